@@ -80,14 +80,19 @@
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/CrewPage.h"
+#include "ui/menu/HideoutPage.h"
 #include "ui/menu/HintSpeechBubbleResources.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
+#include "ui/menu/MainMenuScreenData.h"
+#include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/NavigationButtonHandler.h"
 #include "ui/menu/Page.h"
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/RoomUpgradePopup.h"
+#include "ui/menu/ShopPage.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
@@ -99,6 +104,7 @@
 #include "ui/menu/StatusLabelScoreTokens.h"
 #include "ui/menu/StatusLabelTalentPoints.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/menu/TalentsPage.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/ModelAnchor.h"
 #include "ui/presentation/OnboardingDialogBox.h"
@@ -288,6 +294,15 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<CoinPayoutFeedbackTransition>();
     Vellgate::UI::Core::RegisterToolkitEffectTypes(registry);
     registry.Register<Menu::Page>();
+    registry.Register<Menu::MainPage>();
+    registry.Register<Menu::HideoutPage>();
+    registry.Register<Menu::CrewPage>();
+    registry.Register<Menu::TalentsPage>();
+    registry.Register<Menu::ShopPage>();
+    registry.Register<Menu::SelectedVectorDifferences>();
+    registry.Register<Menu::SelectedFloatDifferences>();
+    registry.Register<Menu::ButtonContent>();
+    registry.Register<Menu::MainMenuScreenData>();
     registry.Register<Menu::PageStrip>();
     registry.Register<Menu::NavigationButtonHandler>();
     registry.Register<Menu::NavigationButton>();
@@ -344,6 +359,11 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
+    components.Register<Menu::MainPage>();
+    components.Register<Menu::HideoutPage>();
+    components.Register<Menu::CrewPage>();
+    components.Register<Menu::TalentsPage>();
+    components.Register<Menu::ShopPage>();
     components.Register<Menu::PageStrip>();
     components.Register<Menu::NavigationButtonHandler>();
     components.Register<Menu::NavigationButton>();

@@ -220,6 +220,10 @@ void UISystem::ShowStep(ViewCallbackContainer& container, std::function<void()> 
     if (container.view)
         if (Engine::SceneObject* object = container.view->sceneObject()) object->transform()->SetAsLastSibling();
     container.load();
+    // What a view made while loading (the main screen's pages) draws with
+    // the same font.
+    if (container.view)
+        if (Engine::SceneObject* object = container.view->sceneObject()) GiveFont(*object);
     setInputAllowed(false);
     container.show(Guard([this, callback = std::move(callback)] {
         setInputAllowed(true);

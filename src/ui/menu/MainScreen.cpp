@@ -4,11 +4,17 @@
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialDataExtensions.h"
 #include "online/IOnlineSettings.h"
 #include "online/OnlineSettingsRefresh.h"
 #include "online/SettingsData.h"
+#include "ui/menu/MainMenuScreenData.h"
+#include "ui/menu/MainPage.h"
+#include "ui/menu/NavigationButton.h"
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
 
@@ -34,11 +40,26 @@ void MainScreen::InitializeType(OnlineSettingsSource onlineSettings, std::functi
 void MainScreen::ResetTypeForTests() { State() = {}; }
 
 MainScreen::MainScreen(const MainScreen& other)
-    : Core::Screen(other), IMainScreen(other), _playButton(other._playButton), _navigationBar(other._navigationBar),
-      _pageStrip(other._pageStrip), _startScreenIndex(other._startScreenIndex) {}
+    : Core::Screen(other), IMainScreen(other), _navigationBar(other._navigationBar), _pageStrip(other._pageStrip),
+      _navigationButtonTemplate(other._navigationButtonTemplate), _mainMenuScreens(other._mainMenuScreens),
+      _startScreenIndex(other._startScreenIndex),
+      _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation), allowPageChange(other.allowPageChange) {}
+
+void MainScreen::Show(MainScreenPayload payload) {
+    // The UI system ignores a show of its current screen: its payload is
+    // not kept for a later one.
+    if (system().currentScreen() == this) return;
+    _payload = payload;
+    Core::Screen::Show();
+}
+
+bool MainScreen::isNavigationBarVisible() const {
+    return _pageStrip ? _pageStrip->currentlyActive() : _navigationActive;
+}
 
 void MainScreen::SetPages(std::vector<Page*> pages) {
     _pages = std::move(pages);
+    _pageModes.clear();
     if (_pageStrip)
         for (Page* page : _pages)
             if (page) _pageStrip->AddChild(*page, nullptr);
@@ -81,7 +102,7 @@ void MainScreen::SetCurrentPage(int index) {
 }
 
 void MainScreen::GoToPage(const Page* page) {
-    if (!page) return;
+    if (!page || !allowPageChange) return;
     for (std::size_t i = 0; i < _pages.size(); ++i)
         if (_pages[i] && typeid(*_pages[i]) == typeid(*page)) {
             SetCurrentPage(static_cast<int>(i));
@@ -110,11 +131,12 @@ void MainScreen::Loaded() {
         Vellgate::Core::App::ApplicationState::unfocused().Subscribe([this] { ApplicationFocusChanged(false); });
     _applicationResumed =
         Vellgate::Core::App::ApplicationState::resumed().Subscribe([this] { UpdateOnlineSettingsIfNecessary(); });
+    _currentStartPage = _startScreenIndex;
     if (_pageStrip)
-        _stripPageChanged = _pageStrip->onCurrentPageChanged().Subscribe([this](int index) {
-            _currentPage = index;
-            _onCurrentPageChanged.Publish(index);
-        });
+        _stripPageChanged =
+            _pageStrip->onCurrentPageChanged().Subscribe([this](int index) { CurrentPageChanged(index); });
+    SpawnPages();
+    if (auto* mainPage = GetPage<MainPage>()) _playButton = mainPage->_playButton;
     if (_playButton)
         _playClicked = _playButton->onClick().Subscribe([this] {
             if (_runStarting) return;
@@ -123,16 +145,103 @@ void MainScreen::Loaded() {
         });
 }
 
+// Each entry's page goes into the strip with its button (entries without
+// a page template are skipped, so pages and buttons stay in step).
+void MainScreen::SpawnPages() {
+    Engine::SceneManager* scenes = Engine::SceneManager::active();
+    if (!scenes || _mainMenuScreens.empty()) return;
+    Engine::Transform* container = _pageStrip && _pageStrip->screensContainer()
+                                       ? static_cast<Engine::Transform*>(_pageStrip->screensContainer())
+                                       : transform();
+    std::vector<MainMenuScreenData*> entries;
+    for (MainMenuScreenData* entry : _mainMenuScreens)
+        if (entry && entry->pageTemplate()) entries.push_back(entry);
+    std::vector<Page*> pages;
+    const int n = static_cast<int>(entries.size());
+    for (int i = 0; i < n; ++i) {
+        MainMenuScreenData& entry = *entries[static_cast<std::size_t>(i)];
+        Page* page = scenes->Instantiate(*entry.pageTemplate(), container);
+        page->Load();
+        pages.push_back(page);
+        _pageModes.push_back(entry.statusBarMode());
+        if (!_navigationButtonTemplate) continue;
+        // Made on the bar, so that its placement is the bar's from the start.
+        Engine::RectTransform* anchor = _pageStrip ? _pageStrip->NavigationButtonAnchor : nullptr;
+        NavigationButton* button = scenes->Instantiate(*_navigationButtonTemplate,
+                                                       anchor ? static_cast<Engine::Transform*>(anchor) : container);
+        button->sceneObject()->setName(entry.pageTemplate()->name() + "_" + _navigationButtonTemplate->name());
+        const auto dividers = i == 0       ? NavigationButton::DividerStyle::Right
+                              : i == n - 1 ? NavigationButton::DividerStyle::Left
+                                           : NavigationButton::DividerStyle::Both;
+        button->Initialize(i, entry.buttonContent(), anchor ? anchor->rect().height : 0.0f,
+                           entry.buttonContent()._buttonBreadcrumbs, strings(), dividers);
+        _navigationClicks.push_back(button->onButtonClicked().Subscribe([this](int index) {
+            if (_pageStrip) _pageStrip->GoToScreen(index, true);
+            else SetCurrentPage(index);
+        }));
+        _navigationButtons.push_back(button);
+    }
+    _pages = pages;
+    if (_pageStrip)
+        for (std::size_t i = 0; i < _pages.size(); ++i)
+            _pageStrip->AddChild(*_pages[i], i < _navigationButtons.size() ? _navigationButtons[i] : nullptr);
+}
+
+void MainScreen::Unloaded() {
+    for (Page* page : _pages)
+        if (page) page->Unload();
+    Core::Screen::Unloaded();
+}
+
+bool MainScreen::RequiredTutorialsComplete() const {
+    std::vector<const Level::Generation::BaseTutorialData*> tutorials;
+    for (const Level::Generation::TutorialData* tutorial : _requiredTutorialsForNavigation)
+        if (tutorial) tutorials.push_back(tutorial);
+    return Level::Generation::TutorialDataExtensions::IsCompleted(tutorials);
+}
+
+void MainScreen::RefreshStatusBar(bool instant) {
+    StatusBarMode mode = StatusBarMode::Default;
+    if (!RequiredTutorialsComplete()) mode = StatusBarMode::None;
+    else if (_currentPage >= 0 && _currentPage < static_cast<int>(_pageModes.size()))
+        mode = _pageModes[static_cast<std::size_t>(_currentPage)];
+    statusBarManager().SetStatusBarMode(mode, instant, false);
+}
+
+void MainScreen::CurrentPageChanged(int index) {
+    _currentPage = index;
+    RefreshStatusBar(false);
+    _onCurrentPageChanged.Publish(index);
+}
+
 void MainScreen::Showing() {
     Core::Screen::Showing();
     _runStarting = false;
-    statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
+    int start = _startScreenIndex;
+    if (_payload.startingPage)
+        for (std::size_t i = 0; i < _pages.size(); ++i)
+            if (_pages[i] && typeid(*_pages[i]) == typeid(*_payload.startingPage)) {
+                start = static_cast<int>(i);
+                break;
+            }
+    _payload = {};
+    _currentStartPage = start;
+    const bool canScroll = RequiredTutorialsComplete();
+    if (start >= 0 && start < pageCount()) _currentPage = start;
+    if (_pageStrip) {
+        _pageStrip->StartingScreen = start;
+        _pageStrip->ToggleNavigation(canScroll, false, nullptr);
+    } else {
+        _navigationActive = canScroll;
+    }
     UpdateOnlineSettingsIfNecessary();
+    _onCurrentPageChanged.Publish(_currentStartPage);
 }
 
 void MainScreen::Showed() {
     Core::Screen::Showed();
     if (_pageStrip) _pageStrip->Shown();
+    RefreshStatusBar(false);
 }
 
 void MainScreen::Hid() {
@@ -144,7 +253,7 @@ void MainScreen::GainedFocus() {
     Core::Screen::GainedFocus();
     _runStarting = false;
     if (_pageStrip) _pageStrip->Shown();
-    statusBarManager().SetStatusBarMode(StatusBarMode::Default, false, false);
+    RefreshStatusBar(false);
     if (_pageStrip) _pageStrip->ToggleNavigation(true, false, nullptr);
 }
 
@@ -154,25 +263,27 @@ void MainScreen::LostFocus() {
 }
 
 void MainScreen::BackButtonPressed() {
-    const bool canScroll = _pageStrip ? _pageStrip->currentlyActive() : _navigationActive;
-    if (!canScroll) return;
+    if (!isNavigationBarVisible()) return;
     if (_currentPage != _startScreenIndex) SetCurrentPage(_startScreenIndex);
 }
 
 void MainScreen::OnCloned(const Engine::CloneMap& map) {
     Core::Screen::OnCloned(map);
-    _playButton = map.Map(_playButton);
     _navigationBar = map.Map(_navigationBar);
     _pageStrip = map.Map(_pageStrip);
+    _navigationButtonTemplate = map.Map(_navigationButtonTemplate);
 }
 
 void MainScreen::Reflect(Engine::TypeBuilder<MainScreen>& t) {
     t.Name("MainScreen")
         .Base<Core::Screen>()
-        .Field("_playButton", &MainScreen::_playButton)
         .Field("_navigationBar", &MainScreen::_navigationBar)
         .Field("_pageStrip", &MainScreen::_pageStrip)
-        .Field("_startScreenIndex", &MainScreen::_startScreenIndex);
+        .Field("_navigationButtonTemplate", &MainScreen::_navigationButtonTemplate)
+        .Field("_mainMenuScreens", &MainScreen::_mainMenuScreens)
+        .Field("_startScreenIndex", &MainScreen::_startScreenIndex)
+        .Field("_requiredTutorialsForNavigation", &MainScreen::_requiredTutorialsForNavigation)
+        .Field("allowPageChange", &MainScreen::allowPageChange);
 }
 
 } // namespace Vellgate::UI::Menu

@@ -1,32 +1,44 @@
 #pragma once
-// The main menu screen: its pages side by side and the one shown now
-// (currentPage), and the play button (designer reference _playButton).
-// Least form: the page list and the current page with its change event,
-// and the play button, whose press it reports (the menu state starts the
-// run: what a run needs lies above the UI); the main-menu issue gives it
-// its content and navigation.
+// The main menu screen: a horizontal strip of pages (_pageStrip) with the
+// navigation bar below; the play button is its main page's.
 //
-// With a page strip (_pageStrip, optional) the pages are its pages: page
-// changes go through it (animated) and its current page is the screen's;
-// SetNavigationActive locks or frees it and slides its bar; the screen's
-// end of showing, its hiding and its focus reach it.
+// Loaded, it builds its pages from _mainMenuScreens, in order: each page's
+// template goes into the strip and is loaded, and a copy of
+// _navigationButtonTemplate (named after the page's template) becomes its
+// button on the bar, its dividers by place (the first page's on the
+// right, the last page's on the left, the others' both) and its label the
+// page's key; tapping it moves the strip to the page at once. Unloaded, it
+// unloads its pages. Pages can also be handed in (SetPages).
+//
+// Shown with a payload (MainScreenPayload), it opens on the first page of
+// the class of the payload's startingPage; without one, or with a class it
+// does not hold, on the start page (_startScreenIndex). The strip moves
+// there when it is enabled (its RestartOnEnable setting). Navigation is on
+// only once every tutorial of _requiredTutorialsForNavigation is complete;
+// until then the status bar's mode is None, else the current page's mode
+// (Default for pages handed in), set when the screen has shown, regains
+// the focus or changes page.
+//
+// With a page strip the pages are its pages: page changes go through it
+// (animated) and its current page is the screen's; SetNavigationActive
+// locks or frees it and slides its bar; the screen's end of showing, its
+// hiding and its focus reach it.
 // Without a strip the navigation bar (_navigationBar, optional) is shown
 // or hidden by SetNavigationActive at once, then onComplete, and page
 // changes are immediate. HideMainPageButtons only records its request until
 // the page has its buttons.
 //
-// Events: onCurrentPageChanged(page) whenever SetCurrentPage shows another
-// page; playPressed() when the play button is pressed (a click, or the
-// key of its KeyShortcut). GetPage with an index outside the pages throws
+// Events: onCurrentPageChanged(page) whenever the current page changes and
+// when the screen is being shown (with the page it opens on); playPressed()
+// when the play button is pressed (a click, or the key of its
+// KeyShortcut). GetPage with an index outside the pages throws
 // ArgumentOutOfRangeError("index") (callers that probe ask pageCount or use
-// the class form); SetCurrentPage with such an index changes nothing.
+// the class form); SetCurrentPage with such an index changes nothing;
+// while allowPageChange is false GoToPage does nothing.
 //
-// The back key leads to the start page (_startScreenIndex) first, through
-// the strip (animated); it does nothing while navigation is switched off,
-// nor on the start page (the quit prompt comes with the leave popup).
-//
-// Shown, and whenever it regains the focus (a popup above it closed), it
-// sets the status bar to Default, animated.
+// The back key leads to the start page first, through the strip
+// (animated); it does nothing while navigation is switched off, nor on the
+// start page (the quit prompt comes with the leave popup).
 //
 // From its class's sources (InitializeType, called by the composition
 // root; without them these steps do nothing): loaded, it records the
@@ -48,6 +60,7 @@
 #include "ui/core/Screen.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/Page.h"
+#include "ui/menu/StatusBarMode.h"
 
 #include <optional>
 #include <string>
@@ -61,6 +74,10 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Vellgate::Level::Generation {
+class TutorialData;
+}
+
 namespace Vellgate::Online {
 template <class T>
 class IOnlineSettings;
@@ -69,7 +86,15 @@ class SettingsData;
 
 namespace Vellgate::UI::Menu {
 
+class MainMenuScreenData;
+class NavigationButton;
 class PageStrip;
+
+// What the main screen opens on: the first of its pages of the class of
+// startingPage (any page of that class); none, the start page.
+struct MainScreenPayload {
+    const Page* startingPage = nullptr;
+};
 
 class MainScreen : public Core::Screen, public IMainScreen {
 public:
@@ -77,10 +102,20 @@ public:
     // A copy (an instantiated template) takes the designer data only.
     MainScreen(const MainScreen& other);
 
-    Engine::Button* _playButton = nullptr;
     Engine::SceneObject* _navigationBar = nullptr;
     PageStrip* _pageStrip = nullptr;
+    NavigationButton* _navigationButtonTemplate = nullptr;
+    std::vector<MainMenuScreenData*> _mainMenuScreens;
     int _startScreenIndex = 0;
+    std::vector<Level::Generation::TutorialData*> _requiredTutorialsForNavigation;
+    bool allowPageChange = true;
+
+    // Shows the screen opening on the payload's page (nothing while it is
+    // the current screen).
+    void Show(MainScreenPayload payload);
+    void Show() override { Show(MainScreenPayload{}); }
+    // The payload the next showing opens with (Show sets it).
+    void SetPayload(MainScreenPayload payload) { _payload = payload; }
 
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override;
     void HideMainPageButtons(bool hideMainPageButtons, bool instant) override;
@@ -90,6 +125,10 @@ public:
     // The current page's name, for the screen analytics; none without pages.
     std::optional<std::string> GetCurrentPageName() const override;
     int currentPage() const { return _currentPage; }
+    // The page this showing opened on.
+    int currentStartPage() const { return _currentStartPage; }
+    bool isNavigationBarVisible() const;
+    const std::vector<NavigationButton*>& navigationButtons() const { return _navigationButtons; }
     Page* GetPage(int index) const;
     int pageCount() const { return static_cast<int>(_pages.size()); }
     // The pages in order (given to the strip, when there is one).
@@ -98,6 +137,8 @@ public:
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
     Engine::EventView<> playPressed() { return _playPressed.view(); }
     bool runStarting() const { return _runStarting; }
+    // The main page's play button (null without a main page).
+    Engine::Button* playButton() const { return _playButton; }
     // The first page of that type, or null.
     template <class T>
     T* GetPage() const {
@@ -119,6 +160,7 @@ public:
 
 protected:
     void Loaded() override;
+    void Unloaded() override;
     void Showing() override;
     void Showed() override;
     void Hid() override;
@@ -127,11 +169,21 @@ protected:
     void BackButtonPressed() override;
 
 private:
+    void SpawnPages();
+    bool RequiredTutorialsComplete() const;
+    void RefreshStatusBar(bool instant);
+    void CurrentPageChanged(int index);
     void UpdateOnlineSettingsIfNecessary();
     void ApplicationFocusChanged(bool focused);
 
     std::vector<Page*> _pages;
+    Engine::Button* _playButton = nullptr;
+    std::vector<NavigationButton*> _navigationButtons;
+    std::vector<StatusBarMode> _pageModes;
+    std::vector<Engine::Subscription> _navigationClicks;
+    MainScreenPayload _payload;
     int _currentPage = 0;
+    int _currentStartPage = 0;
     bool _navigationActive = true;
     bool _mainPageButtonsHidden = false;
     bool _runStarting = false;

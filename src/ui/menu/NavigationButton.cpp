@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "localization/IStrings.h"
 #include "ui/menu/Breadcrumb.h"
+#include "ui/menu/BreadcrumbAsset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -166,6 +167,28 @@ void NavigationButton::OnCloned(const Engine::CloneMap& map) {
     _buttonIcon = map.Map(_buttonIcon);
     _buttonTextSplat = map.Map(_buttonTextSplat);
     _breadCrumb = map.Map(_breadCrumb);
+}
+
+void SelectedVectorDifferences::Reflect(Engine::TypeBuilder<SelectedVectorDifferences>& t) {
+    t.Name("SelectedVectorDifferences")
+        .Field("unselected", &SelectedVectorDifferences::unselected)
+        .Field("selected", &SelectedVectorDifferences::selected);
+}
+
+void SelectedFloatDifferences::Reflect(Engine::TypeBuilder<SelectedFloatDifferences>& t) {
+    t.Name("SelectedFloatDifferences")
+        .Field("unselected", &SelectedFloatDifferences::unselected)
+        .Field("selected", &SelectedFloatDifferences::selected);
+}
+
+void ButtonContent::Reflect(Engine::TypeBuilder<ButtonContent>& t) {
+    t.Name("ButtonContent")
+        .Field("_buttonTextIDKey", &ButtonContent::_buttonTextIDKey)
+        .Field("_buttonIcon", &ButtonContent::_buttonIcon)
+        .Field("_buttonBreadcrumbs", &ButtonContent::_buttonBreadcrumbs)
+        .Field("_buttonIconPositionOffset", &ButtonContent::_buttonIconPositionOffset)
+        .Field("_buttonIconScale", &ButtonContent::_buttonIconScale)
+        .Field("_removeTextLabel", &ButtonContent::_removeTextLabel);
 }
 
 void NavigationButton::Reflect(Engine::TypeBuilder<NavigationButton>& t) {

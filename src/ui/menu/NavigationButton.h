@@ -48,11 +48,15 @@ class BreadcrumbAsset;
 struct SelectedVectorDifferences {
     Engine::Vector2 unselected{0.0f, 0.0f};
     Engine::Vector2 selected{0.0f, 0.0f};
+
+    static void Reflect(Engine::TypeBuilder<SelectedVectorDifferences>& t);
 };
 
 struct SelectedFloatDifferences {
     float unselected = 1.0f;
     float selected = 1.0f;
+
+    static void Reflect(Engine::TypeBuilder<SelectedFloatDifferences>& t);
 };
 
 // A page's button as its designer data gives it.
@@ -63,6 +67,8 @@ struct ButtonContent {
     SelectedVectorDifferences _buttonIconPositionOffset;
     SelectedFloatDifferences _buttonIconScale;
     bool _removeTextLabel = false;
+
+    static void Reflect(Engine::TypeBuilder<ButtonContent>& t);
 };
 
 class NavigationButton : public Engine::Behaviour, public INavigationButton {

@@ -78,6 +78,12 @@ bool PageStrip::OnAPage(float x) const {
 
 void PageStrip::Awake() {
     if (!_scrollRect) _scrollRect = sceneObject()->GetComponent<Engine::ScrollRect>();
+    if (!_scrollRect && transform()->childCount() > 0) {
+        // A strip from content: its first child holds the pages.
+        _scrollRect = sceneObject()->AddComponent<Engine::ScrollRect>();
+        _scrollRect->setContent(Engine::RectTransform::Of(transform()->GetChild(0)->sceneObject()));
+        _scrollRect->setVertical(false);
+    }
     _panel = Engine::RectTransform::Of(sceneObject());
     StartingScreen = std::max(StartingScreen, 0);
     if (NavigationButtonAnchor) {

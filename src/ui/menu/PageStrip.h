@@ -1,6 +1,7 @@
 #pragma once
 // The main screen's pager: its pages side by side in the content of a
-// scroll view (_scrollRect, else the one on the same object), one page
+// scroll view (_scrollRect, else the one on the same object, else one it
+// adds over its first child, which then holds the pages), one page
 // pitch apart (the strip's width, whole units, plus PageSpacingWidth). The
 // player drags or flicks between pages; the strip snaps to a page and
 // eases every page change over pageTransitionDuration. Pages and

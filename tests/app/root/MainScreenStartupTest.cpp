@@ -10,20 +10,161 @@
 #include "economy/IEnergyService.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialProvider.h"
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/CrewPage.h"
+#include "ui/menu/HideoutPage.h"
+#include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/NavigationButton.h"
+#include "ui/menu/PageStrip.h"
+#include "ui/menu/ShopPage.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/menu/TalentsPage.h"
 
 #include <gtest/gtest.h>
+
+#include <typeinfo>
 
 using namespace Vellgate;
 using App::Root::Service;
 using Tests::ViewsFlow;
 
 namespace {
+
+UI::Menu::MainScreen& MainScreenOf(ViewsFlow& flow) {
+    return dynamic_cast<UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+}
+
+// In the run with the menu gone (the bar has slid out and the run began).
+bool RunUnderway(ViewsFlow& flow) { return flow.InRun() && flow.Ui().currentScreen() != &MainScreenOf(flow); }
+
+// The shipped menu: five pages, the main one at the start, each with its
+// button on the bar and its status bar mode.
+TEST(MainScreenStartup, TheMenuIsFivePagesOnTheStripOpeningOnTheMainPageWithTheirButtonsAndModes) {
+    ViewsFlow flow("main-screen-pages");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    flow.Step(5);
+    UI::Menu::MainScreen& main = MainScreenOf(flow);
+    auto bars = Service::Get<UI::Menu::StatusBarManager>();
+    struct Row {
+        const std::type_info& page;
+        const char* button;
+        UI::Menu::StatusBarMode mode;
+    } rows[] = {
+        {typeid(UI::Menu::CrewPage), "CrewPage_NavigationButton", UI::Menu::StatusBarMode::Default},
+        {typeid(UI::Menu::TalentsPage), "TalentsPage_NavigationButton",
+         UI::Menu::StatusBarMode::DefaultWithTalentPoints},
+        {typeid(UI::Menu::MainPage), "MainPage_NavigationButton", UI::Menu::StatusBarMode::Default},
+        {typeid(UI::Menu::HideoutPage), "HideoutPage_NavigationButton", UI::Menu::StatusBarMode::Default},
+        {typeid(UI::Menu::ShopPage), "ShopPage_NavigationButton", UI::Menu::StatusBarMode::DefaultWithoutShopButton},
+    };
+    ASSERT_EQ(main.pageCount(), 5);
+    ASSERT_EQ(main.navigationButtons().size(), 5u);
+    EXPECT_EQ(main.currentPage(), 2);
+    EXPECT_EQ(bars->currentStatusBarMode(), UI::Menu::StatusBarMode::Default);
+    ASSERT_NE(main.playButton(), nullptr) << "the main page's";
+    // The bar is 1080 wide and 200 high: 1080/5 - 120/5 for a button, 120
+    // more for the selected one, which also stands 2 higher.
+    for (int i = 0; i < 5; ++i) {
+        UI::Menu::NavigationButton* button = main.navigationButtons()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(typeid(*main.GetPage(i)), rows[i].page) << i;
+        EXPECT_EQ(button->sceneObject()->name(), rows[i].button);
+        EXPECT_EQ(main.GetPage(i)->isEnabled(), i == 2) << i;
+        EXPECT_EQ(button->selected(), i == 2) << i;
+        const Engine::RectTransform* rect = Engine::RectTransform::Of(button->sceneObject());
+        EXPECT_FLOAT_EQ(rect->sizeDelta().x, i == 2 ? 312.0f : 192.0f) << i;
+        EXPECT_FLOAT_EQ(rect->anchoredPosition().y, i == 2 ? 102.0f : 100.0f) << i << ": on the 200 high bar";
+    }
+    // A tap on a button moves there and takes its page's mode.
+    for (int i : {0, 1, 4, 2}) {
+        main.navigationButtons()[static_cast<std::size_t>(i)]->_button->Click();
+        EXPECT_EQ(main.currentPage(), i);
+        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 120));
+        EXPECT_TRUE(main.GetPage(i)->isFocused()) << i;
+        EXPECT_TRUE(main.navigationButtons()[static_cast<std::size_t>(i)]->selected()) << i;
+        EXPECT_EQ(bars->currentStatusBarMode(), rows[i].mode) << i;
+    }
+}
+
+// Shown again, the menu opens on the page of the payload's class (any
+// instance of it), else on the main page.
+TEST(MainScreenStartup, APayloadOpensThePageOfItsClassAndAnyOtherOpensTheStartPage) {
+    ViewsFlow flow("main-screen-payload");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    UI::Menu::MainScreen& main = MainScreenOf(flow);
+    Engine::SceneObject* elsewhere = Engine::RectTransform::Create("Elsewhere");
+    const UI::Menu::Page* crew = elsewhere->AddComponent<UI::Menu::CrewPage>();
+    const UI::Menu::Page* hideout = elsewhere->AddComponent<UI::Menu::HideoutPage>();
+    const UI::Menu::Page* plain = elsewhere->AddComponent<UI::Menu::Page>();
+    struct Row {
+        const UI::Menu::Page* startingPage;
+        int opens;
+    } rows[] = {{crew, 0}, {nullptr, 2}, {hideout, 3}, {plain, 2}, {main.GetPage(4), 4}};
+    for (const Row& row : rows) {
+        flow.Ui().HideCurrentScreen();
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == nullptr; }, 120));
+        std::vector<int> announced;
+        Engine::Subscription changes =
+            main.onCurrentPageChanged().Subscribe([&](int page) { announced.push_back(page); });
+        main.Show({row.startingPage});
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+        flow.Step(3);
+        EXPECT_EQ(main.currentStartPage(), row.opens) << row.opens;
+        EXPECT_EQ(main.currentPage(), row.opens);
+        EXPECT_TRUE(main.GetPage(row.opens)->isFocused());
+        ASSERT_FALSE(announced.empty());
+        EXPECT_EQ(announced.front(), row.opens) << "the showing names the page it opens on";
+    }
+    main.Show({crew});
+    flow.Step(3);
+    EXPECT_EQ(main.currentPage(), 4) << "a show of the current screen changes nothing";
+    flow.Ui().HideCurrentScreen();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == nullptr; }, 120));
+    dynamic_cast<UI::Core::IUISystemInternal&>(flow.Ui()).ShowScreen(&main); // as the menu state shows it
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    EXPECT_EQ(main.currentStartPage(), 2) << "and keeps no payload for the next";
+}
+
+// With a required tutorial unfinished the status bar is None on every page;
+// once finished, the page's own mode.
+TEST(MainScreenStartup, WhileARequiredTutorialIsUnfinishedTheStatusBarIsNone) {
+    ViewsFlow flow("main-screen-tutorials");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    UI::Menu::MainScreen& main = MainScreenOf(flow);
+    auto bars = Service::Get<UI::Menu::StatusBarManager>();
+    Level::Generation::TutorialData* primary =
+        Service::Get<Level::Generation::TutorialProvider>()->primaryTutorialData();
+    ASSERT_NE(primary, nullptr);
+    ASSERT_TRUE(primary->tutorialNeeded());
+    main._requiredTutorialsForNavigation = {primary};
+    for (bool completed : {false, true}) {
+        if (completed) {
+            ASSERT_TRUE(flow.harness.MarkPrimaryTutorialCompleted());
+        }
+        flow.Ui().HideCurrentScreen();
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == nullptr; }, 120));
+        main.Show({main.GetPage(1)});
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+        flow.Step(3);
+        const auto expected =
+            completed ? UI::Menu::StatusBarMode::DefaultWithTalentPoints : UI::Menu::StatusBarMode::None;
+        EXPECT_EQ(bars->currentStatusBarMode(), expected) << completed;
+    }
+    main._requiredTutorialsForNavigation.clear();
+}
 
 TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     ViewsFlow flow("play-latch");
@@ -32,24 +173,24 @@ TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     flow.Step(5);
     // The first run is the tutorial, which spends nothing; the next is not.
     flow.Press(Engine::KeyCode::Return);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 60));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
     ASSERT_TRUE(flow.harness.MarkPrimaryTutorialCompleted());
     Service::Get<Run::IGameController>()->StopRun();
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
     auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&flow.Ui());
     ASSERT_NE(internal, nullptr);
     UI::Menu::MainScreen& main = internal->mainScreen();
-    ASSERT_NE(main._playButton, nullptr);
+    ASSERT_NE(main.playButton(), nullptr);
     auto energy = Service::Get<Economy::IEnergyService>();
     const int full = energy->energyAmount();
     ASSERT_GT(full, 2);
     int pressed = 0;
     Engine::Subscription counted = main.playPressed().Subscribe([&pressed] { ++pressed; });
 
-    main._playButton->Click();
-    main._playButton->Click();
+    main.playButton()->Click();
+    main.playButton()->Click();
     flow.Press(Engine::KeyCode::Return); // the same frame's key
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 60));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
     flow.Step(5);
     EXPECT_EQ(pressed, 1);
     EXPECT_EQ(energy->energyAmount(), full - 1) << "one run, one energy";
@@ -57,8 +198,8 @@ TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     Service::Get<Run::IGameController>()->StopRun();
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
     EXPECT_FALSE(main.runStarting()) << "shown again, the button is free";
-    main._playButton->Click();
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 60));
+    main.playButton()->Click();
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
     EXPECT_EQ(pressed, 2);
     EXPECT_EQ(energy->energyAmount(), full - 2);
 }

@@ -89,6 +89,9 @@ public:
         return machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
     }
     bool InRun() const { return RunState() != nullptr; }
+    // In the run with the menu gone: the navigation bar has slid out and the
+    // run began.
+    bool RunUnderway() const { return InRun() && !dynamic_cast<UI::Menu::MainScreen*>(Ui().currentScreen()); }
     bool InNormalState() const {
         auto* state = RunState();
         return state && dynamic_cast<Run::InRunStateNormal*>(state->currentInRunState());

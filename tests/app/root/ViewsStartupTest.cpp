@@ -114,7 +114,7 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
         return out;
     };
     // The status bar's multiplier and balances follow each view's texts.
-    EXPECT_EQ(texts("menu"), (std::vector<std::string>{"Tap to run", "Score", "x1", "0", "0"}));
+    EXPECT_EQ(texts("menu"), (std::vector<std::string>{"Tap to run", "Menu", "Score", "x1", "0", "0"}));
     EXPECT_EQ(texts("revive"), (std::vector<std::string>{"Keep running?", "Free", "Give up", "Score", "x1", "0", "0"}));
     const auto gameOver = texts("gameOver");
     ASSERT_EQ(gameOver.size(), 9u);
@@ -189,14 +189,14 @@ TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {
     ASSERT_GT(full, 1);
     // A new player's first run is the tutorial.
     flow.Press(Engine::KeyCode::Return);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 60));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
     EXPECT_TRUE(flow.InTutorial());
     EXPECT_EQ(energy->energyAmount(), full) << "the tutorial run spends nothing";
     ASSERT_TRUE(flow.harness.MarkPrimaryTutorialCompleted());
     Service::Get<Run::IGameController>()->StopRun();
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
     flow.Press(Engine::KeyCode::Return);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 60));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
     EXPECT_FALSE(flow.InTutorial());
     EXPECT_EQ(energy->energyAmount(), full - 1) << "the next run spends one";
 

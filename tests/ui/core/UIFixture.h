@@ -66,6 +66,8 @@ protected:
             if (&type == &r.Get<TemplateInstanceCache<InGameFeedbackBase>>()) return feedbackCache;
             if (&type == &r.Get<TemplateInstanceCache<SlideInBase>>()) return slideInCache;
             if (&type == &r.Get<Menu::HintSpeechBubbleSystem>()) return hintSpeechBubbles;
+            if (&type == &r.Get<Menu::StatusBarManager>() && statusBarManager)
+                return std::shared_ptr<Menu::StatusBarManager>(statusBarManager, [](Menu::StatusBarManager*) {});
             throw std::runtime_error("no test service " + type.fullName());
         });
         logged = Vellgate::Core::Logging::Log::messageLogged().Subscribe(
@@ -115,6 +117,8 @@ protected:
     std::shared_ptr<UISystem> ui = std::make_shared<UISystem>();
     std::shared_ptr<FakeStrings> strings = std::make_shared<FakeStrings>();
     std::shared_ptr<Menu::HintSpeechBubbleSystem> hintSpeechBubbles = std::make_shared<Menu::HintSpeechBubbleSystem>();
+    // The views' status bar manager, where a fixture places one.
+    Menu::StatusBarManager* statusBarManager = nullptr;
     std::shared_ptr<TemplateInstanceCache<PopupBase>> popupCache;
     std::shared_ptr<TemplateInstanceCache<ScreenBase>> screenCache;
     std::shared_ptr<TemplateInstanceCache<SlideInBase>> slideInCache;

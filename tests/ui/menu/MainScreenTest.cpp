@@ -8,6 +8,7 @@
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/PageStrip.h"
+#include "ui/menu/StatusBarManager.h"
 
 namespace Vellgate::UI::Menu::Testing {
 namespace {
@@ -53,6 +54,7 @@ TEST_F(MainScreenPages, MovingToAPageOutsideOrTheCurrentOneChangesNothing) {
 class MainScreenStrip : public Core::Testing::UIFixture {
 protected:
     MainScreenStrip() {
+        statusBarManager = Element("StatusBars").sceneObject()->AddComponent<StatusBarManager>();
         screen = Element("MainScreen").sceneObject()->AddComponent<MainScreen>();
         Engine::RectTransform& pager = Element("Pager", false, screen->transform());
         pager.setSizeDelta({1000.0f, 600.0f});
