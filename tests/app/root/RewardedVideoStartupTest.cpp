@@ -16,6 +16,7 @@
 #include "engine/platform/RewardedVideo.h"
 #include "engine/scene/Object.h"
 #include "online/IAgeGate.h"
+#include "persistence/save/ISaveGame.h"
 #include "shop/AdBackgroundPopup.h"
 #include "shop/AdNetworkAdSystem.h"
 #include "shop/AdsDisabledPopup.h"
@@ -53,6 +54,10 @@ struct RewardedVideoGame {
         game.settings.offline = false;
         game.Start();
         started = game.StepUntilMenu(2000) > 0;
+        Bind();
+    }
+    // The ad system of the current start, its stand-in filling every load.
+    void Bind() {
         ads = Service::Get<Shop::AdNetworkAdSystem>();
         ads->sdk().setFillByDefault(true);
     }
@@ -176,6 +181,43 @@ void EnergyVideoPaysOncePerWatchedVideo(bool eventsOnWorker, const std::string& 
 TEST_F(RewardedVideoStartup, TheEnergyVideoPaysOncePerWatchedVideo) {
     backend->Script("/api/v2/settings", SettingsAnswer(Sample("sample-settings.json")));
     EnergyVideoPaysOncePerWatchedVideo(false, backend->httpUrl("/"));
+}
+
+// A video saves nothing at once: a kill before the regular save loses its
+// energy with the rest of the session; once saved, the next start neither
+// loses nor repeats it.
+TEST_F(RewardedVideoStartup, AVideosPayoutReachesDiskWithTheRegularSaveAndIsNotRepeated) {
+    backend->Script("/api/v2/settings", SettingsAnswer(Sample("sample-settings.json")));
+    RewardedVideoGame g("rewarded-video-save", false, backend->httpUrl("/"));
+    ASSERT_TRUE(g.started);
+    auto watch = [&g] {
+        std::vector<bool> answers;
+        if (!g.Loaded()) return answers;
+        Service::Get<Economy::IEnergyService>()->TryWatchAdForEnergy(
+            [&answers](bool watched) { answers.push_back(watched); });
+        g.StepUntil([&answers] { return !answers.empty(); });
+        return answers;
+    };
+    auto energy = [] { return Service::Get<Economy::IEnergyService>()->energyAmount(); };
+    ASSERT_TRUE(Service::Get<Economy::IEnergyService>()->TryConsumeEnergy());
+    ASSERT_TRUE(Service::Get<Economy::IEnergyService>()->TryConsumeEnergy());
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    const int saved = energy();
+    const int gain = Service::Get<Economy::IEnergyService>()->amountOfEnergyGainedForAd();
+    ASSERT_EQ(watch(), std::vector<bool>{true});
+    EXPECT_EQ(energy(), saved + gain);
+
+    g.game.Restart();
+    ASSERT_GT(g.game.StepUntilMenu(2000), 0);
+    g.Bind();
+    EXPECT_EQ(energy(), saved) << "killed before the regular save";
+    ASSERT_EQ(watch(), std::vector<bool>{true});
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    g.game.Restart();
+    ASSERT_GT(g.game.StepUntilMenu(2000), 0);
+    g.Bind();
+    g.StepUntil([] { return false; }, 60);
+    EXPECT_EQ(energy(), saved + gain);
 }
 
 TEST_F(RewardedVideoStartup, TheEnergyVideoPaysOncePerWatchedVideoWithTheNetworksEventsOnAWorker) {
