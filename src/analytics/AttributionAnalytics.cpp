@@ -97,6 +97,17 @@ void AttributionAnalytics::TrackEvent(std::string_view eventName, const Analytic
     }
 }
 
+void AttributionAnalytics::TrackAdRevenue(const std::string& currencyCode, double revenue,
+                                          const std::string& networkName) {
+    try {
+        Engine::AttributionSdk* sdk = Sdk();
+        if (!sdk || !initialized() || KillSwitchOn()) return;
+        sdk->TrackAdRevenue("AdNetwork", currencyCode, revenue, networkName);
+    } catch (...) {
+        LogFailure("Could not track an ad's revenue");
+    }
+}
+
 void AttributionAnalytics::TrackPurchase(const std::string& currencyCode, double amount, const std::string& productSku,
                                          const std::string& productName) {
     try {

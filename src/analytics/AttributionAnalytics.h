@@ -45,6 +45,8 @@ public:
     static void TrackEvent(std::string_view eventName, const AnalyticsParameters* parameters,
                            std::optional<std::string_view> attributionSpecificEventId,
                            const AnalyticsParameters* attributionSpecificAttributes);
+    // An ad's revenue (in the currency's units) under the network that served it.
+    static void TrackAdRevenue(const std::string& currencyCode, double revenue, const std::string& networkName);
     static void TrackPurchase(const std::string& currencyCode, double amount, const std::string& productSku,
                               const std::string& productName);
 

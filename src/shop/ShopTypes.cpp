@@ -3,16 +3,24 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "shop/ATTScreen.h"
+#include "shop/AdBackgroundPopup.h"
+#include "shop/AdNetworkAdSystem.h"
+#include "shop/AdsDisabledPopup.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
+#include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
-#include "shop/ScriptedAdSystem.h"
+#include "shop/PartnerNetworkSettingsUnsupported.h"
 #include "shop/ShopPopup.h"
 
 namespace Vellgate::Shop {
 
 void RegisterShopTypes(Engine::TypeRegistry& r) {
-    r.Register<ScriptedAdSystem>();
+    r.Register<AdNetworkAdSystem>();
+    r.Register<PartnerNetworkSettingsUnsupported>();
+    r.Register<AdBackgroundPopup>();
+    r.Register<NoVideosPopup>();
+    r.Register<AdsDisabledPopup>();
     r.Register<AgeGateScreen>();
     r.Register<ConsentScreen>();
     r.Register<ATTScreen>();
@@ -26,6 +34,9 @@ void RegisterShopComponents(Engine::ComponentFactory& components) {
     components.Register<ATTScreen>();
     components.Register<NotEnoughCurrencyPopup>();
     components.Register<ShopPopup>();
+    components.Register<AdBackgroundPopup>();
+    components.Register<NoVideosPopup>();
+    components.Register<AdsDisabledPopup>();
 }
 
 } // namespace Vellgate::Shop

@@ -11,6 +11,8 @@ namespace TestSupport {
 class FixedOnlineSettings final : public Vellgate::Online::IOnlineSettings<Vellgate::Online::SettingsData> {
 public:
     Vellgate::Online::SettingsData settings;
+    // A download that brought settings (the record as it stands).
+    void Download() { _downloaded.Publish(); }
     Engine::EventView<> downloaded() override { return _downloaded.view(); }
     bool isDownloading() const override { return false; }
     std::optional<Engine::TimeSpan> age() const override { return std::nullopt; }

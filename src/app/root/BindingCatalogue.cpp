@@ -19,7 +19,7 @@ void BindingCatalogue::BindServices(Resolver& r, const BindingContext& context) 
     PlatformBindings::BindPlatformSpecificServices(r);
     PlatformBindings::BindMigrations(r);
     PlatformBindings::BindDateTimeProvider(r, *context.settings);
-    PlatformBindings::BindAdSystem(r);
+    PlatformBindings::BindAdSystem(r, *context.settings);
     PlatformBindings::BindReviewService(r);
     PlatformBindings::BindWeightAdjustmentService(r);
     PlatformBindings::BindUrlOpener(r, *context.settings);

@@ -28,8 +28,11 @@
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
 #include "shop/ATTScreen.h"
+#include "shop/AdBackgroundPopup.h"
+#include "shop/AdsDisabledPopup.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
+#include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
@@ -258,6 +261,9 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     BindPopup<Shop::ShopPopup>(r, "shopPopup");
+    BindPopup<Shop::AdBackgroundPopup>(r, "adBackgroundPopup");
+    BindPopup<Shop::NoVideosPopup>(r, "noVideosPopup");
+    BindPopup<Shop::AdsDisabledPopup>(r, "adsDisabledPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -1,3 +1,4 @@
+#include "analytics/AdsTracker.h"
 #include "analytics/ICharacterAnalytics.h"
 #include "analytics/ITutorialAnalytics.h"
 #include "analytics/VaultAnalytics.h"
@@ -195,6 +196,13 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
                     return provider ? provider->GetCurrentRun() : nullptr;
                 },
                 {});
+    // So are the ad locations and placement ids of videos asked for in a run.
+    if (r.HasBinding<Run::IRunProvider>() && r.HasBinding<Analytics::IAdAnalytics>())
+        if (auto ads = std::dynamic_pointer_cast<Analytics::AdsTracker>(r.Get<Analytics::IAdAnalytics>()))
+            ads->SetRun([runs = Weakly(r.Get<Run::IRunProvider>())]() -> const Analytics::IAnalyticsRun* {
+                Run::IRunProvider* provider = runs();
+                return provider ? provider->GetCurrentRun() : nullptr;
+            });
     Rendering::DistancePlayVFX::InitializeType(
         [](Run::Character::ICharacter* character) { return character ? character->transform() : nullptr; });
     // The menu characters' speed easing follows the game time scale; the

@@ -1,17 +1,22 @@
 #include "app/root/PlatformBindings.h"
 
+#include "analytics/IAdAnalytics.h"
 #include "app/build/DefaultSignatureProvider.h"
 #include "app/device/DeviceUtilitySimulated.h"
 #include "app/root/StartupSettings.h"
 #include "app/root/StorePlatform.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "core/app/ApplicationState.h"
+#include "core/app/IDeviceLocaleProvider.h"
 #include "core/app/IDeviceUtility.h"
 #include "core/injection/Resolver.h"
+#include "core/timing/IDispatcher.h"
 #include "economy/WeightAdjustmentService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/MachineClock.h"
 #include "engine/platform/PlatformJournal.h"
+#include "engine/platform/PlatformScript.h"
+#include "engine/platform/RewardedVideo.h"
 #include "engine/platform/TaskPool.h"
 #include "engine/platform/UrlOpener.h"
 #include "online/DefaultNotificationsPlatform.h"
@@ -33,7 +38,9 @@
 #include "persistence/save/UserDataMigration5.h"
 #include "persistence/save/UserDataMigration6.h"
 #include "persistence/storage/IStorage.h"
-#include "shop/ScriptedAdSystem.h"
+#include "shop/AdNetworkAdSystem.h"
+#include "shop/PartnerNetworkSettingsUnsupported.h"
+#include "ui/core/IUISystem.h"
 
 #include <vector>
 
@@ -128,10 +135,35 @@ void PlatformBindings::BindDateTimeProvider(Resolver& r, const StartupSettings& 
         .And<Online::ISynchronizedDateTimeProvider>();
 }
 
-void PlatformBindings::BindAdSystem(Resolver& r) {
-    // Scripted until an ad network back end exists; one object, so a test
-    // can queue its answers on the bound instance.
-    r.InstanceOf<Shop::ScriptedAdSystem>().Resolves<Shop::IAdSystem>().And<Shop::ScriptedAdSystem>();
+void PlatformBindings::BindAdSystem(Resolver& r, const StartupSettings& settings) {
+    // The ad network's stand-in records into a journal and answers from a
+    // script of its own (tests reach both through it); its events arrive on
+    // the game's worker pool (or the executor the settings name), as a
+    // device's SDK raises them off the main thread. Without an ad address
+    // nothing fills.
+    const std::shared_ptr<Engine::IExecutor> eventExecutor = settings.rewardedVideoExecutor;
+    r.ResultOf([eventExecutor](std::shared_ptr<Engine::IExecutor> pool) {
+         std::shared_ptr<Engine::IExecutor> executor = eventExecutor ? eventExecutor : std::move(pool);
+         auto journal = std::make_shared<Engine::PlatformJournal>();
+         auto script = std::make_shared<Engine::PlatformScript>();
+         return std::shared_ptr<Engine::RewardedVideo>(
+             new Engine::RewardedVideo(*journal, *script, *executor),
+             [journal, script, executor](Engine::RewardedVideo* sdk) { delete sdk; });
+     }).ResolvesOwnType();
+    r.InstanceOf<Shop::PartnerNetworkSettingsUnsupported>().Resolves<Shop::IPartnerNetworkSettings>();
+    const std::function<double()> realtime = settings.realtimeSinceStartup;
+    r.ResultOf(
+         [realtime](std::shared_ptr<Analytics::IAdAnalytics> analytics,
+                    std::shared_ptr<IOnlineSettings<SettingsData>> onlineSettings,
+                    std::shared_ptr<UI::Core::IUISystem> ui, std::shared_ptr<Core::App::IDeviceLocaleProvider> locale,
+                    std::shared_ptr<Shop::IPartnerNetworkSettings> partner,
+                    std::shared_ptr<Core::Timing::IDispatcher> dispatcher, std::shared_ptr<Engine::RewardedVideo> sdk) {
+             return std::make_shared<Shop::AdNetworkAdSystem>(std::move(analytics), std::move(onlineSettings),
+                                                              std::move(ui), std::move(locale), std::move(partner),
+                                                              std::move(dispatcher), std::move(sdk), realtime);
+         })
+        .Resolves<Shop::IAdSystem>()
+        .And<Shop::AdNetworkAdSystem>();
 }
 
 void PlatformBindings::BindReviewService(Resolver& r) {

@@ -30,7 +30,7 @@ public:
     static void BindPlatformSpecificServices(Core::Injection::Resolver& resolver);
     static void BindMigrations(Core::Injection::Resolver& resolver);
     static void BindDateTimeProvider(Core::Injection::Resolver& resolver, const StartupSettings& settings);
-    static void BindAdSystem(Core::Injection::Resolver& resolver);
+    static void BindAdSystem(Core::Injection::Resolver& resolver, const StartupSettings& settings);
     static void BindReviewService(Core::Injection::Resolver& resolver);
     static void BindWeightAdjustmentService(Core::Injection::Resolver& resolver);
     // The URL opener links in texts go through; it keeps its own journal.

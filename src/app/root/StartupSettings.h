@@ -16,6 +16,7 @@
 namespace Engine {
 class IAudioDevice;
 class IClock;
+class IExecutor;
 class PlatformJournal;
 class PlatformScript;
 } // namespace Engine
@@ -86,6 +87,9 @@ struct StartupSettings {
     std::shared_ptr<Engine::PlatformJournal> analyticsJournal;
     std::shared_ptr<Engine::PlatformScript> analyticsScript;
     std::filesystem::path analyticsJournalFile;
+    // Where the rewarded-video stand-in raises its events; null: the
+    // game's worker pool (events off the main thread, as on a device).
+    std::shared_ptr<Engine::IExecutor> rewardedVideoExecutor;
     // Runs after every binding and before anything is resolved; tests and
     // tools replace services here (Unbind, then bind their own).
     std::function<void(Core::Injection::Resolver&)> adjustBindings;

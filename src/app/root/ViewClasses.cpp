@@ -4,8 +4,11 @@
 #include "engine/base/Errors.h"
 #include "onboarding/CelebrationPopup.h"
 #include "shop/ATTScreen.h"
+#include "shop/AdBackgroundPopup.h"
+#include "shop/AdsDisabledPopup.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
+#include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/PopupResources.h"
@@ -43,6 +46,9 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
+    popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");
+    popups.Bind<Shop::NoVideosPopup>("noVideosPopup");
+    popups.Bind<Shop::AdsDisabledPopup>("adsDisabledPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

@@ -57,6 +57,7 @@
 #include "run/Run.h"
 #include "run/level/GameData.h"
 #include "shop/services/IInAppPurchaseService.h"
+#include "shop/AdBackgroundPopup.h"
 #include "ui/core/IScreenGrab.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LoadingScreen.h"
@@ -307,12 +308,15 @@ Engine::Routine AppLoadingStateLoader::InitializeUI() {
         ui->SetCurrencyKinds(Service::Get<Economy::ICurrencyKinds>());
         ui->SetSoundFactory(&Audio::UIAudioInstance::Create);
         // The audio system is made later than the UI: reached when needed.
-        ui->SetSnapshotOverride([](Engine::AudioMixerSnapshot* snapshot, bool set) {
+        const auto snapshotOverride = [](Engine::AudioMixerSnapshot* snapshot, bool set) {
             if (!snapshot) return;
             auto audio = Service::Get<Audio::IAudioSystem>();
             if (set) audio->SetOverrideSnapshot(snapshot);
             else audio->RemoveOverrideSnapshot(snapshot);
-        });
+        };
+        ui->SetSnapshotOverride(snapshotOverride);
+        // The rewarded video's background popup mutes the game through it.
+        Shop::AdBackgroundPopup::InitializeType(snapshotOverride);
         ui->SetLoadingCameras([] {
             std::vector<Engine::Camera*> cameras;
             auto cameraOf = [](Engine::Behaviour* holder) {

@@ -17,9 +17,10 @@
 #include "engine/platform/ManualExecutor.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
+#include "engine/platform/RewardedVideo.h"
 #include "engine/platform/VirtualClock.h"
 #include "engine/scene/Object.h"
-#include "shop/ScriptedAdSystem.h"
+#include "shop/AdNetworkAdSystem.h"
 #include "ui/core/IUISystem.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/run/RevivalPopup.h"
@@ -159,9 +160,12 @@ TEST_F(AnalyticsJournalStartup, AFirstLaunchSetsUpTheEventSdkFirstAndAttribution
     EXPECT_GT(replayedScreen, attributionStart);
     EXPECT_GT(consentEvent, attributionStart);
     EXPECT_GE(IndexOf(calls, "GameAnalytics.initialize"), 0) << "an adult's launch";
-    const auto* ads = dynamic_cast<Shop::ScriptedAdSystem*>(Service::Get<Shop::IAdSystem>().get());
-    ASSERT_NE(ads, nullptr);
-    EXPECT_EQ(ads->starts(), (std::vector<Shop::ScriptedAdSystem::Start>{{id, true, true, 30}}));
+    // The ad network started once with the adult's consent: no child tags,
+    // the rating ceiling of a 30-year-old.
+    const auto& sdk = Service::Get<Shop::AdNetworkAdSystem>()->sdk();
+    EXPECT_EQ(sdk.journal().CallsTo("RewardedVideo.SetRequestConfiguration"),
+              (std::vector<std::vector<std::string>>{{"false", "false", "MA", ""}}));
+    EXPECT_EQ(sdk.journal().CallsTo("RewardedVideo.Start"), (std::vector<std::vector<std::string>>{{}}));
 
     // The golden stream: the build type stands as a placeholder, whatever
     // the build information says.

@@ -81,6 +81,7 @@
 #include "rendering/CharacterVFX.h"
 #include "run/input/DebugTimeControls.h"
 #include "run/level/NewAreaTrigger.h"
+#include "shop/AdBackgroundPopup.h"
 #include "ui/core/Popup.h"
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/Screen.h"
@@ -105,6 +106,7 @@ inline void ResetProcessState() {
     App::Build::AnalyticsSdkInitializer::ResetForTests();
     App::Audio::AudioInstance::ResetTypeForTests();
     App::Audio::AudioMixerSnapshotTrigger::ResetTypeForTests();
+    Shop::AdBackgroundPopup::ResetTypeForTests();
     Core::App::RoutineUtil::ResetForTests();
     Core::App::ApplicationState::ResetForTests();
     Core::Timing::StaticUpdater::ResetForTests();
