@@ -6,7 +6,9 @@
 #include "engine/text/TextContentTypes.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UIContentTypes.h"
+#include "hideout/HideoutRoomActivePresentation.h"
 #include "hideout/RoomEffectsStateApplicator.h"
+#include "hideout/RoomSceneObjectsState.h"
 #include "rendering/cameras/CameraCallbacks.h"
 #include "ui/UIToolkitTypes.h"
 #include "ui/core/AnimatedArrow.h"
@@ -206,6 +208,9 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
+    registry.Register<Hideout::SceneObjectState>();
+    registry.Register<Hideout::RoomSceneObjectsState>();
+    registry.Register<Hideout::HideoutRoomActivePresentation>();
     registry.Register<Menu::StatusBarMode>([](Engine::TypeBuilder<Menu::StatusBarMode>& t) {
         t.Name("Vellgate::UI::Menu::StatusBarMode")
             .Value("None", Menu::StatusBarMode::None)
@@ -332,6 +337,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
+    components.Register<Hideout::RoomSceneObjectsState>();
+    components.Register<Hideout::HideoutRoomActivePresentation>();
     components.Register<Menu::PageStrip>();
     components.Register<Menu::NavigationButtonHandler>();
     components.Register<Menu::NavigationButton>();

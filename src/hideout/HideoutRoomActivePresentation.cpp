@@ -1,0 +1,30 @@
+#include "hideout/HideoutRoomActivePresentation.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
+#include "hideout/RoomEffectsStateKey.h"
+
+namespace Vellgate::Hideout {
+
+void HideoutRoomActivePresentation::OnEnteredState() {
+    if (_landmarkAnimator) _landmarkAnimator->SetBool(ActiveParameter, true);
+}
+
+void HideoutRoomActivePresentation::OnLeftState() {
+    if (_landmarkAnimator) _landmarkAnimator->SetBool(ActiveParameter, false);
+}
+
+void HideoutRoomActivePresentation::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _landmarkAnimator = map.Map(_landmarkAnimator);
+}
+
+void HideoutRoomActivePresentation::Reflect(Engine::TypeBuilder<HideoutRoomActivePresentation>& t) {
+    t.Name("HideoutRoomActivePresentation")
+        .Base<Engine::Behaviour>()
+        .Field("_stateKey", &HideoutRoomActivePresentation::_stateKey)
+        .Field("_landmarkAnimator", &HideoutRoomActivePresentation::_landmarkAnimator);
+}
+
+} // namespace Vellgate::Hideout
