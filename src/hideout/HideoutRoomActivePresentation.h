@@ -1,8 +1,9 @@
 #pragma once
-// A room state presentation for a room's landmark: entering its state sets
-// the landmark animator's bool "Active" true, leaving sets it false.
-//
-// Least form: the animator only; the random rotation prop joins later.
+// A room state presentation for a room's landmark: entering its state
+// starts the rotation prop's loop when one is set, otherwise sets the
+// landmark animator's bool "Active" true; leaving stops the loop (which
+// turns the prop back to zero) and sets "Active" false, for whichever is
+// set.
 
 #include "engine/scene/Behaviour.h"
 #include "hideout/IEffectsStatePresentation.h"
@@ -16,11 +17,14 @@ class TypeBuilder;
 
 namespace Vellgate::Hideout {
 
+class RandomRotationController;
+
 class HideoutRoomActivePresentation final : public Engine::Behaviour, public IEffectsStatePresentation {
 public:
     static constexpr const char* ActiveParameter = "Active";
 
     RoomEffectsStateKey* _stateKey = nullptr;
+    RandomRotationController* _rotationController = nullptr;
     Engine::Animator* _landmarkAnimator = nullptr;
 
     const RoomEffectsStateKey* stateKey() const override { return _stateKey; }

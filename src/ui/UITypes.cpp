@@ -7,8 +7,10 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/UIContentTypes.h"
 #include "hideout/HideoutRoomActivePresentation.h"
+#include "hideout/RandomRotationController.h"
 #include "hideout/RoomEffectsStateApplicator.h"
 #include "hideout/RoomSceneObjectsState.h"
+#include "hideout/RoomStateMaterials.h"
 #include "rendering/cameras/CameraCallbacks.h"
 #include "ui/UIToolkitTypes.h"
 #include "ui/core/AnimatedArrow.h"
@@ -211,6 +213,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Hideout::SceneObjectState>();
     registry.Register<Hideout::RoomSceneObjectsState>();
     registry.Register<Hideout::HideoutRoomActivePresentation>();
+    registry.Register<Hideout::RoomStateMaterials>();
+    registry.Register<Hideout::RandomRotationController>();
     registry.Register<Menu::StatusBarMode>([](Engine::TypeBuilder<Menu::StatusBarMode>& t) {
         t.Name("Vellgate::UI::Menu::StatusBarMode")
             .Value("None", Menu::StatusBarMode::None)
@@ -339,6 +343,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Hideout::RoomSceneObjectsState>();
     components.Register<Hideout::HideoutRoomActivePresentation>();
+    components.Register<Hideout::RoomStateMaterials>();
+    components.Register<Hideout::RandomRotationController>();
     components.Register<Menu::PageStrip>();
     components.Register<Menu::NavigationButtonHandler>();
     components.Register<Menu::NavigationButton>();

@@ -2,16 +2,24 @@
 // before enters, list order, one-shots, the first binding only, and the
 // scene-object presentation.
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/tween/TweenManager.h"
+#include "hideout/HideoutRoomActivePresentation.h"
 #include "hideout/IEffectsStatePresentation.h"
+#include "hideout/RandomRotationController.h"
 #include "hideout/RoomEffectsStateApplicator.h"
 #include "hideout/RoomEffectsStateKey.h"
 #include "hideout/RoomEffectsStateMachine.h"
 #include "hideout/RoomSceneObjectsState.h"
+#include "hideout/RoomStateMaterials.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +121,62 @@ TEST_F(RoomPresentationTest, SceneObjectsTakeTheirEnterAndLeaveFlagsAndMissingTa
     machine.SetState(&working);
     EXPECT_FALSE(lamp->activeSelf());
     EXPECT_TRUE(door->activeSelf());
+}
+
+TEST_F(RoomPresentationTest, MaterialsSwapOnEnteringAndOnLeavingOnlyWhenTold) {
+    auto day = std::make_shared<Engine::Material>("Standard", "Day");
+    auto glow = std::make_shared<Engine::Material>("Standard", "Glow");
+    auto night = std::make_shared<Engine::Material>("Standard", "Night");
+    auto* screen = Engine::SceneObject::Create("Screen")->AddComponent<Engine::MeshRenderer>();
+    auto* sign = Engine::SceneObject::Create("Sign")->AddComponent<Engine::MeshRenderer>();
+    screen->setSharedMaterial(day);
+    sign->setSharedMaterial(day);
+    auto* materials = model->AddComponent<Hideout::RoomStateMaterials>();
+    materials->_stateKey = &working;
+    materials->_materialInState = glow;
+    materials->_materialOnLeaving = night;
+    materials->_targetRenderers = {screen, nullptr, sign};
+    applicator->_presentations = {materials};
+    Hideout::RoomEffectsStateMachine machine(&working);
+    applicator->setEffectsStateMachine(&machine);
+    EXPECT_EQ(screen->sharedMaterial(), glow);
+    EXPECT_EQ(sign->sharedMaterial(), glow);
+    machine.SetState(&idle);
+    EXPECT_EQ(screen->sharedMaterial(), glow) << "no leaving material unless told";
+    materials->_setMaterialOnLeaving = true;
+    machine.SetState(&working);
+    machine.SetState(&idle);
+    EXPECT_EQ(screen->sharedMaterial(), night);
+    EXPECT_EQ(sign->sharedMaterial(), night);
+}
+
+// Headless frames are 1/60 s; the shortest turn takes 0.3 s.
+TEST_F(RoomPresentationTest, ARotatingPropSwitchedOffMidTurnTurnsBackToZeroOverOneSecond) {
+    Engine::TweenManager tweens(&runtime.loop());
+    auto* prop = Engine::SceneObject::Create("Prop");
+    auto* controller = prop->AddComponent<Hideout::RandomRotationController>();
+    controller->_rotationAnchor = prop->transform();
+    auto* active = model->AddComponent<Hideout::HideoutRoomActivePresentation>();
+    active->_stateKey = &working;
+    active->_rotationController = controller;
+    applicator->_presentations = {active};
+    Hideout::RoomEffectsStateMachine machine(&working);
+    applicator->setEffectsStateMachine(&machine);
+    EXPECT_TRUE(controller->rotationLoop());
+    runtime.RunFrames(10);
+    const float turned = prop->transform()->localEulerAngles().y;
+    EXPECT_GT(std::min(turned, 360.0f - turned), 0.01f) << "turning";
+
+    machine.SetState(&idle);
+    EXPECT_FALSE(controller->rotationLoop());
+    runtime.RunFrames(30);
+    const float halfway = prop->transform()->localEulerAngles().y;
+    EXPECT_GT(std::min(halfway, 360.0f - halfway), 0.001f) << "still on its way back after half a second";
+    runtime.RunFrames(32);
+    const Engine::Vector3 back = prop->transform()->localEulerAngles();
+    for (float angle : {back.x, back.y, back.z})
+        EXPECT_NEAR(std::min(angle, 360.0f - angle), 0.0f, 1e-3f);
+    EXPECT_FALSE(controller->isRotationResponseActive());
 }
 
 } // namespace

@@ -21,9 +21,9 @@ TEST(StringID, ListsEveryKeyOnceInOrdinalOrder) {
             EXPECT_LT(entries[i - 1], entries[i]) << entries[i];
         }
     }
-    EXPECT_EQ(entries[1478], "megacorp");
-    EXPECT_EQ(entries[1479], "singleplayerLeaderboardCellTooltip");
-    EXPECT_EQ(entries[1480], "years");
+    EXPECT_EQ(entries[1479], "megacorp");
+    EXPECT_EQ(entries[1480], "singleplayerLeaderboardCellTooltip");
+    EXPECT_EQ(entries[1481], "years");
     EXPECT_EQ(distinct.count(StringID::EmptyString), 0u);
     EXPECT_FALSE(StringID::Contains(StringID::EmptyString));
 }
