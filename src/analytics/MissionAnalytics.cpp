@@ -76,11 +76,13 @@ void MissionAnalytics::LogMission(const char* eventId, const MissionReport& miss
 }
 
 std::string MissionAnalytics::SlotsWithAvailableCrew(const MissionReport& mission) const {
-    // Robots join the count once the robot service lists them.
     std::map<const Hideout::ColorAffinity*, int> available;
     if (_characterDataService)
         for (const Crew::CharacterData* character : _characterDataService->GetCharacters())
             if (character->isAssignable()) ++available[character->colorAffinity()];
+    if (_robotService)
+        for (const Crew::IRobotData* robot : _robotService->GetRobots())
+            if (robot->isAssignable()) ++available[robot->colorAffinity()];
     std::string text;
     for (const Hideout::ColorAffinity* slot : mission.slots) {
         const auto found = available.find(slot);

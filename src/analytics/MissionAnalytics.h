@@ -16,12 +16,11 @@
 // "MissionRefresh{i}", one per unstarted mission of the old list paired by
 // position with the unstarted missions of the new one (the pairs end with
 // the shorter list): "OldMission", "OldMissionSlots" ("{colour}_{count};"
-// per slot, count = the assignable crew of that colour), "OldMissionRewards",
+// per slot, count = the assignable characters and robots of that colour), "OldMissionRewards",
 // and the same three for the new mission.
 //
 // Least form: colours are named by their text keys, and the active bonus
-// effects are empty, until the bonus-effect service lists its effects;
-// robots count once the robot service lists them.
+// effects are empty, until the bonus-effect service lists its effects.
 
 #include "analytics/AnalyticsLogger.h"
 #include "analytics/IMissionAnalytics.h"

@@ -41,8 +41,6 @@
 #include "crew/QuestRewardTalent.h"
 #include "crew/ReduceStumbleTimeTalent.h"
 #include "crew/RobotEvolutions.h"
-#include "crew/RobotParameters.h"
-#include "crew/RobotService.h"
 #include "crew/ScoreMultiplierAdditivePerk.h"
 #include "crew/ScoreMultiplierPerTalentPointTalent.h"
 #include "crew/ScoreMultiplierPerk.h"
@@ -187,8 +185,6 @@ void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     registry.Register<TalentData>();
     registry.Register<SkinRarityData>();
     registry.Register<CharacterDataService>();
-    registry.Register<RobotParameters>();
-    registry.Register<RobotService>();
     registry.Register<CharacterAssignmentReselection>();
 }
 

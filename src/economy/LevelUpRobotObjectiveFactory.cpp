@@ -17,7 +17,7 @@ LevelUpRobotObjectiveFactory::LevelUpRobotObjective::LevelUpRobotObjective(Daily
                                                                            DailyGoalsProgress& progress)
     : CountingObjective(factory, progress, StopWhen::ClaimableOrCompleted) {
     auto& source = Provided().Get("LevelUpRobotObjectiveFactory has no service yet.");
-    Listen(source.onRobotLeveledUp().Subscribe([this]() { Count(); }));
+    Listen(source.onRobotLeveledUp().Subscribe([this](const Crew::RobotLeveledUpEventArgs&) { Count(); }));
 }
 
 void LevelUpRobotObjectiveFactory::InitializeType(Engine::Provider<Crew::IRobotService> provider) {

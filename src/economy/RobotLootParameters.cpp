@@ -15,7 +15,7 @@ Core::Injection::LazyService<Crew::IRobotService>& Robots() {
     static Core::Injection::LazyService<Crew::IRobotService> robots;
     return robots;
 }
-Crew::RobotData& Robot(const Crew::RobotParameters* type) {
+Crew::IRobotData& Robot(const Crew::RobotParameters* type) {
     if (!type) throw Engine::InvalidOperationError("RobotLootParameters has no robot type.");
     return Robots().Get("RobotLootParameters has no robot service yet.").GetRobot(type->id());
 }
@@ -27,7 +27,7 @@ bool RobotLootParameters::allowedToPayout() const {
 }
 
 std::optional<Loot> RobotLootParameters::Payout(const Loot& loot, std::string_view) {
-    Crew::RobotData& robot = Robot(_robotType);
+    Crew::IRobotData& robot = Robot(_robotType);
     if (const auto level = robot.robotLevel(); level && *level > 0) {
         // Paying would change nothing: answer none so nothing is presented as paid.
         ClassLog().Error("Robot was paid out twice!?");

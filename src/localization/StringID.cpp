@@ -263,6 +263,7 @@ const std::array<std::string_view, StringID::Count>& StringID::entries() {
         CurrencyHammer,
         CurrencyKeys,
         CurrencyRobotBlueprints,
+        CurrencyRobotBlueprintsBlue,
         CurrencyScoreBoostBlueprints,
         CurrencySkinTokens,
         CurrencyTokens,

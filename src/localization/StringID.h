@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1481;
+    static constexpr std::size_t Count = 1482;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -273,6 +273,7 @@ public:
     static constexpr const char* CurrencyHammer = "CurrencyHammer";
     static constexpr const char* CurrencyKeys = "CurrencyKeys";
     static constexpr const char* CurrencyRobotBlueprints = "CurrencyRobotBlueprints";
+    static constexpr const char* CurrencyRobotBlueprintsBlue = "CurrencyRobotBlueprintsBlue";
     static constexpr const char* CurrencyScoreBoostBlueprints = "CurrencyScoreBoostBlueprints";
     static constexpr const char* CurrencySkinTokens = "CurrencySkinTokens";
     static constexpr const char* CurrencyTokens = "CurrencyTokens";

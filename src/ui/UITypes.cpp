@@ -6,7 +6,11 @@
 #include "engine/text/TextContentTypes.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/UIContentTypes.h"
+#include "hideout/HideoutRoomActivePresentation.h"
+#include "hideout/RandomRotationController.h"
 #include "hideout/RoomEffectsStateApplicator.h"
+#include "hideout/RoomSceneObjectsState.h"
+#include "hideout/RoomStateMaterials.h"
 #include "rendering/cameras/CameraCallbacks.h"
 #include "ui/UIToolkitTypes.h"
 #include "ui/core/AnimatedArrow.h"
@@ -222,6 +226,11 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
+    registry.Register<Hideout::SceneObjectState>();
+    registry.Register<Hideout::RoomSceneObjectsState>();
+    registry.Register<Hideout::HideoutRoomActivePresentation>();
+    registry.Register<Hideout::RoomStateMaterials>();
+    registry.Register<Hideout::RandomRotationController>();
     registry.Register<Menu::StatusBarMode>([](Engine::TypeBuilder<Menu::StatusBarMode>& t) {
         t.Name("Vellgate::UI::Menu::StatusBarMode")
             .Value("None", Menu::StatusBarMode::None)
@@ -364,6 +373,10 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::CrewPage>();
     components.Register<Menu::TalentsPage>();
     components.Register<Menu::ShopPage>();
+    components.Register<Hideout::RoomSceneObjectsState>();
+    components.Register<Hideout::HideoutRoomActivePresentation>();
+    components.Register<Hideout::RoomStateMaterials>();
+    components.Register<Hideout::RandomRotationController>();
     components.Register<Menu::PageStrip>();
     components.Register<Menu::NavigationButtonHandler>();
     components.Register<Menu::NavigationButton>();

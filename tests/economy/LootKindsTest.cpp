@@ -124,28 +124,59 @@ public:
     std::optional<int> saved;
 };
 
-class Robot final : public Vellgate::Crew::RobotData {
+// One robot, "Bolt", whose saved level the reward reads and Unlock sets.
+class Robot final : public Vellgate::Crew::IRobotData {
 public:
-    std::optional<int> robotLevel() const override { return level; }
+    const Vellgate::Crew::RobotParameters& parameters() const override { return _parameters; }
+    const std::string& id() const override { return _parameters.id(); }
+    const std::string& assigneeId() const override { return id(); }
+    std::optional<int> robotLevel() const override { return saved; }
+    int level() const override { return saved.value_or(0); }
+    int maxLevel() const override { return 30; }
+    bool hasNextLevel() const override { return true; }
+    bool giveStarNextLevel() const override { return false; }
+    bool canLevelUp() const override { return false; }
+    std::optional<std::vector<Eco::CurrencyItem>> GetCostToLevelUp() const override { return std::nullopt; }
+    bool TryLevelUp(std::optional<std::vector<Eco::CurrencyItem>>&) override { return false; }
     void Unlock() override {
-        if (!level) level = 1;
+        if (!saved) saved = 1;
         ++unlocks;
     }
-    std::optional<int> level;
+    bool newlyUpgradeable() override { return false; }
+    void WasSeen() override {}
+    bool isUnlocked() const override { return level() > 0; }
+    bool isAssignable() const override { return isUnlocked(); }
+    int stars() const override { return 0; }
+    int maxStars() const override { return 3; }
+    int missionPowerProvided() const override { return 0; }
+    int hackingPowerProvided() const override { return 0; }
+    const Vellgate::Hideout::ColorAffinity* colorAffinity() const override { return nullptr; }
+    const Vellgate::Crew::Abilities::EffectiveAbility* ability() const override { return nullptr; }
+    std::optional<int> saved;
     int unlocks = 0;
+
+private:
+    Vellgate::Crew::RobotParameters _parameters;
 };
 
 class Robots final : public Vellgate::Crew::IRobotService {
 public:
-    Vellgate::Crew::RobotData& GetRobot(std::string_view id) override {
+    Vellgate::Crew::IRobotData& GetRobot(std::string_view id) override {
         if (id != "Bolt") throw Engine::ArgumentError(std::string(id));
         return bolt;
     }
-    Engine::EventView<> onRobotLeveledUp() override { return _leveled.view(); }
+    const std::vector<Vellgate::Crew::IRobotData*>& GetRobots() const override { return _all; }
+    const std::vector<Vellgate::Crew::IRobotData*>& GetUnlockedRobots() const override { return _all; }
+    Vellgate::Crew::IRobotData* GetUnlockedRobotWithHighestLevel() const override { return nullptr; }
+    bool IsAnyRobotWithBlueprintUnlocked(const Eco::RobotBlueprintParameters*) const override { return false; }
+    Engine::EventView<const Vellgate::Crew::RobotLeveledUpEventArgs&> onRobotLeveledUp() override {
+        return _leveled.view();
+    }
     Robot bolt;
 
 private:
-    Engine::Event<> _leveled;
+    std::vector<Vellgate::Crew::IRobotData*> _all{&bolt};
+    Engine::Event<const Vellgate::Crew::RobotLeveledUpEventArgs&> _leveled;
 };
 
 class RecordingInfinitePowerups final : public Vellgate::Interactables::IInfinitePowerupService {

@@ -23,6 +23,7 @@
 #include "crew/PowerupScoreMultiplierTalent.h"
 #include "crew/SkinRarityData.h"
 #include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
+#include "crew/robots/RobotData.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/BuildRobotObjectiveFactory.h"
 #include "economy/ClaimDailyGiftObjectiveFactory.h"
@@ -48,6 +49,7 @@
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
+#include "economy/RobotLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
 #include "economy/RoomTokenParameters.h"
 #include "economy/RunWithCharacterObjectiveFactory.h"
@@ -170,6 +172,13 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add(registry.Register<Crew::CharacterData>([](Engine::TypeBuilder<Crew::CharacterData>& t) {
         t.Name("CharacterData").Method("InitializeType", &Crew::CharacterData::InitializeType);
     }));
+    // Robots buy their levels, ask for their assignments and price their
+    // coins at the robot room's level through these; robot rewards unlock
+    // through the robot service.
+    list.Add(registry.Register<Crew::Robots::RobotData>([](Engine::TypeBuilder<Crew::Robots::RobotData>& t) {
+        t.Name("RobotData").Method("InitializeType", &Crew::Robots::RobotData::InitializeType);
+    }));
+    list.Add<Economy::RobotLootParameters>(registry);
     list.Add(registry.Register<Hideout::AssigneeExtensions>([](Engine::TypeBuilder<Hideout::AssigneeExtensions>& t) {
         t.Name("AssigneeExtensions").Method("InitializeType", &Hideout::AssigneeExtensions::InitializeType);
     }));

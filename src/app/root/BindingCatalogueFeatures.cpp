@@ -41,11 +41,13 @@
 #include "crew/CharactersSkinService.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
+#include "crew/IRobotService.h"
 #include "crew/IScoreMultiplierTokens.h"
 #include "crew/ISkinAnalytics.h"
 #include "crew/ITalentAnalytics.h"
 #include "crew/TalentData.h"
 #include "crew/TalentService.h"
+#include "crew/robots/RobotParameterStore.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/SpreadsheetUploader.h"
@@ -587,24 +589,26 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .And<Hideout::IMissionService>();
     // 197. AssignmentService -> own type; save argument: save game hideout; assignees argument: every character
     //   of ICharacterDataService.GetCharacters(), as an IAssignee, followed by every robot of
-    //   IRobotService.GetRobots() (none until the robots land); initializer, in this order (a link whose
+    //   IRobotService.GetRobots(); initializer, in this order (a link whose
     //   assignment registers after ValidateAssignees would be deleted): CharacterAssigneeCriteria for
     //   CharacterData, the research room's research slots, the mission provider's current
     //   missions, the vault service as the one vault-hacking assignment, then ValidateAssignees.
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save,
-                  std::shared_ptr<Crew::ICharacterDataService> characters,
+                  std::shared_ptr<Crew::ICharacterDataService> characters, std::shared_ptr<Crew::IRobotService> robots,
                   std::shared_ptr<Hideout::Upgrades::IVaultService> vaults,
                   std::shared_ptr<Hideout::Missions::HideoutMissionProvider> missions,
                   std::shared_ptr<Hideout::ResearchRoom> research) {
          std::vector<Hideout::IAssignee*> assignees;
          for (Crew::CharacterData* character : characters->GetCharacters())
              assignees.push_back(character);
+         for (Crew::IRobotData* robot : robots->GetRobots())
+             assignees.push_back(robot);
          std::shared_ptr<Hideout::IAssignmentsSave> links(save, &save->hideout());
          auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
          // Registered assignments are held by pointer: they live as long as the service.
          auto service = std::shared_ptr<Hideout::Assignments::AssignmentService>(
              created,
-             [characters, vaults, missions, research](Hideout::Assignments::AssignmentService* p) { delete p; });
+             [characters, robots, vaults, missions, research](Hideout::Assignments::AssignmentService* p) { delete p; });
          service->RegisterAssigneeTypeCriteria<Crew::CharacterData>(
              std::make_shared<Crew::CharacterAssigneeCriteria>(*characters, *service));
          for (Hideout::ResearchAssignment* slot : research->GetAssignments())
@@ -618,7 +622,14 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      }).ResolvesOwnType();
     // 198. CharacterAssignmentReselection -> own type
     r.InstanceOf<Crew::CharacterAssignmentReselection>().ResolvesOwnType();
-    // (later) 199. factory -> RobotParameterStore: payload robots.
+    // 199. factory -> RobotParameterStore (own type): payload robots (an empty store when the payload names
+    //   none). The robot assets are named after their files first: the names are the robots' ids.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (Engine::Resources::installed())
+             Crew::Robots::RobotParameterStore::NameAssets(Engine::Resources::current());
+         if (!payload->robots) return std::make_shared<Crew::Robots::RobotParameterStore>();
+         return Unowned(payload->robots);
+     }).ResolvesOwnType();
     // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
     // 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload
     //   playersJourneyParameterSetData. Also under its interface, which the run's revive check and payout read.

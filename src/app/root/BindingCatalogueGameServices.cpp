@@ -21,7 +21,8 @@
 #include "crew/IBonusEffectRun.h"
 #include "crew/IBonusEffectService.h"
 #include "crew/ICharacterDataService.h"
-#include "crew/RobotService.h"
+#include "crew/robots/RobotParameterStore.h"
+#include "crew/robots/RobotService.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyParameters.h"
@@ -516,8 +517,17 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
              std::make_shared<States::AppRunStateQuery>(std::move(machine)), std::move(weekend),
              r.Get<LiveOps::Progression::ISeasonPassService>());
      }).ResolvesOwnType();
-    // 62. RobotService -> IRobotService. Its least form holds no robots (the level-up daily goal listens to it).
-    r.InstanceOf<Crew::RobotService>().Resolves<Crew::IRobotService>();
+    // 62. RobotService -> IRobotService, over the robot parameter store and the save game; each robot repairs
+    //   its saved state as the service is built. Also under its own type (the robot views buy levels through it).
+    r.ResultOf([](std::shared_ptr<Crew::Robots::RobotParameterStore> store,
+                  std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         auto* created = new Crew::Robots::RobotService(store.get(), save.get());
+         // It keeps references: what it reads stays alive with it.
+         return std::shared_ptr<Crew::Robots::RobotService>(created,
+                                                            [store, save](Crew::Robots::RobotService* p) { delete p; });
+     })
+        .ResolvesOwnType()
+        .And<Crew::IRobotService>();
     // 63. UICrashReporterContext -> own type
     r.InstanceOf<UI::Core::UICrashReporterContext>().ResolvesOwnType();
     // 64. factory -> CurrencyData (own type): payload currencyData. Every kind of the currency folder is

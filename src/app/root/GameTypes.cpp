@@ -4,6 +4,7 @@
 #include "app/AppTypes.h"
 #include "core/CoreTypes.h"
 #include "crew/CrewTypes.h"
+#include "crew/robots/RobotsTypes.h"
 #include "debug/DebugTypes.h"
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
@@ -46,6 +47,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Onboarding::RegisterOnboardingTypes(registry);
     Shop::RegisterShopTypes(registry);
     Economy::RegisterEconomyTypes(registry);
+    Crew::Robots::RegisterRobotsTypes(registry);
     Hideout::Missions::RegisterMissionsTypes(registry);
     Hideout::Vaults::RegisterVaultsTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);

@@ -92,6 +92,9 @@ namespace Vellgate::Level::Generation {
 class TutorialData;
 }
 
+namespace Vellgate::Crew::Robots {
+class RobotParameterStore;
+}
 namespace Vellgate::Crew {
 class CharacterParameterStore;
 class CharactersSkinData;
@@ -188,6 +191,8 @@ public:
     Online::AgeRestrictions* ageRestrictions = nullptr;
     // Meta: the crew characters.
     Crew::CharacterParameterStore* characters = nullptr;
+    // Meta: the robots.
+    Crew::Robots::RobotParameterStore* robots = nullptr;
     // Meta: the talents and perks, and the skins feature.
     Crew::TalentData* talentData = nullptr;
     Crew::CharactersSkinData* charactersSkinData = nullptr;

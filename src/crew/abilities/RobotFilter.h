@@ -1,7 +1,7 @@
 #pragma once
 // Passes robots.
 
-#include "crew/RobotData.h"
+#include "crew/IRobotData.h"
 #include "crew/abilities/AbilityAssigneeFilterItem.h"
 #include "hideout/IAssignee.h"
 
@@ -10,7 +10,7 @@ namespace Vellgate::Crew::Abilities {
 class RobotFilter final : public AbilityAssigneeFilterItem {
 public:
     bool ShouldAffect(const Hideout::IAssignee* assignee) const override {
-        return dynamic_cast<const RobotData*>(assignee) != nullptr;
+        return dynamic_cast<const IRobotData*>(assignee) != nullptr;
     }
 
     template <class Builder>

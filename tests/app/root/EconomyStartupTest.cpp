@@ -57,7 +57,7 @@ TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
     EXPECT_FALSE(currencies->coinParameters()->displayName().empty());
     EXPECT_EQ(Economy::CurrencyParameters::allCurrencies().find("energy")->second.get(),
               static_cast<Economy::CurrencyParameters*>(currencies->energyParameters()));
-    EXPECT_EQ(Economy::CurrencyParameters::allCurrencies().size(), 19u);
+    EXPECT_EQ(Economy::CurrencyParameters::allCurrencies().size(), 20u);
 
     auto handler = Service::Get<Economy::PurchaseHandler>();
     EXPECT_EQ(handler->registeredItems().size(), 55u);

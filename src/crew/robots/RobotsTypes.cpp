@@ -1,0 +1,24 @@
+#include "crew/robots/RobotsTypes.h"
+
+#include "crew/RobotEvolutions.h"
+#include "crew/RobotParameters.h"
+#include "crew/abilities/EffectiveAbilityParameters.h"
+#include "crew/robots/RobotParameterStore.h"
+#include "crew/robots/RobotService.h"
+#include "economy/RobotBlueprintParameters.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "hideout/ColorAffinity.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
+
+namespace Vellgate::Crew::Robots {
+
+void RegisterRobotsTypes(Engine::TypeRegistry& registry) {
+    registry.Register<RobotSharedParameters>();
+    registry.Register<RobotParameters>();
+    registry.Register<RobotCelebrationData>();
+    registry.Register<RobotParameterStore>();
+    registry.Register<RobotService>();
+}
+
+} // namespace Vellgate::Crew::Robots
