@@ -39,6 +39,13 @@ set(VG_REGISTRATION_PATTERNS
   "/BindingCatalogue[A-Za-z]*\\.cpp$")
 set(VG_UNITY_ALONE_PATTERNS ${VG_REGISTRATION_PATTERNS})
 
+# Test executables. Their sources are a third of a clean build's processor
+# time, and their own code (fixtures, expectations, GoogleTest's macros) is
+# not what they measure: it compiles at -O1 in the Release build, the game's
+# libraries they link at the build's level. Benchmarks keep the build's
+# level, since what they time is often instantiated in their own sources.
+set(VG_TEST_OPTIMIZE "-O1" CACHE STRING "Optimisation flag of the test executables' sources in a Release build")
+
 # Files whose file-local names, or whose lookups, clash with a neighbour's
 # in a batch, and a heavy unit that would make its batch the longest
 # (PoolDataCollection.cpp).

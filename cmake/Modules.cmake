@@ -212,6 +212,9 @@ function(vg_executables_per_folder root prefix kind)
     endif()
     if(kind STREQUAL "test")
       target_link_libraries(${exe} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+      # The tests' own sources compile at VG_TEST_OPTIMIZE (the game's
+      # libraries they link keep the build's level).
+      target_compile_options(${exe} PRIVATE $<$<CONFIG:Release>:${VG_TEST_OPTIMIZE}>)
       # Sanitized builds run the minutes-long headless runs many times slower.
       if(VG_SANITIZE)
         set(timeout 1800)

@@ -7,10 +7,15 @@
 # workers, and the second launch keeps the user id. A longer third launch
 # plays whole runs: each starts once and ends with the end-of-run series in
 # its order, with the normal run's empty suffix.
-# Usage: analytics-journal-test.sh <vellgate binary> <content folder>
+# Usage: analytics-journal-test.sh <vellgate binary> <content folder> [part]
+# with part "launches" (the two launches) or "runs" (the launch of runs),
+# both when none is given, so that the two can run side by side.
 set -u
 game="$1"
 content="$2"
+only="${3:-}"
+case "$only" in "" | launches | runs) ;; *) echo "analytics journal: no part '$only'"; exit 2 ;; esac
+wanted() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "analytics journal: $*"; cat "$work/log"; exit 1; }
@@ -19,47 +24,52 @@ fail() { echo "analytics journal: $*"; cat "$work/log"; exit 1; }
 first() { grep -n -m1 -F -- "$2" "$1" | cut -d: -f1 || true; }
 user_id() { grep -F '"provider":"EventSdk","operation":"setUserId"' "$1" | sed 's/.*"arguments":\["\([^"]*\)"\].*/\1/'; }
 
-for run in 1 2; do
-  journal="$work/journal-$run.jsonl"
-  "$game" --headless --autoplay --seconds 30 --content "$content" --data-dir "$work/data" \
-    --analytics-journal "$journal" > "$work/log" 2>&1 || fail "launch $run exited with $?"
-  [ -s "$journal" ] || fail "launch $run wrote no journal"
-  bad=$(grep -c -v '^{"seq":[0-9]*,"frame":[0-9]*,"thread":"\(main\|worker\)","provider":"[A-Za-z]*","operation":"[A-Za-z]*","arguments":\[.*\]}$' "$journal")
-  [ "$bad" -eq 0 ] || fail "launch $run: $bad lines are not journal entries"
+if wanted launches; then
+  for run in 1 2; do
+    journal="$work/journal-$run.jsonl"
+    "$game" --headless --autoplay --seconds 30 --content "$content" --data-dir "$work/data" \
+      --analytics-journal "$journal" > "$work/log" 2>&1 || fail "launch $run exited with $?"
+    [ -s "$journal" ] || fail "launch $run wrote no journal"
+    bad=$(grep -c -v '^{"seq":[0-9]*,"frame":[0-9]*,"thread":"\(main\|worker\)","provider":"[A-Za-z]*","operation":"[A-Za-z]*","arguments":\[.*\]}$' "$journal")
+    [ "$bad" -eq 0 ] || fail "launch $run: $bad lines are not journal entries"
 
-  configure=$(first "$journal" '"provider":"EventSdk","operation":"configure","arguments":[false,false]')
-  build=$(first "$journal" '"provider":"EventSdk","operation":"build","arguments":["<key:20>"]')
-  user=$(first "$journal" '"provider":"EventSdk","operation":"setUserId"')
-  buildtype=$(first "$journal" '"provider":"EventSdk","operation":"setUserProperty","arguments":["build_type"')
-  event=$(first "$journal" '"provider":"EventSdk","operation":"logEvent"')
-  for n in configure build user buildtype event; do [ -n "${!n}" ] || fail "launch $run: no $n line"; done
-  [ "$configure" -lt "$build" ] && [ "$build" -lt "$user" ] && [ "$user" -lt "$buildtype" ] && [ "$buildtype" -lt "$event" ] \
-    || fail "launch $run: the event SDK is not set up before its first event"
-  screen=$(first "$journal" '"provider":"EventSdk","operation":"logEvent","arguments":["UIScreen')
-  attribution=$(first "$journal" '"provider":"Attribution","operation":"init"')
-  [ -n "$screen" ] || fail "launch $run: no screen event"
-  [ -n "$attribution" ] || fail "launch $run: attribution never started"
-  replayed=$(first "$journal" '"provider":"Attribution","operation":"trackEvent","arguments":["UIScreen')
-  [ -n "$replayed" ] && [ "$replayed" -gt "$attribution" ] || fail "launch $run: nothing replayed to attribution"
-  strays=$(grep -F '"thread":"worker"' "$journal" | grep -c -v -E '"provider":"(AppPlatformSdk|AppAnalytics|CrashReporter|RemoteConfig)"')
-  [ "$strays" -eq 0 ] || fail "launch $run: $strays worker entries of other providers"
-done
+    configure=$(first "$journal" '"provider":"EventSdk","operation":"configure","arguments":[false,false]')
+    build=$(first "$journal" '"provider":"EventSdk","operation":"build","arguments":["<key:20>"]')
+    user=$(first "$journal" '"provider":"EventSdk","operation":"setUserId"')
+    buildtype=$(first "$journal" '"provider":"EventSdk","operation":"setUserProperty","arguments":["build_type"')
+    event=$(first "$journal" '"provider":"EventSdk","operation":"logEvent"')
+    for n in configure build user buildtype event; do [ -n "${!n}" ] || fail "launch $run: no $n line"; done
+    [ "$configure" -lt "$build" ] && [ "$build" -lt "$user" ] && [ "$user" -lt "$buildtype" ] && [ "$buildtype" -lt "$event" ] \
+      || fail "launch $run: the event SDK is not set up before its first event"
+    screen=$(first "$journal" '"provider":"EventSdk","operation":"logEvent","arguments":["UIScreen')
+    attribution=$(first "$journal" '"provider":"Attribution","operation":"init"')
+    [ -n "$screen" ] || fail "launch $run: no screen event"
+    [ -n "$attribution" ] || fail "launch $run: attribution never started"
+    replayed=$(first "$journal" '"provider":"Attribution","operation":"trackEvent","arguments":["UIScreen')
+    [ -n "$replayed" ] && [ "$replayed" -gt "$attribution" ] || fail "launch $run: nothing replayed to attribution"
+    strays=$(grep -F '"thread":"worker"' "$journal" | grep -c -v -E '"provider":"(AppPlatformSdk|AppAnalytics|CrashReporter|RemoteConfig)"')
+    [ "$strays" -eq 0 ] || fail "launch $run: $strays worker entries of other providers"
+  done
 
-age1=$(first "$work/journal-1.jsonl" '"provider":"EventSdk","operation":"logEvent","arguments":["AgeGate",')
-attribution1=$(first "$work/journal-1.jsonl" '"provider":"Attribution","operation":"init"')
-[ -n "$age1" ] && [ "$age1" -lt "$attribution1" ] || fail "the first launch reports no age before attribution starts"
-first_id=$(user_id "$work/journal-1.jsonl")
-[ -n "$first_id" ] || fail "no user id"
-[ "$first_id" = "$(user_id "$work/journal-2.jsonl")" ] || fail "the second launch has another user id"
-journal="$work/journal-runs.jsonl"
-"$game" --headless --autoplay --seconds 120 --content "$content" --data-dir "$work/data-runs" \
-  --analytics-journal "$journal" > "$work/log" 2>&1 || fail "the launch of runs exited with $?"
-ids=$(grep -F '"provider":"EventSdk","operation":"logEvent"' "$journal" | sed 's/.*"arguments":\["\([^"]*\)".*/\1/' |
-  grep -E '^(RunStarted|DroneRideEnded|EndOfRun|AreaCompletion|ChunkCompletion|InGameAdSpaces|ActiveBonusEffects)' | tr '\n' ' ')
-runs=$(grep -o 'RunStarted ' <<< "$ids" | wc -l)
-[ "$runs" -ge 2 ] || fail "the launch of runs started $runs runs: $ids"
-series='RunStarted (DroneRideEnded )*(EndOfRunTimedAggregates )+AreaCompletion (ChunkCompletionZone[0-9]+ )*(InGameAdSpaces )*'
-series+='EndOfRunAggregates ActiveBonusEffects EndOfRunMission EndOfRunItemsUsage1 EndOfRunItemsUsage2 '
-grep -q -x -E "($series)+" <<< "$ids" || fail "the runs' events are not each a start and the end-of-run series: $ids"
-[ "$(grep -o 'ChunkCompletionZone' <<< "$ids" | wc -l)" -ge 2 ] || fail "fewer than two chunk completion events: $ids"
+  age1=$(first "$work/journal-1.jsonl" '"provider":"EventSdk","operation":"logEvent","arguments":["AgeGate",')
+  attribution1=$(first "$work/journal-1.jsonl" '"provider":"Attribution","operation":"init"')
+  [ -n "$age1" ] && [ "$age1" -lt "$attribution1" ] || fail "the first launch reports no age before attribution starts"
+  first_id=$(user_id "$work/journal-1.jsonl")
+  [ -n "$first_id" ] || fail "no user id"
+  [ "$first_id" = "$(user_id "$work/journal-2.jsonl")" ] || fail "the second launch has another user id"
+fi
+
+if wanted runs; then
+  journal="$work/journal-runs.jsonl"
+  "$game" --headless --autoplay --seconds 120 --content "$content" --data-dir "$work/data-runs" \
+    --analytics-journal "$journal" > "$work/log" 2>&1 || fail "the launch of runs exited with $?"
+  ids=$(grep -F '"provider":"EventSdk","operation":"logEvent"' "$journal" | sed 's/.*"arguments":\["\([^"]*\)".*/\1/' |
+    grep -E '^(RunStarted|DroneRideEnded|EndOfRun|AreaCompletion|ChunkCompletion|InGameAdSpaces|ActiveBonusEffects)' | tr '\n' ' ')
+  runs=$(grep -o 'RunStarted ' <<< "$ids" | wc -l)
+  [ "$runs" -ge 2 ] || fail "the launch of runs started $runs runs: $ids"
+  series='RunStarted (DroneRideEnded )*(EndOfRunTimedAggregates )+AreaCompletion (ChunkCompletionZone[0-9]+ )*(InGameAdSpaces )*'
+  series+='EndOfRunAggregates ActiveBonusEffects EndOfRunMission EndOfRunItemsUsage1 EndOfRunItemsUsage2 '
+  grep -q -x -E "($series)+" <<< "$ids" || fail "the runs' events are not each a start and the end-of-run series: $ids"
+  [ "$(grep -o 'ChunkCompletionZone' <<< "$ids" | wc -l)" -ge 2 ] || fail "fewer than two chunk completion events: $ids"
+fi
 echo "analytics journal: ok"
