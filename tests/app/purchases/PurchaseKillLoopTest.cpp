@@ -6,7 +6,6 @@
 // then the wallet holds exactly one pack's keys for every transaction the
 // store shows confirmed, each confirmed once and each in the history.
 
-#include "StartupHarness.h"
 #include "TestTempFolder.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
@@ -15,6 +14,7 @@
 #include "persistence/save/InAppSave.h"
 #include "shop/services/IInAppPurchaseService.h"
 #include "shop/services/InAppData.h"
+#include "startup/StartupHarness.h"
 #include "test-backend/StoreResponder.h"
 #include "test-backend/TestBackend.h"
 
@@ -115,6 +115,10 @@ TEST(PurchaseKillLoop, PaysEachConfirmedPurchaseOnce) {
             const int quiet = open("/dev/null", O_WRONLY);
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
+            // The child runs its one test whatever shard the parent is in.
+            for (const char* name :
+                 {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT", "GTEST_FILTER"})
+                unsetenv(name);
             execl("/proc/self/exe", "buyer", "--gtest_filter=PurchaseKillLoop.DISABLED_Buyer",
                   "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
             _exit(127);
