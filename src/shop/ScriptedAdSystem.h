@@ -4,7 +4,7 @@
 // answers at once. A value "true" is a video watched to the end; any other
 // value, a failure or a cancellation is a video not shown. With nothing
 // queued the video counts as watched (what a healthy device with a filled
-// ad slot gives). Init keeps the start's answers, in order, for tests.
+// ad slot gives), and a video is always available. Init keeps the start's answers, in order, for tests.
 
 #include "engine/platform/PlatformScript.h"
 #include "shop/IAdSystem.h"
@@ -37,6 +37,7 @@ public:
     const std::vector<Start>& starts() const { return _starts; }
 
     void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) override;
+    bool IsVideoAvailable() const override { return true; }
 
     Engine::PlatformScript& script() { return _script; }
     // The sources of every request, in order.
