@@ -17,6 +17,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/progression/IPlayersJourneyService.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
@@ -25,6 +27,7 @@
 #include "run/level/Level.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/GameOverScreen.h"
@@ -61,7 +64,9 @@ protected:
     }
     // A run of `coins` coins ended by the game: the game-over screen current.
     void PlayToGameOver(int coins) {
-        ASSERT_TRUE(Controller().TryStartNewRun(Run::RunIntro::Skip, false));
+        if (!Controller().currentRun() || !game.machine() ||
+            !dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()))
+            ASSERT_TRUE(Controller().TryStartNewRun(Run::RunIntro::Skip, false));
         ASSERT_TRUE(StepUntil([&] { return InNormalRun(); }, 600));
         game.Step(30);
         Run::IRunData* data = Controller().runData();
@@ -126,6 +131,38 @@ TEST_F(GameOverScreenStartupTest, TheHeaderAndStatusBarFollowTheEnergyAndTheBack
     auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&Ui());
     ASSERT_TRUE(StepUntil([&] { return Ui().currentScreen() == &internal->mainScreen(); }, 300));
     EXPECT_TRUE(game.machine() && dynamic_cast<App::States::AppMenuState*>(game.machine()->currentState()));
+}
+
+TEST_F(GameOverScreenStartupTest, GoStartsTheNextRunQuicklyPastTenRunsAndWithoutEnergyOffersEnergy) {
+    Start();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    auto energy = Service::Get<Economy::IEnergyService>();
+    struct Row {
+        int runs;
+        Run::RunIntro intro;
+    } rows[] = {{10, Run::RunIntro::Normal}, {11, Run::RunIntro::Skip}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.runs);
+        PlayToGameOver(5);
+        auto& stats = save->stats().characterStats();
+        const int others = save->stats().totalRuns() - stats.begin()->second.runs;
+        stats.begin()->second.runs = row.runs - others;
+        ASSERT_EQ(save->stats().totalRuns(), row.runs);
+        energy->FillEnergy();
+        screen->_goButton->Click();
+        ASSERT_NE(dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()), nullptr)
+            << "Go started the run";
+        // The skipped intro runs at once; the normal one plays its seconds first.
+        EXPECT_EQ(StepUntil([&] { return InNormalRun(); }, 60), row.intro == Run::RunIntro::Skip);
+    }
+
+    PlayToGameOver(5);
+    while (energy->TryConsumeEnergy()) {
+    }
+    screen->_goButton->Click();
+    game.Step(30);
+    EXPECT_EQ(Ui().currentScreen(), screen.get()) << "the screen stays";
+    EXPECT_NE(dynamic_cast<UI::Menu::BuyEnergyOrChallengeAttemptPopup*>(Ui().currentPopup()), nullptr);
 }
 
 TEST(GameOverScreenCountUp, LastsByTheAmountAddedBetweenItsBounds) {
