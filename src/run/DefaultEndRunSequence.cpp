@@ -112,7 +112,7 @@ void DefaultEndRunSequence::CheckForRevive() {
             if (generation != _generation) return;
             OnRevivalPopupHid(run, result.didRevive, static_cast<int>(result.revivalType), result.reviveWithAdOption);
         };
-        popup->Open(*_parts.ui, std::move(payload));
+        popup->Show(std::move(payload));
         _askAgain = Core::App::RoutineUtil::StartRoutine(AskAgainUntilShown(popup, generation));
         return;
     }
@@ -140,13 +140,8 @@ void DefaultEndRunSequence::OnRevivalPopupHid(IRun& run, bool didRevive, int rev
         controller->EndRun();
         return;
     }
+    // The popup has counted the kind of revive in the run data.
     const auto type = static_cast<UI::Run::RevivalType>(revivalType);
-    // The popup cannot reach the run data: the kind of revive is counted here.
-    if (data) {
-        if (type == UI::Run::RevivalType::FreeRevive) data->FreeReviveUsed();
-        if (type == UI::Run::RevivalType::AdRevive) data->AdReviveUsed();
-        if (type == UI::Run::RevivalType::ChipRevive) data->KeyReviveUsed();
-    }
     controller->Revive();
     const bool withKeys = type == UI::Run::RevivalType::ChipRevive;
     if (withKeys && data) data->IncrementReviveCost();

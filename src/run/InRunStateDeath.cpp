@@ -60,6 +60,9 @@ void InRunStateDeath::OnFixedUpdate() {
 
 void InRunStateDeath::OnPopupClosed(UI::Core::View* view) {
     if (dynamic_cast<UI::Run::RevivalPopup*>(view) || dynamic_cast<Onboarding::CelebrationPopup*>(view)) return;
+    // The revive offer's own flows open popups over it.
+    if (_services.revivalPopup)
+        if (std::shared_ptr<UI::Run::RevivalPopup> popup = _services.revivalPopup(); popup && popup->isOpen()) return;
     _log->Error("Unexpected popup closed in InRunStateDeath " + Core::States::StateTypeName::OfObject(view));
 }
 

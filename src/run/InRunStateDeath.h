@@ -5,8 +5,8 @@
 // without progress; the Return key closes the top popup.
 //
 // A popup closed during death that is not one the end of a run opens (the
-// revival or celebration popup; the ad, shop and overlay popups arrive
-// with their features) is logged at error level as "Unexpected popup
+// revival or celebration popup, or one opened over an open revival popup:
+// the shop of its not-enough-keys flow, the ad's popups) is logged at error level as "Unexpected popup
 // closed in InRunStateDeath <name>" and otherwise ignored.
 
 #include "engine/base/Subscription.h"

@@ -121,6 +121,8 @@
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::App::Root {
 
@@ -229,6 +231,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // View headers take their texts, and text links their opener, through these.
     list.Add<UI::Core::TextSource>(registry);
     list.Add<UI::Core::RichTextLinkOpener>(registry);
+    // The revive popup reads the save, the wallet, the best score, the free revives and the run through these.
+    list.Add<UI::Run::RevivalPopup>(registry);
+    // The game-over screen starts runs, doubles coins and reads the energy through these.
+    list.Add<UI::Run::GameOverScreen>(registry);
     // Payout rules of the conditional currencies and the condition leaves
     // ask these services on evaluation.
     list.Add<Economy::HammerParameters>(registry);

@@ -14,16 +14,25 @@
 #include "app/root/StatusBarSources.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppState.h"
+#include "app/states/CameraMachineBehaviour.h"
+#include "app/states/GameOverScreenHost.h"
+#include "app/states/RevivalPopupHost.h"
 #include "core/injection/Resolver.h"
 #include "core/states/IStateMachine.h"
 #include "core/values/DataObjectSelector.h"
+#include "economy/CurrencyData.h"
+#include "economy/IEnergyService.h"
+#include "economy/Wallet.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "localization/IStrings.h"
 #include "onboarding/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "rendering/AuxCameras.h"
+#include "run/IGameController.h"
 #include "run/camera/CameraThemeController.h"
 #include "run/input/InputHandler.h"
 #include "run/level/GameData.h"
@@ -33,6 +42,7 @@
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "shop/NoVideosPopup.h"
+#include "shop/IAdSystem.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
@@ -56,6 +66,8 @@
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/IGameOverScreenHost.h"
+#include "ui/run/IRevivalPopupHost.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
 
@@ -257,6 +269,33 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindScreen<Shop::ConsentScreen>(r, "consentScreen");
     BindScreen<Shop::ATTScreen>(r, "attScreen");
     BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
+    // The game-over screen's view of the next run, the run count, ads and the wallet.
+    r.ResultOf([&r](std::shared_ptr<Run::IGameController> controller) {
+         auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
+         States::GameOverScreenHost::Parts parts;
+         parts.controller = std::move(controller);
+         parts.save = optional(std::type_identity<Persistence::Save::ISaveGame>{});
+         parts.adSystem = optional(std::type_identity<Shop::IAdSystem>{});
+         parts.wallet = optional(std::type_identity<Economy::Wallet>{});
+         parts.currencyData = optional(std::type_identity<Economy::CurrencyData>{});
+         parts.energy = optional(std::type_identity<Economy::IEnergyService>{});
+         return std::shared_ptr<UI::Run::IGameOverScreenHost>(
+             std::make_shared<States::GameOverScreenHost>(std::move(parts)));
+     }).ResolvesOwnType();
+    // The revive popup's view of the run, the revive rules, ads, the main camera and the leaderboard.
+    r.ResultOf([&r](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
+         auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
+         States::RevivalPopupHost::Parts parts;
+         parts.machine = std::move(machine);
+         parts.gameData = optional(std::type_identity<Run::Level::GameData>{});
+         parts.currencyData = optional(std::type_identity<Economy::CurrencyData>{});
+         parts.adSystem = optional(std::type_identity<Shop::IAdSystem>{});
+         parts.cameras = optional(std::type_identity<States::CameraMachineBehaviour>{});
+         parts.leaderboard = optional(std::type_identity<LiveOps::Progression::ISinglePlayerLeaderboardService>{});
+         parts.strings = optional(std::type_identity<Localization::IStrings>{});
+         return std::shared_ptr<UI::Run::IRevivalPopupHost>(
+             std::make_shared<States::RevivalPopupHost>(std::move(parts)));
+     }).ResolvesOwnType();
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
     BindPopup<UI::Menu::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");

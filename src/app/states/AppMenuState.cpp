@@ -53,8 +53,6 @@ void AppMenuState::OnLeave(AppState* newState) {
     (void)newState;
     Get(_cameraMachineBehaviour).SetMenuCameraActive(false);
     _playPressed.Unsubscribe();
-    _goPressed.Unsubscribe();
-    _mainMenuPressed.Unsubscribe();
     _challengeMainMenuPressed.Unsubscribe();
 }
 
@@ -78,9 +76,6 @@ void AppMenuState::ListenToViews() {
     auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&ui);
     if (!internal) return;
     _playPressed = internal->mainScreen().playPressed().Subscribe([this] { Play(); });
-    auto& gameOver = ui.screens().Get<UI::Run::GameOverScreen>("gameOver");
-    _goPressed = gameOver.goPressed().Subscribe([this] { Play(); });
-    _mainMenuPressed = gameOver.mainMenuPressed().Subscribe([this] { ShowMainScreen(); });
     if (ui.screens().IsBound("challengeGameOver"))
         _challengeMainMenuPressed =
             ui.screens().Get<UI::Run::ChallengeGameOverScreen>("challengeGameOver").mainMenuPressed().Subscribe([this] {

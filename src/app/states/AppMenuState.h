@@ -10,8 +10,9 @@
 // rebuild.
 //
 // While it is current it answers the menu's views: the main screen's play
-// button and the game-over screen's Go start a run (Play), the game-over
-// screen's main menu shows the main screen. No run starts before the age
+// button starts a run (Play), the challenge game-over screen's main menu
+// shows the main screen (the game-over screen acts on its own buttons). No
+// run starts before the age
 // gate's flow has ended; the tutorial run costs no energy; a start refused
 // for want of energy shows the energy offer.
 //
@@ -87,8 +88,6 @@ private:
     std::shared_ptr<Persistence::Save::ISaveGame> _save;
     bool _ageGateFlowEnded = false;
     Engine::Subscription _playPressed;
-    Engine::Subscription _goPressed;
-    Engine::Subscription _mainMenuPressed;
     Engine::Subscription _challengeMainMenuPressed;
 };
 

@@ -7,6 +7,8 @@
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/IEventVariable.h"
 #include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/KeyParameters.h"
 #include "economy/Wallet.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -254,13 +256,49 @@ bool Autopilot::AnswerRevivalPopup() {
     } catch (const std::exception&) {
         return false;
     }
-    if (!popup || !popup->isOpen() || popup->answered()) return false;
+    if (!popup) return false;
+    if (!popup->isOpen()) _answeredPopup = nullptr;
+    // One answer per showing, given once the popup is on top and shown.
+    std::shared_ptr<UI::Core::IUISystem> ui = App::Root::Service::Get<UI::Core::IUISystem>();
+    if (_answeredPopup == popup.get() || !popup->acceptsPresses() || !popup->showed() || !ui ||
+        ui->currentPopup() != popup.get())
+        return false;
+    _answeredPopup = popup.get();
     UI::Run::RevivalPopup::Result answer;
     if (_popupsAnswered < reviveScript.size()) answer = reviveScript[_popupsAnswered];
     ++_popupsAnswered;
-    Act(answer.didRevive ? "revive" : "no revive");
-    popup->Answer(answer);
-    return answer.didRevive;
+    // The answer is given with the popup's own buttons; one it does not
+    // offer, or no revive, closes it as the back key does.
+    Engine::Button* button = nullptr;
+    if (answer.didRevive) {
+        if (answer.revivalType == UI::Run::RevivalType::FreeRevive) button = popup->_reviveForFreeButton;
+        if (answer.revivalType == UI::Run::RevivalType::ChipRevive && CanPayKeyRevive())
+            button = popup->_reviveWithKeysButton;
+        if (answer.revivalType == UI::Run::RevivalType::AdRevive) button = popup->_reviveWithAdButton;
+    }
+    if (button && button->sceneObject() && button->sceneObject()->activeInHierarchy() && button->interactable()) {
+        Act("revive");
+        button->Click();
+        return true;
+    }
+    Act("no revive");
+    ui->CloseCurrentPopup();
+    return false;
+}
+
+bool Autopilot::CanPayKeyRevive() {
+    App::States::AppRunState* runState = CurrentRunState();
+    Run::IRun* run = runState ? runState->currentRun() : nullptr;
+    Run::IRunData* data = run ? run->runData() : nullptr;
+    if (!data) return false;
+    try {
+        auto wallet = App::Root::Service::Get<Economy::Wallet>();
+        auto currencies = App::Root::Service::Get<Economy::CurrencyData>();
+        if (!wallet || !currencies || !currencies->keyParameters()) return false;
+        return wallet->CanSpend(Economy::CurrencyItem(currencies->keyParameters(), data->reviveKeyCost()));
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool Autopilot::DismissCelebrations() {
@@ -453,6 +491,7 @@ void Autopilot::Update() {
                     ReportRevive(level);
                 } else if (_runnerSeenAlive) {
                     _phase = Phase::Dead;
+                    _answeredPopup = nullptr;
                     _ending = std::string("died:") + CollisionName(_lastDeath);
                     Act("runner died");
                     return;
@@ -472,6 +511,7 @@ void Autopilot::Update() {
                 dynamic_cast<Run::Level::Level*>(runState->currentRun() ? runState->currentRun()->level() : nullptr))
             level->runner().Kill(Run::Character::CollisionType::None);
         _phase = Phase::Dead;
+        _answeredPopup = nullptr;
         _ending = steeringInput && CurrentTutorial(runState) ? "tutorial" : "cap";
         Act("kill runner");
         return;

@@ -4,7 +4,10 @@
 // button), lets the runner die after runSeconds in the run and leaves the
 // end of the run to the game: when the revival popup opens it answers from
 // reviveScript (the n-th popup of a run takes the n-th answer; past the end
-// of the script, no revive), and a revived runner runs runSeconds again
+// of the script, no revive) by pressing the popup's button of that revive;
+// a revive the popup does not offer (or keys the wallet cannot pay), or no
+// revive, closes the popup as the back key does, and a revived runner runs
+// runSeconds again
 // before it dies. Back in the menu it taps the celebrations of the last
 // run away before it starts the next. Should the run still be in its death deathSeconds after
 // the death (no end-run sequence to end it), it ends the run itself. With
@@ -206,6 +209,9 @@ private:
     void WatchRunEnds();
     // Answers an open revival popup; true when the answer revives.
     bool AnswerRevivalPopup();
+    // Whether the wallet holds the keys of the current run's key revive.
+    bool CanPayKeyRevive();
+    const void* _answeredPopup = nullptr;
     // Taps an open celebration away, as a player would; true when it did.
     bool DismissCelebrations();
     // Answers an age or consent screen that is current; true while one is.

@@ -1,25 +1,43 @@
 #pragma once
 // The screen after a finished run (the screen registry's gameOver): what
-// the run earned and paid. Least form: Show keeps the payload it was shown
-// with and shows the screen through the UI system; it shows the run's
+// the run earned and paid; Show(payload) shows it. It shows the run's
 // score, distance and coins (designer references _scoreLabel,
-// _distanceLabel, _coinLabel; "Score" and "CurrencyCoins" before their
-// numbers, the distance through the loaded meter format) and two buttons:
-// Go (_goButton, the next run) and the main menu (_mainMenuButton, also the
-// back key). It reports the presses; the menu state acts on them (starting
-// a run lies above the UI). The game-over UI issue gives it its reveal,
-// rows and journey bar.
+// _distanceLabel, _coinLabel; "Score" before the score, the distance
+// through the loaded meter format, the coins with thousands separators in
+// the normal coin colour, or the modified one when a bonus added some),
+// the header at _energyHeaderYPos while energy is on (the status bar in
+// PopupWithEnergy), else at _normalHeaderYPos (no status bar), and its
+// actions:
+// - Go (_goButton, RestartClicked): the next run, spending energy, with
+//   the Skip intro once the saved run count passes
+//   _numberOfRunsBeforeQuickStartActivate; without energy the buy-energy
+//   popup opens and the screen stays.
+// - The main menu (_mainMenuButton, GoToMainScreenClicked; the back key
+//   while its root is shown): the main screen.
+// - Doubling the coins (_doubleCoinsButton, DoubleCoinPressed): after a
+//   watched video "GameOverScreen_DoubleCoin" pays the run's coins once
+//   more (saved at once), hides the button and counts the coin label up
+//   from the run's coins to twice as many, the status bar following in
+//   manual mode. Once per showing: a second press, a repeated or late video
+//   answer, or one for an earlier request pays nothing. Leaving the screen
+//   during the count-up finishes it (the bar back in normal mode).
+// Count-up duration: _countUpMinDuration to _countUpMaxDuration, by where
+// the added amount lies between _countUpMinCoinAmount and
+// _countUpMaxCoinAmount, after _coinCountStartDelay.
 //
-// Events: goPressed() and mainMenuPressed() on those presses.
+// The energy, the run, ads and the wallet come through IGameOverScreenHost
+// (InitializeType).
 
-#include "engine/base/Event.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Subscription.h"
+#include "engine/reflect/Provider.h"
+#include "engine/routines/RoutineHandle.h"
 #include "hideout/upgrades/VaultType.h"
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "liveops/progression/PlayersJourneyLoot.h"
 #include "ui/core/Screen.h"
+#include "ui/menu/StatusBarMode.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +49,9 @@ namespace Engine {
 class Button;
 class CloneMap;
 class Label;
+class RectTransform;
+class Routine;
+class SceneObject;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -38,8 +59,13 @@ class TypeBuilder;
 namespace Vellgate::Crew {
 class CharacterData;
 }
+namespace Vellgate::UI::Core {
+class ColorAsset;
+}
 
 namespace Vellgate::UI::Run {
+
+class IGameOverScreenHost;
 
 class GameOverScreen : public Core::Screen {
 public:
@@ -62,7 +88,13 @@ public:
         int multiplierXp = 0;
         bool firstToken = false;
         bool isTutorialRun = false;
+
+        bool hasTokens() const { return tokensEarned > 0; }
     };
+
+    static constexpr const char* MainMenuButtonName = "MainMenuButton";
+    static constexpr const char* GoButtonName = "GoButton";
+    static constexpr const char* DoubleCoinSource = "GameOverScreen_DoubleCoin";
 
     GameOverScreen() = default;
     // A copy (an instantiated template) takes the designer data only.
@@ -71,31 +103,70 @@ public:
     Engine::Label* _scoreLabel = nullptr;
     Engine::Label* _distanceLabel = nullptr;
     Engine::Label* _coinLabel = nullptr;
+    Engine::RectTransform* _headerTransform = nullptr;
+    Core::ColorAsset* _normalCoinColor = nullptr;
+    Core::ColorAsset* _modifiedCoinColor = nullptr;
+    Core::ColorAsset* _doubleCoinColor = nullptr;
+    Engine::Button* _doubleCoinsButton = nullptr;
+    float _coinCountStartDelay = 0.2f;
+    float _countUpMinDuration = 0.2f;
+    float _countUpMaxDuration = 0.4f;
+    int _countUpMinCoinAmount = 100;
+    float _countUpMaxCoinAmount = 1000.0f;
+    Engine::SceneObject* _mainButtonRoot = nullptr;
+    float _normalHeaderYPos = -45.0f;
+    float _energyHeaderYPos = -75.0f;
     Engine::Button* _goButton = nullptr;
+    int _numberOfRunsBeforeQuickStartActivate = 10;
     Engine::Button* _mainMenuButton = nullptr;
 
     virtual void Show(Payload payload);
 
+    void RestartClicked();
+    void GoToMainScreenClicked();
+    void DoubleCoinPressed();
+
+    // PopupWithEnergy while energy is enabled, else None.
+    Menu::StatusBarMode statusBarMode() const;
+    // The seconds a count-up adding amount coins lasts (after its delay).
+    float CountUpDuration(int amount) const;
+    bool hasDoubledCoins() const { return _hasDoubledCoins; }
+    bool countingUp() const { return _coinCountRoutine.IsRunning(); }
+
     const std::optional<Payload>& lastPayload() const { return _lastPayload; }
     int timesShown() const { return _timesShown; }
-    Engine::EventView<> goPressed() { return _goPressed.view(); }
-    Engine::EventView<> mainMenuPressed() { return _mainMenuPressed.view(); }
+
+    static void InitializeType(Engine::Provider<IGameOverScreenHost> host);
+    static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<GameOverScreen>& t);
 
 protected:
-    void Loaded() override;
+    void BackButtonPressed() override;
+    void GainedFocus() override;
     void Showing() override;
-    void BackButtonPressed() override { _mainMenuPressed.Publish(); }
+    void Hiding() override;
+    void Loaded() override;
 
 private:
+    void ApplyStatusBarMode();
+    Engine::Routine CoinCountUp(int from, int to);
+    void FinishCoinCountUp();
+    void SetCoinLabel(int amount);
+
     std::optional<Payload> _lastPayload;
     int _timesShown = 0;
-    Engine::Event<> _goPressed;
-    Engine::Event<> _mainMenuPressed;
+    bool _hasDoubledCoins = false;
+    // The video request whose answer is awaited (0: none).
+    unsigned _adRequest = 0;
+    unsigned _adRequests = 0;
+    Engine::RoutineHandle _coinCountRoutine;
+    int _countTarget = 0;
+    bool _manualStatusBar = false;
     Engine::Subscription _goClicked;
     Engine::Subscription _mainMenuClicked;
+    Engine::Subscription _doubleCoinsClicked;
 };
 
 } // namespace Vellgate::UI::Run

@@ -1,42 +1,88 @@
 #pragma once
 // The popup that offers a revive after a death (the popup registry's
-// revivalPopup): free, paid with an ad, or paid with keys (reviveCost).
-// Least form: its question ("RevivalPopupHeader") and two buttons, a free
-// revive (_reviveForFreeButton) and giving up (_giveUpButton); either
-// closes it with its answer. It also answers from a script: opening it
-// puts it on the UI system's popup stack; when the script holds an answer
-// it takes the first one and closes at once (or as soon as it is shown,
-// while it waits for its screenshot), otherwise it stays open until a
-// button, or Answer, answers it; the first answer counts. Closed without
-// an answer (the back key,
-// CloseCurrentPopup) it reports a death by time-out. onHid runs once per
-// opening, after the popup has left the stack. The revive-popup issue gives
-// it its countdown, prices and next goal.
+// revivalPopup). Show(payload) opens it; each showing:
+// - offers one free revive while the run has used fewer free revives than
+//   its bonus effects grant, else a key revive at payload.reviveCost keys
+//   (the label red while the wallet cannot pay) and, once the key offer has
+//   been seen before (the onboarding step _onboardingSaveKey) and the run
+//   has used fewer ad revives than the game data allows, an ad revive. The
+//   first key offer makes the key button glow and marks the step seen.
+// - shows the next goal: the personal best ("Highscore", best - score
+//   points to go) while the score does not beat it, else the next
+//   leaderboard entry, if any (without one the panel sits lower).
+// - counts down the game data's reviveTime on the scaled frame time once
+//   shown: the timer image fills 1 - t/D, from half time on the timer
+//   shakes and the lightning shows; the step after t reaches D ends the
+//   offer (EndRun(true)). Covered by another popup it pauses, with the
+//   elapsed time cut back to at most half the duration.
+// - keeps the device save's resume-run record invalid until a revive
+//   starts, and the run's main camera off behind it (on again after a
+//   revive).
+// A revive (free, keys through Wallet TrySpend "RevivalPopup"/"Revival",
+// or a watched ad) counts itself in the run and closes the popup; onHid
+// then gets {true, kind} when the popup has hidden. A time-out hands
+// {false, TimeoutDeath} over at once and leaves the popup open for the
+// next screen to close; a popup closed any other way hands over the same
+// when it has hidden. onHid runs once per showing. After the offer has
+// ended or a revive has started, presses do nothing and the buttons are
+// not interactable; each ad request accepts one answer, its own, while
+// the offer still waits for it.
+//
+// Fails: a revive kind other than the three revives is an
+// ArgumentOutOfRangeError naming "revivalType".
 
+#include "economy/records/CurrencyItem.h"
 #include "engine/base/Subscription.h"
+#include "engine/reflect/Provider.h"
+#include "engine/routines/RoutineHandle.h"
 #include "ui/core/Popup.h"
+#include "ui/run/RevivalType.h"
 
-#include <deque>
 #include <functional>
-#include <optional>
+#include <string>
 
 namespace Engine {
+class Behaviour;
 class Button;
 class CloneMap;
+class Image;
+class Label;
+class Routine;
+class SceneObject;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
 
-namespace Vellgate::UI::Core {
-class IUISystem;
+namespace Vellgate::Crew {
+class IBonusEffectService;
 }
+namespace Vellgate::Economy {
+class IWallet;
+}
+namespace Vellgate::LiveOps::Progression {
+class ISinglePlayerLeaderboardService;
+}
+namespace Vellgate::Persistence::Save {
+class ISaveGame;
+}
+
+namespace Vellgate::UI::Core {
+class BaseLayout;
+class ColorAsset;
+class GlowEffect;
+class HorizontalLayout;
+class VerticalLayout;
+} // namespace Vellgate::UI::Core
 
 namespace Vellgate::UI::Run {
 
-enum class RevivalType { AdRevive = 0, ChipRevive = 1, FreeRevive = 2, TimeoutDeath = 3, FastDeath = 4 };
+class IRevivalPopupHost;
 
 class RevivalPopup : public Core::Popup {
 public:
+    static constexpr const char* TypeHighscore = "Highscore";
+    static constexpr const char* TypeNone = "None";
+
     struct Result {
         bool didRevive = false;
         RevivalType revivalType = RevivalType::TimeoutDeath;
@@ -51,45 +97,109 @@ public:
     // A copy (an instantiated template) takes the designer data only.
     RevivalPopup(const RevivalPopup& other);
 
+    std::string _onboardingSaveKey;
+    Engine::Label* _titleLabel = nullptr;
+    Engine::Label* _adFreeLabel = nullptr;
+    Engine::Label* _keyCostLabel = nullptr;
+    Core::HorizontalLayout* _buttonLayout = nullptr;
+    Engine::Button* _reviveWithAdButton = nullptr;
+    Engine::Button* _reviveWithKeysButton = nullptr;
     Engine::Button* _reviveForFreeButton = nullptr;
-    Engine::Button* _giveUpButton = nullptr;
+    Core::GlowEffect* _reviveWithKeysGlow = nullptr;
+    Engine::Image* _revivalTimerImage = nullptr;
+    Engine::Behaviour* _revivalTimershake = nullptr;
+    Engine::SceneObject* _revivalTimerLightning = nullptr;
+    Core::ColorAsset* _normalCurrencyColor = nullptr;
+    Core::ColorAsset* _notEnoughCurrencyColor = nullptr;
+    Core::VerticalLayout* _popupRootLayout = nullptr;
+    int _topPaddingWithScore = 26;
+    int _topPaddingWithoutScore = 80;
+    Engine::SceneObject* _nextScoreContainer = nullptr;
+    Engine::Label* _scoreTitleLabel = nullptr;
+    Engine::Label* _nextGoalInLabel = nullptr;
+    Engine::SceneObject* _scoreIcon = nullptr;
+    Engine::SceneObject* _medalContainer = nullptr;
+    Core::BaseLayout* _nextScoreContentLayout = nullptr;
 
-    void Open(Core::IUISystem& ui, Payload payload);
+    // Opens the popup for one offer.
+    virtual void Show(Payload payload);
     // Asks the UI system again to show the open popup when it is not on the
     // stack (a request dropped while another popup waited for its
     // screenshot); nothing otherwise.
-    void ShowAgain();
-    // Closes the open popup with this answer; nothing when it is not open.
-    void Answer(const Result& result);
-    void OnClosedAsPopup() override;
+    virtual void ShowAgain();
 
-    bool isOpen() const { return _open; }
+    void ReviveForFreePressed();
+    void ReviveForKeysPressed();
+    void ReviveForAdPressed();
+    // Ends the offer without a revive; once per showing.
+    void EndRun(bool timedOut);
+
+    std::string GetResultString() const override { return _popupResult; }
+
+    // An offer is open: shown or asked for, its result not handed over yet.
+    virtual bool isOpen() const { return _open; }
     // On the UI system's popup stack (not while it waits for its screenshot).
-    bool isOnStack();
-    // Whether this opening has its answer (it may still be closing).
-    bool answered() const { return _answer.has_value(); }
-    int lastReviveCost() const { return _lastReviveCost; }
-    int timesOpened() const { return _timesOpened; }
+    virtual bool isOnStack();
+    // Whether presses still count in this showing.
+    bool acceptsPresses() const { return _open && !_movedOn && !_reviving; }
+    float timerTime() const { return _timerTime; }
+    bool timerPaused() const { return _timerPaused; }
+    const std::string& nextGoalType() const { return _nextGoalType; }
+    int nextGoalScore() const { return _nextGoalScore; }
+    bool reviveWithAdOption() const { return _reviveWithAdOption; }
 
-    // Answers given, in order, to the next openings.
-    std::deque<Result> script;
+    static void InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame,
+                               Engine::Provider<Economy::IWallet> wallet,
+                               Engine::Provider<LiveOps::Progression::ISinglePlayerLeaderboardService> leaderboard,
+                               Engine::Provider<Crew::IBonusEffectService> bonusEffects,
+                               Engine::Provider<IRevivalPopupHost> host);
+    static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<RevivalPopup>& t);
 
 protected:
-    void Loaded() override;
+    void GainedFocus() override;
+    void LostFocus() override;
+    void Showing() override;
     void Showed() override;
+    void Hiding() override;
+    void Hid() override;
+    void Loaded() override;
 
 private:
-    Core::IUISystem* _ui = nullptr;
+    void SetUpButtons();
+    void RefreshKeyColor();
+    void SetUpNextGoal();
+    void SetResumeRecordValid(bool valid);
+    void Revive(RevivalType type);
+    void StopInteraction();
+    // One countdown step; false once the offer has ended.
+    bool StepCountdown();
+    Engine::Routine Countdown();
+
     Payload _payload;
-    std::optional<Result> _answer;
     bool _open = false;
-    int _lastReviveCost = 0;
-    int _timesOpened = 0;
+    bool _movedOn = false;
+    bool _reviving = false;
+    float _timerTime = 0.0f;
+    float _duration = 0.0f;
+    bool _timerPaused = false;
+    bool _reviveWithAdOption = false;
+    bool _adAvailableOnShowing = false;
+    std::string _popupResult;
+    std::string _nextGoalType = TypeNone;
+    int _nextGoalScore = -1;
+    std::string _scoreGoalInFormatString;
+    Economy::CurrencyItem _currentRevivePrice;
+    Result _result;
+    Engine::RoutineHandle _showRoutine;
+    // The ad request whose answer is awaited (0: none).
+    unsigned _adRequest = 0;
+    unsigned _adRequests = 0;
     Engine::Subscription _freeClicked;
-    Engine::Subscription _giveUpClicked;
+    Engine::Subscription _keysClicked;
+    Engine::Subscription _adClicked;
 };
 
 } // namespace Vellgate::UI::Run

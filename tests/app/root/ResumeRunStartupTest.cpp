@@ -11,6 +11,7 @@
 #include "core/logging/Log.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "economy/KeyParameters.h"
 #include "economy/Wallet.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
@@ -86,18 +87,8 @@ public:
         auto* machine = game.machine();
         return machine && dynamic_cast<State*>(machine->currentState());
     }
-    bool InNormalRun() const {
-        auto* runState =
-            game.machine() ? dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()) : nullptr;
-        return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
-    }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int frame = 0; frame < limit; ++frame) {
-            if (done()) return true;
-            game.Step();
-        }
-        return done();
-    }
+    bool InNormalRun() const { return game.inNormalRun(); }
+    bool StepUntil(const std::function<bool()>& done, int limit) { return game.StepUntil(done, limit); }
     // The platform pauses the game (the save game writes both files), then
     // lets it go on.
     void PauseAndResumeApplication() {
@@ -322,10 +313,10 @@ TEST(ResumeRunStartup, EveryQuitPointOfARunKeepsItsCoinsAndPaysThemOnce) {
             ASSERT_TRUE(session.StepUntil([&] { return popup->isOpen(); }, 600)) << "the revive is offered";
         }
         if (c.point == Point::WhileRevived) {
-            UI::Run::RevivalPopup::Result revive;
-            revive.didRevive = true;
-            revive.revivalType = UI::Run::RevivalType::FreeRevive;
-            popup->Answer(revive);
+            Economy::CurrencyParameters* keys = Service::Get<Economy::CurrencyData>()->keyParameters();
+            Session::Wallet().Earn("Test", {Economy::CurrencyItem(keys, 5)});
+            ASSERT_TRUE(session.StepUntil([&] { return popup->isOnStack(); }, 300));
+            popup->ReviveForKeysPressed();
             ASSERT_TRUE(session.StepUntil([&] { return session.InNormalRun(); }, 600));
         }
         if (c.point == Point::AtGameOver) {

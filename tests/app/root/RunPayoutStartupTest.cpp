@@ -336,8 +336,7 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
                 return gameOver->lastPayload().has_value();
             },
             600));
-        EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(gained))
-            << "the summary shows what the wallet gained";
+        EXPECT_EQ(gameOver->_coinLabel->text(), std::to_string(gained)) << "the summary shows what the wallet gained";
     }
 }
 

@@ -27,6 +27,7 @@
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/InRunStateNormal.h"
+#include "run/level/GameData.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
 #include "ui/core/IUISystem.h"
@@ -137,10 +138,17 @@ public:
         auto* level = dynamic_cast<Run::Level::Level*>(RunState()->currentRun()->level());
         level->runner().Kill(Run::Character::CollisionType::StraightLowHigh);
         auto popup = App::Root::Service::Get<UI::Run::RevivalPopup>();
-        if (!StepUntil([this, &popup] { return Ui().currentPopup() == popup.get() && Settled(popup.get()); }, 600))
+        // Half way through its countdown.
+        const float half = 0.5f * App::Root::Service::Get<Run::Level::GameData>()->reviveTime();
+        if (!StepUntil(
+                [this, &popup, half] {
+                    return Ui().currentPopup() == popup.get() && Settled(popup.get()) && popup->timerTime() >= half;
+                },
+                900))
             return;
         Stop("revive", atStop);
-        Tap(CentreOf(*popup->_giveUpButton));
+        // The back key gives the revive up.
+        Press(Engine::KeyCode::Escape);
 
         auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
         auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();

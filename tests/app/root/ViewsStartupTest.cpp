@@ -115,13 +115,16 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
     };
     // The status bar's multiplier and balances follow each view's texts.
     EXPECT_EQ(texts("menu"), (std::vector<std::string>{"Tap to run", "Menu", "Score", "x1", "0", "0"}));
-    EXPECT_EQ(texts("revive"), (std::vector<std::string>{"Keep running?", "Free", "Give up", "Score", "x1", "0", "0"}));
+    // The first key offer: no free revive, no ad; the best score is the goal.
+    EXPECT_EQ(texts("revive"),
+              (std::vector<std::string>{"Keep running?", "Highscore", "0 points to go", "5", "Score", "x1", "0", "0"}));
     const auto gameOver = texts("gameOver");
-    ASSERT_EQ(gameOver.size(), 9u);
+    // Behind the screen the status bar's energy mode: its balances and energy.
+    ASSERT_EQ(gameOver.size(), 13u);
     EXPECT_EQ((std::vector<std::string>{gameOver[5], gameOver[6]}), (std::vector<std::string>{"Score", "x1"}));
     EXPECT_EQ(gameOver[0].rfind("Score ", 0), 0u);
     EXPECT_EQ(gameOver[1].back(), 'm');
-    EXPECT_EQ(gameOver[2].rfind("Coins ", 0), 0u);
+    EXPECT_EQ(gameOver[2], "0") << "the run's coins";
     EXPECT_EQ((std::vector<std::string>{gameOver[3], gameOver[4]}), (std::vector<std::string>{"Run", "Menu"}));
 }
 

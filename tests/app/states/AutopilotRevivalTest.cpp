@@ -9,6 +9,7 @@
 #include "core/states/StateTypeName.h"
 #include "core/util/NumberExtensions.h"
 #include "crew/CoinMultiplierBonusEffect.h"
+#include "crew/FreeReviveBonusEffect.h"
 #include "crew/IBonusEffectAdminService.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -81,6 +82,8 @@ protected:
             ASSERT_GT(game.StepUntilMenu(600), 0);
         }
         Service::Get<Crew::IBonusEffectAdminService>()->ActivateEffect(coinBonus);
+        // One free revive a run: the popup offers its free button.
+        Service::Get<Crew::IBonusEffectAdminService>()->ActivateEffect(freeRevive);
         coins = Service::Get<Economy::CurrencyData>()->coinParameters();
         wallet = Service::Get<Economy::Wallet>();
         Run::IRunEvents* events = Service::Get<Run::IGameController>()->runEvents();
@@ -134,6 +137,7 @@ protected:
 
     // Outlives the root whose bonus-effect service lists it.
     Crew::CoinMultiplierBonusEffect coinBonus{0.25f, "Test"};
+    Crew::FreeReviveBonusEffect freeRevive{1, "Test"};
     StartupHarness game;
     Engine::ScriptedInputSource keys{160.0f};
     std::unique_ptr<Engine::InputSystem> input;

@@ -186,13 +186,13 @@ TEST_F(InRunStateTest, RevivesOnlyOnceUnlocked) {
 }
 
 TEST_F(InRunStateTest, AKeyReviveRaisesTheNextCostAndOtherRevivesDoNot) {
+    // The popup counts the kind of revive in the run data itself.
     struct Case {
         RevivalType type;
         int nextCost;
-        int keyRevives, freeRevives, adRevives;
     };
-    for (Case c : {Case{RevivalType::ChipRevive, 8, 1, 0, 0}, Case{RevivalType::FreeRevive, 5, 0, 1, 0},
-                   Case{RevivalType::AdRevive, 5, 0, 0, 1}}) {
+    for (Case c :
+         {Case{RevivalType::ChipRevive, 8}, Case{RevivalType::FreeRevive, 5}, Case{RevivalType::AdRevive, 5}}) {
         SCOPED_TRACE(static_cast<int>(c.type));
         auto run = Running();
         revivalPopup->script.push_back({true, c.type, c.type == RevivalType::AdRevive});
@@ -202,9 +202,6 @@ TEST_F(InRunStateTest, AKeyReviveRaisesTheNextCostAndOtherRevivesDoNot) {
         EXPECT_TRUE(InRun<InRunStateNormal>());
         EXPECT_EQ(mode->lastLevel->revives, 1);
         EXPECT_EQ(run->data().reviveKeyCost(), c.nextCost);
-        EXPECT_EQ(run->data().keyRevivesUsed().value(), c.keyRevives);
-        EXPECT_EQ(run->data().freeRevivesUsed().value(), c.freeRevives);
-        EXPECT_EQ(run->data().adRevivesUsed().value(), c.adRevives);
         QuitToMenu();
     }
 }

@@ -157,8 +157,7 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
     EXPECT_EQ(gameOver->_distanceLabel->text(), std::to_string(finalDistance) + "m");
     const int coinsGained = wallet->GetCurrencyAmount(*coins) - coinsBefore;
     EXPECT_GT(coinsGained, 0) << "the runner picked up the track's coins";
-    EXPECT_EQ(gameOver->_coinLabel->text(), "Coins " + std::to_string(coinsGained))
-        << "the summary shows what the wallet gained";
+    EXPECT_EQ(gameOver->_coinLabel->text(), std::to_string(coinsGained)) << "the summary shows what the wallet gained";
     keys.Key(next(), Engine::KeyCode::Escape);
     Step(2);
     EXPECT_NE(dynamic_cast<Vellgate::UI::Menu::MainScreen*>(ui->currentScreen()), nullptr);

@@ -70,8 +70,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,56 @@ public:
 private:
     Engine::Event<UI::Core::View*> _changed, _popup;
     Engine::Event<> _closed;
+};
+
+// The revive popup as the run core sees it: each offer takes the next
+// scripted answer at once, or waits for Answer; closing it hands the answer
+// (no revive without one) to the payload's onHid, once.
+class ScriptedRevivalPopup : public UI::Run::RevivalPopup {
+public:
+    FakeUISystem* ui = nullptr;
+    std::deque<Result> script;
+
+    void Show(Payload payload) override {
+        _offer = std::move(payload);
+        _answer.reset();
+        _open = true;
+        _lastReviveCost = _offer.reviveCost;
+        ++_timesOpened;
+        ShowAgain();
+        if (!script.empty()) {
+            Result next = script.front();
+            script.pop_front();
+            Answer(next);
+        }
+    }
+    void ShowAgain() override {
+        if (_open && ui && !isOnStack()) ui->ShowPopup(*this);
+    }
+    bool isOpen() const override { return _open; }
+    bool isOnStack() override { return ui && ui->currentPopup() == this; }
+    void Answer(const Result& result) {
+        if (!_open || _answer) return;
+        _answer = result;
+        if (isOnStack()) ui->CloseCurrentPopup();
+    }
+    void OnClosedAsPopup() override {
+        if (!_open) return;
+        _open = false;
+        const Result result = _answer.value_or(Result{});
+        auto onHid = std::move(_offer.onHid);
+        _offer = {};
+        if (onHid) onHid(result);
+    }
+    int lastReviveCost() const { return _lastReviveCost; }
+    int timesOpened() const { return _timesOpened; }
+
+private:
+    Payload _offer;
+    std::optional<Result> _answer;
+    bool _open = false;
+    int _lastReviveCost = 0;
+    int _timesOpened = 0;
 };
 
 // A journey of one chapter whose first reward needs 100, reached.
@@ -502,9 +554,10 @@ public:
             [](auto&&...) { return std::shared_ptr<Vellgate::Run::Run>(); }, nullptr, nullptr, nullptr));
         services->Bind(runGameData);
         services->Bind<LiveOps::Progression::IPlayersJourneyService>(journey);
-        services->Bind(revivalPopup);
+        services->Bind<UI::Run::RevivalPopup>(revivalPopup);
         App::Root::Service::SetServiceResolver(services);
         ui.order = &order;
+        revivalPopup->ui = &ui;
         saveGame.order = &order;
         gameController->order = &order;
 
@@ -581,7 +634,7 @@ public:
     Engine::Runtime runtime;
     std::shared_ptr<Vellgate::Run::Level::GameData> runGameData = std::make_shared<Vellgate::Run::Level::GameData>();
     std::shared_ptr<FakeJourney> journey = std::make_shared<FakeJourney>();
-    std::shared_ptr<UI::Run::RevivalPopup> revivalPopup = std::make_shared<UI::Run::RevivalPopup>();
+    std::shared_ptr<ScriptedRevivalPopup> revivalPopup = std::make_shared<ScriptedRevivalPopup>();
     FakeUISystem ui;
     FakeMainScreen mainScreen;
     FakeGameTime gameTime;

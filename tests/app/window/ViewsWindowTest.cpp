@@ -163,7 +163,7 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
             inWindow[stop] = DrawnTexts();
             const std::map<std::string, const char*> pictures = {
                 {"menu", "views_menu.png"}, {"revive", "views_revive.png"}, {"gameOver", "views_game_over.png"}};
-            // The revive offer: its question and buttons over the blurred run.
+            // The revive offer half way through its countdown over the blurred run.
             if (auto picture = pictures.find(stop); picture != pictures.end()) {
                 EXPECT_TRUE(Matches(picture->second)) << stop;
             }
@@ -177,7 +177,7 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
     flow.Play([&](const std::string& stop) { headless[stop] = DrawnTexts(); });
     EXPECT_EQ(inWindow, headless) << "the same views draw the same texts headless";
     EXPECT_EQ(headless["revive"],
-              (std::vector<std::string>{"Keep running?", "Free", "Give up", "Score", "x1", "0", "0"}));
+              (std::vector<std::string>{"Keep running?", "Highscore", "0 points to go", "5", "Score", "x1", "0", "0"}));
 }
 
 // The age screen and the consent screen as a new player meets them.

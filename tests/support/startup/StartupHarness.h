@@ -18,6 +18,7 @@
 #include "app/root/Service.h"
 #include "app/root/StartupSettings.h"
 #include "app/states/AppMenuState.h"
+#include "app/states/AppRunState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/app/ApplicationState.h"
@@ -79,6 +80,7 @@
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "rendering/CharacterVFX.h"
+#include "run/InRunStateNormal.h"
 #include "run/input/DebugTimeControls.h"
 #include "run/level/NewAreaTrigger.h"
 #include "shop/AdBackgroundPopup.h"
@@ -92,6 +94,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -256,6 +259,20 @@ public:
     bool inMenu() const {
         auto* m = machine();
         return m && dynamic_cast<App::States::AppMenuState*>(m->currentState());
+    }
+    // A run is current and in its normal in-run state.
+    bool inNormalRun() const {
+        auto* m = machine();
+        auto* runState = m ? dynamic_cast<App::States::AppRunState*>(m->currentState()) : nullptr;
+        return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
+    }
+    // Steps until done holds, at most limit frames; whether it holds.
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) return true;
+            Step();
+        }
+        return done();
     }
     // The player has finished the primary tutorial: runs built from now on
     // play on a normal level. False when content has no primary tutorial.

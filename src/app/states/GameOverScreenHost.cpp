@@ -1,0 +1,50 @@
+#include "app/states/GameOverScreenHost.h"
+
+#include "app/states/GameController.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/IEnergyService.h"
+#include "economy/Wallet.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/IGameController.h"
+#include "shop/IAdSystem.h"
+
+namespace Vellgate::App::States {
+
+bool GameOverScreenHost::energyEnabled() const { return _parts.energy && _parts.energy->enabled(); }
+
+int GameOverScreenHost::totalRuns() const { return _parts.save ? _parts.save->stats().totalRuns() : 0; }
+
+bool GameOverScreenHost::TryStartNewRun(bool skipIntro) {
+    if (!_parts.controller) return false;
+    const bool tutorial = Run::GameController::IsTutorialRun(_parts.controller->currentRun());
+    return _parts.controller->TryStartNewRun(skipIntro ? Run::RunIntro::Skip : Run::RunIntro::Normal, !tutorial);
+}
+
+void GameOverScreenHost::TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) {
+    if (_parts.adSystem) {
+        _parts.adSystem->TryPlayVideo(source, std::move(onFinished));
+        return;
+    }
+    if (onFinished) onFinished(false);
+}
+
+void GameOverScreenHost::EarnCoins(std::string_view source, int amount) {
+    Economy::CurrencyParameters* coins = coinCurrency();
+    if (!_parts.wallet || !coins || amount <= 0) return;
+    _parts.wallet->Earn(source, {Economy::CurrencyItem(coins, amount)});
+    // The menu saved before the screen paid: the earn is written at once.
+    if (_parts.save) _parts.save->Save();
+}
+
+Economy::CurrencyParameters* GameOverScreenHost::coinCurrency() const {
+    return _parts.currencyData ? _parts.currencyData->coinParameters() : nullptr;
+}
+
+int GameOverScreenHost::coinBalance() const {
+    Economy::CurrencyParameters* coins = coinCurrency();
+    return _parts.wallet && coins ? _parts.wallet->GetCurrencyAmount(*coins) : 0;
+}
+
+} // namespace Vellgate::App::States

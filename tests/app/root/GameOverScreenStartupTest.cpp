@@ -1,0 +1,181 @@
+// The game-over screen through the real composition root: doubling the
+// run's coins pays once and is saved at once, the header and status bar
+// follow the energy, and the back key leaves for the main screen.
+
+#include "StartupHarness.h"
+#include "app/states/AppMenuState.h"
+#include "app/states/AppRunState.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/IEnergyService.h"
+#include "economy/Wallet.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/progression/IPlayersJourneyService.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/IRunData.h"
+#include "run/InRunStateNormal.h"
+#include "run/character/CollisionType.h"
+#include "run/level/Level.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/IUISystemInternal.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/run/GameOverScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+using UI::Run::GameOverScreen;
+
+class GameOverScreenStartupTest : public ::testing::Test {
+protected:
+    GameOverScreenStartupTest() : game("game-over-screen") {}
+    ~GameOverScreenStartupTest() override { input.reset(); }
+
+    static Run::IGameController& Controller() { return *Service::Get<Run::IGameController>(); }
+    static Economy::Wallet& Wallet() { return *Service::Get<Economy::Wallet>(); }
+    static Economy::CurrencyParameters& Coins() { return *Service::Get<Economy::CurrencyData>()->coinParameters(); }
+    static UI::Core::IUISystem& Ui() { return *Service::Get<UI::Core::IUISystem>(); }
+
+    bool InNormalRun() const { return game.inNormalRun(); }
+    bool StepUntil(const std::function<bool()>& done, int limit) { return game.StepUntil(done, limit); }
+    void Start() {
+        ASSERT_TRUE(game.PrepareReturningPlayer());
+        game.Start();
+        input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        screen = Service::Get<GameOverScreen>();
+    }
+    // A run of `coins` coins ended by the game: the game-over screen current.
+    void PlayToGameOver(int coins) {
+        if (!Controller().currentRun() || !game.machine() ||
+            !dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()))
+            ASSERT_TRUE(Controller().TryStartNewRun(Run::RunIntro::Skip, false));
+        ASSERT_TRUE(StepUntil([&] { return InNormalRun(); }, 600));
+        game.Step(30);
+        Run::IRunData* data = Controller().runData();
+        for (const auto& [kind, amount] : data->currencyAmount())
+            if (kind == &Coins()) coins -= amount;
+        data->AddCurrency(Coins(), coins);
+        auto* level = dynamic_cast<Run::Level::Level*>(Controller().currentRun()->level());
+        level->runner().Kill(Run::Character::CollisionType::StraightLow);
+        // Any popup on the way (a revive offer, celebrations) is closed.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (Ui().currentPopup()) Ui().CloseCurrentPopup();
+                return Ui().currentScreen() == screen.get() && !Ui().IsPopupActive();
+            },
+            2400));
+        game.Step(30);
+    }
+    void Press(Engine::KeyCode key) {
+        keys.Key(Engine::Time::frameCount() + 1, key);
+        game.Step(2);
+    }
+
+    StartupHarness game;
+    Engine::ScriptedInputSource keys{160.0f};
+    std::unique_ptr<Engine::InputSystem> input;
+    std::shared_ptr<GameOverScreen> screen;
+};
+
+TEST_F(GameOverScreenStartupTest, DoubledCoinsArePaidOnceAndSurviveAKilledProcess) {
+    Start();
+    PlayToGameOver(300);
+    const int earned = screen->lastPayload()->coinsEarned;
+    ASSERT_GT(earned, 0);
+    const int balance = Wallet().GetCurrencyAmount(Coins());
+    EXPECT_EQ(screen->_coinLabel->text(), std::to_string(earned));
+
+    screen->_doubleCoinsButton->Click();
+    EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balance + earned);
+    EXPECT_TRUE(screen->hasDoubledCoins());
+    EXPECT_FALSE(screen->_doubleCoinsButton->sceneObject()->activeSelf());
+    screen->DoubleCoinPressed();
+    EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balance + earned) << "once per showing";
+    ASSERT_TRUE(StepUntil([&] { return !screen->countingUp(); }, 120));
+    EXPECT_EQ(screen->_coinLabel->text(), std::to_string(2 * earned));
+
+    // Killed right after the payment: the save already holds it.
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balance + earned);
+}
+
+TEST_F(GameOverScreenStartupTest, TheHeaderAndStatusBarFollowTheEnergyAndTheBackKeyShowsTheMainScreen) {
+    Start();
+    PlayToGameOver(20);
+    auto energy = Service::Get<Economy::IEnergyService>();
+    const bool on = energy && energy->enabled();
+    EXPECT_EQ(Service::Get<UI::Menu::StatusBarManager>()->currentStatusBarMode(),
+              on ? UI::Menu::StatusBarMode::PopupWithEnergy : UI::Menu::StatusBarMode::None);
+    EXPECT_EQ(screen->_headerTransform->anchoredPosition().y, on ? -75.0f : -45.0f);
+
+    Press(Engine::KeyCode::Escape);
+    auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&Ui());
+    ASSERT_TRUE(StepUntil([&] { return Ui().currentScreen() == &internal->mainScreen(); }, 300));
+    EXPECT_TRUE(game.machine() && dynamic_cast<App::States::AppMenuState*>(game.machine()->currentState()));
+}
+
+TEST_F(GameOverScreenStartupTest, GoStartsTheNextRunQuicklyPastTenRunsAndWithoutEnergyOffersEnergy) {
+    Start();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    auto energy = Service::Get<Economy::IEnergyService>();
+    struct Row {
+        int runs;
+        Run::RunIntro intro;
+    } rows[] = {{10, Run::RunIntro::Normal}, {11, Run::RunIntro::Skip}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.runs);
+        PlayToGameOver(5);
+        auto& stats = save->stats().characterStats();
+        const int others = save->stats().totalRuns() - stats.begin()->second.runs;
+        stats.begin()->second.runs = row.runs - others;
+        ASSERT_EQ(save->stats().totalRuns(), row.runs);
+        energy->FillEnergy();
+        screen->_goButton->Click();
+        ASSERT_NE(dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()), nullptr)
+            << "Go started the run";
+        // The skipped intro runs at once; the normal one plays its seconds first.
+        EXPECT_EQ(StepUntil([&] { return InNormalRun(); }, 60), row.intro == Run::RunIntro::Skip);
+    }
+
+    PlayToGameOver(5);
+    while (energy->TryConsumeEnergy()) {
+    }
+    screen->_goButton->Click();
+    game.Step(30);
+    EXPECT_EQ(Ui().currentScreen(), screen.get()) << "the screen stays";
+    EXPECT_NE(dynamic_cast<UI::Menu::BuyEnergyOrChallengeAttemptPopup*>(Ui().currentPopup()), nullptr);
+}
+
+TEST(GameOverScreenCountUp, LastsByTheAmountAddedBetweenItsBounds) {
+    GameOverScreen screen;
+    struct Row {
+        int amount;
+        float seconds;
+    } rows[] = {{50, 0.2f}, {100, 0.2f}, {550, 0.3f}, {1000, 0.4f}, {5000, 0.4f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.amount);
+        EXPECT_FLOAT_EQ(screen.CountUpDuration(row.amount), row.seconds);
+    }
+}
+
+} // namespace
+} // namespace Vellgate::Tests
