@@ -52,7 +52,6 @@ public:
         sources.emplace_back(source);
         pending.push_back(std::move(onFinished));
     }
-    bool IsVideoAvailable() const override { return true; }
     std::vector<std::string> sources;
     std::vector<std::function<void(bool)>> pending;
 
