@@ -112,6 +112,7 @@
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
+#include "ui/run/LeavePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::UI {
@@ -200,6 +201,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<KeyShortcut>();
     registry.Register<Menu::MainScreen>();
     registry.Register<Menu::BuyEnergyOrChallengeAttemptPopup>();
+    registry.Register<Run::LeavePopup>();
     registry.Register<Run::IngameScreenBase>(
         [](Engine::TypeBuilder<Run::IngameScreenBase>& t) { t.Name("IngameScreenBase").Base<Screen>(); });
     registry.Register<Run::IngameScreen>();
@@ -320,6 +322,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::KeyShortcut>();
     components.Register<Vellgate::UI::Menu::MainScreen>();
     components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
+    components.Register<Run::LeavePopup>();
     components.Register<Vellgate::UI::Run::IngameScreen>();
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();

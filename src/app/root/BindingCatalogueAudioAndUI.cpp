@@ -54,6 +54,7 @@
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
+#include "ui/run/LeavePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::App::Root {
@@ -258,6 +259,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     BindPopup<Shop::ShopPopup>(r, "shopPopup");
+    BindPopup<UI::Run::LeavePopup>(r, "leavePopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
