@@ -7,6 +7,7 @@
 // with a digest of what happened, which a replay of a recording matches.
 #include "app/root/Bootstrapper.h"
 #include "app/root/GameInstaller.h"
+#include "app/root/Service.h"
 #include "app/root/StartupSettings.h"
 #include "app/states/AppState.h"
 #include "app/states/Autopilot.h"
@@ -28,6 +29,7 @@
 #include "engine/loop/Time.h"
 #include "engine/prefs/FilePrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
@@ -38,7 +40,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "level/generation/City.h"
+#include "ui/core/IUISystem.h"
 #include "ui/core/LoadingScreen.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/menu/StatusBarMode.h"
 
 #ifdef VG_HAS_WINDOW
 #include "engine/window/GameWindow.h"
@@ -290,7 +296,9 @@ public:
             Print("state", next->first + " -> " + next->second);
             previous = _last = next->second;
             _pending.erase(next);
+            _menuPrinted = false;
         }
+        PrintMenu();
     }
     void WatchLoadingScreen() {
         if (_screenWatched) return;
@@ -340,6 +348,29 @@ public:
     }
 
 private:
+    // Once per menu entry, when the main screen has shown: its current page
+    // and the status bar's mode.
+    void PrintMenu() {
+        if (_menuPrinted || _last != "AppMenuState") return;
+        std::shared_ptr<Vellgate::UI::Core::IUISystem> ui;
+        std::shared_ptr<Vellgate::UI::Menu::StatusBarManager> bars;
+        try {
+            ui = Vellgate::App::Root::Service::Get<Vellgate::UI::Core::IUISystem>();
+            bars = Vellgate::App::Root::Service::Get<Vellgate::UI::Menu::StatusBarManager>();
+        } catch (const std::exception&) {
+            return;
+        }
+        auto* main = ui ? dynamic_cast<Vellgate::UI::Menu::MainScreen*>(ui->currentScreen()) : nullptr;
+        if (!main || !bars || !main->showed()) return;
+        _menuPrinted = true;
+        const Engine::EnumInfo* modes =
+            Engine::TypeRegistry::Default().Get<Vellgate::UI::Menu::StatusBarMode>().enumInfo();
+        const Engine::EnumInfo::Entry* mode =
+            modes ? modes->FindByValue(static_cast<std::int64_t>(bars->currentStatusBarMode())) : nullptr;
+        Print("main screen", "page " + main->GetCurrentPageName().value_or("none") + ", status bar " +
+                                 (mode ? mode->name : std::string("?")));
+    }
+
     void Attach() {
         if (_attached) return;
         auto* host = Engine::SceneObject::FindObjectOfType<Vellgate::App::States::StateMachineBehaviour>(true);
@@ -356,6 +387,7 @@ private:
 
     bool _attached = false;
     bool _screenWatched = false;
+    bool _menuPrinted = false;
     std::string _history;
     Engine::Handle<Vellgate::UI::Core::LoadingScreen> _loadingScreen;
     std::string _last;

@@ -20,6 +20,9 @@ play --seconds 30 --data-dir "$work/data" || fail "the first session failed"
 order=$(grep -E "loading screen: |state: AppLoadingState -> AppMenuState" "$work/log" | head -3 | sed 's/^\[[^]]*\] //')
 [ "$order" = "$(printf 'loading screen: second stage\nloading screen: closed\nstate: AppLoadingState -> AppMenuState')" ] ||
   fail "the loading screen's stages were not shown and closed before the menu: $order"
+# The menu opens on its start page with the status bar's default mode.
+[ "$(grep -m1 "main screen: " "$work/log" | sed 's/^\[[^]]*\] //')" = "main screen: page MainPage(Clone), status bar Default" ] ||
+  fail "the menu did not open on its main page with the default status bar"
 energy=$(balance "$work/data" energy)
 coins=$(balance "$work/data" coins)
 [ -n "$energy" ] && [ -n "$coins" ] || fail "no balances saved"

@@ -121,6 +121,7 @@
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
+#include "ui/run/LeavePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::UI {
@@ -211,6 +212,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::MainScreen>();
     registry.Register<Menu::BuyEnergyOrChallengeAttemptPopup>();
     registry.Register<Menu::RoomUpgradePopup>();
+    registry.Register<Run::LeavePopup>();
     registry.Register<Run::IngameScreenBase>(
         [](Engine::TypeBuilder<Run::IngameScreenBase>& t) { t.Name("IngameScreenBase").Base<Screen>(); });
     registry.Register<Run::IngameScreen>();
@@ -340,6 +342,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Menu::MainScreen>();
     components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
     components.Register<Vellgate::UI::Menu::RoomUpgradePopup>();
+    components.Register<Run::LeavePopup>();
     components.Register<Vellgate::UI::Run::IngameScreen>();
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();

@@ -69,6 +69,7 @@
 #include "ui/run/IGameOverScreenHost.h"
 #include "ui/run/IRevivalPopupHost.h"
 #include "ui/run/IngameScreen.h"
+#include "ui/run/LeavePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::App::Root {
@@ -303,6 +304,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Shop::AdBackgroundPopup>(r, "adBackgroundPopup");
     BindPopup<Shop::NoVideosPopup>(r, "noVideosPopup");
     BindPopup<Shop::AdsDisabledPopup>(r, "adsDisabledPopup");
+    BindPopup<UI::Run::LeavePopup>(r, "leavePopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -5,14 +5,17 @@
 #include "app/device/SafeAreaHelper.h"
 #include "app/root/Service.h"
 #include "crew/ITalentService.h"
+#include "economy/IDailyGoalsService.h"
 #include "economy/IEnergyService.h"
 #include "economy/Wallet.h"
 #include "economy/records/ICurrencyKinds.h"
+#include "liveops/progression/IPlayersJourneyService.h"
 #include "online/IDateTimeProvider.h"
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
+#include "run/IGameController.h"
 #include "run/IMultiplierService.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/PageStrip.h"
@@ -88,7 +91,16 @@ void StatusBarSources::Install(std::string applicationVersion, bool offline) {
             std::shared_ptr<Persistence::Save::ISaveGame> save = Find<Persistence::Save::ISaveGame>();
             std::shared_ptr<Online::IDateTimeProvider> clock = Find<Online::IDateTimeProvider>();
             if (save && clock) save->device().UpdateAppUpdateData(version, clock->now());
-        });
+        },
+        [](bool consumeEnergy) {
+            std::shared_ptr<Run::IGameController> controller = Find<Run::IGameController>();
+            return controller && controller->TryStartNewRun(Run::RunIntro::Normal, consumeEnergy);
+        },
+        [] {
+            if (std::shared_ptr<Economy::IDailyGoalsService> goals = Find<Economy::IDailyGoalsService>())
+                goals->RefreshUnlockStatus();
+        },
+        [] { return Find<LiveOps::Progression::IPlayersJourneyService>(); });
 }
 
 } // namespace Vellgate::App::Root

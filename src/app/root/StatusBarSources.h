@@ -7,7 +7,8 @@
 // analytics); and the main screen's (the online settings it refreshes,
 // none in an offline session, the
 // device record it stamps with applicationVersion and the trusted local
-// time). The UI
+// time, the game controller's run start, the daily goals' unlock refresh
+// and the players' journey). The UI
 // sits below the economy and the run, so the composition root joins them.
 // Each source asks the service locator when it is read and yields nothing
 // while the service is not there (a root without that binding).

@@ -22,6 +22,7 @@
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
+#include "ui/run/LeavePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 #include <exception>
@@ -49,6 +50,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");
     popups.Bind<Shop::NoVideosPopup>("noVideosPopup");
     popups.Bind<Shop::AdsDisabledPopup>("adsDisabledPopup");
+    popups.Bind<UI::Run::LeavePopup>("leavePopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

@@ -8,7 +8,6 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/GameController.h"
 #include "crew/ICharacterDataService.h"
-#include "economy/IDailyGoalsService.h"
 #include "economy/Wallet.h"
 #include "economy/records/CurrencyItem.h"
 #include "engine/loop/Time.h"
@@ -28,9 +27,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/LoadingScreen.h"
-#include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -58,15 +55,9 @@ void AppMenuState::OnLeave(AppState* newState) {
 
 bool AppMenuState::Play() {
     if (!_ageGateFlowEnded) return false;
-    auto& controller = Get(_gameController);
-    const bool tutorial = Run::GameController::IsTutorialRun(controller.currentRun());
-    if (controller.TryStartNewRun(Run::RunIntro::Normal, !tutorial)) return true;
-    ShowEnergyOffer();
-    return false;
-}
-
-void AppMenuState::ShowEnergyOffer() {
-    Get(_ui).popups().Get<UI::Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup").Show();
+    const bool tutorial = Run::GameController::IsTutorialRun(Get(_gameController).currentRun());
+    auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&Get(_ui));
+    return internal && internal->mainScreen().StartNewRun(tutorial);
 }
 
 // The views the menu answers while it is current (the views live on; the
@@ -90,8 +81,6 @@ void AppMenuState::OnEnter(AppState* oldState) {
     Get(_cameraMachineBehaviour).SetMenuCameraActive(true);
     Get(_save);
     ListenToViews();
-    // The main menu refreshes its features' unlocks on every entry.
-    Root::Service::Get<Economy::IDailyGoalsService>()->RefreshUnlockStatus();
     if (dynamic_cast<AppLoadingState*>(oldState)) FromLoading();
     else if (dynamic_cast<AppGameOverState*>(oldState)) SaveAndRebuild();
     else if (oldState && dynamic_cast<AppRunState*>(oldState)) FromRun(*oldState);

@@ -56,10 +56,10 @@ public:
     ~AppMenuState() override;
     void OnEnter(AppState* oldState) override;
     void OnLeave(AppState* newState) override;
-    // The play button's call: a normal run through the game controller,
-    // spending energy unless it is the tutorial run. False, and nothing
-    // started, before the age gate's flow has ended or without the energy
-    // (the energy offer is shown then).
+    // The play button's call: a normal run started through the main screen
+    // (StartNewRun), spending energy unless it is the tutorial run. False,
+    // and nothing started, before the age gate's flow has ended or without
+    // the energy (the main screen shows the energy offer then).
     bool Play();
     bool ageGateFlowEnded() const { return _ageGateFlowEnded; }
 
@@ -73,7 +73,6 @@ private:
     void ShowMainScreen();
     void SaveAndRebuild();
     void ListenToViews();
-    void ShowEnergyOffer();
 
     template <class T>
     T& Get(std::shared_ptr<T>& handle);

@@ -2,6 +2,7 @@
 
 #include "core/app/ApplicationState.h"
 #include "engine/base/Errors.h"
+#include "engine/loop/Application.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
@@ -9,14 +10,21 @@
 #include "engine/ui/Button.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
+#include "liveops/progression/IPlayersJourneyService.h"
+#include "localization/StringID.h"
+#include "localization/StringIDKey.h"
 #include "online/IOnlineSettings.h"
 #include "online/OnlineSettingsRefresh.h"
 #include "online/SettingsData.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainMenuScreenData.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/run/LeavePopup.h"
 
 #include <typeinfo>
 
@@ -26,6 +34,9 @@ namespace {
 struct TypeState {
     MainScreen::OnlineSettingsSource onlineSettings;
     std::function<void()> updateAppUpdateData;
+    std::function<bool(bool)> tryStartNewRun;
+    std::function<void()> refreshUnlocks;
+    MainScreen::JourneySource playersJourney;
 };
 TypeState& State() {
     static TypeState state;
@@ -33,8 +44,23 @@ TypeState& State() {
 }
 } // namespace
 
-void MainScreen::InitializeType(OnlineSettingsSource onlineSettings, std::function<void()> updateAppUpdateData) {
-    State() = {std::move(onlineSettings), std::move(updateAppUpdateData)};
+void MainScreen::InitializeType(OnlineSettingsSource onlineSettings, std::function<void()> updateAppUpdateData,
+                                std::function<bool(bool)> tryStartNewRun, std::function<void()> refreshUnlocks,
+                                JourneySource playersJourney) {
+    State() = {std::move(onlineSettings), std::move(updateAppUpdateData), std::move(tryStartNewRun),
+               std::move(refreshUnlocks), std::move(playersJourney)};
+}
+
+bool MainScreen::StartNewRun(bool isTutorialRun) {
+    if (State().tryStartNewRun && State().tryStartNewRun(!isTutorialRun)) {
+        if (_pageStrip) _pageStrip->GoToScreen(_startScreenIndex, true);
+        else SetCurrentPage(_startScreenIndex);
+        return true;
+    }
+    // The energy offer (no challenge event: the energy's).
+    if (system().popups().IsBound("buyEnergyOrChallengeAttemptPopup"))
+        system().popups().Get<BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup").Show();
+    return false;
 }
 
 void MainScreen::ResetTypeForTests() { State() = {}; }
@@ -217,6 +243,7 @@ void MainScreen::CurrentPageChanged(int index) {
 void MainScreen::Showing() {
     Core::Screen::Showing();
     _runStarting = false;
+    if (State().refreshUnlocks) State().refreshUnlocks();
     int start = _startScreenIndex;
     if (_payload.startingPage)
         for (std::size_t i = 0; i < _pages.size(); ++i)
@@ -236,6 +263,11 @@ void MainScreen::Showing() {
     }
     UpdateOnlineSettingsIfNecessary();
     _onCurrentPageChanged.Publish(_currentStartPage);
+    // The repair pass: rewards of the road already passed that were never
+    // paid are paid now (the popup that lists them comes with the journey's
+    // screens).
+    if (State().playersJourney)
+        if (auto journey = State().playersJourney()) (void)journey->EnsureRewardsArePayedOut();
 }
 
 void MainScreen::Showed() {
@@ -264,7 +296,18 @@ void MainScreen::LostFocus() {
 
 void MainScreen::BackButtonPressed() {
     if (!isNavigationBarVisible()) return;
-    if (_currentPage != _startScreenIndex) SetCurrentPage(_startScreenIndex);
+    if (_currentPage != _startScreenIndex) {
+        SetCurrentPage(_startScreenIndex);
+        return;
+    }
+    if (!system().popups().IsBound("leavePopup")) return;
+    Run::LeavePopup::Payload payload;
+    payload.headerKey = Localization::StringIDKey(Localization::StringID::QuitAppPopupTitle);
+    payload.descriptionKey = Localization::StringIDKey(Localization::StringID::QuitAppPopupDescription);
+    payload.leaveKey = Localization::StringIDKey(Localization::StringID::QuitAppPopupQuitButton);
+    payload.stayKey = Localization::StringIDKey(Localization::StringID::QuitAppPopupStayButton);
+    payload.leaveClicked = [] { Engine::Application::Quit(); };
+    system().popups().Get<Run::LeavePopup>("leavePopup").Show(std::move(payload));
 }
 
 void MainScreen::OnCloned(const Engine::CloneMap& map) {

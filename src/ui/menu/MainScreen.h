@@ -37,12 +37,15 @@
 // while allowPageChange is false GoToPage does nothing.
 //
 // The back key leads to the start page first, through the strip
-// (animated); it does nothing while navigation is switched off, nor on the
-// start page (the quit prompt comes with the leave popup).
+// (animated), then asks whether to quit (the leave popup: "QuitAppPopup*"
+// keys; leaving quits the application); it does nothing while navigation
+// is switched off.
 //
 // From its class's sources (InitializeType, called by the composition
 // root; without them these steps do nothing): loaded, it records the
-// application's version on the device record; shown, and whenever the
+// application's version on the device record; shown, it refreshes the
+// menu features' unlocks and has the players' journey pay out rewards
+// that are due; shown, and whenever the
 // application resumes, it asks the online settings to refresh if they are
 // older than their refresh interval (or have no age). While it is in the foreground, the
 // application's focus reaches its strip (the current page regains or every
@@ -76,6 +79,10 @@ class TypeBuilder;
 
 namespace Vellgate::Level::Generation {
 class TutorialData;
+}
+
+namespace Vellgate::LiveOps::Progression {
+class IPlayersJourneyService;
 }
 
 namespace Vellgate::Online {
@@ -117,6 +124,10 @@ public:
     // The payload the next showing opens with (Show sets it).
     void SetPayload(MainScreenPayload payload) { _payload = payload; }
 
+    // Starts a run from the menu (spending energy unless it is the tutorial
+    // run): the strip goes to the start page at once. Without the energy
+    // it shows the energy offer, changes nothing else and answers false.
+    bool StartNewRun(bool isTutorialRun);
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override;
     void HideMainPageButtons(bool hideMainPageButtons, bool instant) override;
     bool navigationActive() const { return _navigationActive; }
@@ -152,7 +163,13 @@ public:
     void GoToPage(const Page* page);
 
     using OnlineSettingsSource = Engine::Provider<Online::IOnlineSettings<Online::SettingsData>>;
-    static void InitializeType(OnlineSettingsSource onlineSettings, std::function<void()> updateAppUpdateData);
+    using JourneySource = Engine::Provider<LiveOps::Progression::IPlayersJourneyService>;
+    // tryStartNewRun(consumeEnergy) starts a normal run, false when there
+    // is no energy to spend; refreshUnlocks refreshes the menu features'
+    // unlocks.
+    static void InitializeType(OnlineSettingsSource onlineSettings, std::function<void()> updateAppUpdateData,
+                               std::function<bool(bool)> tryStartNewRun = {}, std::function<void()> refreshUnlocks = {},
+                               JourneySource playersJourney = {});
     static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;

@@ -5,6 +5,7 @@
 // record with the application's version; shown and on every resume it asks
 // the online settings to refresh once they are older than their interval.
 
+#include "DrawnLabels.h"
 #include "ViewsFlow.h"
 #include "core/injection/Resolver.h"
 #include "economy/IEnergyService.h"
@@ -18,6 +19,7 @@
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/CrewPage.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainPage.h"
@@ -27,6 +29,7 @@
 #include "ui/menu/ShopPage.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/TalentsPage.h"
+#include "ui/run/LeavePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +37,7 @@
 
 using namespace Vellgate;
 using App::Root::Service;
+using Tests::DrawnTexts;
 using Tests::ViewsFlow;
 
 namespace {
@@ -41,9 +45,6 @@ namespace {
 UI::Menu::MainScreen& MainScreenOf(ViewsFlow& flow) {
     return dynamic_cast<UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
 }
-
-// In the run with the menu gone (the bar has slid out and the run began).
-bool RunUnderway(ViewsFlow& flow) { return flow.InRun() && flow.Ui().currentScreen() != &MainScreenOf(flow); }
 
 // The shipped menu: five pages, the main one at the start, each with its
 // button on the bar and its status bar mode.
@@ -164,6 +165,73 @@ TEST(MainScreenStartup, WhileARequiredTutorialIsUnfinishedTheStatusBarIsNone) {
         EXPECT_EQ(bars->currentStatusBarMode(), expected) << completed;
     }
     main._requiredTutorialsForNavigation.clear();
+}
+
+// Moves the strip to page (through its button) and waits for it to rest.
+void GoTo(ViewsFlow& flow, UI::Menu::MainScreen& main, int page) {
+    main.navigationButtons()[static_cast<std::size_t>(page)]->_button->Click();
+    ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 120));
+    ASSERT_EQ(main.currentPage(), page);
+}
+
+// Without energy the menu offers it and stays where it is; the tutorial
+// run needs none; a started run takes the strip to the start page.
+TEST(MainScreenStartup, WithoutEnergyTheOfferShowsAndThePagerStaysWhileATutorialRunStillStarts) {
+    ViewsFlow flow("main-screen-energy");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    flow.Step(5);
+    UI::Menu::MainScreen& main = MainScreenOf(flow);
+    auto energy = Service::Get<Economy::IEnergyService>();
+    while (energy->TryConsumeEnergy()) {
+    }
+    ASSERT_NO_FATAL_FAILURE(GoTo(flow, main, 1));
+    EXPECT_FALSE(main.StartNewRun(false));
+    flow.Step(2);
+    EXPECT_NE(dynamic_cast<UI::Menu::BuyEnergyOrChallengeAttemptPopup*>(flow.Ui().currentPopup()), nullptr);
+    EXPECT_EQ(main.currentPage(), 1) << "the pager stays";
+    EXPECT_FALSE(flow.InRun());
+    flow.Ui().CloseCurrentPopup();
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
+    EXPECT_TRUE(main.StartNewRun(true)) << "the tutorial run at 0 energy";
+    EXPECT_EQ(energy->energyAmount(), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
+    Service::Get<Run::IGameController>()->StopRun();
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    flow.Step(3);
+    EXPECT_EQ(main.currentPage(), 2) << "back from the run on the start page";
+}
+
+// The back key goes to the start page, then asks whether to quit: staying
+// (the back key again) keeps the game, leaving quits it.
+TEST(MainScreenStartup, TheBackKeyLeadsToTheStartPageThenAsksToQuitAndLeavingQuits) {
+    ViewsFlow flow("main-screen-quit");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    flow.Step(5);
+    UI::Menu::MainScreen& main = MainScreenOf(flow);
+    auto leave = Service::Get<UI::Run::LeavePopup>();
+    ASSERT_NO_FATAL_FAILURE(GoTo(flow, main, 3));
+    flow.Press(Engine::KeyCode::Escape);
+    ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 120));
+    EXPECT_EQ(main.currentPage(), 2);
+    EXPECT_EQ(flow.Ui().currentPopup(), nullptr) << "no prompt off the start page";
+    for (bool leaving : {false, true}) {
+        flow.Press(Engine::KeyCode::Escape);
+        ASSERT_TRUE(flow.StepUntil([&] { return ViewsFlow::Settled(leave.get()); }, 120)) << leaving;
+        std::vector<std::string> texts = DrawnTexts();
+        texts.resize(std::min<std::size_t>(texts.size(), 4));
+        EXPECT_EQ(texts, (std::vector<std::string>{"Leaving?", "Do you want to close the game?", "Stay", "Quit"}));
+        if (leaving) leave->_leaveButton->Click();
+        else flow.Press(Engine::KeyCode::Escape);
+        ASSERT_TRUE(flow.StepUntil([&] { return !leave->sceneObject()->activeInHierarchy(); }, 120)) << leaving;
+        EXPECT_EQ(Engine::FrameLoop::active()->hasQuit(), leaving) << "once hidden";
+        if (!leaving) {
+            ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
+        }
+    }
 }
 
 TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {

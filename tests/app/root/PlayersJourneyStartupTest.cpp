@@ -145,11 +145,10 @@ TEST_F(PlayersJourneyStartupTest, AKillBeforeTheClaimsWereSavedIsRepairedForSpec
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
     const int keys = Keys();
 
+    // The menu, shown after the restart, runs the repair.
     Restart();
-    EXPECT_TRUE(Claimed().empty());
-    const auto repaired = Journey()->EnsureRewardsArePayedOut();
-    ASSERT_EQ(repaired.size(), 1u);
-    EXPECT_EQ(repaired.front().id(), closing.id());
+    for (int frame = 0; frame < 300 && Claimed().empty(); ++frame)
+        game.Step();
     EXPECT_EQ(Keys(), keys + closing.amount());
     EXPECT_EQ(Claimed(), std::vector<std::string>{closing.id()}) << "the regular rewards stay unpaid";
     EXPECT_TRUE(Journey()->EnsureRewardsArePayedOut().empty()) << "paid once";

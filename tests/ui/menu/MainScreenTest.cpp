@@ -127,7 +127,7 @@ TEST_F(MainScreenStrip, TheBackKeyLeadsToTheStartPageOnlyWhileNavigationIsOn) {
     struct Step {
         bool navigation;
         int from, expect;
-    } steps[] = {{false, 2, 2}, {true, 2, 1}, {true, 1, 1}, {true, 0, 1}};
+    } steps[] = {{false, 2, 2}, {true, 2, 1}, {true, 0, 1}}; // on the start page it asks to quit (the root's test)
     for (const Step& step : steps) {
         screen->SetNavigationActive(true, true, nullptr);
         screen->_pageStrip->GoToScreen(step.from, true);
