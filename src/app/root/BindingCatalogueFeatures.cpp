@@ -607,8 +607,9 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          auto* created = new Hideout::Assignments::AssignmentService(std::move(links), std::move(assignees));
          // Registered assignments are held by pointer: they live as long as the service.
          auto service = std::shared_ptr<Hideout::Assignments::AssignmentService>(
-             created,
-             [characters, robots, vaults, missions, research](Hideout::Assignments::AssignmentService* p) { delete p; });
+             created, [characters, robots, vaults, missions, research](Hideout::Assignments::AssignmentService* p) {
+                 delete p;
+             });
          service->RegisterAssigneeTypeCriteria<Crew::CharacterData>(
              std::make_shared<Crew::CharacterAssigneeCriteria>(*characters, *service));
          for (Hideout::ResearchAssignment* slot : research->GetAssignments())

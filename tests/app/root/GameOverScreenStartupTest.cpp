@@ -2,7 +2,9 @@
 // run's coins pays once and is saved at once, the header and status bar
 // follow the energy, and the back key leaves for the main screen.
 
+#include "SourceTree.h"
 #include "StartupHarness.h"
+#include "SuiteBackend.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
 #include "economy/CoinParameters.h"
@@ -12,6 +14,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/ManualExecutor.h"
+#include "engine/platform/PlatformScript.h"
+#include "engine/platform/RewardedVideo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -25,6 +30,7 @@
 #include "run/InRunStateNormal.h"
 #include "run/character/CollisionType.h"
 #include "run/level/Level.h"
+#include "shop/AdNetworkAdSystem.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
@@ -34,7 +40,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 namespace Vellgate::Tests {
@@ -43,7 +51,7 @@ namespace {
 using App::Root::Service;
 using UI::Run::GameOverScreen;
 
-class GameOverScreenStartupTest : public ::testing::Test {
+class GameOverScreenStartupTest : public SuiteBackendTest {
 protected:
     GameOverScreenStartupTest() : game("game-over-screen") {}
     ~GameOverScreenStartupTest() override { input.reset(); }
@@ -54,9 +62,27 @@ protected:
     static UI::Core::IUISystem& Ui() { return *Service::Get<UI::Core::IUISystem>(); }
 
     bool InNormalRun() const { return game.inNormalRun(); }
-    bool StepUntil(const std::function<bool()>& done, int limit) { return game.StepUntil(done, limit); }
-    void Start() {
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        return game.StepUntil(
+            [&] {
+                adEvents->RunPending();
+                return done();
+            },
+            limit);
+    }
+    // With ads, the game starts against the test backend, whose sample
+    // settings bring the video placements, and the ad network stand-in
+    // fills every load; its events come when the test runs them.
+    void Start(bool withAds = false) {
         ASSERT_TRUE(game.PrepareReturningPlayer());
+        if (withAds) {
+            std::ifstream sample(TestSupport::SourcePath("tools/test-backend/sample-settings.json"));
+            backend->Script("/api/v2/settings",
+                            SettingsAnswer({std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()}));
+            game.settings.rewardedVideoExecutor = adEvents;
+            game.settings.UseBackend(backend->httpUrl("/"));
+            game.settings.offline = false;
+        }
         game.Start();
         input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
         ASSERT_GT(game.StepUntilMenu(600), 0);
@@ -90,20 +116,28 @@ protected:
     }
 
     StartupHarness game;
+    std::shared_ptr<Engine::ManualExecutor> adEvents = std::make_shared<Engine::ManualExecutor>();
     Engine::ScriptedInputSource keys{160.0f};
     std::unique_ptr<Engine::InputSystem> input;
     std::shared_ptr<GameOverScreen> screen;
 };
 
 TEST_F(GameOverScreenStartupTest, DoubledCoinsArePaidOnceAndSurviveAKilledProcess) {
-    Start();
+    Start(true);
+    auto ads = Service::Get<Shop::AdNetworkAdSystem>();
+    ASSERT_TRUE(ads);
+    ads->sdk().setFillByDefault(true);
+    ads->IsVideoAvailableAsync({});
+    ASSERT_TRUE(StepUntil([&] { return ads->IsVideoAvailable(); }, 3000));
     PlayToGameOver(300);
     const int earned = screen->lastPayload()->coinsEarned;
     ASSERT_GT(earned, 0);
     const int balance = Wallet().GetCurrencyAmount(Coins());
     EXPECT_EQ(screen->_coinLabel->text(), std::to_string(earned));
 
+    ads->sdk().script().Enqueue("RewardedVideo.Show", "EarnedThenClosed");
     screen->_doubleCoinsButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return screen->hasDoubledCoins(); }, 600));
     EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balance + earned);
     EXPECT_TRUE(screen->hasDoubledCoins());
     EXPECT_FALSE(screen->_doubleCoinsButton->sceneObject()->activeSelf());

@@ -227,6 +227,9 @@ TEST(MainScreenStartup, TheBackKeyLeadsToTheStartPageThenAsksToQuitAndLeavingQui
         if (leaving) leave->_leaveButton->Click();
         else flow.Press(Engine::KeyCode::Escape);
         ASSERT_TRUE(flow.StepUntil([&] { return !leave->sceneObject()->activeInHierarchy(); }, 120)) << leaving;
+        // The popup may hide within the click; a quit asked for then is
+        // done at the end of the next frame.
+        flow.Step(1);
         EXPECT_EQ(Engine::FrameLoop::active()->hasQuit(), leaving) << "once hidden";
         if (!leaving) {
             ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));

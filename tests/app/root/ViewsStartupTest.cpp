@@ -119,9 +119,11 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
     EXPECT_EQ(texts("revive"),
               (std::vector<std::string>{"Keep running?", "Highscore", "0 points to go", "5", "Score", "x1", "0", "0"}));
     const auto gameOver = texts("gameOver");
-    // Behind the screen the status bar's energy mode: its balances and energy.
-    ASSERT_EQ(gameOver.size(), 13u);
-    EXPECT_EQ((std::vector<std::string>{gameOver[5], gameOver[6]}), (std::vector<std::string>{"Score", "x1"}));
+    // Behind the screen the status bar's energy mode: its two balances and
+    // the energy.
+    ASSERT_EQ(gameOver.size(), 8u) << testing::PrintToString(gameOver);
+    EXPECT_EQ((std::vector<std::string>{gameOver[5], gameOver[6]}), (std::vector<std::string>{"0", "0"}));
+    EXPECT_NE(gameOver[7].find("/5"), std::string::npos) << gameOver[7];
     EXPECT_EQ(gameOver[0].rfind("Score ", 0), 0u);
     EXPECT_EQ(gameOver[1].back(), 'm');
     EXPECT_EQ(gameOver[2], "0") << "the run's coins";
