@@ -87,6 +87,28 @@ TEST_F(TimerTest, ExecuteWithDelayKeepsItselfAliveAndStopCancels) {
     EXPECT_EQ(StaticUpdater::instance().registeredCount(), 0u);
 }
 
+// A pending one-shot keeps itself alive only while an updater can still
+// tick it: when the engine destroys the updater (a scene or a session
+// ending first), the timer stops unfired and lets go of its action.
+TEST_F(TimerTest, AnUpdatersEndReleasesItsPendingTimersUnfired) {
+    int fired = 0;
+    auto token = std::make_shared<int>(0);
+    Timer::ExecuteNextFrame([&fired, held = token] { ++fired; });
+    auto kept = Timer::ExecuteWithDelay(1.0f, [&fired] { fired += 10; });
+    std::weak_ptr<int> action = token;
+    token.reset();
+    ASSERT_FALSE(action.expired());
+    runtime.scenes().Destroy(StaticUpdater::instance().sceneObject());
+    runtime.RunFrame();
+    EXPECT_TRUE(action.expired()) << "the pending timer and its action are gone";
+    EXPECT_EQ(fired, 0);
+    Passes({0.5f, 0.5f, 0.5f}, fired);
+    EXPECT_EQ(fired, 0) << "a timer of the ended updater never fires on the next one";
+    kept->Start();
+    Passes({0.6f, 0.6f}, fired);
+    EXPECT_EQ(fired, 10) << "a stopped timer starts again on the new updater";
+}
+
 TEST_F(TimerTest, ExecuteNextFrameAndFrameTimer) {
     int next = 0, frames = 0;
     Timer::ExecuteNextFrame([&] { ++next; });
