@@ -613,6 +613,7 @@ int main(int argc, char** argv) {
         Engine::Subscription autopilotRuns;
         Engine::Subscription challengeLines;
         Engine::Subscription refusals;
+        Engine::Subscription viewLines;
         Vellgate::App::States::Autopilot* autopilotBehaviour = nullptr;
         if (options.autoplay) {
             Engine::SceneObject* pilot = runtime.scenes().CreateObject("Autopilot");
@@ -629,6 +630,9 @@ int main(int argc, char** argv) {
                 std::printf("%s\n", line.c_str());
                 std::fflush(stdout);
             });
+            // The revive popup and the game-over screen as the autopilot meets them.
+            viewLines = autopilot->viewReported().Subscribe(
+                [&printer](const std::string& line) { printer.Print("autopilot", line); });
             refusals = autopilot->refused().Subscribe(
                 [](const std::string& reason) { std::fprintf(stderr, "vellgate: %s\n", reason.c_str()); });
             autopilot->challengeEventId = options.challenge;

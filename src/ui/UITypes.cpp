@@ -119,10 +119,13 @@
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/CollectedItemEntryInfo.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
+#include "ui/run/PlayersJourneyRegularCelebration.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/SeasonPassDisplay.h"
 
 namespace Vellgate::UI {
 
@@ -220,6 +223,9 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::ChallengeGameOverScreen>();
     registry.Register<Run::ChallengeIntroScreen>();
     registry.Register<Run::RevivalPopup>();
+    registry.Register<Run::SeasonPassDisplay>();
+    registry.Register<Run::PlayersJourneyRegularCelebration>();
+    registry.Register<Run::CollectedItemEntryInfo>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
     registry.Register<Presentation::ModelAnchor>();
@@ -348,6 +354,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeIntroScreen>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
+    components.Register<Vellgate::UI::Run::SeasonPassDisplay>();
+    components.Register<Vellgate::UI::Run::PlayersJourneyRegularCelebration>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
     components.Register<Vellgate::UI::Core::BackgroundTint>();
     components.Register<Vellgate::UI::Core::OverlayTransitionController>();

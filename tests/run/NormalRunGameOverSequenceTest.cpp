@@ -200,7 +200,7 @@ protected:
     void Pay(int coins, bool tutorial = false) { sequence->HandleGameOver(Finish(coins, tutorial)); }
     const UI::Run::GameOverScreen::Payload& Shown() {
         if (popup->isOpen()) popup->Dismiss();
-        EXPECT_TRUE(screen->lastPayload().has_value());
+        EXPECT_TRUE(screen->lastPayload() != nullptr);
         return *screen->lastPayload();
     }
     int Coins() { return wallet->GetCurrencyAmount(coinKind); }
@@ -252,8 +252,8 @@ TEST_F(NormalRunGameOverSequenceTest, TheFirstRunOpensTheJourneyAndCelebratesIts
     const auto& celebrated = popup->shown()[0];
     ASSERT_EQ(celebrated.loot.size(), 1u);
     EXPECT_EQ(celebrated.loot[0]->reward->parameters(), &firstRunKind);
-    EXPECT_TRUE(celebrated.startHidden);             // the run set the first highscore
-    EXPECT_FALSE(screen->lastPayload().has_value()); // the screen follows the celebration
+    EXPECT_TRUE(celebrated.startHidden);            // the run set the first highscore
+    EXPECT_FALSE(screen->lastPayload() != nullptr); // the screen follows the celebration
     const auto& shown = Shown();
     EXPECT_TRUE(shown.isTutorialRun);
     EXPECT_EQ(shown.score, 105);
@@ -335,7 +335,7 @@ TEST_F(NormalRunGameOverSequenceTest, ATutorialRunIsCountedButNeverAHighscore) {
     unlocks->Unlock(journeyUnlock);
     Pay(0, true);
     EXPECT_TRUE(popup->shown().empty());
-    EXPECT_TRUE(screen->lastPayload().has_value()); // no celebration: the screen at once
+    EXPECT_TRUE(screen->lastPayload() != nullptr); // no celebration: the screen at once
     const auto& stats = save->stats().characterStats()["runner"];
     EXPECT_EQ(stats.runs, 1);
     EXPECT_EQ(stats.totalMetersRun, 300);

@@ -49,6 +49,8 @@
 #include "interactables/KeycardService.h"
 #include "online/InAppUpdateBridgeUnsupported.h"
 #include "online/InAppUpdateService.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "persistence/save/ISaveGame.h"
 
 namespace Vellgate::App::Root {
 
@@ -80,7 +82,11 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 19. CharacterAnalytics -> ICharacterAnalytics
     r.InstanceOf<Analytics::CharacterAnalytics>().Resolves<Analytics::ICharacterAnalytics>();
     // 20. GameOverScreenAnalytics -> IGameOverScreenAnalytics
-    r.InstanceOf<Analytics::GameOverScreenAnalytics>().Resolves<Analytics::IGameOverScreenAnalytics>();
+    //   The run count comes from the save's statistics.
+    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         return std::make_shared<Analytics::GameOverScreenAnalytics>(
+             [save] { return save ? save->stats().totalRuns() : 0; });
+     }).Resolves<Analytics::IGameOverScreenAnalytics>();
     // 21. UpgradeAnalytics -> IUpgradeAnalytics; also as the hideout rooms report their upgrades. A price's
     //   kinds are named by their asset names.
     r.ResultOf([] {

@@ -1,3 +1,4 @@
+#include "analytics/IGameOverScreenAnalytics.h"
 #include "app/audio/AudioGameEvents.h"
 #include "app/audio/AudioSystem.h"
 #include "app/audio/MixerSnapshotSelector.h"
@@ -27,6 +28,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "liveops/progression/IPlayersJourneyService.h"
+#include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "localization/IStrings.h"
 #include "onboarding/CelebrationPopup.h"
@@ -280,6 +283,9 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          parts.wallet = optional(std::type_identity<Economy::Wallet>{});
          parts.currencyData = optional(std::type_identity<Economy::CurrencyData>{});
          parts.energy = optional(std::type_identity<Economy::IEnergyService>{});
+         parts.analytics = optional(std::type_identity<Analytics::IGameOverScreenAnalytics>{});
+         parts.seasonPass = optional(std::type_identity<LiveOps::Progression::ISeasonPassService>{});
+         parts.playersJourney = optional(std::type_identity<LiveOps::Progression::IPlayersJourneyService>{});
          return std::shared_ptr<UI::Run::IGameOverScreenHost>(
              std::make_shared<States::GameOverScreenHost>(std::move(parts)));
      }).ResolvesOwnType();

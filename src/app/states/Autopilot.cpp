@@ -48,6 +48,7 @@
 #include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
 #include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/GameOverScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -400,6 +401,7 @@ void Autopilot::Update() {
     const bool inMenu = dynamic_cast<App::States::AppMenuState*>(state) != nullptr;
     auto* runState = dynamic_cast<App::States::AppRunState*>(state);
     if (runState && runState->currentRun()) Fold(*runState->currentRun());
+    ReportViews();
     if (_challengeScreenShows >= 0) {
         auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
         if (screen && screen->timesShown() > _challengeScreenShows && screen->payload()) ReportChallenge();
@@ -584,6 +586,22 @@ void Autopilot::WatchChallengeGameOver() {
             _walletChanges.push_back(fmt::format("{} {} {:+d}", source, kind, amount));
         _pendingWalletChanges.clear();
     });
+}
+
+void Autopilot::ReportViews() {
+    auto popup = TryService<UI::Run::RevivalPopup>();
+    const bool shown = popup && popup->isOpen() && popup->showed();
+    if (shown && !_revivalPopupReported)
+        _viewReported.Publish(fmt::format("revive popup shown: keys {} ad {} goal {}", popup->payload().reviveCost,
+                                          popup->reviveWithAdOption() ? "offered" : "none", popup->nextGoalType()));
+    _revivalPopupReported = shown;
+    auto screen = TryService<UI::Run::GameOverScreen>();
+    if (!screen || screen->timesShown() <= _gameOverShows || !screen->lastPayload()) return;
+    _gameOverShows = screen->timesShown();
+    const UI::Run::GameOverScreen::Payload& shownPayload = *screen->lastPayload();
+    _viewReported.Publish(fmt::format("game over screen shown: score {} coins {} journey rewards {}",
+                                      shownPayload.score, shownPayload.coinsEarned,
+                                      shownPayload.playersJourneyLoot.size()));
 }
 
 void Autopilot::ReportChallenge() {

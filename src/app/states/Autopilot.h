@@ -177,6 +177,8 @@ public:
     Engine::EventView<const std::string&> acted() { return _acted.view(); }
     Engine::EventView<const std::string&> runEnded() { return _runEnded.view(); }
     Engine::EventView<const std::string&> challengeReported() { return _challengeReported.view(); }
+    // A line when the revive popup has shown and one per game-over screen shown.
+    Engine::EventView<const std::string&> viewReported() { return _viewReported.view(); }
     Engine::EventView<const std::string&> refused() { return _refused.view(); }
 
     // The report line of a run as it stands.
@@ -223,6 +225,8 @@ private:
     // The wallet's changes of the run's end, heard until the report.
     void WatchChallengeGameOver();
     void ReportChallenge();
+    // One line when the revive popup has shown and one per game-over screen shown.
+    void ReportViews();
 
     Phase _phase = Phase::Waiting;
     double _phaseStart = 0.0;
@@ -266,12 +270,15 @@ private:
     Engine::Event<const std::string&> _acted;
     Engine::Event<const std::string&> _runEnded;
     Engine::Event<const std::string&> _challengeReported;
+    Engine::Event<const std::string&> _viewReported;
     Engine::Event<const std::string&> _refused;
     // The challenge played, made once; the game-over screen's showings
     // before its run ended; the goals its celebration listed; the wallet's
     // changes since (source, currency, amount).
     std::shared_ptr<LiveOps::Events::IChallengeEvent> _challengeEvent;
     int _challengeScreenShows = -1;
+    bool _revivalPopupReported = false;
+    int _gameOverShows = 0;
     std::size_t _celebrationsBefore = 0;
     std::vector<std::string> _challengeGoals;
     std::vector<std::string> _walletChanges;

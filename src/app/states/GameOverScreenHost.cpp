@@ -1,10 +1,14 @@
 #include "app/states/GameOverScreenHost.h"
 
+#include "analytics/IGameOverScreenAnalytics.h"
 #include "app/states/GameController.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
+#include "economy/IRandomLootParameter.h"
+#include "economy/LootParameters.h"
 #include "economy/Wallet.h"
+#include "liveops/progression/PlayersJourneyLoot.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -45,6 +49,27 @@ Economy::CurrencyParameters* GameOverScreenHost::coinCurrency() const {
 int GameOverScreenHost::coinBalance() const {
     Economy::CurrencyParameters* coins = coinCurrency();
     return _parts.wallet && coins ? _parts.wallet->GetCurrencyAmount(*coins) : 0;
+}
+
+UI::Run::PlayersJourneyRewardIcons
+GameOverScreenHost::JourneyRewardIcons(const LiveOps::Progression::PlayersJourneyLoot& reward) const {
+    UI::Run::PlayersJourneyRewardIcons icons;
+    Economy::LootParameters* kind = reward.parameters();
+    if (!kind) return icons;
+    icons.icon = kind->icon();
+    if (const auto* random = dynamic_cast<const Economy::IRandomLootParameter*>(kind))
+        if (Economy::LootParameters* rolled = random->previouslyRolledLoot()) icons.rolledIcon = rolled->icon();
+    return icons;
+}
+
+void GameOverScreenHost::LogGameOverScreenButtonPressed(std::string_view button,
+                                                        const std::optional<std::string>& vaultType) {
+    // The main-menu button carries no breadcrumb yet.
+    if (_parts.analytics) _parts.analytics->LogGameOverScreenButtonPressed(button, "", vaultType);
+}
+
+void GameOverScreenHost::LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) {
+    if (_parts.analytics) _parts.analytics->LogDoubleCoinsInfoEvent(wasDoubled, coinsAmount);
 }
 
 } // namespace Vellgate::App::States

@@ -3,17 +3,27 @@
 // on (off without one), the save's run count, the
 // next run through the game controller (spending energy, except for the
 // tutorial), videos through the ad system (without one every video
-// answers false) and coins paid into the wallet and saved at once.
+// answers false), coins paid into the wallet and saved at once, and the
+// screen's analytics (nothing without them), the season pass and the
+// players' journey.
 
 #include "ui/run/IGameOverScreenHost.h"
 
 #include <memory>
 
+namespace Vellgate::Analytics {
+class IGameOverScreenAnalytics;
+}
 namespace Vellgate::Economy {
 class CurrencyData;
 class IEnergyService;
 class Wallet;
 } // namespace Vellgate::Economy
+namespace Vellgate::LiveOps::Progression {
+class IPlayersJourneyService;
+class ISeasonPassService;
+class PlayersJourneyLoot;
+} // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
 }
@@ -35,6 +45,9 @@ public:
         std::shared_ptr<Economy::Wallet> wallet;
         std::shared_ptr<Economy::CurrencyData> currencyData;
         std::shared_ptr<Economy::IEnergyService> energy;
+        std::shared_ptr<Analytics::IGameOverScreenAnalytics> analytics;
+        std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass;
+        std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney;
     };
 
     explicit GameOverScreenHost(Parts parts) : _parts(std::move(parts)) {}
@@ -46,6 +59,14 @@ public:
     void EarnCoins(std::string_view source, int amount) override;
     Economy::CurrencyParameters* coinCurrency() const override;
     int coinBalance() const override;
+    void LogGameOverScreenButtonPressed(std::string_view button, const std::optional<std::string>& vaultType) override;
+    void LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) override;
+    std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass() const override { return _parts.seasonPass; }
+    UI::Run::PlayersJourneyRewardIcons
+    JourneyRewardIcons(const LiveOps::Progression::PlayersJourneyLoot& reward) const override;
+    std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney() const override {
+        return _parts.playersJourney;
+    }
 
 private:
     Parts _parts;

@@ -22,6 +22,7 @@
 #include "engine/base/Event.h"
 #include "liveops/progression/SeasonInfo.h"
 #include "liveops/progression/SeasonPassTierKind.h"
+#include "liveops/progression/SeasonXpLayout.h"
 
 #include <optional>
 #include <string>
@@ -114,6 +115,11 @@ public:
     virtual bool TryGetXpRequiredToCompleteCurrentSeason(bool includingBankTiers, int& xpRequired) const {
         (void)includingBankTiers;
         xpRequired = 0;
+        return false;
+    }
+    // The running season's XP road for the views; false (layout empty) without a season.
+    virtual bool TryGetSeasonXpLayout(SeasonXpLayout& layout) const {
+        layout = {};
         return false;
     }
     // distance / the season's XP distance fraction.

@@ -25,9 +25,15 @@
 // the added amount lies between _countUpMinCoinAmount and
 // _countUpMaxCoinAmount, after _coinCountStartDelay.
 //
-// The energy, the run, ads and the wallet come through IGameOverScreenHost
-// (InitializeType).
+// Analytics: Go (once the run starts) and the main menu button log
+// "GoButton" / "MainMenuButton" with the collected vault's type; doubling
+// logs the double-coins event with true, a hide without doubling with
+// false, each with the run's coins.
+//
+// The energy, the run, ads, the wallet and the analytics come through
+// IGameOverScreenHost (InitializeType).
 
+#include "engine/base/AnimationCurve.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
@@ -36,8 +42,9 @@
 #include "level/generation/LevelWorld.h"
 #include "level/generation/LevelZone.h"
 #include "liveops/progression/PlayersJourneyLoot.h"
-#include "ui/core/Screen.h"
+#include "ui/core/ScreenOf.h"
 #include "ui/menu/StatusBarMode.h"
+#include "ui/run/CollectedItemEntryInfo.h"
 
 #include <cstdint>
 #include <optional>
@@ -48,6 +55,7 @@
 namespace Engine {
 class Button;
 class CloneMap;
+class Image;
 class Label;
 class RectTransform;
 class Routine;
@@ -60,37 +68,47 @@ namespace Vellgate::Crew {
 class CharacterData;
 }
 namespace Vellgate::UI::Core {
+class BaseLayout;
 class ColorAsset;
+class UISlider;
+namespace Tweens {
+class UIBounceAndFlashTween;
 }
+} // namespace Vellgate::UI::Core
 
 namespace Vellgate::UI::Run {
 
 class IGameOverScreenHost;
+class PlayersJourneyRegularCelebration;
+class SeasonPassDisplay;
 
-class GameOverScreen : public Core::Screen {
+// What a finished run earned, filled by the end-of-run sequence.
+struct GameOverScreenPayload {
+    int coinsEarned = 0;
+    int bonusCoins = 0;
+    bool didGetVault = false;
+    bool isTutorialVault = false;
+    int tokensEarned = 0;
+    int hammersEarned = 0;
+    std::uint64_t playersJourneyProgressBefore = 0;
+    std::vector<LiveOps::Progression::PlayersJourneyLoot> playersJourneyLoot;
+    const Crew::CharacterData* associatedCharacter = nullptr;
+    Hideout::Upgrades::VaultType pickedUpVaultType{};
+    int score = 0;
+    int runLength = 0;
+    std::vector<std::string> powerupsPickedUp;
+    Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>> visitedAreas;
+    int baseXp = 0;
+    int multiplierXp = 0;
+    bool firstToken = false;
+    bool isTutorialRun = false;
+
+    bool hasTokens() const { return tokensEarned > 0; }
+};
+
+class GameOverScreen : public Core::ScreenOf<GameOverScreenPayload> {
 public:
-    struct Payload {
-        int coinsEarned = 0;
-        int bonusCoins = 0;
-        bool didGetVault = false;
-        bool isTutorialVault = false;
-        int tokensEarned = 0;
-        int hammersEarned = 0;
-        std::uint64_t playersJourneyProgressBefore = 0;
-        std::vector<LiveOps::Progression::PlayersJourneyLoot> playersJourneyLoot;
-        const Crew::CharacterData* associatedCharacter = nullptr;
-        Hideout::Upgrades::VaultType pickedUpVaultType{};
-        int score = 0;
-        int runLength = 0;
-        std::vector<std::string> powerupsPickedUp;
-        Engine::OrderedMap<Vellgate::Level::LevelWorld, std::set<Vellgate::Level::LevelZone>> visitedAreas;
-        int baseXp = 0;
-        int multiplierXp = 0;
-        bool firstToken = false;
-        bool isTutorialRun = false;
-
-        bool hasTokens() const { return tokensEarned > 0; }
-    };
+    using Payload = GameOverScreenPayload;
 
     static constexpr const char* MainMenuButtonName = "MainMenuButton";
     static constexpr const char* GoButtonName = "GoButton";
@@ -119,6 +137,34 @@ public:
     Engine::Button* _goButton = nullptr;
     int _numberOfRunsBeforeQuickStartActivate = 10;
     Engine::Button* _mainMenuButton = nullptr;
+    // The score block and the players' journey bar above it.
+    Engine::RectTransform* _scoreTransform = nullptr;
+    PlayersJourneyRegularCelebration* _playersJourneyRegularCelebration = nullptr;
+    Engine::SceneObject* _playersJourneySliderRoot = nullptr;
+    Core::UISlider* _playersJourneySlider = nullptr;
+    Engine::SceneObject* _playersJourneySliderStoryIcon = nullptr;
+    Engine::Image* _playersJourneyRewardImage = nullptr;
+    Engine::Image* _playersJourneySpecialRewardImage = nullptr;
+    Engine::RectTransform* _playersJourneyRewardIconRoot = nullptr;
+    Core::Tweens::UIBounceAndFlashTween* _rewardBounceAndFlashTween = nullptr;
+    float _scoreYPositionWithStory = 10.0f;
+    float _scoreYPositionWithoutStory = -6.0f;
+    float _playersJourneySliderAnimationTime = 1.0f;
+    float _playersJourneyDelayBetweenSliderAndCelebration = 0.5f;
+    float _playersJourneySliderFudgeStart = 0.1f;
+    float _playersJourneySliderFudgeEnd = 0.1f;
+    Engine::AnimationCurve _playersJourneySliderAnimationCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    // The collected items: the coin row, then the rows of tokens, hammers,
+    // the vault and season XP, in _collectedItemsLayout.
+    Engine::SceneObject* _coinContainer = nullptr;
+    CollectedItemEntryInfo _tokenEntry;
+    CollectedItemEntryInfo _hammersEntry;
+    CollectedItemEntryInfo _vaultEntry;
+    CollectedItemEntryInfo _xpEntry;
+    Core::ColorAsset* _normalXpColor = nullptr;
+    Core::ColorAsset* _modifiedXpColor = nullptr;
+    Core::BaseLayout* _collectedItemsLayout = nullptr;
+    SeasonPassDisplay* _seasonPassDisplay = nullptr;
 
     virtual void Show(Payload payload);
 
@@ -131,9 +177,17 @@ public:
     // The seconds a count-up adding amount coins lasts (after its delay).
     float CountUpDuration(int amount) const;
     bool hasDoubledCoins() const { return _hasDoubledCoins; }
+    // True from the start of the reveal to its end.
+    bool isAnimating() const { return _isAnimating; }
+    // Rows revealed so far in this showing.
+    int layoutsDisplayed() const { return _layoutsDisplayed; }
+    // The journey bar's value for a progress p in [0, 1]: nothing shows 0,
+    // any progress at least fudgeStart, a reached reward 1.
+    static float JourneyBarValue(float progress, float fudgeStart, float fudgeEnd);
     bool countingUp() const { return _coinCountRoutine.IsRunning(); }
 
-    const std::optional<Payload>& lastPayload() const { return _lastPayload; }
+    // The payload of the latest showing; none before the first.
+    const Payload* lastPayload() const { return _timesShown > 0 ? &payload() : nullptr; }
     int timesShown() const { return _timesShown; }
 
     static void InitializeType(Engine::Provider<IGameOverScreenHost> host);
@@ -146,22 +200,43 @@ protected:
     void BackButtonPressed() override;
     void GainedFocus() override;
     void Showing() override;
+    void Showed() override;
     void Hiding() override;
     void Loaded() override;
 
 private:
+    // The type of the vault collected in the shown run, if any.
+    std::optional<std::string> collectedVaultType() const;
+    void ShowMainScreen();
     void ApplyStatusBarMode();
+    bool seasonPassShown() const;
+    bool xpShown() const;
+    void ResetReveal();
+    Engine::Routine Reveal();
+    void RevealRow(Engine::SceneObject* row);
+    Engine::Routine SlideRow(Engine::RectTransform* row, float x);
+    void SetScoreText(std::int64_t score);
+    void SetScoreY(float y);
+    // The journey's progress towards reward at a journey score, in [0, 1].
+    float JourneyProgress(const LiveOps::Progression::PlayersJourneyLoot& reward, std::uint64_t score) const;
+    void ShowJourneyReward(const LiveOps::Progression::PlayersJourneyLoot& reward);
+    void InitJourneyBar();
+    Engine::Routine AnimateJourneySlider(float from, float to, std::int64_t startingScore, std::int64_t increase);
+    Engine::Routine AnimateJourney();
+    Engine::Routine WaitForFocus();
     Engine::Routine CoinCountUp(int from, int to);
     void FinishCoinCountUp();
     void SetCoinLabel(int amount);
 
-    std::optional<Payload> _lastPayload;
     int _timesShown = 0;
     bool _hasDoubledCoins = false;
     // The video request whose answer is awaited (0: none).
     unsigned _adRequest = 0;
     unsigned _adRequests = 0;
     Engine::RoutineHandle _coinCountRoutine;
+    Engine::RoutineHandle _revealRoutine;
+    bool _isAnimating = false;
+    int _layoutsDisplayed = 0;
     int _countTarget = 0;
     bool _manualStatusBar = false;
     Engine::Subscription _goClicked;

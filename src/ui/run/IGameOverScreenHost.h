@@ -1,16 +1,27 @@
 #pragma once
 // What the game-over screen needs of the modules above the UI: whether
-// energy is on, the saved run count, starting the next run (spending energy), rewarded videos and
-// paying the doubled coins. The app root implements it over the game
+// energy is on, the saved run count, starting the next run (spending energy), rewarded videos,
+// paying the doubled coins, the season pass and the players' journey it
+// replays, the special rewards' celebration and the screen's analytics. The app root implements it over the game
 // controller, the energy service, the save game, the ad system and the
 // wallet.
 
+#include "ui/run/PlayersJourneyRewardIcons.h"
+
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace Vellgate::Economy {
 class CurrencyParameters;
 }
+namespace Vellgate::LiveOps::Progression {
+class IPlayersJourneyService;
+class ISeasonPassService;
+class PlayersJourneyLoot;
+} // namespace Vellgate::LiveOps::Progression
 
 namespace Vellgate::UI::Run {
 
@@ -28,6 +39,30 @@ public:
     virtual Economy::CurrencyParameters* coinCurrency() const = 0;
     // The wallet's coins now.
     virtual int coinBalance() const = 0;
+    // The season pass and the players' journey (none: the strip and the bar stay hidden).
+    virtual std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass() const { return nullptr; }
+    virtual std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney() const { return nullptr; }
+    virtual PlayersJourneyRewardIcons JourneyRewardIcons(const LiveOps::Progression::PlayersJourneyLoot& reward) const {
+        (void)reward;
+        return {};
+    }
+    // Celebrates a special journey reward (the shared celebration popup);
+    // onDismissed runs once it is dismissed, at once without a popup.
+    virtual void CelebrateSpecialJourneyReward(const LiveOps::Progression::PlayersJourneyLoot& reward,
+                                               std::function<void()> onDismissed) {
+        (void)reward;
+        if (onDismissed) onDismissed();
+    }
+    // The screen's analytics: a button press (with the type of the vault
+    // collected in the run, if any) and whether the coins were doubled.
+    virtual void LogGameOverScreenButtonPressed(std::string_view button, const std::optional<std::string>& vaultType) {
+        (void)button;
+        (void)vaultType;
+    }
+    virtual void LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) {
+        (void)wasDoubled;
+        (void)coinsAmount;
+    }
 };
 
 } // namespace Vellgate::UI::Run

@@ -70,17 +70,17 @@ void SetInteractable(Engine::Button* button, bool value) {
 } // namespace
 
 RevivalPopup::RevivalPopup(const RevivalPopup& other)
-    : Core::Popup(other), _onboardingSaveKey(other._onboardingSaveKey), _titleLabel(other._titleLabel),
-      _adFreeLabel(other._adFreeLabel), _keyCostLabel(other._keyCostLabel), _buttonLayout(other._buttonLayout),
-      _reviveWithAdButton(other._reviveWithAdButton), _reviveWithKeysButton(other._reviveWithKeysButton),
-      _reviveForFreeButton(other._reviveForFreeButton), _reviveWithKeysGlow(other._reviveWithKeysGlow),
-      _revivalTimerImage(other._revivalTimerImage), _revivalTimershake(other._revivalTimershake),
-      _revivalTimerLightning(other._revivalTimerLightning), _normalCurrencyColor(other._normalCurrencyColor),
-      _notEnoughCurrencyColor(other._notEnoughCurrencyColor), _popupRootLayout(other._popupRootLayout),
-      _topPaddingWithScore(other._topPaddingWithScore), _topPaddingWithoutScore(other._topPaddingWithoutScore),
-      _nextScoreContainer(other._nextScoreContainer), _scoreTitleLabel(other._scoreTitleLabel),
-      _nextGoalInLabel(other._nextGoalInLabel), _scoreIcon(other._scoreIcon), _medalContainer(other._medalContainer),
-      _nextScoreContentLayout(other._nextScoreContentLayout) {}
+    : Core::PopupOf<RevivalPopupPayload>(other), _onboardingSaveKey(other._onboardingSaveKey),
+      _titleLabel(other._titleLabel), _adFreeLabel(other._adFreeLabel), _keyCostLabel(other._keyCostLabel),
+      _buttonLayout(other._buttonLayout), _reviveWithAdButton(other._reviveWithAdButton),
+      _reviveWithKeysButton(other._reviveWithKeysButton), _reviveForFreeButton(other._reviveForFreeButton),
+      _reviveWithKeysGlow(other._reviveWithKeysGlow), _revivalTimerImage(other._revivalTimerImage),
+      _revivalTimershake(other._revivalTimershake), _revivalTimerLightning(other._revivalTimerLightning),
+      _normalCurrencyColor(other._normalCurrencyColor), _notEnoughCurrencyColor(other._notEnoughCurrencyColor),
+      _popupRootLayout(other._popupRootLayout), _topPaddingWithScore(other._topPaddingWithScore),
+      _topPaddingWithoutScore(other._topPaddingWithoutScore), _nextScoreContainer(other._nextScoreContainer),
+      _scoreTitleLabel(other._scoreTitleLabel), _nextGoalInLabel(other._nextGoalInLabel), _scoreIcon(other._scoreIcon),
+      _medalContainer(other._medalContainer), _nextScoreContentLayout(other._nextScoreContentLayout) {}
 
 void RevivalPopup::InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame,
                                   Engine::Provider<Economy::IWallet> wallet,
@@ -93,12 +93,11 @@ void RevivalPopup::InitializeType(Engine::Provider<Persistence::Save::ISaveGame>
 
 void RevivalPopup::ResetTypeForTests() { services() = Services{}; }
 
-void RevivalPopup::Show(Payload payload) {
-    _payload = std::move(payload);
+void RevivalPopup::Show(Payload value) {
     _open = true;
     _movedOn = false;
     _reviving = false;
-    Core::Popup::Show();
+    Core::PopupOf<RevivalPopupPayload>::Show(std::move(value));
 }
 
 void RevivalPopup::ShowAgain() {
@@ -121,7 +120,7 @@ void RevivalPopup::Showing() {
     Core::Popup::Showing();
     auto host = Lookup(services().host);
     _adAvailableOnShowing = host && host->IsVideoAvailable();
-    _currentRevivePrice = Economy::CurrencyItem(host ? host->keyCurrency() : nullptr, _payload.reviveCost);
+    _currentRevivePrice = Economy::CurrencyItem(host ? host->keyCurrency() : nullptr, payload().reviveCost);
     SetResumeRecordValid(false);
     _result = Result{};
     _timerTime = 0.0f;
@@ -156,7 +155,7 @@ void RevivalPopup::SetUpButtons() {
     } else {
         SetActive(_reviveForFreeButton, false);
         SetActive(_reviveWithKeysButton, true);
-        if (_keyCostLabel) _keyCostLabel->setText(std::to_string(_payload.reviveCost));
+        if (_keyCostLabel) _keyCostLabel->setText(std::to_string(payload().reviveCost));
         RefreshKeyColor();
         auto save = Lookup(services().saveGame);
         const bool seen =
@@ -313,8 +312,8 @@ void RevivalPopup::EndRun(bool timedOut) {
     _open = false;
     _adRequest = 0;
     StopInteraction();
-    auto onHid = std::move(_payload.onHid);
-    _payload.onHid = nullptr;
+    auto onHid = std::move(payload().onHid);
+    payload().onHid = nullptr;
     if (onHid) onHid(_result);
 }
 
@@ -368,8 +367,8 @@ void RevivalPopup::Hid() {
     _movedOn = true;
     _open = false;
     _result.reviveWithAdOption = _reviveWithAdOption;
-    auto onHid = std::move(_payload.onHid);
-    _payload.onHid = nullptr;
+    auto onHid = std::move(payload().onHid);
+    payload().onHid = nullptr;
     // The handler may open the popup again (a later death).
     if (onHid) onHid(_result);
 }

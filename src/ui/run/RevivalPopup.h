@@ -35,7 +35,7 @@
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/routines/RoutineHandle.h"
-#include "ui/core/Popup.h"
+#include "ui/core/PopupOf.h"
 #include "ui/run/RevivalType.h"
 
 #include <functional>
@@ -78,20 +78,26 @@ namespace Vellgate::UI::Run {
 
 class IRevivalPopupHost;
 
-class RevivalPopup : public Core::Popup {
+// How an offer ended, handed to the payload's onHid.
+struct RevivalPopupResult {
+    bool didRevive = false;
+    RevivalType revivalType = RevivalType::TimeoutDeath;
+    bool reviveWithAdOption = false;
+};
+
+// One offer: the key price and who hears how it ended.
+struct RevivalPopupPayload {
+    int reviveCost = 0;
+    std::function<void(const RevivalPopupResult&)> onHid;
+};
+
+class RevivalPopup : public Core::PopupOf<RevivalPopupPayload> {
 public:
     static constexpr const char* TypeHighscore = "Highscore";
     static constexpr const char* TypeNone = "None";
 
-    struct Result {
-        bool didRevive = false;
-        RevivalType revivalType = RevivalType::TimeoutDeath;
-        bool reviveWithAdOption = false;
-    };
-    struct Payload {
-        int reviveCost = 0;
-        std::function<void(const Result&)> onHid;
-    };
+    using Result = RevivalPopupResult;
+    using Payload = RevivalPopupPayload;
 
     RevivalPopup() = default;
     // A copy (an instantiated template) takes the designer data only.
@@ -178,7 +184,6 @@ private:
     bool StepCountdown();
     Engine::Routine Countdown();
 
-    Payload _payload;
     bool _open = false;
     bool _movedOn = false;
     bool _reviving = false;

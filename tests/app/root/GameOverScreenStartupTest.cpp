@@ -1,12 +1,16 @@
 // The game-over screen through the real composition root: doubling the
 // run's coins pays once and is saved at once, the header and status bar
-// follow the energy, and the back key leaves for the main screen.
+// follow the energy, the back key leaves for the main screen, the reveal
+// shows what the run collected row by row, and the buttons and the
+// doubling are logged.
 
 #include "SourceTree.h"
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
+#include "analytics/GameOverScreenAnalytics.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
+#include "core/util/NumberExtensions.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
@@ -44,6 +48,8 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Vellgate::Tests {
 namespace {
@@ -102,13 +108,27 @@ protected:
         auto* level = dynamic_cast<Run::Level::Level*>(Controller().currentRun()->level());
         level->runner().Kill(Run::Character::CollisionType::StraightLow);
         // Any popup on the way (a revive offer, celebrations) is closed.
+        revealStart.reset();
         ASSERT_TRUE(StepUntil(
             [&] {
                 if (Ui().currentPopup()) Ui().CloseCurrentPopup();
+                NoteReveal();
                 return Ui().currentScreen() == screen.get() && !Ui().IsPopupActive();
             },
             2400));
-        game.Step(30);
+        for (int i = 0; i < 30; ++i) {
+            game.Step(1);
+            NoteReveal();
+        }
+    }
+    // When the screen's reveal was first seen running.
+    void NoteReveal() {
+        if (!revealStart && screen->isAnimating()) revealStart = Engine::Time::time();
+    }
+    std::vector<Analytics::RecordedAnalyticsEvent> Logged() {
+        auto analytics = std::dynamic_pointer_cast<Analytics::GameOverScreenAnalytics>(
+            Service::Get<Analytics::IGameOverScreenAnalytics>());
+        return analytics ? analytics->recorded() : std::vector<Analytics::RecordedAnalyticsEvent>{};
     }
     void Press(Engine::KeyCode key) {
         keys.Key(Engine::Time::frameCount() + 1, key);
@@ -120,7 +140,76 @@ protected:
     Engine::ScriptedInputSource keys{160.0f};
     std::unique_ptr<Engine::InputSystem> input;
     std::shared_ptr<GameOverScreen> screen;
+    std::optional<float> revealStart;
 };
+
+TEST_F(GameOverScreenStartupTest, TheRevealShowsTheScoreThenEachCollectedRow) {
+    Start();
+    struct Row {
+        const char* name;
+        int coins;
+        int rows;
+        float seconds; // from Showed to the reveal's end
+    } rows[] = {
+        {"nothing collected: header and score only", 0, 0, 2.1f},
+        {"coins only", 40, 1, 2.3f},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        PlayToGameOver(row.coins);
+        ASSERT_TRUE(screen->lastPayload()->playersJourneyLoot.empty()) << "no journey reward on the way";
+        ASSERT_TRUE(revealStart.has_value());
+        ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 600));
+        EXPECT_NEAR(Engine::Time::time() - *revealStart, row.seconds, 2.5f / 60.0f);
+        EXPECT_EQ(screen->layoutsDisplayed(), row.rows);
+        EXPECT_EQ(screen->_coinContainer->activeSelf(), row.coins > 0);
+        EXPECT_EQ(screen->_scoreLabel->text(),
+                  "Score " + Core::Util::NumberExtensions::ToStringWithThousandSeparator(screen->lastPayload()->score));
+        game.Step(12); // the last row's slide outlasts the reveal by 0.1 s
+        EXPECT_EQ(Engine::RectTransform::Of(screen->_coinContainer)->anchoredPosition().x, 0.0f)
+            << "the row slid back into its place";
+        screen->_mainMenuButton->Click();
+        game.Step(30);
+    }
+}
+
+TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
+    Start();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    // The Go button glows after the player's first run only.
+    auto glow = [&] { return save->stats().totalRuns() == 1 ? "GoButtonGlow" : "None"; };
+    PlayToGameOver(30);
+    const std::string coins = std::to_string(screen->lastPayload()->coinsEarned);
+    const auto before = Logged().size();
+    const std::string firstGlow = glow();
+    screen->_mainMenuButton->Click();
+    game.Step(30);
+    PlayToGameOver(30);
+    const std::string secondGlow = glow();
+    Service::Get<Economy::IEnergyService>()->FillEnergy();
+    screen->_goButton->Click();
+    game.Step(2);
+    const auto logged = Logged();
+    ASSERT_GE(logged.size(), before);
+    std::vector<std::string> rows;
+    for (auto it = logged.begin() + static_cast<std::ptrdiff_t>(before); it != logged.end(); ++it) {
+        std::string row = it->name;
+        for (const auto& [key, value] : it->parameters)
+            row += " " + key + "=" + value;
+        rows.push_back(row);
+    }
+    auto button = [](const char* name, const std::string& glowing) {
+        return std::string("GameOverScreenButtons ButtonPressed=") + name +
+               " HomeBreadcrumb=None GoBreadcrumb=" + glowing + " VaultOption=None RunType=NormalRun";
+    };
+    EXPECT_EQ(firstGlow, "GoButtonGlow") << "the first run of the player";
+    EXPECT_EQ(rows, (std::vector<std::string>{
+                        "DoubleCoinsInfo DoubledUp=False CoinsAmount=" + coins,
+                        button("MainMenuButton", firstGlow),
+                        "DoubleCoinsInfo DoubledUp=False CoinsAmount=" + coins,
+                        button("GoButton", secondGlow),
+                    }));
+}
 
 TEST_F(GameOverScreenStartupTest, DoubledCoinsArePaidOnceAndSurviveAKilledProcess) {
     Start(true);

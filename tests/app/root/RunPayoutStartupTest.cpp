@@ -333,7 +333,7 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
         ASSERT_TRUE(run.StepUntil(
             [&] {
                 if (celebration->isOpen()) celebration->Dismiss();
-                return gameOver->lastPayload().has_value();
+                return gameOver->lastPayload() != nullptr;
             },
             600));
         EXPECT_EQ(gameOver->_coinLabel->text(), std::to_string(gained)) << "the summary shows what the wallet gained";

@@ -3,7 +3,7 @@
 // window: a returning player who may be offered a revive starts at the
 // menu, presses Return (the main screen's play button), runs a while, dies,
 // gives the revive up by clicking its button, taps the run's celebration
-// away and meets the game-over screen. At each stop ("menu", "run",
+// away and meets the game-over screen once its reveal is over. At each stop ("menu", "run",
 // "revive", "celebration" when there is one, "gameOver") the caller looks.
 //
 // Presses and clicks go through press and tap (logical screen points, y
@@ -153,7 +153,8 @@ public:
         auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
         auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();
         auto over = [this, &gameOver] {
-            return Ui().currentScreen() == gameOver.get() && !Ui().IsPopupActive() && Settled(gameOver.get());
+            return Ui().currentScreen() == gameOver.get() && !Ui().IsPopupActive() && Settled(gameOver.get()) &&
+                   !gameOver->isAnimating();
         };
         auto celebrating = [this, &celebration] {
             return Ui().currentPopup() == celebration.get() && Settled(celebration.get());

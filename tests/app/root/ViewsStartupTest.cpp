@@ -121,13 +121,13 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
     const auto gameOver = texts("gameOver");
     // Behind the screen the status bar's energy mode: its two balances and
     // the energy.
-    ASSERT_EQ(gameOver.size(), 8u) << testing::PrintToString(gameOver);
-    EXPECT_EQ((std::vector<std::string>{gameOver[5], gameOver[6]}), (std::vector<std::string>{"0", "0"}));
-    EXPECT_NE(gameOver[7].find("/5"), std::string::npos) << gameOver[7];
+    // A run without coins reveals no coin row.
+    ASSERT_EQ(gameOver.size(), 7u) << testing::PrintToString(gameOver);
+    EXPECT_EQ((std::vector<std::string>{gameOver[4], gameOver[5]}), (std::vector<std::string>{"0", "0"}));
+    EXPECT_NE(gameOver[6].find("/5"), std::string::npos) << gameOver[6];
     EXPECT_EQ(gameOver[0].rfind("Score ", 0), 0u);
     EXPECT_EQ(gameOver[1].back(), 'm');
-    EXPECT_EQ(gameOver[2], "0") << "the run's coins";
-    EXPECT_EQ((std::vector<std::string>{gameOver[3], gameOver[4]}), (std::vector<std::string>{"Run", "Menu"}));
+    EXPECT_EQ((std::vector<std::string>{gameOver[2], gameOver[3]}), (std::vector<std::string>{"Run", "Menu"}));
 }
 
 TEST(ViewsStartup, NoRunStartsBeforeTheAgeGateHasEnded) {

@@ -125,6 +125,13 @@ protected:
         subscriptions.push_back(pilot->acted().Subscribe([this](const std::string& action) { Record(action); }));
         subscriptions.push_back(
             pilot->runEnded().Subscribe([this](const std::string& line) { lines.push_back(line); }));
+        subscriptions.push_back(
+            pilot->viewReported().Subscribe([this](const std::string& line) { views.push_back(line); }));
+    }
+    // The view lines that start with prefix.
+    int Views(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(views.begin(), views.end(),
+                                              [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
     }
     void Record(const std::string& what) {
         if (!records.empty()) records.back().events.push_back(what);
@@ -147,6 +154,7 @@ protected:
     std::vector<int> runCoins = {10, 14, 6};
     std::vector<RunRecord> records;
     std::vector<std::string> lines;
+    std::vector<std::string> views;
     std::vector<Engine::Subscription> subscriptions;
 };
 
@@ -173,6 +181,9 @@ TEST_F(AutopilotRevivalTest, ThreeRunsWithScriptedRevivesEachPayOnceAtTheirGameO
                                             "revived",    "kill runner",  "no revive",
                                             "runEnded",   "AppMenuState", "AppGameOverState"};
     EXPECT_EQ(records[0].events, first);
+    // A line for each revive offer met (two in each later run) and each game-over screen.
+    EXPECT_EQ(Views("revive popup shown: keys "), 4) << testing::PrintToString(views);
+    EXPECT_EQ(Views("game over screen shown: score "), 3) << testing::PrintToString(views);
     for (std::size_t i = 1; i < records.size(); ++i) {
         SCOPED_TRACE(i);
         std::vector<std::string> events = records[i].events;

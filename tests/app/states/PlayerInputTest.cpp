@@ -153,6 +153,9 @@ TEST_F(PlayerInputTest, KeysAndTheMouseStartSteerPauseAndEndARun) {
         Step(3);
     }
     ASSERT_EQ(ui->currentScreen(), gameOver.get());
+    // The screen reveals the score and the rows after its show.
+    for (int i = 0; i < 600 && (!gameOver->showed() || gameOver->isAnimating()); ++i)
+        Step(1);
     EXPECT_EQ(gameOver->_scoreLabel->text(), "Score " + std::to_string(finalScore));
     EXPECT_EQ(gameOver->_distanceLabel->text(), std::to_string(finalDistance) + "m");
     const int coinsGained = wallet->GetCurrencyAmount(*coins) - coinsBefore;

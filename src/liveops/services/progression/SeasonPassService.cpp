@@ -462,6 +462,24 @@ bool SeasonPassService::TryGetXpRequiredToCompleteCurrentSeason(bool includingBa
     return season != nullptr;
 }
 
+bool SeasonPassService::TryGetSeasonXpLayout(SeasonXpLayout& layout) const {
+    layout = {};
+    const std::optional<SeasonInfo> info = GetCurrentSeasonInfo();
+    if (!info) return false;
+    layout.xpInSeason = info->xpInSeason();
+    const SeasonInfo::Tracks tracks = info->seasonTracks();
+    for (const SeasonPassReward& reward : tracks.first)
+        layout.freeTrack.push_back(reward.requiredXp());
+    for (const SeasonPassReward& reward : tracks.second)
+        layout.premiumTrack.push_back(reward.requiredXp());
+    if (const SeasonTrackEntry* bank = currentSeasonBankReward()) {
+        layout.bankRequiredXp = bank->requiredXp();
+        const int unit = bank->reward().amount();
+        layout.bankSteps = unit > 0 ? maxBankPayoutAmount() / unit : 0;
+    }
+    return true;
+}
+
 // ---- the bank
 
 const SeasonTrackEntry* SeasonPassService::currentSeasonBankReward() const {

@@ -138,6 +138,7 @@ public:
     bool SeasonBankLootCanBeClaimed() const override;
     bool TryGetCurrentTierXpProgress(int& xpProgress, int& xpTarget, SeasonPassTierKind& tierKind) const override;
     bool TryGetXpRequiredToCompleteCurrentSeason(bool includingBankTiers, int& xpRequired) const override;
+    bool TryGetSeasonXpLayout(SeasonXpLayout& layout) const override;
     float GetXpFromDistance(float distance) const override;
 
     // The running season: its parameters (null: none) and period.
