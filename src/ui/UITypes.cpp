@@ -119,10 +119,15 @@
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/CoinBagUI.h"
+#include "ui/run/CoinPayoutFeedback.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/GameTimer.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/SideWidgetMoverSettings.h"
+#include "ui/run/TestInGameFeedback.h"
 
 namespace Vellgate::UI {
 
@@ -219,6 +224,12 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::GameOverScreen>();
     registry.Register<Run::ChallengeGameOverScreen>();
     registry.Register<Run::ChallengeIntroScreen>();
+    // The in-run HUD's widgets.
+    registry.Register<Run::SideWidgetMoverSettings>();
+    registry.Register<Run::GameTimer>();
+    registry.Register<Run::CoinBagUI>();
+    registry.Register<Run::CoinPayoutFeedback>();
+    registry.Register<Run::TestInGameFeedback>();
     registry.Register<Run::RevivalPopup>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
@@ -347,6 +358,10 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeIntroScreen>();
+    components.Register<Run::GameTimer>();
+    components.Register<Run::CoinBagUI>();
+    components.Register<Run::CoinPayoutFeedback>();
+    components.Register<Run::TestInGameFeedback>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
     components.Register<Vellgate::UI::Core::BackgroundTint>();
