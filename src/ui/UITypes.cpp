@@ -119,13 +119,18 @@
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/CoinBagUI.h"
+#include "ui/run/CoinPayoutFeedback.h"
 #include "ui/run/CollectedItemEntryInfo.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/GameTimer.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
 #include "ui/run/PlayersJourneyRegularCelebration.h"
 #include "ui/run/RevivalPopup.h"
 #include "ui/run/SeasonPassDisplay.h"
+#include "ui/run/SideWidgetMoverSettings.h"
+#include "ui/run/TestInGameFeedback.h"
 
 namespace Vellgate::UI {
 
@@ -222,6 +227,12 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::GameOverScreen>();
     registry.Register<Run::ChallengeGameOverScreen>();
     registry.Register<Run::ChallengeIntroScreen>();
+    // The in-run HUD's widgets.
+    registry.Register<Run::SideWidgetMoverSettings>();
+    registry.Register<Run::GameTimer>();
+    registry.Register<Run::CoinBagUI>();
+    registry.Register<Run::CoinPayoutFeedback>();
+    registry.Register<Run::TestInGameFeedback>();
     registry.Register<Run::RevivalPopup>();
     registry.Register<Run::SeasonPassDisplay>();
     registry.Register<Run::PlayersJourneyRegularCelebration>();
@@ -353,6 +364,10 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeIntroScreen>();
+    components.Register<Run::GameTimer>();
+    components.Register<Run::CoinBagUI>();
+    components.Register<Run::CoinPayoutFeedback>();
+    components.Register<Run::TestInGameFeedback>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Run::SeasonPassDisplay>();
     components.Register<Vellgate::UI::Run::PlayersJourneyRegularCelebration>();

@@ -10,6 +10,7 @@
 #include "engine/base/Errors.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "level/chunks/IntroLevelChunk.h"
@@ -38,6 +39,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/run/CoinBagUI.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
@@ -141,6 +143,7 @@ void AppRunState::PreloadGameLevel(std::shared_ptr<Run::Run> run, std::function<
 void AppRunState::DestroyCurrentRunAndLevel() {
     if (!_currentRun) return;
     _dieSubscription.Unsubscribe();
+    _coinBagPickups.Unsubscribe();
     _currentRun->EndRun();
     if (RunLevel::ILevel* level = _currentRun->level()) level->Destroy();
     _finishedRun = std::move(_currentRun);
@@ -224,7 +227,27 @@ void AppRunState::OnEnter(AppState* oldState) {
 
 void AppRunState::ShowIngameScreen() {
     if (GameMode* mode = currentMode())
-        if (UI::Run::IngameScreenBase* screen = mode->ingameScreen()) screen->Show();
+        if (UI::Run::IngameScreenBase* screen = mode->ingameScreen()) {
+            screen->Show();
+            BindCoinBags(*screen);
+        }
+}
+
+void AppRunState::BindCoinBags(UI::Run::IngameScreenBase& screen) {
+    _coinBagPickups.Unsubscribe();
+    auto* hud = dynamic_cast<UI::Run::IngameScreen*>(&screen);
+    UI::Run::CoinBagUI* bags = hud ? hud->_coinBagUI : nullptr;
+    if (!bags || !_currentRun || !_currentRun->runData()) return;
+    // A landing pays the run the bag was picked up in, and only what it
+    // still has pending: nothing once the run has settled its bags.
+    bags->Init([run = std::weak_ptr<Run::Run>(_currentRun)](int amount) {
+        if (auto held = run.lock())
+            if (Run::IRunData* data = held->runData()) data->PayOutPendingCoinBagCoins(amount);
+    });
+    Engine::Handle<UI::Run::CoinBagUI> widget(bags);
+    _coinBagPickups = _currentRun->runData()->onCoinBagPickedUp().Subscribe([widget](int amount, bool isModified) {
+        if (UI::Run::CoinBagUI* shown = widget.get()) shown->OnCoinBagPickedUp(amount, isModified);
+    });
 }
 
 void AppRunState::StartRun(unsigned token) {

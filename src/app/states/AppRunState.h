@@ -74,7 +74,8 @@ class StatusBarManager;
 }
 namespace Vellgate::UI::Run {
 class IIngameScreen;
-}
+class IngameScreenBase;
+} // namespace Vellgate::UI::Run
 
 namespace Vellgate::App::States {
 
@@ -143,6 +144,9 @@ private:
     void KeepResumableRun();
     void StopUnresumableRunOnQuit();
     void ShowIngameScreen();
+    // The HUD's coin bag widget takes the current run's bag pickups and pays
+    // their coins into that run (PayOutPendingCoinBagCoins) when they land.
+    void BindCoinBags(UI::Run::IngameScreenBase& screen);
     void DestroyCurrentRunAndLevel();
     bool StillStarting(unsigned token) const { return token == _startToken && _currentRun; }
 
@@ -176,6 +180,7 @@ private:
     std::shared_ptr<IStateMachine<Run::Camera::CameraState>> _cameraStateMachine;
 
     Engine::Subscription _dieSubscription;
+    Engine::Subscription _coinBagPickups;
     Engine::Subscription _unfocused;
     Engine::Subscription _saving;
     Engine::Subscription _quit;

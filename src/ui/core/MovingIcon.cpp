@@ -47,6 +47,13 @@ float MovingIcon::GetAnimationTime(const Engine::RectTransform& source, const En
 void MovingIcon::Move(Engine::RectTransform& source, Engine::RectTransform& target, float speed,
                       bool disableWhenPositionReached, std::function<void()> onMoveFinished, bool withTrail,
                       bool withAudio, float targetScale, bool useUnscaledTime) {
+    // A flight still running ends here, without its arrival: the new one
+    // takes over the icon, so what waited on the old one's arrival (a
+    // payout) is not run twice.
+    if (_movingSequence) {
+        auto running = std::move(_movingSequence);
+        running->Kill();
+    }
     if (_trailRenderer) _trailRenderer->setEnabled(withTrail);
     _moveFinished = std::move(onMoveFinished);
     _audioEnabled = withAudio;

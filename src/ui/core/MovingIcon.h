@@ -2,9 +2,9 @@
 // The flying reward icon: carries a reward from where it was earned to the
 // counter it goes to, along a curve (x and y follow their own eases), its
 // size easing to the target's times targetScale; the flight takes the
-// world distance over speed. One flight at a time: callers wait until
-// isAnimating is false before moving the icon again; a Move during a
-// flight starts a second one beside it.
+// world distance over speed. One flight at a time: a Move during a flight
+// kills the running one without its arrival callback and starts the new
+// one, so a restarted flight arrives (and runs its callback) once.
 //
 // A speed of 0 or less, or a distance or speed that is not finite, has no
 // flight time: the icon arrives at once (placed at the target) and the

@@ -6,6 +6,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "ui/run/CoinBagUI.h"
 #include "ui/run/RunFigureTexts.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace Vellgate::UI::Run {
 
 IngameScreen::IngameScreen(const IngameScreen& other)
     : IngameScreenBase(other), _scoreLabel(other._scoreLabel), _distanceLabel(other._distanceLabel),
-      _coinsCollectedLabel(other._coinsCollectedLabel), _tutorialLabel(other._tutorialLabel) {}
+      _coinsCollectedLabel(other._coinsCollectedLabel), _tutorialLabel(other._tutorialLabel),
+      _coinBagUI(other._coinBagUI) {}
 
 void IngameScreen::BindRunValues(Value score, Value distance, Value coins) {
     _values = {std::move(score), std::move(distance), std::move(coins)};
@@ -106,6 +108,7 @@ void IngameScreen::OnCloned(const Engine::CloneMap& map) {
     _distanceLabel = map.Map(_distanceLabel);
     _coinsCollectedLabel = map.Map(_coinsCollectedLabel);
     _tutorialLabel = map.Map(_tutorialLabel);
+    _coinBagUI = map.Map(_coinBagUI);
 }
 
 void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
@@ -114,7 +117,8 @@ void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
         .Field("_scoreLabel", &IngameScreen::_scoreLabel)
         .Field("_distanceLabel", &IngameScreen::_distanceLabel)
         .Field("_coinsCollectedLabel", &IngameScreen::_coinsCollectedLabel)
-        .Field("_tutorialLabel", &IngameScreen::_tutorialLabel);
+        .Field("_tutorialLabel", &IngameScreen::_tutorialLabel)
+        .Field("_coinBagUI", &IngameScreen::_coinBagUI);
 }
 
 } // namespace Vellgate::UI::Run

@@ -8,7 +8,8 @@
 // (_tutorialLabel), which fades in over a fifth of its time, stays two
 // fifths and fades out over the rest (scaled time). The run's values come
 // from whoever shows the screen (BindRunValues: the run state), since the
-// run lies above the UI. The HUD issue gives it its other widgets.
+// run lies above the UI; so is the coin bag widget (_coinBagUI). The HUD
+// issue gives it its other widgets.
 //
 // Fails: ShowTutorialHint with a hint other than Text or Arrow throws
 // ArgumentOutOfRangeError("hint"). Without bound values the labels keep
@@ -30,6 +31,8 @@ class TypeBuilder;
 
 namespace Vellgate::UI::Run {
 
+class CoinBagUI;
+
 enum class TutorialHint { Text = 0, Arrow = 1 };
 
 class IngameScreen : public IngameScreenBase {
@@ -47,6 +50,7 @@ public:
     Engine::Label* _distanceLabel = nullptr;
     Engine::Label* _coinsCollectedLabel = nullptr;
     Engine::Label* _tutorialLabel = nullptr;
+    CoinBagUI* _coinBagUI = nullptr;
 
     // The values the HUD shows from now on (read each frame it is shown).
     void BindRunValues(Value score, Value distance, Value coins);

@@ -19,7 +19,8 @@ ShieldCoinPayout::ShieldCoinPayout(Interactables::ShieldPowerup& shield,
         _counterShown = false;
         _shownAmount = 0;
         IngamePayoutFeedback* queue = _feedback ? _feedback() : nullptr;
-        if (!queue || amount <= 0) return;
+        // A shield that collected nothing still shows its payout of 0.
+        if (!queue) return;
         IngamePayoutFeedback::IngamePayoutFeedbackPayload payload;
         payload.feedbackText = std::to_string(amount);
         payload.feedbackHeadlineID = FeedbackHeadlineID;

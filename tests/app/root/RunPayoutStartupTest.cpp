@@ -38,6 +38,7 @@
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngamePayoutFeedback.h"
+#include "ui/run/IngameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -337,6 +338,46 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
             },
             600));
         EXPECT_EQ(gameOver->_coinLabel->text(), std::to_string(gained)) << "the summary shows what the wallet gained";
+    }
+}
+
+// The HUD's coin bag widget flies the bag's coin into the coin counter and
+// pays the bag into the run when it lands: the run's coins and the HUD's
+// count rise then, not at the pickup. A bag whose flight the run's end cuts
+// is settled by the run. Either way the wallet gets the bag once.
+TEST(RunPayoutStartup, TheHudsCoinBagPaysTheBagIntoTheRunWhenItsCoinLands) {
+    for (const bool landsFirst : {true, false}) {
+        SCOPED_TRACE(landsFirst ? "landed before the run ended" : "picked up right before the run ended");
+        ScriptedRun run("coin-bag-hud");
+        run.Start();
+        if (HasFatalFailure()) return;
+        auto* hud = dynamic_cast<UI::Run::IngameScreen*>(Service::Get<UI::Core::IUISystem>()->currentScreen());
+        ASSERT_NE(hud, nullptr);
+        ASSERT_NE(hud->_coinBagUI, nullptr) << "the HUD template carries the coin bag widget";
+        Run::IRunData* data = run.controller->runData();
+        Economy::CurrencyParameters* coins = run.currencies->coinParameters();
+        auto runCoins = [data, coins] {
+            int total = 0;
+            for (const auto& [kind, amount] : data->currencyAmount())
+                if (kind == coins) total += amount;
+            return total;
+        };
+        run.Collect();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(data->pendingCoinBagCoins(), 20);
+        if (landsFirst) {
+            const int beforeLanding = runCoins() - run.Track(coins);
+            ASSERT_TRUE(run.StepUntil([data] { return data->pendingCoinBagCoins() == 0; }, 600)) << "the coin lands";
+            EXPECT_EQ(runCoins() - run.Track(coins) - beforeLanding, 20) << "the bag, paid at the landing";
+            run.game.Step(40); // the HUD reads the coins twice a second
+            EXPECT_NE(hud->_coinsCollectedLabel->text().find(std::to_string(runCoins())), std::string::npos)
+                << hud->_coinsCollectedLabel->text();
+        }
+        run.controller->EndRun();
+        ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+        run.game.Step(60);
+        EXPECT_EQ(run.Gained(coins), 30 + run.Track(coins)) << "the bag once, with ours and the track's";
+        EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
     }
 }
 

@@ -85,6 +85,22 @@ TEST_F(ModuleTest, AFlightTakesTheDistanceOverTheSpeedAndAFasterClockHalvesTheRe
     icon.SetMovingSpeed(4.0f); // nothing flies: no effect, no failure
 }
 
+TEST_F(ModuleTest, AMoveDuringAFlightEndsTheOldFlightWithoutItsArrival) {
+    auto& source = At("Source", {0.0f, 0.0f});
+    auto& target = At("Target", {0.0f, 600.0f});
+    MovingIcon& icon = Icon();
+    std::vector<std::string> arrivals;
+    icon.Move(source, target, 1200.0f, false, [&] { arrivals.push_back("first"); });
+    Advance(0.25f);
+    icon.Move(source, target, 1200.0f, false, [&] { arrivals.push_back("restarted"); });
+    Advance(0.3f);
+    EXPECT_TRUE(arrivals.empty()) << "the restarted flight takes its whole 0.5 s";
+    EXPECT_TRUE(icon.isAnimating());
+    Advance(0.25f);
+    EXPECT_EQ(arrivals, std::vector<std::string>{"restarted"});
+    EXPECT_FALSE(icon.isAnimating());
+}
+
 TEST_F(ModuleTest, AFlightWithoutTimeArrivesAtOnceWithAnError) {
     auto& source = At("Source", {0.0f, 0.0f});
     auto& target = At("Target", {0.0f, 600.0f});

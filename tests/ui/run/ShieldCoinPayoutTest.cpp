@@ -59,6 +59,19 @@ TEST(ShieldCoinPayoutTest, CountsRoundedCoinsAndQueuesOneCreditingFeedback) {
     EXPECT_EQ(rig.run->coins, 4);
 }
 
+TEST(ShieldCoinPayoutTest, AShieldEndingWithNoCoinsStillQueuesAPayoutOfZero) {
+    Rig rig;
+    IngamePayoutFeedback feedback;
+    ShieldCoinPayout counter(*rig.shield, [&feedback] { return &feedback; });
+    rig.shield->Start(PowerupOrigin::Pickup);
+    rig.shield->End();
+    ASSERT_EQ(feedback.queued().size(), 1u);
+    EXPECT_EQ(feedback.queued().front().feedbackText, "0");
+    feedback.queued().front().onPayoutLoot();
+    rig.run->Settle();
+    EXPECT_EQ(rig.run->coins, 0);
+}
+
 TEST(ShieldCoinPayoutTest, WithoutAHudTheRunsSettlingCredits) {
     Rig rig;
     ShieldCoinPayout counter(*rig.shield, [] { return nullptr; });
