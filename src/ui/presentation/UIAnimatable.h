@@ -5,6 +5,7 @@
 // (the character's UI animation) decides how.
 
 #include "engine/scene/Behaviour.h"
+#include "ui/presentation/IAssigneePresentation.h"
 
 namespace Vellgate::UI::Presentation {
 
@@ -24,6 +25,9 @@ public:
     void ChooseAndPlayThumbnailIdle(bool thumbnailForceStillIdle) {
         if (thumbnailForceStillIdle) PlayStillIdleAnimation();
         else PlaySteadyIdleAnimation();
+    }
+    void ChooseAndPlayThumbnailIdle(const IAssigneePresentation& presentation) {
+        ChooseAndPlayThumbnailIdle(presentation.thumbnailForceStillIdle());
     }
 };
 
