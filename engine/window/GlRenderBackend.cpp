@@ -617,6 +617,27 @@ void GlRenderBackend::Grade(const ColorGrading& grading, int x, int y, int w, in
     glEnable(GL_DEPTH_TEST);
 }
 
+namespace {
+
+// A camera's viewport, cleared inside it as its flags say, ready for its
+// meshes with depth testing.
+void ClearInside(const CameraPass& c, GLint x, GLint y, GLsizei w, GLsizei h) {
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    if (c.clearFlags == CameraClearFlags::Skybox || c.clearFlags == CameraClearFlags::SolidColor) {
+        glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, c.backgroundColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (c.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+}
+
+} // namespace
+
 void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globals) {
     static const int fadeId = Shader::PropertyToID("_FarClipFadeDistance");
     bool backgroundDrawn = false;
@@ -673,18 +694,7 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
                               GL_LINEAR);
             glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         }
-        glViewport(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        if (c.clearFlags == CameraClearFlags::Skybox || c.clearFlags == CameraClearFlags::SolidColor) {
-            glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, c.backgroundColor.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else if (c.clearFlags == CameraClearFlags::Depth) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
-        glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
+        ClearInside(c, x, y, w, h);
         glUniform2f(fadeAt, c.farClipPlane, fade);
         glUniform1i(worldLookAt, 1);
         DrawPass(list, c);
@@ -719,18 +729,7 @@ void GlRenderBackend::DrawScreenPass(const DrawList& list, const CameraPass& c, 
     glUniform1i(glGetUniformLocation(_meshProgram, "worldLook"), 0);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glViewport(x, y, w, h);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(x, y, w, h);
-    if (c.clearFlags == CameraClearFlags::Skybox || c.clearFlags == CameraClearFlags::SolidColor) {
-        glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, c.backgroundColor.a);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (c.clearFlags == CameraClearFlags::Depth) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
+    ClearInside(c, x, y, w, h);
     DrawPass(list, c);
 }
 

@@ -127,6 +127,7 @@
 #include "ui/presentation/UI3DImage.h"
 #include "ui/presentation/UI3DImageWithEvent.h"
 #include "ui/presentation/UI3DRenderPass.h"
+#include "ui/presentation/UIRenderTextureObject.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -251,6 +252,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::UI3DImageWithEvent>();
     registry.Register<Presentation::RenderTextureImage>();
     registry.Register<Presentation::RenderTextureImageObject>();
+    registry.Register<Presentation::UIRenderTextureObject>();
     registry.Register<Presentation::ModelAnchor>();
     registry.Register<Presentation::TransformSetup>();
     registry.Register<Presentation::TransformSetupAsset>();
@@ -402,6 +404,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::UI3DImageWithEvent>();
     components.Register<Presentation::RenderTextureImage>();
     components.Register<Presentation::RenderTextureImageObject>();
+    components.Register<Presentation::UIRenderTextureObject>();
     components.Register<Presentation::ModelAnchor>();
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();

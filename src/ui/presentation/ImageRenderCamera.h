@@ -6,6 +6,8 @@
 // nothing).
 
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
+#include "ui/core/ViewServices.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,6 +22,28 @@ namespace Vellgate::UI::Presentation {
 // else the view services' (null while none is installed).
 Core::IUISystem* ImageCameraUISystem();
 void SetImageCameraUISystemForTests(Core::IUISystem* system);
+
+// The one camera of a kind that images share: the one handed in for tests,
+// else the view services' answer, asked again once the one found has been
+// destroyed (null while no services are installed).
+template <class TCamera>
+class SharedImageCamera {
+public:
+    TCamera* get() {
+        if (TCamera* camera = _camera.get()) return camera;
+        if (_handedIn || !Core::ViewServices::installed()) return nullptr;
+        _camera = Core::ViewServices::Get<TCamera>().get();
+        return _camera.get();
+    }
+    void SetForTests(TCamera* camera) {
+        _camera = camera;
+        _handedIn = camera != nullptr;
+    }
+
+private:
+    Engine::Handle<TCamera> _camera;
+    bool _handedIn = false;
+};
 
 template <class T>
 class ImageRenderCamera : public Engine::Behaviour {

@@ -6,7 +6,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/core/ViewServices.h"
 #include "ui/presentation/RenderTextureCamera.h"
 
 #include <cmath>
@@ -14,24 +13,14 @@
 namespace Vellgate::UI::Presentation {
 
 namespace {
-Engine::Handle<RenderTextureCamera> sharedCamera;
-bool cameraHandedIn = false;
-
+SharedImageCamera<RenderTextureCamera> sharedCamera;
 bool Usable(Engine::Vector2 size) { return size.x >= 1.0f && size.y >= 1.0f; }
 int Whole(float units) { return static_cast<int>(std::trunc(units)); }
 } // namespace
 
-RenderTextureCamera* RenderTextureImage::renderTextureCamera() {
-    if (RenderTextureCamera* camera = sharedCamera.get()) return camera;
-    if (cameraHandedIn || !Core::ViewServices::installed()) return nullptr;
-    sharedCamera = Core::ViewServices::Get<RenderTextureCamera>().get();
-    return sharedCamera.get();
-}
+RenderTextureCamera* RenderTextureImage::renderTextureCamera() { return sharedCamera.get(); }
 
-void RenderTextureImage::SetCameraForTests(RenderTextureCamera* camera) {
-    sharedCamera = camera;
-    cameraHandedIn = camera != nullptr;
-}
+void RenderTextureImage::SetCameraForTests(RenderTextureCamera* camera) { sharedCamera.SetForTests(camera); }
 
 Engine::Image* RenderTextureImage::rawImage() {
     if (!_rawImage) _rawImage = GetComponent<Engine::Image>();

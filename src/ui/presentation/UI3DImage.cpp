@@ -3,27 +3,17 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/core/ViewServices.h"
 #include "ui/presentation/UI3DCamera.h"
 
 namespace Vellgate::UI::Presentation {
 
 namespace {
-Engine::Handle<UI3DCamera> sharedCamera;
-bool cameraHandedIn = false;
+SharedImageCamera<UI3DCamera> sharedCamera;
 } // namespace
 
-UI3DCamera* UI3DImage::ui3DCamera() {
-    if (UI3DCamera* camera = sharedCamera.get()) return camera;
-    if (cameraHandedIn || !Core::ViewServices::installed()) return nullptr;
-    sharedCamera = Core::ViewServices::Get<UI3DCamera>().get();
-    return sharedCamera.get();
-}
+UI3DCamera* UI3DImage::ui3DCamera() { return sharedCamera.get(); }
 
-void UI3DImage::SetCameraForTests(UI3DCamera* camera) {
-    sharedCamera = camera;
-    cameraHandedIn = camera != nullptr;
-}
+void UI3DImage::SetCameraForTests(UI3DCamera* camera) { sharedCamera.SetForTests(camera); }
 
 Engine::RectTransform* UI3DImage::targetRect() const {
     return _targetRect ? _targetRect : Engine::RectTransform::Of(sceneObject());

@@ -19,6 +19,9 @@ public:
     virtual void PlayDefeatedIdleAnimation() = 0;
     virtual void SetSpeed(float speed) = 0;
     virtual bool hasCelebration() const = 0;
+    // Whether the model may play free idles now and then on its own; a
+    // model without free idles ignores it.
+    virtual void setAllowFreeIdles(bool value) { (void)value; }
 
     // A thumbnail shows the still idle when the character's presentation
     // forces it, else the steady idle.

@@ -30,7 +30,10 @@ namespace Vellgate::UI::Presentation::Testing {
 
 class PresentationFixture : public Core::Testing::UIFixture {
 protected:
-    PresentationFixture() {
+    // drawing: the back end the pipeline hands its frames to (the window's
+    // for pictures); none: the null back end, which keeps them.
+    explicit PresentationFixture(Engine::IRenderBackend* drawing = nullptr)
+        : pipeline(runtime.loop(), drawing ? drawing : &backend) {
         Engine::Screen::Device device;
         device.width = 270;
         device.height = 480;
@@ -98,7 +101,7 @@ protected:
     }
 
     Engine::NullRenderBackend backend;
-    Engine::RenderPipeline pipeline{runtime.loop(), &backend};
+    Engine::RenderPipeline pipeline;
     Core::MaterialResources materials;
     Core::UIResources uiResources;
     Core::UIRoot* root = nullptr;

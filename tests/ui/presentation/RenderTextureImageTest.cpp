@@ -6,6 +6,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "ui/presentation/RenderTextureImageObject.h"
+#include "ui/presentation/UIAnimatable.h"
+#include "ui/presentation/UIRenderTextureObject.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +19,24 @@ using namespace Vellgate::UI::Presentation::Testing;
 using Command = Engine::NullRenderBackend::Command;
 
 namespace {
+
+// A menu model that notes what it is told to play.
+class NotingModel : public UIAnimatable {
+public:
+    std::vector<std::string>* noted = nullptr;
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new NotingModel(*this));
+    }
+    void PlayStillIdleAnimation() override { noted->push_back("still"); }
+    void PlaySteadyIdleAnimation() override { noted->push_back("steady"); }
+    void PlayFreeIdleAnimation() override {}
+    void PlaySmallCelebrationAnimation(bool) override {}
+    void PlayBigCelebrationAnimation() override {}
+    void PlayDefeatedIdleAnimation() override {}
+    void SetSpeed(float) override {}
+    bool hasCelebration() const override { return false; }
+    void setAllowFreeIdles(bool value) override { noted->push_back(value ? "free" : "no free"); }
+};
 
 class RenderTextureImageTest : public PresentationFixture {
 protected:
@@ -184,6 +204,27 @@ TEST_F(RenderTextureImageTest, TheImageObjectFillsItsImageWhenMade) {
     object->SetActive(true);
     EXPECT_EQ(image->addedCount(), 1);
     EXPECT_EQ(textures->transform()->parent()->GetChild(2)->localPosition(), (Engine::Vector3{0.0f, 1.0f, 3.0f}));
+}
+
+TEST_F(RenderTextureImageTest, TheRenderTextureObjectMakesItsModelOnceAndStartsItsIdleAtEachEnabling) {
+    std::vector<std::string> noted;
+    Engine::SceneObject* modelTemplate = Engine::SceneObject::Create("Runner");
+    modelTemplate->SetActive(false);
+    modelTemplate->AddComponent<NotingModel>()->noted = &noted;
+    Engine::SceneObject* object = Engine::RectTransform::Create("Portrait", canvas());
+    object->AddComponent<Engine::Image>();
+    auto* image = object->AddComponent<RenderTextureImage>();
+    object->SetActive(false);
+    auto* filler = object->AddComponent<UIRenderTextureObject>();
+    filler->_templateTransformSetup.modelTemplate = modelTemplate;
+    filler->_allowFreeAnimations = true;
+    object->SetActive(true);
+    Engine::SceneObject* made = filler->character();
+    object->SetActive(false);
+    object->SetActive(true);
+    EXPECT_EQ(filler->character(), made);
+    EXPECT_EQ(image->addedCount(), 1) << "made once";
+    EXPECT_EQ(noted, (std::vector<std::string>{"steady", "free", "steady", "free"}));
 }
 
 } // namespace
