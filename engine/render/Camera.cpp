@@ -4,6 +4,7 @@
 #include "engine/base/MathUtil.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -22,8 +23,8 @@ Camera* Camera::main() {
 }
 
 Rect Camera::pixelRect() const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    const float w = static_cast<float>(_targetTexture ? _targetTexture->width() : Screen::width());
+    const float h = static_cast<float>(_targetTexture ? _targetTexture->height() : Screen::height());
     return {_rect.x * w, _rect.y * h, _rect.width * w, _rect.height * h};
 }
 

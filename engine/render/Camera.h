@@ -126,7 +126,8 @@ public:
     void NotifyPreRender() { _preRender.Publish(*this); }
     void NotifyPostRender() { _postRender.Publish(*this); }
 
-    // The viewport in pixels of the current Screen size.
+    // The viewport in pixels of the target texture, or without one of the
+    // current Screen size.
     Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;

@@ -43,7 +43,10 @@ std::string DrawList::Describe() const {
                         c.depth, c.pixelRect.x, c.pixelRect.y, c.pixelRect.width, c.pixelRect.height,
                         static_cast<int>(c.clearFlags), c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b,
                         c.backgroundColor.a, c.position.x, c.position.y, c.position.z, c.drawCount,
-                        (c.target ? " into " + c.target->name() : std::string()) + (c.grading ? " graded" : ""));
+                        (c.target ? " into " + c.target->name() : std::string()) + (c.grading ? " graded" : "") +
+                            (c.place == PassPlace::UnderOverlay  ? " under the canvases"
+                             : c.place == PassPlace::OverOverlay ? " over the canvases"
+                                                                 : ""));
         for (int i = c.firstDraw; i < c.firstDraw + c.drawCount; ++i) {
             const MeshDraw& d = draws[static_cast<std::size_t>(i)];
             const Vector3 p(d.localToWorld[3]);

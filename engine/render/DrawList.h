@@ -79,6 +79,13 @@ struct RibbonDraw {
     int layer;
 };
 
+// Where a pass sits in the frame: a camera of the render phase, or a camera
+// drawn at once (Camera::Render, no target) from another camera's moment,
+// which the back end draws over that frame's cameras and under the
+// canvases (asked in a pre-render moment) or over the canvases (asked in a
+// post-render moment: the UI cameras' moment after their UI).
+enum class PassPlace { Frame = 0, UnderOverlay = 1, OverOverlay = 2 };
+
 struct CameraPass {
     int cameraId;
     float depth;
@@ -97,6 +104,7 @@ struct CameraPass {
     const ColorGrading* grading = nullptr;
     // The layers the camera sees (effects are filtered by it).
     std::uint32_t cullingMask = ~0u;
+    PassPlace place = PassPlace::Frame;
 };
 
 struct OverlayQuad {

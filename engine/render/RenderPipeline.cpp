@@ -110,11 +110,13 @@ void RenderPipeline::Render() {
         if (a->depth() != b->depth()) return a->depth() < b->depth();
         return a->instanceId() < b->instanceId();
     });
+    _rendering = true;
     for (Camera* camera : _cameraOrder) {
         // An earlier camera's callback may have disabled this one.
         if (std::find(_cameras.begin(), _cameras.end(), camera) == _cameras.end()) continue;
-        Cull(*camera);
+        Cull(*camera, PassPlace::Frame);
     }
+    _rendering = false;
 
     Compact();
     _effectOrder.assign(_effects.begin(), _effects.end());
@@ -136,16 +138,23 @@ void RenderPipeline::Render() {
 }
 
 void RenderPipeline::RenderCamera(Camera& camera, RenderTexture* target) {
+    if (_rendering && !target) {
+        Cull(camera, _momentPlace == PassPlace::Frame ? PassPlace::UnderOverlay : _momentPlace);
+        return;
+    }
     Compact();
+    const bool rendering = _rendering;
+    _rendering = false;
     // Cull fills _list; the frame's own list is kept aside meanwhile.
     std::swap(_list, _singleList);
     _list.Clear();
     _list.screenWidth = Screen::width();
     _list.screenHeight = Screen::height();
-    Cull(camera);
+    Cull(camera, PassPlace::Frame);
     if (target) _backend->RenderToTexture(_list, Shader::globals(), *target);
     else _backend->RenderToScreen(_list, Shader::globals());
     std::swap(_list, _singleList);
+    _rendering = rendering;
 }
 
 namespace {
@@ -157,7 +166,7 @@ const ColorGrading* GradingOf(const Camera& camera) {
 
 } // namespace
 
-void RenderPipeline::Cull(Camera& camera) {
+void RenderPipeline::Cull(Camera& camera, PassPlace place) {
     camera.NotifyPreCull();
     const Frustum frustum(camera.cullingMatrix());
     const Transform* t = camera.transform();
@@ -192,12 +201,19 @@ void RenderPipeline::Cull(Camera& camera) {
         if (a.mesh->id() != b.mesh->id()) return a.mesh->id() < b.mesh->id();
         return a.rendererId < b.rendererId;
     });
+    // Passes drawn from this camera's moments append their own draws after
+    // these.
+    const int count = static_cast<int>(_list.draws.size()) - first;
+    const PassPlace outer = _momentPlace;
+    _momentPlace = PassPlace::UnderOverlay;
     camera.NotifyPreRender();
-    _list.cameras.push_back(CameraPass{
-        camera.instanceId(), camera.depth(), camera.pixelRect(), camera.clearFlags(), camera.backgroundColor(),
-        camera.worldToCameraMatrix(), camera.projectionMatrix(), eye, farClip, first,
-        static_cast<int>(_list.draws.size()) - first, camera.targetTexture().get(), GradingOf(camera), mask});
+    _list.cameras.push_back(CameraPass{camera.instanceId(), camera.depth(), camera.pixelRect(), camera.clearFlags(),
+                                       camera.backgroundColor(), camera.worldToCameraMatrix(),
+                                       camera.projectionMatrix(), eye, farClip, first, count,
+                                       camera.targetTexture().get(), GradingOf(camera), mask, place});
+    _momentPlace = PassPlace::OverOverlay;
     camera.NotifyPostRender();
+    _momentPlace = outer;
 }
 
 } // namespace Engine

@@ -51,7 +51,11 @@ public:
     IRenderBackend& backend() const { return *_backend; }
 
     // One camera drawn at once (Camera::Render) into target, or over the
-    // screen in its rect when target is null.
+    // screen in its rect when target is null. Asked without a target from
+    // another camera's moment inside the render phase, the pass joins that
+    // frame's list (its place: under the canvases from a pre-render moment,
+    // over them from a post-render one) instead of going to the back end
+    // alone.
     void RenderCamera(Camera& camera, RenderTexture* target);
 
     void AddCamera(Camera& camera);
@@ -65,7 +69,7 @@ public:
 
 private:
     void Compact();
-    void Cull(Camera& camera);
+    void Cull(Camera& camera, PassPlace place);
 
     IRenderBackend* _backend;
     FrameLoop* _loop = nullptr;
@@ -75,6 +79,8 @@ private:
     std::vector<IOverlaySource*> _overlays;
     std::vector<IEffectSource*> _effects;
     bool _dirty = false;
+    bool _rendering = false;
+    PassPlace _momentPlace = PassPlace::Frame;
     std::vector<Camera*> _cameraOrder;
     std::vector<IOverlaySource*> _overlayOrder;
     std::vector<IEffectSource*> _effectOrder;

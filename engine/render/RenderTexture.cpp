@@ -43,6 +43,11 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     texture->Destroy();
 }
 
+void RenderTexture::SetSize(int width, int height) {
+    Release();
+    Reshape(width, height);
+}
+
 void RenderTexture::Release() {
     _created = false;
     _released = true;

@@ -10,7 +10,8 @@
 // Its pixels are only held once a back end writes them (EnsurePixels):
 // headless nothing does, so the screenshots behind popups cost no memory.
 //
-// Fails: a negative size throws ArgumentOutOfRangeError("width"/"height");
+// Fails: a negative size (also to SetSize) throws
+// ArgumentOutOfRangeError("width"/"height");
 // a depth other than 0, 16, 24 or 32 throws ArgumentOutOfRangeError("depth").
 
 #include "engine/render/RenderTextureFormat.h"
@@ -46,6 +47,9 @@ public:
     }
     void Release();
     void Destroy();
+    // Resized in place (same object and name): the GPU copy and the pixels
+    // go, and the texture is made again at the new size on its next use.
+    void SetSize(int width, int height);
     // Gives the texture its pixel buffer (transparent black) if it has none.
     void EnsurePixels();
 

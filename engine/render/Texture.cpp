@@ -70,6 +70,17 @@ void Texture::SetCoverage(int x, int y, int width, int height, const std::uint8_
     ++_version;
 }
 
+void Texture::Reshape(int width, int height) {
+    if (width < 0) throw ArgumentOutOfRangeError("width");
+    if (height < 0) throw ArgumentOutOfRangeError("height");
+    _pixels.clear();
+    _pixels.shrink_to_fit();
+    _pending = false;
+    _width = width;
+    _height = height;
+    ++_version;
+}
+
 void Texture::Resize(int width, int height) {
     if (width < 0) throw ArgumentOutOfRangeError("width");
     if (height < 0) throw ArgumentOutOfRangeError("height");

@@ -44,6 +44,9 @@ protected:
     // Takes the size now and the pixels later: DecodePending makes them
     // (through SetPixels) when they are first asked for.
     void DeferPixels(int width, int height);
+    // Takes a new size and drops the pixels (a render target made again at
+    // that size on its next use).
+    void Reshape(int width, int height);
     virtual void DecodePending() {}
 
 private:

@@ -617,6 +617,27 @@ void GlRenderBackend::Grade(const ColorGrading& grading, int x, int y, int w, in
     glEnable(GL_DEPTH_TEST);
 }
 
+namespace {
+
+// A camera's viewport, cleared inside it as its flags say, ready for its
+// meshes with depth testing.
+void ClearInside(const CameraPass& c, GLint x, GLint y, GLsizei w, GLsizei h) {
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    if (c.clearFlags == CameraClearFlags::Skybox || c.clearFlags == CameraClearFlags::SolidColor) {
+        glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, c.backgroundColor.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (c.clearFlags == CameraClearFlags::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+}
+
+} // namespace
+
 void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globals) {
     static const int fadeId = Shader::PropertyToID("_FarClipFadeDistance");
     bool backgroundDrawn = false;
@@ -637,6 +658,11 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
     const GLint worldLookAt = glGetUniformLocation(_meshProgram, "worldLook");
     const float fade = globals.GetVector(fadeId).x;
     for (const CameraPass& c : list.cameras) {
+        if (c.place == PassPlace::OverOverlay) continue;
+        if (c.place == PassPlace::UnderOverlay) {
+            DrawScreenPass(list, c, sx, sy);
+            continue;
+        }
         glUniformMatrix4fv(viewAt, 1, GL_FALSE, &c.view[0][0]);
         glUniformMatrix4fv(projectionAt, 1, GL_FALSE, &c.projection[0][0]);
         glDisable(GL_CULL_FACE);
@@ -668,18 +694,7 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
                               GL_LINEAR);
             glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         }
-        glViewport(x, y, w, h);
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(x, y, w, h);
-        if (c.clearFlags == CameraClearFlags::Skybox || c.clearFlags == CameraClearFlags::SolidColor) {
-            glClearColor(c.backgroundColor.r, c.backgroundColor.g, c.backgroundColor.b, c.backgroundColor.a);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        } else if (c.clearFlags == CameraClearFlags::Depth) {
-            glClear(GL_DEPTH_BUFFER_BIT);
-        }
-        glDisable(GL_SCISSOR_TEST);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
+        ClearInside(c, x, y, w, h);
         glUniform2f(fadeAt, c.farClipPlane, fade);
         glUniform1i(worldLookAt, 1);
         DrawPass(list, c);
@@ -693,9 +708,29 @@ void GlRenderBackend::Render(const DrawList& list, const ShaderProperties& globa
     glBindVertexArray(0);
     glViewport(0, 0, _width, _height);
     DrawOverlay(list);
+    for (const CameraPass& c : list.cameras)
+        if (c.place == PassPlace::OverOverlay) DrawScreenPass(list, c, sx, sy);
+    glBindVertexArray(0);
+    glViewport(0, 0, _width, _height);
     ReleaseUnusedTextures();
     ReleaseUnusedPoses();
     ++_frame;
+}
+
+void GlRenderBackend::DrawScreenPass(const DrawList& list, const CameraPass& c, float sx, float sy) {
+    const GLint x = static_cast<GLint>(c.pixelRect.x * sx), y = static_cast<GLint>(c.pixelRect.y * sy);
+    const GLsizei w = static_cast<GLsizei>(c.pixelRect.width * sx), h = static_cast<GLsizei>(c.pixelRect.height * sy);
+    if (w <= 0 || h <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glUseProgram(_meshProgram);
+    glUniformMatrix4fv(glGetUniformLocation(_meshProgram, "viewMatrix"), 1, GL_FALSE, &c.view[0][0]);
+    glUniformMatrix4fv(glGetUniformLocation(_meshProgram, "projectionMatrix"), 1, GL_FALSE, &c.projection[0][0]);
+    glUniform2f(glGetUniformLocation(_meshProgram, "farClipFade"), c.farClipPlane, 0.0f);
+    glUniform1i(glGetUniformLocation(_meshProgram, "worldLook"), 0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    ClearInside(c, x, y, w, h);
+    DrawPass(list, c);
 }
 
 void GlRenderBackend::DrawEffects(const DrawList& list, const CameraPass& c) {
@@ -951,8 +986,37 @@ void GlRenderBackend::CaptureScreen(RenderTexture& target) {
 }
 
 void GlRenderBackend::RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) {
-    Render(list, globals);
-    CaptureScreen(target);
+    if ((target.width() == list.screenWidth && target.height() == list.screenHeight) || list.cameras.empty()) {
+        // A screen-sized target (the screen grab's cameras): the whole frame.
+        Render(list, globals);
+        CaptureScreen(target);
+        return;
+    }
+    // A smaller one (an image's texture): the pass drawn at the target's
+    // size in the corner of the frame buffer, read back, scaled up when the
+    // target is larger than the frame buffer. What the texture held goes:
+    // a clear that keeps colour starts from transparent.
+    const int w = std::max(1, std::min(target.width(), _width));
+    const int h = std::max(1, std::min(target.height(), _height));
+    CameraPass pass = list.cameras.front();
+    pass.pixelRect = {0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h)};
+    UploadGlobals(globals);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, w, h);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    DrawScreenPass(list, pass, 1.0f, 1.0f);
+    glBindVertexArray(0);
+    Pixels region(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, region.data());
+    glViewport(0, 0, _width, _height);
+    target.SetPixels(w == target.width() && h == target.height()
+                         ? std::move(region)
+                         : Scaled(region, w, h, target.width(), target.height()));
 }
 
 void GlRenderBackend::Blit(const Texture& source, RenderTexture& target, const Material* material, int pass) {

@@ -112,6 +112,9 @@ private:
     unsigned TextureFor(const Texture& texture);
     void UploadGlobals(const ShaderProperties& globals);
     void DrawPass(const DrawList& list, const CameraPass& pass);
+    // A pass drawn at once over what is there (a UI 3D image's models),
+    // cleared inside its rect by its own flags, at the list's pixel scale.
+    void DrawScreenPass(const DrawList& list, const CameraPass& pass, float sx, float sy);
     // Sets the mesh shader's matcap uniforms and texture for a material.
     void UseMatcap(const Material& material);
     // The picture a camera with a target draws, shown behind a later

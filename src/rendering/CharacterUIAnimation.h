@@ -78,7 +78,7 @@ public:
     ClipList _bigCelebrationAnimations, _smallCelebrationAnimations, _podiumCelebrationAnimations;
 
     bool allowFreeIdles() const { return _allowFreeIdles; }
-    void setAllowFreeIdles(bool value) { _allowFreeIdles = value; }
+    void setAllowFreeIdles(bool value) override { _allowFreeIdles = value; }
     bool hasCelebration() const override { return true; }
 
     void PlayStillIdleAnimation() override;

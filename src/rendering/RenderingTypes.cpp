@@ -43,7 +43,6 @@
 #include "rendering/LaserScanner.h"
 #include "rendering/MatcapBlender.h"
 #include "rendering/MaterialColorAnimator.h"
-#include "rendering/MaterialTimeOffset.h"
 #include "rendering/ObstacleStumbleVFX.h"
 #include "rendering/ParticleSystemVFX.h"
 #include "rendering/PooledVFX.h"
@@ -64,6 +63,7 @@
 #include "rendering/TransformAnimator.h"
 #include "rendering/VFX.h"
 #include "rendering/WeightedRandomTexture.h"
+#include "rendering/cameras/MaterialTimeOffset.h"
 
 namespace Vellgate::Rendering {
 

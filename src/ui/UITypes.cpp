@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/text/TextContentTypes.h"
 #include "engine/tween/Ease.h"
@@ -109,14 +110,24 @@
 #include "ui/menu/StatusLabelTalentPoints.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/menu/TalentsPage.h"
+#include "ui/presentation/AssigneeMaterials.h"
+#include "ui/presentation/AssigneeModelAppearance.h"
+#include "ui/presentation/AssigneeRenderTextureAppearance.h"
+#include "ui/presentation/AssigneeUIAppearanceState.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/ModelAnchor.h"
 #include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/RenderTextureCamera.h"
+#include "ui/presentation/RenderTextureImage.h"
+#include "ui/presentation/RenderTextureImageObject.h"
 #include "ui/presentation/RenderedImage.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 #include "ui/presentation/TransformSetup.h"
 #include "ui/presentation/UI3DCamera.h"
+#include "ui/presentation/UI3DImage.h"
+#include "ui/presentation/UI3DImageWithEvent.h"
+#include "ui/presentation/UI3DRenderPass.h"
+#include "ui/presentation/UIRenderTextureObject.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/CoinBagUI.h"
@@ -239,6 +250,26 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::CollectedItemEntryInfo>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
+    registry.Register<Presentation::UI3DRenderPass>([](Engine::TypeBuilder<Presentation::UI3DRenderPass>& t) {
+        t.Name("Vellgate::UI::Presentation::UI3DRenderPass")
+            .Value("Before", Presentation::UI3DRenderPass::Before)
+            .Value("After", Presentation::UI3DRenderPass::After);
+    });
+    registry.Register<Presentation::UI3DImage>();
+    registry.Register<Presentation::AssigneeUIAppearanceState>(
+        [](Engine::TypeBuilder<Presentation::AssigneeUIAppearanceState>& t) {
+            t.Name("Vellgate::UI::Presentation::AssigneeUIAppearanceState")
+                .Value("Normal", Presentation::AssigneeUIAppearanceState::Normal)
+                .Value("Locked", Presentation::AssigneeUIAppearanceState::Locked)
+                .Value("Unavailable", Presentation::AssigneeUIAppearanceState::Unavailable);
+        });
+    registry.Register<Presentation::AssigneeMaterials>();
+    registry.Register<Presentation::AssigneeModelAppearance>();
+    registry.Register<Presentation::AssigneeRenderTextureAppearance>();
+    registry.Register<Presentation::UI3DImageWithEvent>();
+    registry.Register<Presentation::RenderTextureImage>();
+    registry.Register<Presentation::RenderTextureImageObject>();
+    registry.Register<Presentation::UIRenderTextureObject>();
     registry.Register<Presentation::ModelAnchor>();
     registry.Register<Presentation::TransformSetup>();
     registry.Register<Presentation::TransformSetupAsset>();
@@ -390,6 +421,13 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::Widget>();
     components.Register<Vellgate::UI::Core::ClosePopupButton>();
     components.Register<Presentation::RenderedImage>();
+    components.Register<Presentation::UI3DImage>();
+    components.Register<Presentation::AssigneeModelAppearance>();
+    components.Register<Presentation::AssigneeRenderTextureAppearance>();
+    components.Register<Presentation::UI3DImageWithEvent>();
+    components.Register<Presentation::RenderTextureImage>();
+    components.Register<Presentation::RenderTextureImageObject>();
+    components.Register<Presentation::UIRenderTextureObject>();
     components.Register<Presentation::ModelAnchor>();
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();

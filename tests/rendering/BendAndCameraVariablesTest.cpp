@@ -8,8 +8,8 @@
 #include "engine/scene/Transform.h"
 #include "rendering/BendEffect.h"
 #include "rendering/CameraShaderVariables.h"
-#include "rendering/ManualRendering.h"
 #include "rendering/cameras/CameraCallbacks.h"
+#include "rendering/cameras/ManualRendering.h"
 
 using namespace Vellgate::Rendering;
 using Engine::Shader;

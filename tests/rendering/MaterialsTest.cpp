@@ -13,10 +13,10 @@
 #include "rendering/CustomDirectionalLight.h"
 #include "rendering/GradientMapper.h"
 #include "rendering/GradientMappingPresetCollection.h"
-#include "rendering/MaterialTimeOffset.h"
 #include "rendering/RandomizeTextureOffset.h"
 #include "rendering/Texture2DAtlas.h"
 #include "rendering/WeightedRandomTexture.h"
+#include "rendering/cameras/MaterialTimeOffset.h"
 
 #include <map>
 

@@ -5,6 +5,7 @@
 // (the character's UI animation) decides how.
 
 #include "engine/scene/Behaviour.h"
+#include "ui/presentation/IAssigneePresentation.h"
 
 namespace Vellgate::UI::Presentation {
 
@@ -18,12 +19,18 @@ public:
     virtual void PlayDefeatedIdleAnimation() = 0;
     virtual void SetSpeed(float speed) = 0;
     virtual bool hasCelebration() const = 0;
+    // Whether the model may play free idles now and then on its own; a
+    // model without free idles ignores it.
+    virtual void setAllowFreeIdles(bool value) { (void)value; }
 
     // A thumbnail shows the still idle when the character's presentation
     // forces it, else the steady idle.
     void ChooseAndPlayThumbnailIdle(bool thumbnailForceStillIdle) {
         if (thumbnailForceStillIdle) PlayStillIdleAnimation();
         else PlaySteadyIdleAnimation();
+    }
+    void ChooseAndPlayThumbnailIdle(const IAssigneePresentation& presentation) {
+        ChooseAndPlayThumbnailIdle(presentation.thumbnailForceStillIdle());
     }
 };
 

@@ -232,3 +232,61 @@ TEST_F(RenderPipelineTest, APassCarriesItsCamerasGradingOnlyWhileItGrades) {
     pipeline.Render();
     EXPECT_EQ(backend.lastList().cameras.front().grading, nullptr);
 }
+
+TEST_F(RenderPipelineTest, ACameraDrawnFromAnotherCamerasMomentJoinsTheFrameUnderOrOverTheCanvases) {
+    renderers = {Box("world", {0.0f, 0.0f, 10.0f}), Box("model", {0.0f, 0.0f, 10.0f}, 20)};
+    camera->setCullingMask(1u);
+    camera->setDepth(0.0f);
+    Camera* ui = SceneObject::Create("UICamera")->AddComponent<Camera>();
+    ui->setCullingMask(0u);
+    ui->setDepth(10.0f);
+    Camera* drawn = SceneObject::Create("ModelCamera")->AddComponent<Camera>();
+    drawn->setEnabled(false);
+    drawn->setCullingMask(1u << 20);
+    drawn->setFarClipPlane(100.0f);
+    drawn->setRect({0.25f, 0.5f, 0.5f, 0.25f});
+    bool before = true;
+    auto pre = ui->preRender().Subscribe([&](Camera&) {
+        if (before) drawn->Render();
+    });
+    auto post = ui->postRender().Subscribe([&](Camera&) {
+        if (!before) drawn->Render();
+    });
+    const struct {
+        bool before;
+        PassPlace place;
+        const char* described;
+    } rows[] = {{true, PassPlace::UnderOverlay, "under the canvases"},
+                {false, PassPlace::OverOverlay, "over the canvases"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.described);
+        before = row.before;
+        pipeline.Render();
+        const DrawList& list = backend.lastList();
+        ASSERT_EQ(list.cameras.size(), 3u);
+        EXPECT_TRUE(backend.commands().empty()) << "nothing reached the back end on its own";
+        const auto pass = std::find_if(list.cameras.begin(), list.cameras.end(),
+                                       [&](const CameraPass& c) { return c.cameraId == drawn->instanceId(); });
+        ASSERT_NE(pass, list.cameras.end());
+        EXPECT_EQ(pass->place, row.place);
+        EXPECT_EQ(pass->pixelRect, (Rect{67.5f, 240.0f, 135.0f, 120.0f}));
+        ASSERT_EQ(pass->drawCount, 1);
+        EXPECT_EQ(list.draws[static_cast<std::size_t>(pass->firstDraw)].layer, 20);
+        for (const CameraPass& c : list.cameras)
+            if (c.cameraId != drawn->instanceId()) {
+                EXPECT_EQ(c.place, PassPlace::Frame);
+                EXPECT_EQ(c.drawCount, c.cameraId == camera->instanceId() ? 1 : 0) << "its own draws only";
+            }
+        EXPECT_NE(list.Describe().find(row.described), std::string::npos);
+    }
+    drawn->Render();
+    EXPECT_EQ(backend.commands().size(), 1u) << "outside the render phase it goes to the back end alone";
+}
+
+TEST_F(RenderPipelineTest, ACameraWithATargetMeasuresItsPixelsOnTheTarget) {
+    camera->setTargetTexture(std::make_shared<RenderTexture>(200, 100, 16, RenderTextureFormat::Default, "RT"));
+    EXPECT_EQ(camera->pixelRect(), (Rect{0.0f, 0.0f, 200.0f, 100.0f}));
+    EXPECT_FLOAT_EQ(camera->aspect(), 2.0f);
+    camera->setTargetTexture(nullptr);
+    EXPECT_EQ(camera->pixelRect(), (Rect{0.0f, 0.0f, 270.0f, 480.0f}));
+}

@@ -1,9 +1,11 @@
-#include "rendering/ManualRendering.h"
+#include "rendering/cameras/ManualRendering.h"
 
 #include "core/util/UIWidgetExtensions.h"
 #include "engine/base/MathUtil.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -13,8 +15,29 @@ namespace Vellgate::Rendering {
 
 namespace {
 
+// An overlay canvas (or a camera canvas without its camera) puts its
+// elements' world x and y on screen pixels: the UI camera does not see it.
+bool DrawnAsOverlay(const Engine::RectTransform& root) {
+    const auto* canvas = root.sceneObject()->GetComponent<Engine::Canvas>();
+    return !canvas || canvas->renderMode() == Engine::RenderMode::ScreenSpaceOverlay ||
+           (canvas->renderMode() == Engine::RenderMode::ScreenSpaceCamera && !canvas->worldCamera());
+}
+
 Engine::Rect ViewportRectOf(const Engine::RectTransform& element, const Engine::Camera& uiCamera,
                             const Engine::RectTransform& root) {
+    if (DrawnAsOverlay(root)) {
+        const auto corners = element.GetWorldCorners();
+        float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+        for (const Engine::Vector3& c : corners) {
+            xMin = std::min(xMin, c.x);
+            xMax = std::max(xMax, c.x);
+            yMin = std::min(yMin, c.y);
+            yMax = std::max(yMax, c.y);
+        }
+        const float w = static_cast<float>(Engine::Screen::width());
+        const float h = static_cast<float>(Engine::Screen::height());
+        return {xMin / w, yMin / h, (xMax - xMin) / w, (yMax - yMin) / h};
+    }
     const Engine::Rect canvas = root.rect();
     return Core::Util::UIWidgetExtensions::ScreenSpaceToCanvasSpace(
         Core::Util::UIWidgetExtensions::ScreenSpaceRect(element, uiCamera, root), {canvas.width, canvas.height});

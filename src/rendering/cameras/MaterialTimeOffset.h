@@ -1,13 +1,17 @@
 #pragma once
 // Puts an animated material out of step with its neighbours: RandomizeTime
-// draws r in [_randomMin, _randomMax] and sets the renderer's own
-// material's "_TimeOffset" to r x (0.05, 1, 2, 3). Without a renderer
-// nothing happens. With _randomizeOnEnable it randomizes when enabled.
+// draws r in [_randomMin, _randomMax] and sets "_TimeOffset" to
+// r x (0.05, 1, 2, 3) on the renderer's own material, or, without a
+// renderer, on the material of the UI image (_graphic) it was given (the
+// image's own copy, which its owner makes). Without either, or with an
+// image that has no material, nothing happens. With _randomizeOnEnable it
+// randomizes when enabled.
 
 #include "engine/base/Math.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
+class Image;
 class MeshRenderer;
 template <class T>
 class TypeBuilder;
@@ -23,6 +27,7 @@ public:
     float _randomMin = 0.0f;
     float _randomMax = 10.0f;
     Engine::MeshRenderer* _renderer = nullptr;
+    Engine::Image* _graphic = nullptr;
 
     void RandomizeTime();
     void OnCloned(const Engine::CloneMap& map) override;

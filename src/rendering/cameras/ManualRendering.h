@@ -5,7 +5,9 @@
 // of the element's full, unclipped frustum.
 //
 // Rectangles are in viewport units (fractions of the screen, origin bottom
-// left). The camera's viewport becomes the visible part, less 0.0001 of
+// left). Elements of an overlay canvas (the UI root's) are measured by
+// their world corners, which are screen pixels there; those of a camera
+// canvas through the UI camera. The camera's viewport becomes the visible part, less 0.0001 of
 // width and height; an element wholly off screen, or a visible part less
 // than a pixel, keeps that viewport and draws nothing.
 //
