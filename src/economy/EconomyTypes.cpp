@@ -259,6 +259,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<Hideout::VaultRoomUpgrade>();
     r.Register<Hideout::VaultRoomData>();
     r.Register<Hideout::ResearchRoomUpgrade>();
+    r.Register<Hideout::ResearchReward>();
     r.Register<Hideout::ResearchAssignmentLevel>();
     r.Register<Hideout::ResearchAssignmentData>();
     r.Register<Hideout::ResearchRoomData>();

@@ -74,6 +74,79 @@ bool ResearchRoom::AssignmentInfo::TryStart() {
     return true;
 }
 
+bool ResearchRoom::AssignmentInfo::TryToPurchaseFinish(std::optional<ResearchReward>& reward,
+                                                       std::function<void()> dismissAction) {
+    reward.reset();
+    std::shared_ptr<Economy::IWallet> wallet = _room->_services.wallet ? _room->_services.wallet() : nullptr;
+    if (!isStarted() || !wallet) return false;
+    // Rolled and checked before the spend: a claim that cannot pay never costs the price.
+    Claim claim = PrepareClaim();
+    if (!wallet->TrySpend(Source, "FinishResearch", std::vector<Economy::CurrencyItem>{costToFinishResearch()}))
+        return false;
+    reward = CompleteClaim(claim, std::move(dismissAction));
+    return true;
+}
+
+bool ResearchRoom::AssignmentInfo::TryFinish(std::optional<ResearchReward>& reward, bool checkTimeLeft,
+                                             std::function<void()> dismissAction) {
+    reward.reset();
+    if (!isStarted()) return false;
+    if (checkTimeLeft && timeLeft() != Engine::TimeSpan::Zero) return false;
+    Claim claim = PrepareClaim();
+    reward = CompleteClaim(claim, std::move(dismissAction));
+    return true;
+}
+
+ResearchRoom::AssignmentInfo::Claim ResearchRoom::AssignmentInfo::PrepareClaim() const {
+    Claim claim;
+    claim.rewards = _room->Rewards();
+    IResearchRewards& rewards = *claim.rewards;
+    // The level entry of the stars the research was saved with, not the current ones.
+    const std::vector<ResearchAssignmentLevel>& levels = _data->levels();
+    const int entryIndex = std::max(std::min(_assignment.state()->level(), static_cast<int>(levels.size())) - 1, 0);
+    const ResearchAssignmentLevel& entry = levels[static_cast<std::size_t>(entryIndex)];
+    claim.name = "Research '" + _data->id() + "' (level entry " + std::to_string(entryIndex) + ")";
+    const IResearchAssignee* character = assignee();
+    const std::optional<ResearchReward> robot =
+        character ? rewards.RollRobot(*character, entry.maxStars()) : std::nullopt;
+    const ResearchRoomUpgrade& upgrade = _room->upgrades()[static_cast<std::size_t>(_room->_level)];
+    const int bonusAmount = rewards.RollBonus(upgrade.minBonusBlueprint(), upgrade.maxBonusBlueprint());
+    claim.primary = robot ? *robot : entry.alternativeReward();
+    if (!robot && claim.primary.parameters() && claim.primary.parameters() == _data->bonusBlueprintType())
+        claim.primary._amount += std::max(bonusAmount, 0);
+    else if (bonusAmount >= 1) claim.bonus = ResearchReward{_data->bonusBlueprintType(), bonusAmount};
+    if (!claim.primary.parameters() || claim.primary.amount() < 1)
+        throw Engine::InvalidDataError(claim.name + ": its reward has no kind or an amount below 1");
+    if (claim.bonus && !claim.bonus->parameters())
+        throw Engine::InvalidDataError(claim.name + ": its bonus blueprints have no kind");
+    rewards.CheckPayout(claim.primary);
+    if (claim.bonus) rewards.CheckPayout(*claim.bonus);
+    return claim;
+}
+
+ResearchReward ResearchRoom::AssignmentInfo::CompleteClaim(Claim& claim, std::function<void()> dismissAction) {
+    // The clear, the character's return and the payouts reach the save together.
+    _assignment.setState(std::nullopt);
+    _room->Assignments().UnassignAllAssignees<IResearchAssignee>(_assignment);
+    for (const ResearchReward* paid : {&claim.primary, claim.bonus ? &*claim.bonus : nullptr}) {
+        if (!paid) continue;
+        try {
+            claim.rewards->Payout(*paid, Source);
+        } catch (const std::exception& e) {
+            _room->log().Error(claim.name + " could not pay " + std::to_string(paid->amount()) +
+                               " of a reward: " + e.what());
+        }
+    }
+    ResearchAssignmentClaimedEventArgs claimed{claim.primary.parameters(), claim.primary.amount()};
+    if (claim.bonus) {
+        claimed.bonusLoot = claim.bonus->parameters();
+        claimed.bonusAmount = claim.bonus->amount();
+    }
+    _room->_assignmentClaimed.Publish(claimed);
+    claim.rewards->Celebrate(claim.primary, claim.bonus, std::move(dismissAction));
+    return claim.primary;
+}
+
 void ResearchRoom::AssignmentInfo::RefreshState(double percentageCompleted) {
     if (!isStarted()) return;
     const Engine::TimeSpan total = totalTime();
@@ -109,6 +182,12 @@ Assignments::AssignmentService& ResearchRoom::Assignments() const {
     std::shared_ptr<Assignments::AssignmentService> service = _services.assignments ? _services.assignments() : nullptr;
     if (!service) throw Engine::InvalidOperationError("The research room has no assignment service.");
     return *service;
+}
+
+std::shared_ptr<IResearchRewards> ResearchRoom::Rewards() const {
+    std::shared_ptr<IResearchRewards> rewards = _services.rewards ? _services.rewards() : nullptr;
+    if (!rewards) throw Engine::InvalidOperationError("The research room has no rewards to pay a research with.");
+    return rewards;
 }
 
 std::vector<ResearchAssignment*> ResearchRoom::GetAssignments() const {

@@ -17,15 +17,33 @@
 // was closed now ends at start-up); the first frame that sees it ended
 // (DoUpdate, on the central updater) turns the claim badge on.
 //
-// Least form: the claim (robot roll, bonus blueprints, alternative reward,
-// celebration) and the paid finish join with the research screen; the
-// onboarding price applies while the room's onboarding is not completed,
-// which it always is here; the selected state joins with the screen.
+// A claim (TryFinish, with the time check when the player claims; without
+// it once TryToPurchaseFinish paid the finish-now price, source
+// "ResearchRoom", purchase "FinishResearch") pays a robot of the
+// character's colour not owned yet within the stars of the level entry the
+// research was started at, else that entry's alternative reward, with
+// bonus blueprints drawn in [min, max) of the room's current level (merged
+// into an alternative reward of the blueprint kind). Everything is rolled
+// and checked before anything changes; then the research is cleared, the
+// character comes back and the rewards are paid (source "ResearchRoom"),
+// all in the one save, so a kill leaves either the research pending with
+// nothing paid or the research cleared with everything paid. Then
+// onAssignmentClaimed is raised and the celebration is shown through the
+// rewards.
+//
+// Least form: the onboarding price applies while the room's onboarding is
+// not completed, which it always is here; the selected state joins with
+// the research screen.
 //
 // Fails: a room with slots needs the save ("save") and the trusted clock
 // ("dateTimeProvider"), else ArgumentNullError. A refused payment after the
 // character was sent away brings the character back and starts nothing.
 // A start-up research of total time 0 or less is logged and not refreshed.
+// A claim without the rewards, or whose reward cannot be paid (checked
+// before the clear), throws and leaves the research pending with nothing
+// paid; a reward that fails while being paid is logged and the rest are
+// paid. A purchased finish of a slot without a saved research fails before
+// anything is spent.
 
 #include "core/timing/IUpdate.h"
 #include "economy/records/CurrencyItem.h"
@@ -33,12 +51,15 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/reflect/Provider.h"
 #include "hideout/HideoutRoomOf.h"
+#include "hideout/IResearchRewards.h"
 #include "hideout/IResearchRoom.h"
 #include "hideout/ResearchAssignment.h"
 #include "hideout/ResearchRoomData.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +91,8 @@ public:
         std::function<IResearchAssignee*(std::string_view characterId)> findCharacter;
         // Fetched on first use (the service is made after the rooms).
         Engine::Provider<Assignments::AssignmentService> assignments;
+        // Fetched at each claim.
+        Engine::Provider<IResearchRewards> rewards;
     };
 
     // One research slot.
@@ -91,10 +114,24 @@ public:
         const std::vector<Economy::CurrencyItem>& researchCost() const;
         Economy::CurrencyItem costToFinishResearch() const;
         bool TryStart();
+        // Pays the finish-now price, then claims without the time check.
+        bool TryToPurchaseFinish(std::optional<ResearchReward>& reward, std::function<void()> dismissAction = {});
+        // Claims a saved research (with checkTimeLeft only once its time is up).
+        bool TryFinish(std::optional<ResearchReward>& reward, bool checkTimeLeft,
+                       std::function<void()> dismissAction = {});
         // A started slot's research restarts so that the fraction is done now.
         void RefreshState(double percentageCompleted);
 
     private:
+        struct Claim {
+            std::shared_ptr<IResearchRewards> rewards;
+            std::string name;
+            ResearchReward primary;
+            std::optional<ResearchReward> bonus;
+        };
+        // Throws (changing nothing) when the rewards are missing or cannot be paid.
+        Claim PrepareClaim() const;
+        ResearchReward CompleteClaim(Claim& claim, std::function<void()> dismissAction);
         const ResearchAssignmentLevel& LevelEntry() const;
         int Stars() const;
 
@@ -132,6 +169,7 @@ public:
 private:
     Engine::DateTime Now() const { return _services.utcNow(); }
     Assignments::AssignmentService& Assignments() const;
+    std::shared_ptr<IResearchRewards> Rewards() const;
 
     Services _services;
     Engine::Event<const ResearchAssignmentClaimedEventArgs&> _assignmentClaimed;

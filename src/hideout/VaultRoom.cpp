@@ -1,9 +1,13 @@
 #include "hideout/VaultRoom.h"
 
 #include "core/injection/LazyService.h"
+#include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/IVaultService.h"
+
+#include <algorithm>
+#include <string>
 
 namespace Vellgate::Hideout {
 
@@ -14,9 +18,58 @@ Core::Injection::LazyService<Upgrades::IVaultService>& Vaults() {
 }
 } // namespace
 
-VaultRoom::VaultRoom(std::shared_ptr<RoomService> roomService, const VaultRoomData* data)
-    : HideoutRoomOf(std::move(roomService), data, "VaultRoom") {
+namespace {
+std::string Text(const VaultRoom::TextLookup& texts, std::string_view key) {
+    return texts ? texts(key) : std::string(key);
+}
+
+BasicRoomStatModule NewVault(const VaultRoom::TextLookup& texts, const std::string& icon, std::string_view kind) {
+    return BasicRoomStatModule(icon, Text(texts, VaultRoom::NewVaultTitle),
+                               [value = Text(texts, kind)](int) { return value; });
+}
+} // namespace
+
+VaultRoom::VaultRoom(std::shared_ptr<RoomService> roomService, const VaultRoomData* data, TextLookup texts)
+    : HideoutRoomOf(std::move(roomService), data, "VaultRoom"),
+      _baseHacking(data->_baseHackingIcon, Text(texts, BaseHackingTitle),
+                   [this](int level) { return std::to_string(UpgradeNear(level).roomHackingPower()); }),
+      _extraSlot(
+          data->_extraSlotIcon, Text(texts, ExtraSlotTitle),
+          [this](int level) {
+              const int earlier = std::max(0, level - 10);
+              return "+" + std::to_string(UpgradeNear(level).assigneeSlotAvailable() -
+                                          UpgradeNear(earlier).assigneeSlotAvailable());
+          },
+          std::to_string(data->_upgrades.empty() ? 0 : data->_upgrades.back().assigneeSlotAvailable()),
+          Text(texts, SlotsTitle)),
+      _newVaults{NewVault(texts, data->_rareVaultIcon, "VaultTier3"),
+                 NewVault(texts, data->_epicVaultIcon, "VaultTier4"),
+                 NewVault(texts, data->_legendaryVaultIcon, "VaultTier5")},
+      _allVaults(
+          data->_maxLevelVaultIcon, Text(texts, VaultsTitle),
+          [](int) -> std::string {
+              throw Engine::InvalidOperationError("The all-vaults line has no value per level.");
+          },
+          std::string(AllVaults)) {
     Load();
+}
+
+const VaultRoomUpgrade& VaultRoom::UpgradeNear(int level) const {
+    // The popup asks for the levels the room has; any other reads its nearest.
+    return upgrades()[static_cast<std::size_t>(std::clamp(level, 0, maxLevel()))];
+}
+
+std::vector<const IRoomStatModule*> VaultRoom::statModules() const {
+    if (currentLevel() >= maxLevel()) return {&_baseHacking, &_extraSlot};
+    return {&_baseHacking};
+}
+
+const IRoomStatModule* VaultRoom::largeStatModule() const {
+    if (currentLevel() >= maxLevel()) return &_allVaults;
+    // Blocks of ten levels: rare vault, extra slot, epic vault, extra slot, legendary vault.
+    const std::array<const IRoomStatModule*, 5> blocks = {&_newVaults[0], &_extraSlot, &_newVaults[1], &_extraSlot,
+                                                          &_newVaults[2]};
+    return blocks[static_cast<std::size_t>(std::clamp(currentLevel() / 10, 0, 4))];
 }
 
 Economy::BudgetedLootTable* VaultRoom::milestoneRewardLootTable() const {

@@ -1,7 +1,7 @@
 #pragma once
 // The vault room's data asset: the presentation states while a vault is
-// hacked and once it is ready, and one level record per room level, entry
-// 0 the starting level. Registered by the economy (its records name the
+// hacked and once it is ready, one level record per room level, entry 0
+// the starting level, and the icons of its upgrade popup's stat lines. Registered by the economy (its records name the
 // economy's loot tables).
 //
 // Fails: a list without a record is refused at load (InvalidDataError).
@@ -9,6 +9,7 @@
 #include "hideout/HideoutRoomData.h"
 #include "hideout/VaultRoomUpgrade.h"
 
+#include <string>
 #include <vector>
 
 namespace Vellgate::Hideout {
@@ -19,6 +20,12 @@ public:
     RoomEffectsStateKey* _vaultOpeningKey = nullptr;
     RoomEffectsStateKey* _vaultReadyKey = nullptr;
     std::vector<VaultRoomUpgrade> _upgrades;
+    std::string _baseHackingIcon;
+    std::string _rareVaultIcon;
+    std::string _epicVaultIcon;
+    std::string _legendaryVaultIcon;
+    std::string _extraSlotIcon;
+    std::string _maxLevelVaultIcon;
 
     RoomEffectsStateKey* vaultOpeningKey() const { return _vaultOpeningKey; }
     RoomEffectsStateKey* vaultReadyKey() const { return _vaultReadyKey; }
@@ -32,6 +39,12 @@ public:
             .Field("_vaultOpeningKey", &VaultRoomData::_vaultOpeningKey)
             .Field("_vaultReadyKey", &VaultRoomData::_vaultReadyKey)
             .Field("_upgrades", &VaultRoomData::_upgrades)
+            .Field("_baseHackingIcon", &VaultRoomData::_baseHackingIcon)
+            .Field("_rareVaultIcon", &VaultRoomData::_rareVaultIcon)
+            .Field("_epicVaultIcon", &VaultRoomData::_epicVaultIcon)
+            .Field("_legendaryVaultIcon", &VaultRoomData::_legendaryVaultIcon)
+            .Field("_extraSlotIcon", &VaultRoomData::_extraSlotIcon)
+            .Field("_maxLevelVaultIcon", &VaultRoomData::_maxLevelVaultIcon)
             .LoadCheck(&VaultRoomData::CheckLoaded);
     }
 };

@@ -2,8 +2,10 @@
 // the test's own, a journal wallet and the real assignment service: the
 // level entry and time from the character's current stars and the room's
 // level, the time left and the finish-now price, the start (paid, the
-// character sent away, {stars, now} saved) and its refusals, and the
-// start-up refresh of a running research with the claim badge.
+// character sent away, {stars, now} saved) and its refusals, the start-up
+// refresh of a running research with the claim badge, and the claim over
+// rewards of the test's own (what is rolled, paid and celebrated, and that
+// nothing changes when a claim cannot pay).
 
 #include "hideout/ResearchRoom.h"
 
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 namespace Vellgate::Tests {
 namespace {
@@ -35,6 +38,58 @@ public:
     int starCount = 2;
 };
 
+// Reward kinds only compared by identity.
+Economy::LootParameters* Kind(const char& tag) {
+    return reinterpret_cast<Economy::LootParameters*>(const_cast<char*>(&tag));
+}
+const char robotTag = 'r', blueprintsTag = 'b', keysTag = 'k';
+Economy::LootParameters* const Robot = Kind(robotTag);
+Economy::LootParameters* const Blueprints = Kind(blueprintsTag);
+Economy::LootParameters* const Keys = Kind(keysTag);
+
+std::string Named(const Hideout::ResearchReward& reward) {
+    const char* name = reward.parameters() == Robot        ? "robot"
+                       : reward.parameters() == Blueprints ? "blueprints"
+                       : reward.parameters() == Keys       ? "keys"
+                                                           : "?";
+    return std::to_string(reward.amount()) + " " + name;
+}
+
+// Rolls what the test sets and journals every call.
+class JournalRewards final : public Hideout::IResearchRewards {
+public:
+    explicit JournalRewards(Journal& journal) : _journal(&journal) {}
+    std::optional<Hideout::ResearchReward> RollRobot(const Hideout::IResearchAssignee& character,
+                                                     int maxStars) override {
+        _journal->push_back("roll robot " + character.assigneeId() + " " + std::to_string(maxStars));
+        return robot;
+    }
+    int RollBonus(int min, int maxExclusive) override {
+        _journal->push_back("roll bonus " + std::to_string(min) + ".." + std::to_string(maxExclusive));
+        return bonus;
+    }
+    void CheckPayout(const Hideout::ResearchReward& reward) override {
+        _journal->push_back("check " + Named(reward));
+        if (reward.parameters() == refusedAtCheck) throw std::runtime_error("refused");
+    }
+    void Payout(const Hideout::ResearchReward& reward, std::string_view source) override {
+        _journal->push_back("pay " + Named(reward) + " " + std::string(source));
+        if (reward.parameters() == failingPayout) throw std::runtime_error("lost");
+    }
+    void Celebrate(const Hideout::ResearchReward& reward, const std::optional<Hideout::ResearchReward>& extra,
+                   std::function<void()> dismissed) override {
+        _journal->push_back("celebrate " + Named(reward) + (extra ? " + " + Named(*extra) : ""));
+        if (dismissed) dismissed();
+    }
+    std::optional<Hideout::ResearchReward> robot;
+    int bonus = 0;
+    Economy::LootParameters* refusedAtCheck = nullptr;
+    Economy::LootParameters* failingPayout = nullptr;
+
+private:
+    Journal* _journal;
+};
+
 class ResearchRoomTest : public ::testing::Test {
 protected:
     ResearchRoomTest() {
@@ -46,10 +101,15 @@ protected:
         for (int entry = 1; entry <= 3; ++entry)
             slot._levels.emplace_back(static_cast<float>(entry), entry + 2,
                                       std::vector<Economy::CurrencyItem>{{nullptr, 10 * entry}});
+        for (std::size_t entry = 0; entry < slot._levels.size(); ++entry)
+            slot._levels[entry]._alternativeReward = {Keys, static_cast<int>(entry) + 1};
+        slot._bonusBlueprintType = Blueprints;
         slot._id = "Yellow";
         slot._requiredCharacter = "Ada";
         data = &kit.Data<Hideout::ResearchRoomData>({{}, {}});
         data->_upgrades[1]._researchTimeMultiplier = 0.5f;
+        data->_upgrades[0]._minBonusBlueprint = 1;
+        data->_upgrades[0]._maxBonusBlueprint = 4;
         data->_assignments = {&slot};
         data->_claimResearchBreadcrumb = &badge;
         data->_workingKey = &working;
@@ -60,6 +120,7 @@ protected:
         ResearchRoom::Services services = kit.ResearchServices();
         services.wallet = [this] { return wallet; };
         services.assignments = [this] { return assignments; };
+        services.rewards = [this] { return rewards; };
         services.findCharacter = [this](std::string_view id) -> Hideout::IResearchAssignee* {
             return id == ada.assigneeId() ? &ada : nullptr;
         };
@@ -84,6 +145,7 @@ protected:
     Hideout::RoomEffectsStateKey finished;
     Journal journal;
     std::shared_ptr<JournalWallet> wallet = std::make_shared<JournalWallet>(journal);
+    std::shared_ptr<JournalRewards> rewards = std::make_shared<JournalRewards>(journal);
     Researcher ada{"Ada"};
     std::shared_ptr<MemoryAssignmentsSave> links = std::make_shared<MemoryAssignmentsSave>();
     std::shared_ptr<Hideout::Assignments::AssignmentService> assignments =
@@ -229,6 +291,189 @@ TEST_F(ResearchRoomTest, AtStartUpARunningResearchKeepsItsFractionAndOneThatEnde
     const auto room = Make();
     EXPECT_EQ(Saved()->startTime(), kit.now - TimeSpan::FromHours(1));
     EXPECT_EQ(errors, (std::vector<std::string>{"The running research 'Yellow' has no research time; left as saved"}));
+}
+
+TEST_F(ResearchRoomTest, AClaimNeedsTheTimeUpUnlessTheFinishIsBoughtAndABoughtFinishNeedsAStartedResearch) {
+    // Started with 2 stars: 2 hours; the finish costs the minimum of 10 (under a day left).
+    struct Row {
+        const char* name;
+        std::optional<TimeSpan> ago;
+        bool purchase;
+        int balance;
+        bool claimed;
+        Journal spent;
+    };
+    const Journal none;
+    const Journal finish{"spend ResearchRoom 'FinishResearch' 10"};
+    for (const Row& row :
+         {Row{"1 ms before the end", TimeSpan::FromHours(2) - TimeSpan::FromMilliseconds(1), false, 0, false, none},
+          Row{"at the end", TimeSpan::FromHours(2), false, 0, true, none},
+          Row{"long after the end", TimeSpan::FromDays(3), false, 0, true, none},
+          Row{"not started", std::nullopt, false, 0, false, none},
+          Row{"bought just after the start", TimeSpan::Zero, true, 10, true, finish},
+          Row{"bought, one short", TimeSpan::Zero, true, 9, false, finish},
+          Row{"bought without a started research", std::nullopt, true, 10, false, none}}) {
+        SCOPED_TRACE(row.name);
+        journal.clear();
+        kit.save->research.clear();
+        links->links.clear();
+        wallet->balance = row.balance;
+        auto room = Make();
+        ResearchRoom::AssignmentInfo& info = *room->GetResearchInfo().at(0);
+        if (row.ago) {
+            Started(*row.ago);
+            ASSERT_TRUE(assignments->TryAssign<Hideout::IResearchAssignee>(ada, info.assignment(), -1));
+        }
+        std::optional<Hideout::ResearchReward> reward = Hideout::ResearchReward{Robot, 9};
+        const bool claimed = row.purchase ? info.TryToPurchaseFinish(reward) : info.TryFinish(reward, true);
+        EXPECT_EQ(claimed, row.claimed);
+        EXPECT_EQ(reward.has_value(), row.claimed) << "the reward only on success";
+        EXPECT_EQ(info.isStarted(), row.ago && !row.claimed);
+        EXPECT_EQ(assignments->IsAssigned(ada), row.ago && !row.claimed);
+        Journal spent;
+        for (const std::string& line : journal)
+            if (line.starts_with("spend")) spent.push_back(line);
+        EXPECT_EQ(spent, row.spent);
+        EXPECT_EQ(wallet->balance, row.balance - (row.claimed && row.purchase ? 10 : 0));
+        assignments->Deregister<Hideout::IResearchAssignee>(&info.assignment());
+    }
+}
+
+TEST_F(ResearchRoomTest, AClaimPaysARobotOrTheAlternativeRewardWithTheBonusBlueprints) {
+    // The research was saved at 3 stars (entry 2: 5 stars, alternative 3 keys), the character has 1 now.
+    struct Row {
+        const char* name;
+        std::optional<Hideout::ResearchReward> robot;
+        int bonus;
+        Economy::LootParameters* alternative;
+        Journal paid;
+        std::string celebrated;
+    };
+    for (const Row& row : {
+             Row{"a robot and 2 blueprints",
+                 Hideout::ResearchReward{Robot, 1},
+                 2,
+                 Keys,
+                 {"pay 1 robot ResearchRoom", "pay 2 blueprints ResearchRoom"},
+                 "celebrate 1 robot + 2 blueprints"},
+             Row{"a robot alone",
+                 Hideout::ResearchReward{Robot, 1},
+                 0,
+                 Keys,
+                 {"pay 1 robot ResearchRoom"},
+                 "celebrate 1 robot"},
+             Row{"no robot: the keys and the blueprints",
+                 std::nullopt,
+                 2,
+                 Keys,
+                 {"pay 3 keys ResearchRoom", "pay 2 blueprints ResearchRoom"},
+                 "celebrate 3 keys + 2 blueprints"},
+             Row{"no robot, no bonus: the keys alone",
+                 std::nullopt,
+                 0,
+                 Keys,
+                 {"pay 3 keys ResearchRoom"},
+                 "celebrate 3 keys"},
+             Row{"no robot: blueprints merged",
+                 std::nullopt,
+                 2,
+                 Blueprints,
+                 {"pay 5 blueprints ResearchRoom"},
+                 "celebrate 5 blueprints"},
+         }) {
+        SCOPED_TRACE(row.name);
+        journal.clear();
+        kit.save->research.clear();
+        links->links.clear();
+        ada.starCount = 1;
+        slot._levels[2]._alternativeReward._parameters = row.alternative;
+        rewards->robot = row.robot;
+        rewards->bonus = row.bonus;
+        auto room = Make();
+        ResearchRoom::AssignmentInfo& info = *room->GetResearchInfo().at(0);
+        Started(TimeSpan::FromDays(1), 3);
+        ASSERT_TRUE(assignments->TryAssign<Hideout::IResearchAssignee>(ada, info.assignment(), -1));
+        std::vector<Hideout::ResearchAssignmentClaimedEventArgs> events;
+        const Engine::Subscription listening =
+            room->onAssignmentClaimed().Subscribe([&](const auto& e) { events.push_back(e); });
+        int dismissed = 0;
+        std::optional<Hideout::ResearchReward> reward;
+        ASSERT_TRUE(info.TryFinish(reward, true, [&] { ++dismissed; }));
+        EXPECT_EQ("pay " + Named(*reward) + " ResearchRoom", row.paid[0]) << "the main reward is reported";
+        EXPECT_EQ(journal[0], "roll robot Ada 5");
+        EXPECT_EQ(journal[1], "roll bonus 1..4") << "the room's level 0 bounds";
+        Journal paid;
+        for (const std::string& line : journal)
+            if (line.starts_with("pay")) paid.push_back(line);
+        EXPECT_EQ(paid, row.paid);
+        EXPECT_EQ(journal.back(), row.celebrated);
+        EXPECT_EQ(dismissed, 1);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].primaryLoot, reward->parameters());
+        EXPECT_EQ(events[0].amount, reward->amount());
+        EXPECT_EQ(events[0].bonusAmount, paid.size() == 2 ? row.bonus : 0);
+        EXPECT_EQ(events[0].bonusLoot, paid.size() == 2 ? Blueprints : nullptr);
+        EXPECT_EQ(Saved(), nullptr);
+        EXPECT_FALSE(assignments->IsAssigned(ada)) << "the character is back";
+        EXPECT_FALSE(info.TryFinish(reward, false)) << "no second claim";
+        assignments->Deregister<Hideout::IResearchAssignee>(&info.assignment());
+    }
+}
+
+TEST_F(ResearchRoomTest, AClaimThatCannotPayChangesNothingAndAPayoutThatFailsLetsTheRestBePaid) {
+    struct Row {
+        const char* name;
+        bool noRewards;
+        bool purchase;
+        Economy::LootParameters* refusedAtCheck;
+        bool throws;
+    };
+    for (const Row& row : {Row{"no rewards", true, false, nullptr, true},
+                           Row{"the bonus refused at the check", false, false, Blueprints, true},
+                           Row{"a bought finish refused at the check", false, true, Keys, true},
+                           Row{"the keys lost while paid", false, false, nullptr, false}}) {
+        SCOPED_TRACE(row.name);
+        journal.clear();
+        errors.clear();
+        kit.save->research.clear();
+        links->links.clear();
+        wallet->balance = 10;
+        rewards->robot.reset();
+        rewards->bonus = 2;
+        rewards->refusedAtCheck = row.refusedAtCheck;
+        rewards->failingPayout = row.throws ? nullptr : Keys;
+        std::shared_ptr<JournalRewards> kept = rewards;
+        if (row.noRewards) rewards = nullptr;
+        auto room = Make();
+        ResearchRoom::AssignmentInfo& info = *room->GetResearchInfo().at(0);
+        Started(TimeSpan::FromDays(1), 2);
+        ASSERT_TRUE(assignments->TryAssign<Hideout::IResearchAssignee>(ada, info.assignment(), -1));
+        std::optional<Hideout::ResearchReward> reward;
+        if (row.throws) {
+            EXPECT_ANY_THROW(row.purchase ? info.TryToPurchaseFinish(reward) : info.TryFinish(reward, true));
+            EXPECT_FALSE(reward.has_value());
+            EXPECT_NE(Saved(), nullptr) << "still pending";
+            EXPECT_TRUE(assignments->IsAssigned(ada));
+            EXPECT_EQ(wallet->balance, 10) << "nothing spent";
+            for (const std::string& line : journal)
+                EXPECT_FALSE(line.starts_with("pay") || line.starts_with("spend")) << line;
+        } else {
+            EXPECT_TRUE(info.TryFinish(reward, true));
+            EXPECT_EQ(Saved(), nullptr);
+            Journal paid;
+            for (const std::string& line : journal)
+                if (line.starts_with("pay")) paid.push_back(line);
+            EXPECT_EQ(paid, (Journal{"pay 2 keys ResearchRoom", "pay 2 blueprints ResearchRoom"}));
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find("Research 'Yellow' (level entry 1) could not pay 2 of a reward: lost"),
+                      std::string::npos)
+                << errors[0];
+        }
+        rewards = kept;
+        rewards->refusedAtCheck = nullptr;
+        rewards->failingPayout = nullptr;
+        assignments->Deregister<Hideout::IResearchAssignee>(&info.assignment());
+    }
 }
 
 } // namespace

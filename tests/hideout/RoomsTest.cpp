@@ -371,5 +371,56 @@ TEST_F(RoomsTest, TheMissionRoomRaisesItsSlotsOnceUnlockedAndNamesTheLevelsThatB
     EXPECT_EQ(kit.save->purchased, 0);
 }
 
+// The vault room's upgrade popup lines over 45 levels (slots 1 until level
+// 20, 2 until 40, then 3): the large line by block of ten levels, all
+// vaults at the maximum; the extra-slot value against the level ten below.
+TEST_F(RoomsTest, TheVaultRoomsLargeLineFollowsTheBlockOfTenLevelsAndTheMaximumShowsAllVaults) {
+    auto& data = kit.Data<Hideout::VaultRoomData>(Prices(45));
+    for (int level = 0; level <= 44; ++level) {
+        data._upgrades[static_cast<std::size_t>(level)]._assigneeSlotAvailable = level < 20 ? 1 : level < 40 ? 2 : 3;
+        data._upgrades[static_cast<std::size_t>(level)]._roomHackingPower = 40 + level;
+    }
+    data._rareVaultIcon = "rare";
+    data._epicVaultIcon = "epic";
+    data._legendaryVaultIcon = "legendary";
+    data._extraSlotIcon = "slot";
+    data._maxLevelVaultIcon = "all";
+    auto room = std::make_shared<Hideout::VaultRoom>(kit.service, &data,
+                                                     [](std::string_view key) { return "[" + std::string(key) + "]"; });
+    struct Row {
+        int level;
+        const char* largeIcon;
+        const char* largeValue;
+        std::size_t lines;
+    };
+    for (const Row& row :
+         {Row{0, "rare", "[VaultTier3]", 1}, Row{9, "rare", "[VaultTier3]", 1}, Row{10, "slot", "+0", 1},
+          Row{19, "slot", "+0", 1}, Row{20, "epic", "[VaultTier4]", 1}, Row{29, "epic", "[VaultTier4]", 1},
+          Row{30, "slot", "+0", 1}, Row{39, "slot", "+0", 1}, Row{40, "legendary", "[VaultTier5]", 1},
+          Row{43, "legendary", "[VaultTier5]", 1}, Row{44, "all", nullptr, 2}}) {
+        SCOPED_TRACE(row.level);
+        kit.save->rooms["VaultRoom"].currentLevel = row.level;
+        const Hideout::IRoomStatModule* large = room->largeStatModule();
+        EXPECT_EQ(large->sprite(), row.largeIcon);
+        if (row.largeValue) EXPECT_EQ(large->GetFormattedValue(row.level), row.largeValue);
+        ASSERT_EQ(room->statModules().size(), row.lines);
+        EXPECT_EQ(room->statModules()[0]->GetFormattedValue(row.level), std::to_string(40 + row.level));
+    }
+    const Hideout::IRoomStatModule* all = room->largeStatModule();
+    EXPECT_EQ(all->title(), "[RoomUpgradeVaults]");
+    EXPECT_EQ(all->maxLevelValue(),
+              "<sprite name=VaultTier2><sprite name=VaultTier3><sprite name=VaultTier4><sprite name=VaultTier5>");
+    EXPECT_THROW(all->GetFormattedValue(44), Engine::InvalidOperationError);
+    const Hideout::IRoomStatModule* slot = room->statModules()[1];
+    EXPECT_EQ(slot->title(), "[RoomUpgradeExtraSlot]");
+    EXPECT_EQ(slot->maxLevelTitle(), "[RoomUpgradeSlots]");
+    EXPECT_EQ(slot->maxLevelValue(), "3");
+    EXPECT_EQ(slot->GetFormattedValue(24), "+1") << "2 against level 14's 1";
+    EXPECT_EQ(slot->GetFormattedValue(4), "+0") << "against level 0";
+    EXPECT_EQ(room->statModules()[0]->title(), "[RoomUpgradeVaultBaseHacking]");
+    kit.save->rooms["VaultRoom"].currentLevel = 0;
+    EXPECT_EQ(room->largeStatModule()->title(), "[RoomUpgradeVaultNewVault]");
+}
+
 } // namespace
 } // namespace Vellgate::Tests

@@ -59,6 +59,7 @@
 #include "economy/EnergyData.h"
 #include "economy/EnergyService.h"
 #include "economy/IEnergyService.h"
+#include "economy/Loot.h"
 #include "economy/LootParameterLookup.h"
 #include "economy/MicroMissionParameters.h"
 #include "economy/MicroMissions.h"
@@ -94,6 +95,7 @@
 #include "hideout/missions/IMissionGenerator.h"
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
+#include "hideout/services/ResearchRoomRewards.h"
 #include "hideout/services/WorkshopRoomRewards.h"
 #include "hideout/upgrades/IUpgradeAnalytics.h"
 #include "hideout/upgrades/IUpgradeInventory.h"
@@ -117,7 +119,9 @@
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
 #include "localization/Strings.h"
+#include "onboarding/CelebrationPopup.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/PresentationObject.h"
 #include "online/BackendHosts.h"
 #include "online/CodeRedemptionServer.h"
 #include "online/HalvexWebClient.h"
@@ -480,11 +484,17 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          layers->Follow(quality->highQualityGraphicsChanged());
          return layers;
      }).ResolvesOwnType();
-    // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData. Also as the run sees it
-    //   (its milestone table), so the store, the rewards and the run read one room.
+    // 187. VaultRoom -> own type; VaultRoomData argument: payload vaultRoomData; its stat lines' texts through
+    //   the text service (the keys without one). Also as the run sees it (its milestone table), so the store,
+    //   the rewards and the run read one room.
     r.ResultOf(
-         [](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
-             return MakeRoom<Hideout::VaultRoom>(std::move(rooms), payload->vaultRoomData);
+         [&r](std::shared_ptr<Hideout::RoomService> rooms, std::shared_ptr<States::AppLoadingStatePayload> payload) {
+             Hideout::VaultRoom::TextLookup texts;
+             if (r.HasBinding<Localization::IStrings>())
+                 texts = [strings = r.Get<Localization::IStrings>()](std::string_view key) {
+                     return strings->Get(std::string(key)).value_or(std::string(key));
+                 };
+             return MakeRoom<Hideout::VaultRoom>(std::move(rooms), payload->vaultRoomData, std::move(texts));
          })
         .ResolvesOwnType()
         .And<Hideout::Upgrades::IVaultRoom>();
@@ -519,7 +529,9 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      }).ResolvesOwnType();
     // 191. ResearchRoom -> own type; ResearchRoomData argument: payload researchRoomData; the save game
     //   hideout, the trusted clock, the wallet, the crew characters and the assignment service (found on
-    //   first use, it is made after the rooms). Also under the interface the build-a-robot daily goal listens to.
+    //   first use, it is made after the rooms). Its claims roll over the robot store (row 199) and the engine's
+    //   shared random, pay through the loot and open the popup registry's celebration (both found at the claim).
+    //   Also under the interface the build-a-robot daily goal listens to.
     r.ResultOf([&r](std::shared_ptr<Hideout::RoomService> rooms,
                     std::shared_ptr<States::AppLoadingStatePayload> payload,
                     std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Online::IDateTimeProvider> time,
@@ -531,6 +543,23 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          services.assignments = [&r] { return r.Get<Hideout::Assignments::AssignmentService>(); };
          services.findCharacter = [characters](std::string_view id) -> Hideout::IResearchAssignee* {
              return characters->Has(id) ? &characters->Get(id) : nullptr;
+         };
+         Hideout::Services::ResearchRoomRewards::Dependencies rewards;
+         rewards.robots = [&r] { return r.Get<Crew::Robots::RobotParameterStore>(); };
+         rewards.celebrate = [&r](std::vector<Economy::Loot> loot, std::function<void()> dismissed) {
+             if (!r.HasBinding<UI::Core::IUISystem>() || !r.HasBinding<Onboarding::CelebrationPopup>()) {
+                 if (dismissed) dismissed();
+                 return;
+             }
+             Onboarding::CelebrationPopup::Payload payload;
+             for (Economy::Loot& reward : loot)
+                 payload.loot.push_back(std::make_shared<Onboarding::PresentationObject>(
+                     std::make_shared<const Economy::Loot>(std::move(reward))));
+             payload.dismissAction = std::move(dismissed);
+             r.Get<Onboarding::CelebrationPopup>()->Open(*r.Get<UI::Core::IUISystem>(), std::move(payload));
+         };
+         services.rewards = [shared = std::make_shared<Hideout::Services::ResearchRoomRewards>(std::move(rewards))] {
+             return std::shared_ptr<Hideout::IResearchRewards>(shared);
          };
          return MakeRoom<Hideout::ResearchRoom>(std::move(rooms), payload->researchRoomData, std::move(services));
      })

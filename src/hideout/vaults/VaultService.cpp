@@ -131,6 +131,14 @@ bool VaultService::IsVaultReadyToOpen() const {
     return active && EstimatedTimeToUnlock(*active).totalSeconds() <= 0.0;
 }
 
+bool VaultService::hasAssignableRobots() const {
+    Assignments::AssignmentService* assignments = Assignments().TryGet();
+    if (!assignments) return false;
+    for (const IVaultOpeningAssignee* robot : assignments->GetAssignees<IVaultOpeningAssignee>())
+        if (robot->isAssignable()) return true;
+    return false;
+}
+
 bool VaultService::HasAnyVault() const {
     const auto& owned = save().ownedVaults();
     if (!owned) return false;

@@ -133,6 +133,9 @@ public:
     bool IsVaultActive() const;
     bool IsVaultReadyToOpen() const;
     bool HasAnyVault() const;
+    // Some robot the assignment service knows could be sent to hack now
+    // (false without an assignment service).
+    bool hasAssignableRobots() const;
     bool HasOwnedVault(Upgrades::VaultType type) const;
     int GetVaultCount(Upgrades::VaultType type) const;
 

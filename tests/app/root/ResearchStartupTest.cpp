@@ -2,16 +2,22 @@
 // payload's research data, registered with the assignment service and
 // holding their characters; a started research counts on the trusted
 // clock, not the device's, and one that ended while the game was closed is
-// finished after the restart with its claim badge on.
+// finished after the restart with its claim badge on; a claim pays a robot
+// of the character's colour not owned yet, then the alternative reward, and
+// pays once across a kill.
 
 #include "StartupHarness.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
+#include "crew/RobotParameters.h"
+#include "crew/robots/RobotService.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Loot.h"
+#include "economy/RobotLootParameters.h"
 #include "economy/UnlockCharacterLootParameters.h"
 #include "economy/Wallet.h"
 #include "engine/platform/VirtualClock.h"
+#include "hideout/IHideoutResearchSaveData.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "persistence/save/ISaveGame.h"
@@ -43,6 +49,26 @@ struct ResearchGame {
         auto wallet = Service::Get<Economy::Wallet>();
         for (const auto& slot : room().GetResearchInfo())
             wallet->Earn("Test", slot->researchCost());
+    }
+
+    // Slot 0's research started `ago` before now with the stars `level`, holding its character.
+    void Started(int level, TimeSpan ago) {
+        auto& hideout = Service::Get<Persistence::Save::ISaveGame>()->hideout();
+        const DateTime start = Service::Get<Online::IDateTimeProvider>()->utcNow() - ago;
+        static_cast<Hideout::IHideoutResearchSaveData&>(hideout).SetResearchAssignmentState(
+            Slot(0).data().id(), Hideout::Upgrades::ResearchAssignmentState(level, start, start));
+        ASSERT_TRUE(Service::Get<Hideout::Assignments::AssignmentService>()->TryAssign<Hideout::IResearchAssignee>(
+            *Slot(0).assignee(), Slot(0).assignment(), -1));
+    }
+    // What a claim can pay: the robots unlocked and the wallet's robot blueprints.
+    std::string Paid() {
+        std::string paid;
+        for (Crew::IRobotData* robot : Service::Get<Crew::Robots::RobotService>()->GetRobots())
+            if (robot->isUnlocked()) paid += robot->id() + " ";
+        auto wallet = Service::Get<Economy::Wallet>();
+        for (const auto& [id, currency] : Economy::CurrencyParameters::allCurrencies())
+            if (id == "robotBlueprints") paid += std::to_string(wallet->GetCurrencyAmount(*currency)) + " blueprints";
+        return paid;
     }
 
     std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(
@@ -96,6 +122,58 @@ TEST(ResearchStartup, AResearchCountsOnTheTrustedClockAndOneThatEndedWhileClosed
     ASSERT_NE(g.room().data().claimResearchBreadcrumb(), nullptr);
     EXPECT_EQ(g.room().data().claimResearchBreadcrumb()->enabledOverride(), std::optional<bool>(true));
     EXPECT_TRUE(assignments->IsAssigned(*g.Slot(0).assignee())) << "held until claimed";
+}
+
+TEST(ResearchStartup, AClaimPaysEachRobotOfTheColourThenTheAlternativeRewardAndPaysOnceAcrossAKill) {
+    ResearchGame g("research-claim");
+    g.game.Start();
+    ASSERT_TRUE(g.Menu());
+    g.ReadyToStart();
+    ASSERT_EQ(g.Paid(), "0 blueprints");
+    // One star at the start: no robot within it (the red robots have three), the entry's 10 robot blueprints.
+    g.Started(1, TimeSpan::FromDays(2));
+    std::optional<Hideout::ResearchReward> reward;
+    ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
+    EXPECT_EQ(reward->amount(), 10);
+    EXPECT_EQ(g.Paid(), "10 blueprints");
+    // Three stars at the start: the red robots can be paid.
+    std::vector<std::string> robots;
+    for (int claim = 0; claim < 2; ++claim) {
+        g.Started(3, TimeSpan::FromDays(2));
+        ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
+        const auto* robot = dynamic_cast<const Economy::RobotLootParameters*>(reward->parameters());
+        ASSERT_NE(robot, nullptr);
+        robots.push_back(robot->robotType()->id());
+        EXPECT_FALSE(g.Slot(0).isStarted());
+    }
+    std::sort(robots.begin(), robots.end());
+    EXPECT_EQ(robots, (std::vector<std::string>{"RobotBolt", "RobotRivet"}));
+    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 10 blueprints") << "the blue robot is not the character's colour";
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+
+    // Every red robot owned: the entry's alternative reward, 30 robot blueprints (no bonus at room level 0).
+    g.Started(3, TimeSpan::FromDays(2));
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
+    EXPECT_EQ(reward->amount(), 30);
+    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 40 blueprints");
+
+    // Killed before the next save: the research is pending and nothing was paid.
+    g.game.Restart();
+    ASSERT_TRUE(g.Menu());
+    EXPECT_TRUE(g.Slot(0).isStarted());
+    EXPECT_EQ(g.Slot(0).timeLeft(), TimeSpan::Zero);
+    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 10 blueprints");
+    ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
+    EXPECT_EQ(reward->amount(), 10) << "the start-up refresh saved the character's current stars";
+    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 20 blueprints");
+    EXPECT_FALSE(g.Slot(0).TryFinish(reward, false)) << "no second claim";
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    g.game.Restart();
+    ASSERT_TRUE(g.Menu());
+    EXPECT_FALSE(g.Slot(0).isStarted());
+    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 20 blueprints") << "paid once";
+    EXPECT_FALSE(Service::Get<Hideout::Assignments::AssignmentService>()->IsAssigned(*g.Slot(0).assignee()));
 }
 
 } // namespace

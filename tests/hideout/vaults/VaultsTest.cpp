@@ -79,6 +79,8 @@ class Robot final : public StandInAssignee, public Hideout::IVaultOpeningAssigne
 public:
     Robot(std::string id, int power) : StandInAssignee(std::move(id)), _power(power) {}
     int hackingPowerProvided() const override { return _power; }
+    bool isAssignable() const override { return assignable; }
+    bool assignable = true;
 
 private:
     int _power;
@@ -311,6 +313,13 @@ TEST_F(VaultsTest, ARobotAssignedMidwayBooksTheTimeBeforeAtTheOldPower) {
     vaults.ProcessActiveVault();
     EXPECT_DOUBLE_EQ(save->vaults().activeVault()->packetsOpened(), 700.0) << "a clock gone back adds nothing";
     EXPECT_EQ(save->vaults().activeVault()->updatedTime(), At(12, 0, 6));
+}
+
+TEST_F(VaultsTest, AssignableRobotsAreThoseTheAssignmentServiceKnowsThatCanBeSentNow) {
+    VaultService& vaults = Make(40);
+    EXPECT_TRUE(vaults.hasAssignableRobots());
+    robot.assignable = false;
+    EXPECT_FALSE(vaults.hasAssignableRobots()) << "busy or locked";
 }
 
 TEST_F(VaultsTest, AtPowerZeroNothingIsHackedAndTheVaultIsNeverReady) {
