@@ -89,7 +89,8 @@ endfunction()
 # Puts path (a module's folder) into root: one link for the folder, or,
 # where other modules live inside it, a real folder with a link for each
 # entry that is not such a module (so "persistence/..." and
-# "persistence/save/..." are granted separately).
+# "persistence/save/..." are granted separately), going down through plain
+# folders that hold a module further in.
 function(vg_link_module_folder root path all_paths)
   vg_module_source_dir(${path} dir)
   set(inner "")
@@ -115,6 +116,10 @@ function(vg_link_module_folder root path all_paths)
     endforeach()
     if(NOT holds_module)
       file(CREATE_LINK ${dir}/${e} ${root}/${path}/${e} SYMBOLIC)
+    elseif(NOT "${path}/${e}" IN_LIST inner)
+      # A plain folder with a module deeper inside ("ui/presentation" around
+      # "ui/presentation/celebration"): its other entries are granted too.
+      vg_link_module_folder(${root} ${path}/${e} "${all_paths}")
     endif()
   endforeach()
 endfunction()

@@ -171,6 +171,7 @@
 #include "hideout/WorkshopRoomData.h"
 #include "hideout/upgrades/TierValueIconData.h"
 #include "hideout/upgrades/UpgradeItemData.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/StatusLabelAnimator.h"
@@ -317,7 +318,12 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<VaultRoomUnlockLootParameters>();
     r.Register<WorkshopUnlockLootParameters>();
     r.Register<WorldAndZoneUnlockParameters>();
-    r.Register<HighscoreLoot>([](auto& t) { t.Name("HighscoreLoot").template Base<LootParameters>(); });
+    r.Register<HighscoreLoot>([](auto& t) {
+        t.Name("HighscoreLoot")
+            .template Base<LootParameters>()
+            .template Implements<Onboarding::ICelebrateable>()
+            .Field("_flow", &HighscoreLoot::_flow);
+    });
     r.Register<UnlockCharacterLootParameters>();
     r.Register<SkinUnlockLootParameters>();
     r.Register<PowerupUnlockLootParametersBase>();

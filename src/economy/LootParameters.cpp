@@ -90,6 +90,7 @@ void LootParameters::Reflect(Engine::TypeBuilder<LootParameters>& t) {
         .Field("_ingameTemplate", &LootParameters::_ingameTemplate)
         .Field("_icon", &LootParameters::_icon)
         .Field("_uiTemplate", &LootParameters::_uiTemplate)
+        .Field("_uiTemplateTransform", &LootParameters::_uiTemplateTransform)
         .Field("_iconBig", &LootParameters::_iconBig)
         .Field("_iconTransform", &LootParameters::_iconTransform)
         .Field("_stringIds", &LootParameters::_stringIds)

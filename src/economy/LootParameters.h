@@ -12,6 +12,7 @@
 #include "economy/LootLocalization.h"
 #include "engine/reflect/Provider.h"
 #include "ui/core/IconTransform.h"
+#include "ui/presentation/TransformSetup.h"
 
 #include <optional>
 #include <string>
@@ -42,6 +43,8 @@ public:
     Engine::SceneObject* _ingameTemplate = nullptr;
     std::string _icon;
     Engine::SceneObject* _uiTemplate = nullptr;
+    // Where the UI template's instance sits in a celebration's picture.
+    UI::Presentation::TransformSetup _uiTemplateTransform;
     std::string _iconBig;
     UI::Core::IconTransform _iconTransform;
     LootLocalization _stringIds;
@@ -55,6 +58,7 @@ public:
 
     virtual std::string icon() const { return _icon; }
     virtual Engine::SceneObject* uiTemplate() const { return _uiTemplate; }
+    virtual const UI::Presentation::TransformSetup& uiTemplateTransform() const { return _uiTemplateTransform; }
     virtual std::string iconBig() const { return _iconBig; }
     virtual const UI::Core::IconTransform& iconTransform() const { return _iconTransform; }
     // False when paying would change nothing (the player owns it already).

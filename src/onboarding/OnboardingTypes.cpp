@@ -3,8 +3,6 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
-#include "onboarding/CelebrationPopup.h"
-#include "onboarding/ChallengeMedalCelebrationFlow.h"
 #include "onboarding/ICelebrateable.h"
 #include "onboarding/OnboardingSaveKey.h"
 
@@ -14,10 +12,8 @@ void RegisterOnboardingTypes(Engine::TypeRegistry& registry) {
     registry.Register<OnboardingSaveKey>();
     registry.Register<ICelebrateable>([](auto& t) { t.Name("ICelebrateable"); });
     registry.Register<AbstractCelebrationFlowBase>();
-    registry.Register<ChallengeMedalCelebrationFlow>();
-    registry.Register<CelebrationPopup>();
 }
 
-void RegisterOnboardingComponents(Engine::ComponentFactory& components) { components.Register<CelebrationPopup>(); }
+void RegisterOnboardingComponents(Engine::ComponentFactory& components) { (void)components; }
 
 } // namespace Vellgate::Onboarding

@@ -1,8 +1,15 @@
 #pragma once
 // One celebration the celebration popup shows: the reward celebrated
-// (the economy, above this module, makes and reads it).
+// (the economy, above this module, makes and reads it), the content of a
+// container reward, the flow and header to use instead of the reward
+// kind's, and what the popup copies in from its payload before the flow is
+// initialised (the real-money item paid out and a model shown instead of
+// the reward's own).
+
+#include "ui/presentation/TemplateTransformSetup.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,13 +22,27 @@ class IChallengeEvent;
 class IChallengeEventGoal;
 } // namespace Vellgate::LiveOps::Events
 
+namespace Vellgate::Shop::Services {
+class InAppItem;
+}
+
 namespace Vellgate::Onboarding {
+
+class AbstractCelebrationFlowBase;
 
 class PresentationObject {
 public:
+    PresentationObject() = default;
     explicit PresentationObject(std::shared_ptr<const Economy::Loot> reward) : reward(std::move(reward)) {}
     virtual ~PresentationObject() = default;
     std::shared_ptr<const Economy::Loot> reward;
+    // Null: no content (not a container reward).
+    std::optional<std::vector<std::shared_ptr<const Economy::Loot>>> subRewards;
+    // A flow template (its root's flow) instead of the reward kind's.
+    AbstractCelebrationFlowBase* overrideFlow = nullptr;
+    std::optional<std::string> overrideHeader;
+    const Shop::Services::InAppItem* inAppPayout = nullptr;
+    std::optional<UI::Presentation::TemplateTransformSetup> overrideCelebrationModel;
 };
 
 // A new highscore, shown with the wallet's coins and keys from before the
@@ -52,6 +73,16 @@ public:
     std::vector<const LiveOps::Events::IChallengeEventGoal*> achievedGoals;
     int coinsBeforeRewards;
     int keysBeforeRewards;
+};
+
+// A skin unlocked with talent points: the points before and after.
+class SkinPresentationObject final : public PresentationObject {
+public:
+    SkinPresentationObject(std::shared_ptr<const Economy::Loot> reward, int talentPointsBefore, int talentPointsAfter)
+        : PresentationObject(std::move(reward)), talentPointsBefore(talentPointsBefore),
+          talentPointsAfter(talentPointsAfter) {}
+    int talentPointsBefore;
+    int talentPointsAfter;
 };
 
 } // namespace Vellgate::Onboarding

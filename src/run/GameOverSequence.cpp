@@ -1,7 +1,7 @@
 #include "run/GameOverSequence.h"
 
 #include "crew/CharacterData.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "run/GameMode.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"

@@ -3,7 +3,7 @@
 #include "core/logging/Log.h"
 #include "core/states/StateTypeName.h"
 #include "engine/input/Input.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "run/DefaultEndRunSequence.h"
 #include "run/IRunProvider.h"
 #include "run/InRunStateNormal.h"

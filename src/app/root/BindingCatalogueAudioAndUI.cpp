@@ -32,7 +32,7 @@
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "localization/IStrings.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "rendering/AuxCameras.h"
 #include "run/IGameController.h"

@@ -74,7 +74,8 @@
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "localization/IStrings.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "online/IAgeGate.h"
 #include "online/IGameNotificationsPlatform.h"
 #include "online/IOnlineSettings.h"
@@ -179,6 +180,8 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     Run::Guard::InGameDrone::InitializeType(Weakly(gameTime));
     Run::Level::TutorialCheckpointTrigger::InitializeType(WeakProvider(Optional<Analytics::ITutorialAnalytics>(r)));
     Run::Level::TutorialCompletionTrigger::InitializeType(WeakProvider(Optional<Persistence::Save::ISaveGame>(r)));
+    Onboarding::HighscoreCelebrationFlow::InitializeType(
+        WeakProvider(Optional<LiveOps::Progression::ISinglePlayerLeaderboardService>(r)));
     std::function<Run::GameMode*()> currentMode;
     if (r.HasBinding<Run::IRunProvider>())
         currentMode = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> Run::GameMode* {

@@ -7,7 +7,7 @@
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
 #include "liveops/progression/ISeasonPassService.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "online/IReviewAppService.h"
 #include "run/GoldRushGameOverSequence.h"
 #include "run/GoldRushMode.h"

@@ -16,6 +16,7 @@
 #include "liveops/services/LiveOpsServicesTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
+#include "onboarding/celebrations/CelebrationTypes.h"
 #include "online/OnlineTypes.h"
 #include "online/services/OnlineServicesTypes.h"
 #include "persistence/PersistenceTypes.h"
@@ -56,6 +57,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);
     Debug::RegisterDebugTypes(registry);
+    Onboarding::RegisterCelebrationTypes(registry);
     RegisterAppTypes(registry);
 }
 
@@ -65,6 +67,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Run::RegisterRunContentComponents(registry, components);
     UI::RegisterUIComponents(components);
     Onboarding::RegisterOnboardingComponents(components);
+    Onboarding::RegisterCelebrationComponents(components);
     Shop::RegisterShopComponents(components);
     RegisterAppComponents(registry, components);
 }

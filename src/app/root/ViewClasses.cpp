@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "shop/ATTScreen.h"
 #include "shop/AdBackgroundPopup.h"
 #include "shop/AdsDisabledPopup.h"

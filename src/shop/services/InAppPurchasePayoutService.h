@@ -14,8 +14,9 @@
 //
 // Main thread only.
 
-#include "onboarding/CelebrationPopup.h"
+#include "engine/base/Subscription.h"
 #include "onboarding/PresentationObject.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 
 #include <deque>
 #include <functional>

@@ -143,6 +143,9 @@ public:
     // Beyond the interface's forty members: what the game's views call.
     // Opens a popup view on top of the stack (its callback container).
     virtual void ShowPopup(View& popup) = 0;
+    // False while another popup waits for its screenshot: a ShowPopup now
+    // would be dropped, so an opener that must show asks again next frame.
+    virtual bool CanShowPopup() const { return true; }
     // A new instance of the named UI sound (silent when none can be made).
     virtual std::unique_ptr<IUISound> CreateSound(const std::string& definition);
 };

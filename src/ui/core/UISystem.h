@@ -201,6 +201,7 @@ public:
     void SetSlideInBlocked(bool blocked) override { _slideInsBlocked = blocked; }
     void ShowBackBar(bool show, bool instant) override;
     void ShowPopup(View& popup) override;
+    bool CanShowPopup() const override { return !_showingPopup; }
     std::unique_ptr<IUISound> CreateSound(const std::string& definition) override;
 
     void SetAudioData(UIAudioData data) { _audioData = std::move(data); }

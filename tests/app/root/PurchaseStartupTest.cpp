@@ -17,7 +17,7 @@
 #include "engine/platform/IStoreListener.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/Store.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/InAppSave.h"
 #include "persistence/storage/SafeFileSystem.h"

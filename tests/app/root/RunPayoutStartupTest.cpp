@@ -23,7 +23,7 @@
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/TokenPickupRed.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"

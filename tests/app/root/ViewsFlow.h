@@ -22,7 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "liveops/progression/IPlayersJourneyService.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"

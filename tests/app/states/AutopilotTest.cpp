@@ -130,11 +130,11 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1742 milestones=0 "
                          "hardest=Easy end=tutorial",
-                         "run: seed=3 distance=1378 score=483 coins=812 chunks=101 peakLiveChunks=11 frames=15414 "
+                         "run: seed=3 distance=1418 score=497 coins=825 chunks=94 peakLiveChunks=11 frames=15829 "
                          "milestones=2 hardest=Hard end=died:StraightLowHigh",
                      }))
         << printed;
-    EXPECT_EQ(pilot->digest(), "00789655aebbf6be");
+    EXPECT_EQ(pilot->digest(), "216af49fe7734b77");
 }
 
 } // namespace

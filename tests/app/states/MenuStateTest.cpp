@@ -2,7 +2,7 @@
 #include "analytics/PerformanceAnalytics.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppRunState.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/NormalRunMode.h"

@@ -1,5 +1,6 @@
 #include "liveops/services/progression/ProgressionRewardsCheck.h"
 
+#include "economy/CoinLootParameters.h"
 #include "economy/LootParameters.h"
 #include "engine/assets/AssetDatabase.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
@@ -28,6 +29,10 @@ std::vector<std::string> ProgressionRewardsCheck::Problems(const SinglePlayerLea
     for (std::size_t i = 1; i < entries.size(); ++i)
         if (entries[i].score >= entries[i - 1].score)
             problems.push_back(entries[i].identifier() + ": " + DescendingMessage);
+    for (const SinglePlayerLeaderboardEntry& entry : entries)
+        if (const Economy::LootParameters* kind = entry.reward.parameters();
+            kind && !dynamic_cast<const Economy::CoinLootParameters*>(kind))
+            problems.push_back(entry.identifier() + ": " + CoinRewardMessage);
     return problems;
 }
 

@@ -3,7 +3,8 @@
 // leaderboard rely on. A journey road: no empty chapter (a chapter's length
 // is its last reward's mark) and no reward id used twice across the road
 // (the id is the key of the saved claim). A leaderboard: at least one entry,
-// with scores strictly descending from the top entry.
+// with scores strictly descending from the top entry, each rank paying
+// coins (its celebration flies every rank's reward into the coin label).
 //
 // Run checks every PlayersJourneyParameters and SinglePlayerLeaderboardData
 // asset of the content for the content check: one problem per refused
@@ -32,6 +33,7 @@ public:
     static constexpr const char* RepeatedIdMessage = "the reward id is used more than once on the road";
     static constexpr const char* EmptyLeaderboardMessage = "the leaderboard needs at least one entry";
     static constexpr const char* DescendingMessage = "the scores must be strictly descending from the top entry";
+    static constexpr const char* CoinRewardMessage = "a rank's reward must be coins";
 
     static std::vector<std::string> Problems(const PlayersJourneyParameters& road);
     static std::vector<std::string> Problems(const SinglePlayerLeaderboardData& leaderboard);

@@ -8,6 +8,7 @@
 #include "../../../economy/EconomyFixture.h"
 #include "analytics/FeatureUnlockAnalytics.h"
 #include "analytics/SinglePlayerLeaderboardAnalytics.h"
+#include "economy/CoinLootParameters.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/UnlockService.h"
 #include "economy/Wallet.h"
@@ -192,14 +193,22 @@ TEST(ProgressionRewardsCheck, RefusesWhatTheSearchesAndTheClaimsCannotUse) {
         {"empty", {}, {std::string("leaderboard: ") + Check::EmptyLeaderboardMessage}},
         {"an equal score", {500, 500, 0}, {std::string("e1: ") + Check::DescendingMessage}},
         {"ascending", {0, 100}, {std::string("e1: ") + Check::DescendingMessage}},
+        {"a rank paying keys", {500, -1, 0}, {std::string("e1: ") + Check::CoinRewardMessage}},
     };
+    Eco::CoinLootParameters coinReward;
+    Eco::CurrencyLootParameters keyReward;
     for (const Ladder& ladder : ladders) {
         SCOPED_TRACE(ladder.name);
         SinglePlayerLeaderboardData data;
         for (std::size_t i = 0; i < ladder.scores.size(); ++i) {
             data._leaderboard.emplace_back();
             data._leaderboard.back().id = "e" + std::to_string(i);
-            data._leaderboard.back().score = ladder.scores[i];
+            // -1: a rank at 100 paying keys; the others pay coins.
+            const bool keys = ladder.scores[i] == -1;
+            data._leaderboard.back().score = keys ? 100 : ladder.scores[i];
+            data._leaderboard.back().reward = Eco::Loot(keys ? static_cast<Eco::LootParameters*>(&keyReward)
+                                                             : static_cast<Eco::LootParameters*>(&coinReward),
+                                                        5);
         }
         EXPECT_EQ(Check::Problems(data), ladder.problems);
     }

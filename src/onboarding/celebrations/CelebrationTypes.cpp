@@ -1,0 +1,35 @@
+#include "onboarding/celebrations/CelebrationTypes.h"
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationShowEffect.h"
+#include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
+#include "onboarding/celebrations/GeneralCelebrationFlow.h"
+#include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "ui/presentation/celebration/CelebrationContentAmount.h"
+#include "ui/presentation/celebration/CelebrationContentModule.h"
+
+namespace Vellgate::Onboarding {
+
+void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
+    registry.Register<UI::Presentation::CelebrationContentAmount>();
+    registry.Register<UI::Presentation::CelebrationContentModule>();
+    registry.Register<GeneralCelebrationFlow>();
+    registry.Register<ChallengeMedalCelebrationFlow>();
+    registry.Register<HighscoreCelebrationFlow>();
+    registry.Register<CelebrationShowEffect>();
+    registry.Register<CelebrationPopup>();
+}
+
+void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
+    components.Register<UI::Presentation::CelebrationContentAmount>();
+    components.Register<UI::Presentation::CelebrationContentModule>();
+    components.Register<GeneralCelebrationFlow>();
+    components.Register<ChallengeMedalCelebrationFlow>();
+    components.Register<HighscoreCelebrationFlow>();
+    components.Register<CelebrationShowEffect>();
+    components.Register<CelebrationPopup>();
+}
+
+} // namespace Vellgate::Onboarding
