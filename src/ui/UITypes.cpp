@@ -84,9 +84,13 @@
 #include "ui/core/Widget.h"
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/BriefPoster.h"
+#include "ui/menu/BriefToolTip.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/CrewPage.h"
+#include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/HintSpeechBubble.h"
 #include "ui/menu/HintSpeechBubbleResources.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/MainMenuScreenData.h"
@@ -98,7 +102,10 @@
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/ShopPage.h"
+#include "ui/menu/SimpleBriefHelper.h"
 #include "ui/menu/SlideInRegistry.h"
+#include "ui/menu/SpeechBubbleArrowReference.h"
+#include "ui/menu/SpeechBubbles.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/StatusBarMode.h"
@@ -110,6 +117,7 @@
 #include "ui/menu/StatusLabelTalentPoints.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/menu/TalentsPage.h"
+#include "ui/menu/TapToPlayHand.h"
 #include "ui/presentation/AssigneeMaterials.h"
 #include "ui/presentation/AssigneeModelAppearance.h"
 #include "ui/presentation/AssigneeRenderTextureAppearance.h"
@@ -322,6 +330,23 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::BottomBarBackButton>();
     registry.Register<Menu::HintSpeechBubbleResources>();
     registry.Register<Menu::HintSpeechBubbleSystem>();
+    registry.Register<Menu::HintSpeechBubbleSystem::Direction>(
+        [](Engine::TypeBuilder<Menu::HintSpeechBubbleSystem::Direction>& t) {
+            t.Name("HintSpeechBubbleSystem::Direction")
+                .Value("Left", Menu::HintSpeechBubbleSystem::Direction::Left)
+                .Value("Right", Menu::HintSpeechBubbleSystem::Direction::Right)
+                .Value("Up", Menu::HintSpeechBubbleSystem::Direction::Up)
+                .Value("Down", Menu::HintSpeechBubbleSystem::Direction::Down);
+        });
+    registry.Register<Menu::HintSpeechBubble>();
+    registry.Register<Menu::NoPayloadSpeechBubble>();
+    registry.Register<Menu::MissingCoinSpeechBubble>();
+    registry.Register<Menu::TextSpeechBubble>();
+    registry.Register<Menu::NewIngameSpeechBubble>();
+    registry.Register<Menu::SpeechBubbleArrowReference>();
+    registry.Register<Menu::BriefPoster>();
+    registry.Register<Menu::BriefToolTip>();
+    registry.Register<Menu::SimpleBriefHelper>();
     registry.Register<SafeAreaOptions>([](Engine::TypeBuilder<SafeAreaOptions>& t) {
         t.Name("SafeAreaOptions")
             .Value("MoveTowardsTop", SafeAreaOptions::MoveTowardsTop)
@@ -370,6 +395,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::StatusLabel>();
     registry.Register<Menu::StatusLabelAnimator>();
     registry.Register<Menu::StatusLabelEnergy>();
+    registry.Register<Menu::EnergyPlayButtonController>();
+    registry.Register<Menu::TapToPlayHand>();
     registry.Register<Menu::StatusLabelScoreMultiplier>();
     registry.Register<Menu::StatusLabelScoreTokens>();
     registry.Register<Menu::StatusLabelTalentPoints>();
@@ -448,6 +475,16 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::StatusBar>();
     components.Register<Menu::StatusLabelAnimator>();
     components.Register<Menu::StatusLabelEnergy>();
+    components.Register<Menu::EnergyPlayButtonController>();
+    components.Register<Menu::TapToPlayHand>();
+    components.Register<Menu::NoPayloadSpeechBubble>();
+    components.Register<Menu::MissingCoinSpeechBubble>();
+    components.Register<Menu::TextSpeechBubble>();
+    components.Register<Menu::NewIngameSpeechBubble>();
+    components.Register<Menu::SpeechBubbleArrowReference>();
+    components.Register<Menu::BriefPoster>();
+    components.Register<Menu::BriefToolTip>();
+    components.Register<Menu::SimpleBriefHelper>();
     components.Register<Menu::StatusLabelScoreMultiplier>();
     components.Register<Menu::StatusLabelScoreTokens>();
     components.Register<Menu::StatusLabelTalentPoints>();

@@ -24,6 +24,7 @@
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
 #include "economy/Wallet.h"
+#include "engine/base/Errors.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -63,6 +64,7 @@
 #include "ui/core/UISystem.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
+#include "ui/menu/IBriefPoster.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
@@ -237,7 +239,13 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          UI::Core::TalentPointSlideInTransition::InitializeType(insets);
          return Unowned(helper);
      }).ResolvesOwnType();
-    // (later) 109. factory -> IBriefPoster: the UI root's briefPoster.
+    // 109. factory -> IBriefPoster: the UI root's briefPoster (alive with
+    // the root's object).
+    r.ResultOf([](std::shared_ptr<UI::Core::UIRoot> root) {
+         UI::Menu::IBriefPoster* poster = root->briefPoster();
+         if (!poster) throw Engine::InvalidOperationError("The UI root has no brief poster.");
+         return Unowned(poster, root->sceneObject());
+     }).Resolves<UI::Menu::IBriefPoster>();
     // 110. factory -> StatusBarManager: the UI root's statusBarManager.
     // Its bars and labels read the wallet, energy, talents and multiplier
     // through the sources handed to their classes here.

@@ -10,21 +10,27 @@
 #include "economy/Wallet.h"
 #include "economy/records/ICurrencyKinds.h"
 #include "liveops/progression/IPlayersJourneyService.h"
+#include "localization/IStrings.h"
 #include "online/IDateTimeProvider.h"
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
+#include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
 #include "run/IMultiplierService.h"
+#include "ui/menu/EnergyPlayButtonController.h"
+#include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/PageStrip.h"
+#include "ui/menu/SimpleBriefHelper.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusLabelCurrency.h"
 #include "ui/menu/StatusLabelEnergy.h"
 #include "ui/menu/StatusLabelScoreMultiplier.h"
 #include "ui/menu/StatusLabelScoreTokens.h"
 #include "ui/menu/StatusLabelTalentPoints.h"
+#include "ui/menu/TapToPlayHand.h"
 
 #include <exception>
 #include <memory>
@@ -42,15 +48,17 @@ std::shared_ptr<T> Find() {
         return nullptr;
     }
 }
+// Any change of the wallet reaches handler (nothing without a wallet).
+Engine::Subscription WalletChanged(std::function<void()> handler) {
+    std::shared_ptr<Economy::Wallet> wallet = Find<Economy::Wallet>();
+    if (!wallet) return {};
+    return wallet->onChanged().Subscribe([handler = std::move(handler)](const std::string&) { handler(); });
+}
 } // namespace
 
 void StatusBarSources::Install(std::string applicationVersion, bool offline) {
     UI::Menu::StatusBar::InitializeType(
-        [](std::function<void()> handler) -> Engine::Subscription {
-            std::shared_ptr<Economy::Wallet> wallet = Find<Economy::Wallet>();
-            if (!wallet) return {};
-            return wallet->onChanged().Subscribe([handler = std::move(handler)](const std::string&) { handler(); });
-        },
+        WalletChanged,
         [] {
             std::shared_ptr<Device::SafeAreaHelper> helper = Find<Device::SafeAreaHelper>();
             if (!helper) return UI::Core::SafeAreaUtility::Insets{};
@@ -62,6 +70,14 @@ void StatusBarSources::Install(std::string applicationVersion, bool offline) {
         [] { return Find<Economy::ICurrencyKinds>(); });
     UI::Menu::StatusLabelEnergy::InitializeType(
         [] { return std::shared_ptr<Economy::IEnergyAmounts>(Find<Economy::IEnergyService>()); });
+    UI::Menu::EnergyPlayButtonController::InitializeType(
+        [] { return std::shared_ptr<Economy::IEnergyAmounts>(Find<Economy::IEnergyService>()); }, WalletChanged);
+    UI::Menu::TapToPlayHand::InitializeType([] {
+        std::shared_ptr<Persistence::Save::ISaveGame> save = Find<Persistence::Save::ISaveGame>();
+        return save ? save->stats().totalRuns() : 0;
+    });
+    UI::Menu::SimpleBriefHelper::InitializeType([] { return Find<UI::Menu::IBriefPoster>(); },
+                                                [] { return Find<Localization::IStrings>(); });
     UI::Menu::StatusLabelTalentPoints::InitializeType([] { return Find<Crew::ITalentService>(); });
     UI::Menu::StatusLabelScoreMultiplier::InitializeType([] {
         std::shared_ptr<Run::IMultiplierService> multiplier = Find<Run::IMultiplierService>();

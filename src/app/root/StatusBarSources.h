@@ -8,7 +8,9 @@
 // none in an offline session, the
 // device record it stamps with applicationVersion and the trusted local
 // time, the game controller's run start, the daily goals' unlock refresh
-// and the players' journey). The UI
+// and the players' journey); the main page's play button (energy and the
+// wallet's changes) and tap hint (the number of runs played), and the
+// brief helper's poster and texts. The UI
 // sits below the economy and the run, so the composition root joins them.
 // Each source asks the service locator when it is read and yields nothing
 // while the service is not there (a root without that binding).

@@ -141,7 +141,12 @@ void AppMenuState::FromRun(AppState& state) {
 
 void AppMenuState::ShowMainScreen() {
     auto& ui = Get(_ui);
-    if (auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&ui)) internal->ShowScreen(&internal->mainScreen());
+    auto* internal = dynamic_cast<UI::Core::IUISystemInternal*>(&ui);
+    if (!internal) return;
+    // A run stopped before the main screen hid leaves it in front, set
+    // for that run: it is brought back rather than shown again.
+    if (ui.currentScreen() == &internal->mainScreen()) internal->mainScreen().RunStartAbandoned();
+    else internal->ShowScreen(&internal->mainScreen());
 }
 
 void AppMenuState::EarnCurrency(Economy::CurrencyParameters* type, int value) {

@@ -6,8 +6,9 @@
 // resume the saved run (once) or unload the city loading scene and show
 // the reminder's screen or the main screen. From game over: save, then
 // rebuild the next normal run. From a run the player stopped: store the
-// run's statistics, pay its currencies out, show the main screen, save and
-// rebuild.
+// run's statistics, pay its currencies out, show the main screen (one
+// still in front, the run stopped before it hid, is set back for the menu),
+// save and rebuild.
 //
 // While it is current it answers the menu's views: the main screen's play
 // button starts a run (Play), the challenge game-over screen's main menu

@@ -188,7 +188,10 @@ void AppRunState::ShowHud() {
 
 void AppRunState::KeepResumableRun() {
     Run::InRunState* inRun = _ingameMachine.currentState();
-    if (inRun == _normalState.get() || inRun == _pauseState.get()) SaveRunData();
+    // A run whose start waits for the menu to let go (the navigation bar
+    // sliding out) has had its energy spent: it is kept like a running one.
+    const bool waitingToStart = _waitingToStart && inRun == _idleState.get();
+    if (inRun == _normalState.get() || inRun == _pauseState.get() || waitingToStart) SaveRunData();
 }
 
 void AppRunState::StopUnresumableRunOnQuit() {
@@ -219,6 +222,7 @@ void AppRunState::OnEnter(AppState* oldState) {
         StartRun(token);
         return;
     }
+    _waitingToStart = true;
     mainScreen->SetNavigationActive(false, false, [this, token] {
         if (StillStarting(token)) StartRun(token);
     });
@@ -251,6 +255,7 @@ void AppRunState::BindCoinBags(UI::Run::IngameScreenBase& screen) {
 }
 
 void AppRunState::StartRun(unsigned token) {
+    _waitingToStart = false;
     if (!_currentRun) return;
     _ingameMachine.ChangeState<InRunStateIntro>();
     _currentRun->StartRun();
@@ -324,6 +329,7 @@ void AppRunState::StartRun(unsigned token) {
 void AppRunState::OnLeave(AppState* newState) {
     (void)newState;
     ++_startToken;
+    _waitingToStart = false;
     _unfocused.Unsubscribe();
     _saving.Unsubscribe();
     _quit.Unsubscribe();

@@ -20,7 +20,9 @@
 // While it is current, the way out of a run keeps what the run collected:
 // the application losing focus, and every save (the save game writes on
 // pause and quit), store the run's resume record while the runner runs or
-// is paused, so the next start resumes the run with all it collected. A
+// is paused, or while the run, its energy spent, waits for the menu's
+// navigation bar to slide out, so the next start resumes the run with all
+// it collected. A
 // run that cannot be resumed (its runner dead, the revive undecided, or on
 // the getaway drone) is stopped when the application quits: the menu pays
 // what it collected, as for a run given up, and saves.
@@ -149,6 +151,8 @@ private:
     void BindCoinBags(UI::Run::IngameScreenBase& screen);
     void DestroyCurrentRunAndLevel();
     bool StillStarting(unsigned token) const { return token == _startToken && _currentRun; }
+    // Entered from the menu, the run waits for the navigation bar to slide out.
+    bool _waitingToStart = false;
 
     // The HUD's last read of the run's coins.
     struct HudCoinRead {

@@ -36,6 +36,11 @@ public:
     float spacing() const { return _spacing; }
     void setSpacing(float value) { SetProperty(_spacing, value); }
     const LayoutPadding& padding() const { return _padding; }
+    // A new padding always places again, even with equal numbers.
+    void setPadding(const LayoutPadding& value) {
+        _padding = value;
+        Align_Internal();
+    }
     // Puts every child's centre on the layout's vertical middle (for
     // children anchored at the top edge).
     void CenterVertically();

@@ -24,6 +24,7 @@
 #include "ui/core/TapOrHoldButton.h"
 #include "ui/core/UIFadeGroup.h"
 #include "ui/core/UIFadeTween.h"
+#include "ui/core/UIFlip.h"
 #include "ui/core/UIPositionTween.h"
 #include "ui/core/UIRotateTween.h"
 #include "ui/core/UIScaleTween.h"
@@ -59,6 +60,7 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<ClickEffect>();
     registry.Register<TapOrHoldButton>();
     registry.Register<Gradient3>();
+    registry.Register<UIFlip>();
     registry.Register<SetGradientColor>();
     registry.Register<ButtonColors>();
     registry.Register<ButtonEffect>();
@@ -132,6 +134,7 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<ClickEffect>();
     components.Register<TapOrHoldButton>();
     components.Register<Gradient3>();
+    components.Register<UIFlip>();
     components.Register<SetGradientColor>();
     components.Register<ButtonEffect>();
     components.Register<ButtonAudio>();

@@ -1,7 +1,8 @@
 #pragma once
 // The templates of the hint speech bubbles (a data asset, the UI
-// resources' hintSpeechBubbles). Least form: no bubble templates yet; the
-// main-menu issue gives it its bubbles.
+// resources' hintSpeechBubbles): the in-game model bubble, the text
+// bubble, the room-upgrade bubble and the missing-coins bubble. Any may be
+// missing.
 
 namespace Engine {
 template <class T>
@@ -10,8 +11,18 @@ class TypeBuilder;
 
 namespace Vellgate::UI::Menu {
 
+class MissingCoinSpeechBubble;
+class NewIngameSpeechBubble;
+class NoPayloadSpeechBubble;
+class TextSpeechBubble;
+
 class HintSpeechBubbleResources {
 public:
+    NewIngameSpeechBubble* newIngameSpeechBubble = nullptr;
+    TextSpeechBubble* textSpeechBubble = nullptr;
+    NoPayloadSpeechBubble* roomUpgradeSpeechBubble = nullptr;
+    MissingCoinSpeechBubble* notEnoughCoinsSpeechBubble = nullptr;
+
     static void Reflect(Engine::TypeBuilder<HintSpeechBubbleResources>& t);
 };
 

@@ -3,16 +3,53 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/ui/Button.h"
+#include "level/generation/TutorialData.h"
+#include "level/generation/TutorialDataExtensions.h"
+#include "ui/menu/EnergyPlayButtonController.h"
+#include "ui/menu/TapToPlayHand.h"
 
 namespace Vellgate::UI::Menu {
+
+void MainPage::Loaded() {
+    if (_energyPlayButtonController) _energyPlayButtonController->Init(strings());
+}
+
+void MainPage::GainedFocus() {
+    if (!_energyPlayButtonController) return;
+    _energyPlayButtonController->AlignButton();
+    _energyPlayButtonController->SetEnergyIconEnabled(RequiredTutorialsComplete());
+    _energyPlayButtonController->UpdateVisuals();
+}
+
+void MainPage::Enabled() {
+    if (_tapToPlayHand) _tapToPlayHand->Enabled();
+}
+
+void MainPage::Disabled() {
+    if (_tapToPlayHand) _tapToPlayHand->Disabled();
+}
+
+bool MainPage::RequiredTutorialsComplete() const {
+    std::vector<const Level::Generation::BaseTutorialData*> tutorials;
+    for (const Level::Generation::TutorialData* tutorial : _requiredTutorialsForNavigation)
+        if (tutorial) tutorials.push_back(tutorial);
+    return Level::Generation::TutorialDataExtensions::IsCompleted(tutorials);
+}
 
 void MainPage::OnCloned(const Engine::CloneMap& map) {
     Page::OnCloned(map);
     _playButton = map.Map(_playButton);
+    _energyPlayButtonController = map.Map(_energyPlayButtonController);
+    _tapToPlayHand = map.Map(_tapToPlayHand);
 }
 
 void MainPage::Reflect(Engine::TypeBuilder<MainPage>& t) {
-    t.Name("MainPage").Base<Page>().Field("_playButton", &MainPage::_playButton);
+    t.Name("MainPage")
+        .Base<Page>()
+        .Field("_playButton", &MainPage::_playButton)
+        .Field("_energyPlayButtonController", &MainPage::_energyPlayButtonController)
+        .Field("_tapToPlayHand", &MainPage::_tapToPlayHand)
+        .Field("_requiredTutorialsForNavigation", &MainPage::_requiredTutorialsForNavigation);
 }
 
 } // namespace Vellgate::UI::Menu

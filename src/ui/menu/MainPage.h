@@ -2,8 +2,16 @@
 // The main page of the main screen: the page of the play button
 // (_playButton, designer reference; a click or the key of its KeyShortcut
 // presses it). The main screen answers the press.
+//
+// Its energy play button (_energyPlayButtonController, optional) is
+// initialised when the page loads; whenever the page gains the focus it
+// re-evaluates its energy and shows its energy icon once every tutorial of
+// _requiredTutorialsForNavigation is complete. Its tap-to-play hand
+// (_tapToPlayHand, optional) runs while the page is enabled.
 
 #include "ui/menu/Page.h"
+
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -12,18 +20,40 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Vellgate::Level::Generation {
+class TutorialData;
+}
+
 namespace Vellgate::UI::Menu {
+
+class EnergyPlayButtonController;
+class TapToPlayHand;
 
 class MainPage : public Page {
 public:
     MainPage() = default;
     // A copy (an instantiated template) takes the designer data only.
-    MainPage(const MainPage& other) : Page(other), _playButton(other._playButton) {}
+    MainPage(const MainPage& other)
+        : Page(other), _playButton(other._playButton), _energyPlayButtonController(other._energyPlayButtonController),
+          _tapToPlayHand(other._tapToPlayHand), _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation) {
+    }
 
     Engine::Button* _playButton = nullptr;
+    EnergyPlayButtonController* _energyPlayButtonController = nullptr;
+    TapToPlayHand* _tapToPlayHand = nullptr;
+    std::vector<Level::Generation::TutorialData*> _requiredTutorialsForNavigation;
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MainPage>& t);
+
+protected:
+    void Loaded() override;
+    void GainedFocus() override;
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    bool RequiredTutorialsComplete() const;
 };
 
 } // namespace Vellgate::UI::Menu

@@ -69,7 +69,8 @@ MainScreen::MainScreen(const MainScreen& other)
     : Core::Screen(other), IMainScreen(other), _navigationBar(other._navigationBar), _pageStrip(other._pageStrip),
       _navigationButtonTemplate(other._navigationButtonTemplate), _mainMenuScreens(other._mainMenuScreens),
       _startScreenIndex(other._startScreenIndex),
-      _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation), allowPageChange(other.allowPageChange) {}
+      _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation), allowPageChange(other.allowPageChange),
+      _selectAudioDefinition(other._selectAudioDefinition) {}
 
 void MainScreen::Show(MainScreenPayload payload) {
     // The UI system ignores a show of its current screen: its payload is
@@ -99,6 +100,13 @@ void MainScreen::SetNavigationActive(bool active, bool instant, std::function<vo
     }
     if (_navigationBar) _navigationBar->SetActive(active);
     if (onComplete) onComplete();
+}
+
+void MainScreen::RunStartAbandoned() {
+    _runStarting = false;
+    HideMainPageButtons(false, false);
+    SetNavigationActive(RequiredTutorialsComplete(), false, {});
+    RefreshStatusBar(false);
 }
 
 void MainScreen::HideMainPageButtons(bool hideMainPageButtons, bool instant) {
@@ -158,6 +166,7 @@ void MainScreen::Loaded() {
     _applicationResumed =
         Vellgate::Core::App::ApplicationState::resumed().Subscribe([this] { UpdateOnlineSettingsIfNecessary(); });
     _currentStartPage = _startScreenIndex;
+    if (!_selectAudioDefinition.empty()) _selectAudioInstance = system().CreateSound(_selectAudioDefinition);
     if (_pageStrip)
         _stripPageChanged =
             _pageStrip->onCurrentPageChanged().Subscribe([this](int index) { CurrentPageChanged(index); });
@@ -202,6 +211,7 @@ void MainScreen::SpawnPages() {
         button->Initialize(i, entry.buttonContent(), anchor ? anchor->rect().height : 0.0f,
                            entry.buttonContent()._buttonBreadcrumbs, strings(), dividers);
         _navigationClicks.push_back(button->onButtonClicked().Subscribe([this](int index) {
+            if (_selectAudioInstance) _selectAudioInstance->Play();
             if (_pageStrip) _pageStrip->GoToScreen(index, true);
             else SetCurrentPage(index);
         }));
@@ -326,7 +336,8 @@ void MainScreen::Reflect(Engine::TypeBuilder<MainScreen>& t) {
         .Field("_mainMenuScreens", &MainScreen::_mainMenuScreens)
         .Field("_startScreenIndex", &MainScreen::_startScreenIndex)
         .Field("_requiredTutorialsForNavigation", &MainScreen::_requiredTutorialsForNavigation)
-        .Field("allowPageChange", &MainScreen::allowPageChange);
+        .Field("allowPageChange", &MainScreen::allowPageChange)
+        .Field("_selectAudioDefinition", &MainScreen::_selectAudioDefinition);
 }
 
 } // namespace Vellgate::UI::Menu

@@ -7,7 +7,8 @@
 // _navigationButtonTemplate (named after the page's template) becomes its
 // button on the bar, its dividers by place (the first page's on the
 // right, the last page's on the left, the others' both) and its label the
-// page's key; tapping it moves the strip to the page at once. Unloaded, it
+// page's key; tapping it plays the select sound (_selectAudioDefinition)
+// and moves the strip to the page at once. Unloaded, it
 // unloads its pages. Pages can also be handed in (SetPages).
 //
 // Shown with a payload (MainScreenPayload), it opens on the first page of
@@ -53,18 +54,21 @@
 //
 // playPressed is raised once per run start: after a press, further presses
 // (a second tap, the Return key in the same frame) are ignored until the
-// screen is shown again or regains the focus, so one run is started and
-// one energy spent. A press that starts no run opens the energy offer
+// screen is shown again, regains the focus or hears that the run stopped
+// before it hid (RunStartAbandoned), so one run is started and one energy
+// spent. A press that starts no run opens the energy offer
 // above the screen, whose closing frees the button again.
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
+#include "ui/core/IUISound.h"
 #include "ui/core/Screen.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/Page.h"
 #include "ui/menu/StatusBarMode.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -116,6 +120,8 @@ public:
     int _startScreenIndex = 0;
     std::vector<Level::Generation::TutorialData*> _requiredTutorialsForNavigation;
     bool allowPageChange = true;
+    // The sound of a tap on a navigation button (an audio definition's name).
+    std::string _selectAudioDefinition;
 
     // Shows the screen opening on the payload's page (nothing while it is
     // the current screen).
@@ -128,6 +134,11 @@ public:
     // run): the strip goes to the start page at once. Without the energy
     // it shows the energy offer, changes nothing else and answers false.
     bool StartNewRun(bool isTutorialRun);
+    // A run that stopped before this screen hid (while the bar was still
+    // sliding out, say): the navigation and the main page's buttons come
+    // back, the status bar takes the page's mode again and the play button
+    // is free.
+    void RunStartAbandoned();
     void SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) override;
     void HideMainPageButtons(bool hideMainPageButtons, bool instant) override;
     bool navigationActive() const { return _navigationActive; }
@@ -150,6 +161,9 @@ public:
     bool runStarting() const { return _runStarting; }
     // The main page's play button (null without a main page).
     Engine::Button* playButton() const { return _playButton; }
+    // The navigation buttons' tap sound, made when the screen loads (null
+    // without one the UI system can make).
+    Core::IUISound* selectAudioInstance() const { return _selectAudioInstance.get(); }
     // The first page of that type, or null.
     template <class T>
     T* GetPage() const {
@@ -195,6 +209,7 @@ private:
 
     std::vector<Page*> _pages;
     Engine::Button* _playButton = nullptr;
+    std::unique_ptr<Core::IUISound> _selectAudioInstance;
     std::vector<NavigationButton*> _navigationButtons;
     std::vector<StatusBarMode> _pageModes;
     std::vector<Engine::Subscription> _navigationClicks;

@@ -231,6 +231,10 @@ TEST(IntroStartup, ARunWithTheIntroPlaysTheCinematicWithTheRealRunnerGuardAndCam
     EXPECT_FALSE(animation->introPlaying());
     EXPECT_EQ(animation->animator()->GetCurrentAnimatorStateInfo(0).name, "run");
     EXPECT_EQ(animationErrors, std::vector<std::string>{});
+    // A run that starts once the navigation bar has slid out starts its
+    // cinematic from the slide's last frame: the 6.0 step may come one
+    // frame after the intro state ended.
+    run.game.Step();
     EXPECT_FALSE(camera->cameraAnimationActive());
     EXPECT_FALSE(rig->enabled()) << "the 6.0 step ends the rig's animation";
     EXPECT_EQ(rig->GetCurrentAnimatorStateInfo(0).name, "Idle");

@@ -7,6 +7,7 @@
 
 #include "DrawnLabels.h"
 #include "ViewsFlow.h"
+#include "app/audio/UIAudioInstance.h"
 #include "core/injection/Resolver.h"
 #include "economy/IEnergyService.h"
 #include "engine/loop/FrameLoop.h"
@@ -22,6 +23,7 @@
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/CrewPage.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
@@ -33,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <typeinfo>
 
 using namespace Vellgate;
@@ -85,9 +88,14 @@ TEST(MainScreenStartup, TheMenuIsFivePagesOnTheStripOpeningOnTheMainPageWithThei
         EXPECT_FLOAT_EQ(rect->sizeDelta().x, i == 2 ? 312.0f : 192.0f) << i;
         EXPECT_FLOAT_EQ(rect->anchoredPosition().y, i == 2 ? 102.0f : 100.0f) << i << ": on the 200 high bar";
     }
-    // A tap on a button moves there and takes its page's mode.
+    // A tap on a button plays the select sound, moves there and takes its
+    // page's mode.
+    auto* select = dynamic_cast<App::Audio::UIAudioInstance*>(main.selectAudioInstance());
+    ASSERT_NE(select, nullptr) << "the select sound is made through the game's audio";
+    EXPECT_FALSE(select->isPlaying());
     for (int i : {0, 1, 4, 2}) {
         main.navigationButtons()[static_cast<std::size_t>(i)]->_button->Click();
+        EXPECT_TRUE(select->isPlaying()) << i;
         EXPECT_EQ(main.currentPage(), i);
         ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 120));
         EXPECT_TRUE(main.GetPage(i)->isFocused()) << i;
@@ -273,6 +281,53 @@ TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
     EXPECT_EQ(pressed, 2);
     EXPECT_EQ(energy->energyAmount(), full - 2);
+}
+
+// A run stopped while the navigation bar was still sliding out (the main
+// screen never hid) leaves the menu as it was: the bar back, the status bar
+// in the page's mode and the play button free to start the next run.
+TEST(MainScreenStartup, ARunStoppedDuringTheBarsSlideLeavesThePlayButtonFree) {
+    ViewsFlow flow("play-latch-slide");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    flow.Step(5);
+    UI::Menu::MainScreen& main = MainScreenOf(flow);
+    auto bars = Service::Get<UI::Menu::StatusBarManager>();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        main.playButton()->Click();
+        ASSERT_TRUE(flow.InRun()) << attempt;
+        flow.Step(3); // part of the 0.5 s slide
+        ASSERT_EQ(flow.Ui().currentScreen(), &main) << "still sliding";
+        Service::Get<Run::IGameController>()->StopRun();
+        ASSERT_TRUE(flow.StepUntil([&flow] { return !flow.InRun(); }, 120));
+        flow.Step(60);
+        EXPECT_FALSE(main.runStarting()) << attempt;
+        EXPECT_TRUE(main.navigationActive()) << attempt;
+        EXPECT_TRUE(main.isNavigationBarVisible()) << attempt;
+        EXPECT_FALSE(main.mainPageButtonsHidden()) << attempt;
+        EXPECT_EQ(bars->currentStatusBarMode(), UI::Menu::StatusBarMode::Default) << attempt;
+    }
+    main.playButton()->Click();
+    EXPECT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 300)) << "the next press starts a run";
+}
+
+// The UI root's brief poster is the bound one: a brief is drawn with its
+// text and gone after its two seconds.
+TEST(MainScreenStartup, TheBriefPosterIsTheUIRootsAndABriefIsDrawnThenGoes) {
+    ViewsFlow flow("briefs");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    auto poster = Service::Get<UI::Menu::IBriefPoster>();
+    auto contains = [](const std::string& text) {
+        const std::vector<std::string> texts = DrawnTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    poster->ShowBrief("Hammers missing", 1, std::nullopt, std::nullopt);
+    flow.Step(2);
+    EXPECT_TRUE(contains("Hammers missing"));
+    flow.Step(150);
+    EXPECT_FALSE(contains("Hammers missing")) << "gone after 2 s";
 }
 
 // Settings of a given age that count the downloads asked of them.
