@@ -119,7 +119,7 @@
 #include "localization/IStrings.h"
 #include "localization/LocalizationData.h"
 #include "localization/Strings.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/PresentationObject.h"
 #include "online/BackendHosts.h"

@@ -20,6 +20,7 @@
 #include "hideout/IHideoutResearchSaveData.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/assignments/AssignmentService.h"
+#include "persistence/save/ChangeableHideoutSaveData.h"
 #include "persistence/save/ISaveGame.h"
 
 #include <gtest/gtest.h>
