@@ -19,6 +19,7 @@
 #include "economy/records/IUnlockService.h"
 #include "engine/platform/VirtualClock.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/text/Label.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/SeasonPassSaveData.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
@@ -29,9 +30,12 @@
 #include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
+#include "ui/run/GameOverScreen.h"
+#include "ui/run/SeasonPassDisplay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vellgate::Tests {
@@ -133,6 +137,35 @@ TEST_F(SeasonPassStartupTest, TheRunningGameRunsTheServedSeasonOfItsCity) {
     Pass()->AccumulateXp(120, 1.0f, "Test");
     EXPECT_EQ(Record().GetXpForSeason(SeasonId), 120u);
     EXPECT_EQ(Reward(std::string(SeasonId) + "_Free_1").isClaimable(), Status::Claimable);
+}
+
+// The game-over screen's strip reads the served season: the tier a run's XP
+// lies in, as the season's own rewards place it.
+TEST_F(SeasonPassStartupTest, TheGameOverStripShowsTheServedSeasonsTierBeforeTheRun) {
+    UnlockThePass();
+    Pass()->AccumulateXp(120, 1.0f, "Test");
+    LiveOps::Progression::SeasonXpLayout layout;
+    ASSERT_TRUE(Pass()->TryGetSeasonXpLayout(layout));
+    EXPECT_EQ(layout.xpInSeason, 120u);
+    const auto info = Pass()->GetCurrentSeasonInfo();
+    ASSERT_TRUE(info);
+    auto [free, premium] = info->seasonTracks();
+    std::vector<int> tiers;
+    for (auto* track : {&free, &premium})
+        for (auto& reward : *track)
+            tiers.push_back(reward.requiredXp());
+    std::sort(tiers.begin(), tiers.end());
+    tiers.erase(std::unique(tiers.begin(), tiers.end()), tiers.end());
+    // 120 XP with 20 of them from the run: the strip starts at 100.
+    const auto next = std::upper_bound(tiers.begin(), tiers.end(), 100);
+    ASSERT_NE(next, tiers.end());
+    const int previous = next == tiers.begin() ? 0 : *(next - 1);
+    auto screen = Service::Get<UI::Run::GameOverScreen>();
+    UI::Run::SeasonPassDisplay* strip = screen->_seasonPassDisplay;
+    ASSERT_NE(strip, nullptr) << "the template carries the strip";
+    strip->Showing(15, 5);
+    EXPECT_EQ(strip->_xpAmount->text(), std::to_string(100 - previous) + "/" + std::to_string(*next - previous));
+    EXPECT_EQ(strip->badgeTier(), static_cast<int>(next - tiers.begin()));
 }
 
 TEST_F(SeasonPassStartupTest, ASavedClaimIsPaidOnceAndAnUnsavedOneIsNeitherPaidNorLost) {
