@@ -123,6 +123,7 @@
 #include "ui/run/CoinPayoutFeedback.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/GameTimer.h"
+#include "ui/run/IngameScoreBonusEffectStatus.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
 #include "ui/run/RevivalPopup.h"
@@ -230,6 +231,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::CoinBagUI>();
     registry.Register<Run::CoinPayoutFeedback>();
     registry.Register<Run::TestInGameFeedback>();
+    registry.Register<Run::IngameScoreBonusEffectStatus>();
     registry.Register<Run::RevivalPopup>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
@@ -362,6 +364,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Run::CoinBagUI>();
     components.Register<Run::CoinPayoutFeedback>();
     components.Register<Run::TestInGameFeedback>();
+    components.Register<Run::IngameScoreBonusEffectStatus>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
     components.Register<Vellgate::UI::Core::BackgroundTint>();
