@@ -143,6 +143,7 @@
 #include "ui/run/CollectedItemEntryInfo.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/GameTimer.h"
+#include "ui/run/IngameScoreBonusEffectStatus.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
 #include "ui/run/PlayersJourneyRegularCelebration.h"
@@ -252,6 +253,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::CoinBagUI>();
     registry.Register<Run::CoinPayoutFeedback>();
     registry.Register<Run::TestInGameFeedback>();
+    registry.Register<Run::IngameScoreBonusEffectStatus>();
     registry.Register<Run::RevivalPopup>();
     registry.Register<Run::SeasonPassDisplay>();
     registry.Register<Run::PlayersJourneyRegularCelebration>();
@@ -426,6 +428,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Run::CoinBagUI>();
     components.Register<Run::CoinPayoutFeedback>();
     components.Register<Run::TestInGameFeedback>();
+    components.Register<Run::IngameScoreBonusEffectStatus>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Run::SeasonPassDisplay>();
     components.Register<Vellgate::UI::Run::PlayersJourneyRegularCelebration>();
