@@ -1,6 +1,7 @@
 #include "rendering/AuxCameras.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/presentation/RenderTextureCamera.h"
@@ -17,6 +18,12 @@ void AuxCameras::EnsureCameras() {
             scenes->CreateObject("RenderTextureCamera", parent)->AddComponent<UI::Presentation::RenderTextureCamera>();
     if (!ui3DRenderCamera)
         ui3DRenderCamera = scenes->CreateObject("UI3DCamera", parent)->AddComponent<UI::Presentation::UI3DCamera>();
+}
+
+void AuxCameras::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    renderTextureCamera = map.Map(renderTextureCamera);
+    ui3DRenderCamera = map.Map(ui3DRenderCamera);
 }
 
 void AuxCameras::Reflect(Engine::TypeBuilder<AuxCameras>& t) {

@@ -1,7 +1,7 @@
 #pragma once
 // The holder of the auxiliary cameras (render-texture and UI 3D), made once
-// from its template and kept across scene loads. Least form: it makes its
-// two cameras as children when it has none (no template content yet).
+// from its template ("Rendering/AuxCameras") and kept across scene loads;
+// without a template it makes its two cameras as bare children.
 
 #include "engine/scene/Behaviour.h"
 
@@ -24,6 +24,8 @@ public:
 
     // Makes the missing cameras as children of this object.
     void EnsureCameras();
+    // A copy made from the template holds its own cameras.
+    void OnCloned(const Engine::CloneMap& map) override;
 
     static void Reflect(Engine::TypeBuilder<AuxCameras>& t);
 };
