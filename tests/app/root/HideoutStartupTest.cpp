@@ -85,7 +85,7 @@ TEST(HideoutStartup, TheRoomsReadThePayloadsDataAndOneVaultRoomServesTheStoreAnd
     std::vector<std::string> rooms;
     for (const auto& room : store->allRooms())
         rooms.push_back(room->className() + " " + std::to_string(room->maxLevel()));
-    EXPECT_EQ(rooms, (std::vector<std::string>{"VaultRoom 3", "WorkshopRoom 3", "MissionRoom 4", "RobotRoom 3",
+    EXPECT_EQ(rooms, (std::vector<std::string>{"VaultRoom 40", "WorkshopRoom 3", "MissionRoom 4", "RobotRoom 3",
                                                "ResearchRoom 3"}));
     auto vault = Service::Get<Hideout::VaultRoom>();
     EXPECT_EQ(store->allRooms()[0], vault);

@@ -17,7 +17,6 @@
 #include "economy/UnlockCharacterLootParameters.h"
 #include "economy/Wallet.h"
 #include "engine/platform/VirtualClock.h"
-#include "hideout/IHideoutResearchSaveData.h"
 #include "hideout/ResearchRoom.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "persistence/save/ChangeableHideoutSaveData.h"
@@ -56,8 +55,8 @@ struct ResearchGame {
     void Started(int level, TimeSpan ago) {
         auto& hideout = Service::Get<Persistence::Save::ISaveGame>()->hideout();
         const DateTime start = Service::Get<Online::IDateTimeProvider>()->utcNow() - ago;
-        static_cast<Hideout::IHideoutResearchSaveData&>(hideout).SetResearchAssignmentState(
-            Slot(0).data().id(), Hideout::Upgrades::ResearchAssignmentState(level, start, start));
+        hideout.SetResearchAssignmentState(Slot(0).data().id(),
+                                           Hideout::Upgrades::ResearchAssignmentState(level, start, start));
         ASSERT_TRUE(Service::Get<Hideout::Assignments::AssignmentService>()->TryAssign<Hideout::IResearchAssignee>(
             *Slot(0).assignee(), Slot(0).assignment(), -1));
     }
@@ -131,25 +130,21 @@ TEST(ResearchStartup, AClaimPaysEachRobotOfTheColourThenTheAlternativeRewardAndP
     ASSERT_TRUE(g.Menu());
     g.ReadyToStart();
     ASSERT_EQ(g.Paid(), "0 blueprints");
-    // One star at the start: no robot within it (the red robots have three), the entry's 10 robot blueprints.
+    // One star at the start: no robot within it (the red robot has three), the entry's 10 robot blueprints.
     g.Started(1, TimeSpan::FromDays(2));
     std::optional<Hideout::ResearchReward> reward;
     ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
     EXPECT_EQ(reward->amount(), 10);
     EXPECT_EQ(g.Paid(), "10 blueprints");
-    // Three stars at the start: the red robots can be paid.
-    std::vector<std::string> robots;
-    for (int claim = 0; claim < 2; ++claim) {
-        g.Started(3, TimeSpan::FromDays(2));
-        ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
-        const auto* robot = dynamic_cast<const Economy::RobotLootParameters*>(reward->parameters());
-        ASSERT_NE(robot, nullptr);
-        robots.push_back(robot->robotType()->id());
-        EXPECT_FALSE(g.Slot(0).isStarted());
-    }
-    std::sort(robots.begin(), robots.end());
-    EXPECT_EQ(robots, (std::vector<std::string>{"RobotBolt", "RobotRivet"}));
-    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 10 blueprints") << "the blue robot is not the character's colour";
+    // Three stars at the start: the one enabled red robot (three stars) is paid; not the blue one, nor the
+    // disabled red one.
+    g.Started(3, TimeSpan::FromDays(2));
+    ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
+    const auto* robot = dynamic_cast<const Economy::RobotLootParameters*>(reward->parameters());
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(robot->robotType()->id(), "RobotBolt");
+    EXPECT_FALSE(g.Slot(0).isStarted());
+    EXPECT_EQ(g.Paid(), "RobotBolt 10 blueprints");
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
 
     // Every red robot owned: the entry's alternative reward, 30 robot blueprints (no bonus at room level 0).
@@ -157,23 +152,23 @@ TEST(ResearchStartup, AClaimPaysEachRobotOfTheColourThenTheAlternativeRewardAndP
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
     ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
     EXPECT_EQ(reward->amount(), 30);
-    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 40 blueprints");
+    EXPECT_EQ(g.Paid(), "RobotBolt 40 blueprints");
 
     // Killed before the next save: the research is pending and nothing was paid.
     g.game.Restart();
     ASSERT_TRUE(g.Menu());
     EXPECT_TRUE(g.Slot(0).isStarted());
     EXPECT_EQ(g.Slot(0).timeLeft(), TimeSpan::Zero);
-    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 10 blueprints");
+    EXPECT_EQ(g.Paid(), "RobotBolt 10 blueprints");
     ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
     EXPECT_EQ(reward->amount(), 10) << "the start-up refresh saved the character's current stars";
-    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 20 blueprints");
+    EXPECT_EQ(g.Paid(), "RobotBolt 20 blueprints");
     EXPECT_FALSE(g.Slot(0).TryFinish(reward, false)) << "no second claim";
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
     g.game.Restart();
     ASSERT_TRUE(g.Menu());
     EXPECT_FALSE(g.Slot(0).isStarted());
-    EXPECT_EQ(g.Paid(), "RobotBolt RobotRivet 20 blueprints") << "paid once";
+    EXPECT_EQ(g.Paid(), "RobotBolt 20 blueprints") << "paid once";
     EXPECT_FALSE(Service::Get<Hideout::Assignments::AssignmentService>()->IsAssigned(*g.Slot(0).assignee()));
 }
 
