@@ -134,7 +134,7 @@ public:
     bool IsVaultReadyToOpen() const;
     bool HasAnyVault() const;
     bool HasOwnedVault(Upgrades::VaultType type) const;
-    int GetVaultCount(Upgrades::VaultType type) const;
+    int GetVaultCount(Upgrades::VaultType type) const override;
 
     bool TryAssignToVaultSystem(IVaultOpeningAssignee& assignee, int slotIndex);
     void AddPurchasedVault(Upgrades::VaultType type, std::string_view source,
