@@ -1,6 +1,7 @@
 #include "ui/core/MilestoneIngameFeedbackReferences.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/vfx/ParticleSystem.h"
@@ -19,6 +20,18 @@ void MilestoneIngameFeedbackReferences::SetPayout(const Economy::LootParameters*
 MovingIcon* MilestoneIngameFeedbackReferences::GetMovingIcon(bool coins) const {
     (void)coins;
     return _movingIcon;
+}
+
+void MilestoneIngameFeedbackReferences::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    rectTransform = map.Map(rectTransform);
+    scaleGroup = map.Map(scaleGroup);
+    flashBackground = map.Map(flashBackground);
+    movingIconSource = map.Map(movingIconSource);
+    label = map.Map(label);
+    starparticles = map.Map(starparticles);
+    canvasGroup = map.Map(canvasGroup);
+    _movingIcon = map.Map(_movingIcon);
 }
 
 void MilestoneIngameFeedbackReferences::Reflect(Engine::TypeBuilder<MilestoneIngameFeedbackReferences>& t) {

@@ -17,6 +17,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class CloneMap;
 class ParticleSystem;
 class RectTransform;
 template <class T>
@@ -61,6 +62,7 @@ public:
     const Economy::LootParameters* milestoneLootType() const { return _linked ? _payoutLootType : _lootParameters; }
     MovingIcon* GetMovingIcon(bool coins) const;
 
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MilestoneIngameFeedbackReferences>& t);
 
 private:

@@ -4,6 +4,7 @@
 #include "core/util/NumberExtensions.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/tween/Easing.h"
@@ -39,6 +40,21 @@ void SetActive(Engine::SceneObject* object, bool active) {
 }
 
 } // namespace
+
+NextScoreGoalUI::NextScoreGoalUI(const NextScoreGoalUI& other)
+    : Engine::Behaviour(other), _scoreLabel(other._scoreLabel), _achievedLabel(other._achievedLabel),
+      _highscoreIcon(other._highscoreIcon), _medalContainer(other._medalContainer), _checkmark(other._checkmark),
+      _impactEffect(other._impactEffect) {}
+
+void NextScoreGoalUI::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _scoreLabel = map.Map(_scoreLabel);
+    _achievedLabel = map.Map(_achievedLabel);
+    _highscoreIcon = map.Map(_highscoreIcon);
+    _medalContainer = map.Map(_medalContainer);
+    _checkmark = map.Map(_checkmark);
+    _impactEffect = map.Map(_impactEffect);
+}
 
 void NextScoreGoalUI::InitializeType(Sources sources) { ClassSources() = std::move(sources); }
 void NextScoreGoalUI::ResetForTests() { ClassSources() = {}; }

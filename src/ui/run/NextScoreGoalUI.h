@@ -26,6 +26,7 @@
 #include <string>
 
 namespace Engine {
+class CloneMap;
 class Label;
 class ParticleSystem;
 class RectTransform;
@@ -75,6 +76,10 @@ public:
     Engine::SceneObject* _checkmark = nullptr;
     Engine::ParticleSystem* _impactEffect = nullptr;
 
+    NextScoreGoalUI() = default;
+    // The designer's fields; the copy starts afresh.
+    NextScoreGoalUI(const NextScoreGoalUI& other);
+
     static void InitializeType(Sources sources);
     static void ResetForTests();
 
@@ -88,6 +93,7 @@ public:
     bool isAnimating() const { return _isAnimating; }
     Engine::SceneObject* medalInstance() const { return _medalInstance.get(); }
 
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<NextScoreGoalUI>& t);
 
 private:

@@ -3,6 +3,7 @@
 #include "core/logging/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/Transform.h"
 #include "ui/core/SetGraphicColor.h"
 #include "ui/core/UISlider.h"
@@ -30,6 +31,21 @@ const std::shared_ptr<Vellgate::Core::Logging::Log>& GaugeLog() {
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
 } // namespace
+
+SpeedGauge::SpeedGauge(const SpeedGauge& other)
+    : Engine::Behaviour(other), _slider(other._slider), _innerSlider(other._innerSlider),
+      _stumbleFillColorSetter(other._stumbleFillColorSetter), _fillDuration(other._fillDuration),
+      _stumbleFlashDuration(other._stumbleFlashDuration), _stumbleFlashOpacity(other._stumbleFlashOpacity),
+      _stumbleFlashCurve(other._stumbleFlashCurve), _stumbleShakeAmount(other._stumbleShakeAmount),
+      _stumbleShakeDuration(other._stumbleShakeDuration), _stumbleShakeVibrato(other._stumbleShakeVibrato),
+      _stumbleShakeElasticity(other._stumbleShakeElasticity) {}
+
+void SpeedGauge::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _slider = map.Map(_slider);
+    _innerSlider = map.Map(_innerSlider);
+    _stumbleFillColorSetter = map.Map(_stumbleFillColorSetter);
+}
 
 void SpeedGauge::InitializeType(StumbleSource stumbleSource) { Stumbles() = std::move(stumbleSource); }
 void SpeedGauge::ResetForTests() { Stumbles() = nullptr; }

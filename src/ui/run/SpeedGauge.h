@@ -23,9 +23,10 @@
 #include <functional>
 
 namespace Engine {
+class CloneMap;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::UI::Core {
 class SetGraphicColor;
@@ -52,6 +53,10 @@ public:
     int _stumbleShakeVibrato = 10;
     float _stumbleShakeElasticity = 1.0f;
 
+    SpeedGauge() = default;
+    // The designer's fields; the copy starts afresh.
+    SpeedGauge(const SpeedGauge& other);
+
     static void InitializeType(StumbleSource stumbleSource);
     static void ResetForTests();
 
@@ -60,6 +65,7 @@ public:
     void OnCharacterStumble();
     bool isFilling() const { return static_cast<bool>(_fillSpeedGaugeRoutine); }
 
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<SpeedGauge>& t);
 
 protected:

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
@@ -155,6 +156,16 @@ Engine::Routine VaultDisplay::CollectedPulse() {
         co_yield nullptr;
     }
     SetOverlayAlpha(0.0f);
+}
+
+void VaultDisplay::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _rootTransform = map.Map(_rootTransform);
+    _label = map.Map(_label);
+    _vaultIcon = map.Map(_vaultIcon);
+    _vaultImage = map.Map(_vaultImage);
+    _vaultTargetTransform = map.Map(_vaultTargetTransform);
+    _vaultImpactParticle = map.Map(_vaultImpactParticle);
 }
 
 void VaultDisplay::Reflect(Engine::TypeBuilder<VaultDisplay>& t) {

@@ -23,6 +23,7 @@
 #include <string>
 
 namespace Engine {
+class CloneMap;
 class Image;
 class Label;
 class ParticleSystem;
@@ -76,6 +77,7 @@ public:
     // The overlay colour's alpha last written (the white flash).
     float overlayAlpha() const { return _overlayAlpha; }
 
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<VaultDisplay>& t);
 
 private:

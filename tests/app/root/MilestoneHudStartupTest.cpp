@@ -1,0 +1,106 @@
+// The HUD's milestone banner through the real composition root: the shown
+// normal-run HUD is the milestone manager's animator provider, its vault
+// display starts hidden, and a milestone
+// reward shown through the real milestone transition is paid into the
+// wallet exactly once, whether the HUD's animation reached its payout or
+// the run ended first.
+
+#include "StartupHarness.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/Wallet.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "level/IMilestoneManager.h"
+#include "run/IGameController.h"
+#include "run/IRunData.h"
+#include "run/RunPayoutLedger.h"
+#include "ui/core/InGameFeedbackBase.h"
+#include "ui/core/MilestoneIngameFeedbackReferences.h"
+#include "ui/core/MilestonePickupIngameFeedbackTransition.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/MilestoneFeedbackAnimator.h"
+#include "ui/run/VaultDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+
+class BannerView : public UI::Core::InGameFeedbackBase {};
+
+struct Game {
+    Game() : game("milestone-hud") {}
+
+    void StartRun() {
+        game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        ASSERT_TRUE(game.FinishPrimaryTutorial());
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        controller = Service::Get<Run::IGameController>();
+        milestones = Service::Get<Level::IMilestoneManager>();
+        wallet = Service::Get<Economy::Wallet>();
+        coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+        gainedSubscription =
+            wallet->onCurrencyGained().Subscribe([this](Economy::CurrencyParameters& kind, int amount) {
+                if (&kind == coins) gained += amount;
+            });
+        ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+        ASSERT_TRUE(game.StepUntil([this] { return game.inNormalRun(); }, 600));
+    }
+
+    StartupHarness game;
+    std::shared_ptr<Run::IGameController> controller;
+    std::shared_ptr<Level::IMilestoneManager> milestones;
+    std::shared_ptr<Economy::Wallet> wallet;
+    Economy::CurrencyParameters* coins = nullptr;
+    int gained = 0;
+    Engine::Subscription gainedSubscription;
+};
+
+TEST(MilestoneHudStartup, TheShownHudPlaysTheRewardAndItIsPaidOnceWhicheverWayTheRunEnds) {
+    for (const bool animated : {true, false}) {
+        SCOPED_TRACE(animated ? "the HUD's banner reached its payout" : "the run ended first");
+        Game g;
+        g.StartRun();
+        if (testing::Test::HasFatalFailure()) return;
+        ASSERT_NE(g.milestones->GetFeedbackAnimator(), nullptr) << "the shown HUD is the provider";
+        auto hud = Service::Get<UI::Run::IngameScreen>();
+        ASSERT_NE(hud->_vaultDisplay, nullptr);
+        EXPECT_FALSE(hud->_vaultDisplay->sceneObject()->activeSelf()) << "hidden until a vault is won";
+        EXPECT_NE(hud->_nextScoreGoalUI, nullptr);
+
+        Run::IRunData* data = g.controller->runData();
+        ASSERT_NE(data, nullptr);
+        Economy::CurrencyParameters* coins = g.coins;
+        auto* banner = Engine::RectTransform::Create("MilestoneBanner");
+        banner->AddComponent<BannerView>();
+        auto* refs = banner->AddComponent<UI::Core::MilestoneIngameFeedbackReferences>();
+        int paid = 0;
+        refs->SetPayout(nullptr, data->payoutLedger().Credit([data, coins, &paid] {
+            ++paid;
+            data->AddCurrency(*coins, 25);
+        }));
+        UI::Core::MilestonePickupIngameFeedbackTransition transition;
+        ASSERT_TRUE(transition.Validate(*Engine::RectTransform::Of(banner)));
+        bool finished = false;
+        transition.Animate(
+            *Engine::RectTransform::Of(banner), nullptr, [&finished] { finished = true; }, true);
+        if (animated) {
+            ASSERT_TRUE(g.game.StepUntil([&finished] { return finished; }, 120));
+            EXPECT_EQ(paid, 1) << "paid by the HUD's animation";
+        }
+        g.controller->EndRun();
+        ASSERT_TRUE(g.game.StepUntil([&g] { return g.game.inMenu(); }, 1200));
+        g.game.Step(60);
+        EXPECT_EQ(paid, 1);
+        EXPECT_GE(g.gained, 25);
+    }
+}
+
+} // namespace
+} // namespace Vellgate::Tests
