@@ -17,6 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "level/IMilestoneManager.h"
+#include "onboarding/CelebrationPopup.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "run/RunPayoutLedger.h"
@@ -26,6 +27,7 @@
 #include "ui/core/MilestoneIngameFeedbackReferences.h"
 #include "ui/core/MilestonePickupIngameFeedbackTransition.h"
 #include "ui/core/MovingIcon.h"
+#include "ui/run/GameOverScreen.h"
 #include "ui/run/IngamePayoutFeedback.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/MilestoneFeedbackAnimator.h"
@@ -113,8 +115,8 @@ TEST(MilestoneHudStartup, TheShownHudPlaysTheRewardAndItIsPaidOnceWhicheverWayTh
 
 // A seeded run, played by the autopilot, past its first distance milestone:
 // the milestone's payout feedback, shown through the real milestone
-// transition, plays on the HUD's animator, and the run's coins rise only
-// once the flying coin has landed.
+// transition, plays on the HUD's animator, the run's coins rise only once
+// the flying coin has landed, and the game over counts them.
 TEST(MilestoneHudStartup, TheFirstMilestonesCoinsArePaidWhenTheirIconLandsInTheHud) {
     Engine::Random::ResetShared(5);
     StartupHarness harness("milestone-run");
@@ -166,6 +168,19 @@ TEST(MilestoneHudStartup, TheFirstMilestonesCoinsArePaidWhenTheirIconLandsInTheH
     ASSERT_TRUE(harness.StepUntil([&] { return !refs->_movingIcon->isAnimating(); }, 300));
     ASSERT_TRUE(harness.StepUntil([&finished] { return finished; }, 60));
     EXPECT_GT(hudCoins(), before) << "paid when the icon landed";
+
+    // The game over counts them, once.
+    const int runCoins = hudCoins();
+    controller->EndRun();
+    auto gameOver = Service::Get<UI::Run::GameOverScreen>();
+    auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+    ASSERT_TRUE(harness.StepUntil(
+        [&] {
+            if (celebration->isOpen()) celebration->Dismiss();
+            return gameOver->lastPayload().has_value();
+        },
+        1200));
+    EXPECT_GE(gameOver->lastPayload()->coinsEarned, runCoins);
 }
 
 } // namespace
