@@ -21,6 +21,11 @@ namespace Vellgate::Run {
 class IRun;
 }
 
+namespace Vellgate::UI::Run {
+class IMilestoneFeedbackAnimator;
+class IMilestoneFeedbackAnimatorProvider;
+} // namespace Vellgate::UI::Run
+
 namespace Vellgate::Level {
 
 class IMilestoneManager {
@@ -39,6 +44,16 @@ public:
     // beyond afterDistance.
     virtual MilestoneReward GetLootForNextMilestoneAfter(float afterDistance) = 0;
     virtual int GetNextMilestonePosition() = 0;
+
+    // Who plays the rewards' banners (the normal-run HUD while shown).
+    // Remove forgets the provider only when it is the remembered one; the
+    // animator is the remembered provider's, or null without one. A manager
+    // that shows no banners keeps none.
+    virtual void SetFeedbackAnimatorProvider(UI::Run::IMilestoneFeedbackAnimatorProvider* provider) { (void)provider; }
+    virtual void RemoveFeedbackAnimatorProvider(UI::Run::IMilestoneFeedbackAnimatorProvider* provider) {
+        (void)provider;
+    }
+    virtual UI::Run::IMilestoneFeedbackAnimator* GetFeedbackAnimator() { return nullptr; }
 };
 
 } // namespace Vellgate::Level

@@ -45,6 +45,8 @@
 #include "ui/core/LowMemoryTrigger.h"
 #include "ui/core/MaterialResources.h"
 #include "ui/core/MicroMissionSlideInTransition.h"
+#include "ui/core/MilestoneIngameFeedbackReferences.h"
+#include "ui/core/MilestonePickupIngameFeedbackTransition.h"
 #include "ui/core/MovingIcon.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/OnboardingView.h"
@@ -141,16 +143,20 @@
 #include "ui/run/CoinBagUI.h"
 #include "ui/run/CoinPayoutFeedback.h"
 #include "ui/run/CollectedItemEntryInfo.h"
+#include "ui/run/DeveloperReadouts.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/GameTimer.h"
 #include "ui/run/IngameScoreBonusEffectStatus.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
+#include "ui/run/NextScoreGoalUI.h"
 #include "ui/run/PlayersJourneyRegularCelebration.h"
 #include "ui/run/RevivalPopup.h"
 #include "ui/run/SeasonPassDisplay.h"
 #include "ui/run/SideWidgetMoverSettings.h"
+#include "ui/run/SpeedGauge.h"
 #include "ui/run/TestInGameFeedback.h"
+#include "ui/run/VaultDisplay.h"
 
 namespace Vellgate::UI {
 
@@ -378,6 +384,15 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<TTTransitionReferences>();
     registry.Register<TTIngameFeedBackTransition>();
     registry.Register<CoinPayoutFeedbackTransition>();
+    registry.Register<MilestonePickupIngameFeedbackTransition>();
+    registry.Register<MilestoneIngameFeedbackReferences>();
+    registry.Register<Run::VaultDisplay>();
+    registry.Register<Run::SpeedGauge>();
+    registry.Register<Run::NextScoreGoalUI>();
+    registry.Register<Run::PlayerSpeedInGameElement>();
+    registry.Register<Run::DistanceInGameElement>();
+    registry.Register<Run::DurationInGameElement>();
+    registry.Register<Run::CharacterPositionIngameElement>();
     Vellgate::UI::Core::RegisterToolkitEffectTypes(registry);
     registry.Register<Menu::Page>();
     registry.Register<Menu::MainPage>();
@@ -432,6 +447,14 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Run::SeasonPassDisplay>();
     components.Register<Vellgate::UI::Run::PlayersJourneyRegularCelebration>();
+    components.Register<Vellgate::UI::Core::MilestoneIngameFeedbackReferences>();
+    components.Register<Vellgate::UI::Run::VaultDisplay>();
+    components.Register<Vellgate::UI::Run::SpeedGauge>();
+    components.Register<Vellgate::UI::Run::NextScoreGoalUI>();
+    components.Register<Vellgate::UI::Run::PlayerSpeedInGameElement>();
+    components.Register<Vellgate::UI::Run::DistanceInGameElement>();
+    components.Register<Vellgate::UI::Run::DurationInGameElement>();
+    components.Register<Vellgate::UI::Run::CharacterPositionIngameElement>();
     components.Register<Vellgate::UI::Core::BackBarManager>();
     components.Register<Vellgate::UI::Core::BackgroundTint>();
     components.Register<Vellgate::UI::Core::OverlayTransitionController>();

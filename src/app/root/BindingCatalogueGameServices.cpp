@@ -8,6 +8,7 @@
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
 #include "app/root/IntroChunkBinding.h"
+#include "app/root/MilestoneHudBinding.h"
 #include "app/root/Service.h"
 #include "app/root/StartupSettings.h"
 #include "app/root/StorePlatform.h"
@@ -375,6 +376,8 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode, const Run::NormalRun
     WireArtParts(r);
     // The intro chunk's look, sounds and menu (the main scene's and the UI's).
     IntroChunkBinding::Wire(r);
+    // The HUD's milestone banner, vault display, speed gauge and next goal.
+    MilestoneHudBinding::Wire(r);
     std::shared_ptr<Run::Level::ILevelGeneratorFactory> factory = r.Get<Run::Level::ILevelGeneratorFactory>();
     Run::Level::NormalGenerationStack::Services services;
     services.gameSpeedProvider = dynamic_cast<Run::Level::IGameSpeedProvider*>(speed.get());

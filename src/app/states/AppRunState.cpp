@@ -3,6 +3,7 @@
 #include "app/root/Service.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/CameraMachineBehaviour.h"
+#include "app/states/GameController.h"
 #include "core/app/ApplicationState.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
@@ -184,6 +185,16 @@ void AppRunState::ShowHud() {
                               }
                               return coinRead->coins;
                           });
+    // The next-goal widget follows the current run's score; not in the
+    // tutorial run.
+    screen->BindNextGoalScore({[data] { return data() ? data()->score().value() : 0; },
+                               [data](std::function<void(int)> changed) {
+                                   const Run::IRunData* d = data();
+                                   if (!d) return Engine::Subscription();
+                                   return d->score().onChanged().Subscribe(
+                                       [changed = std::move(changed)](const int& score) { changed(score); });
+                               }},
+                              [this] { return Vellgate::Run::GameController::IsTutorialRun(_currentRun.get()); });
 }
 
 void AppRunState::KeepResumableRun() {

@@ -26,6 +26,11 @@ public:
     virtual IVault* CurrentActiveVault() const { return nullptr; }
     // Brings the vault being hacked up to now; null when there is none.
     virtual IVault* ProcessActiveVault() { return CurrentActiveVault(); }
+    // How many vaults of the type the player owns (none without a save).
+    virtual int GetVaultCount(VaultType type) const {
+        (void)type;
+        return 0;
+    }
 };
 
 } // namespace Vellgate::Hideout::Upgrades

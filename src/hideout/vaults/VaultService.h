@@ -137,7 +137,7 @@ public:
     // (false without an assignment service).
     bool hasAssignableRobots() const;
     bool HasOwnedVault(Upgrades::VaultType type) const;
-    int GetVaultCount(Upgrades::VaultType type) const;
+    int GetVaultCount(Upgrades::VaultType type) const override;
 
     bool TryAssignToVaultSystem(IVaultOpeningAssignee& assignee, int slotIndex);
     void AddPurchasedVault(Upgrades::VaultType type, std::string_view source,

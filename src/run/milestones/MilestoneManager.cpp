@@ -31,6 +31,7 @@
 #include "run/milestones/MilestoneData.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
+#include "ui/run/IMilestoneFeedbackAnimatorProvider.h"
 #include "ui/run/IngamePayoutFeedback.h"
 
 #include <cmath>
@@ -127,6 +128,20 @@ int MilestoneManager::GetNextMilestonePosition() {
             if (const auto& saved = resume->savedMilestoneData(); saved && saved->nextMilestone > _nextMilestone)
                 _nextMilestone = saved->nextMilestone;
     return _nextMilestone;
+}
+
+// ---- feedback ------------------------------------------------------------------
+
+void MilestoneManager::SetFeedbackAnimatorProvider(UI::Run::IMilestoneFeedbackAnimatorProvider* provider) {
+    _feedbackAnimatorProvider = provider;
+}
+
+void MilestoneManager::RemoveFeedbackAnimatorProvider(UI::Run::IMilestoneFeedbackAnimatorProvider* provider) {
+    if (_feedbackAnimatorProvider == provider) _feedbackAnimatorProvider = nullptr;
+}
+
+UI::Run::IMilestoneFeedbackAnimator* MilestoneManager::GetFeedbackAnimator() {
+    return _feedbackAnimatorProvider ? _feedbackAnimatorProvider->milestoneFeedbackAnimator() : nullptr;
 }
 
 // ---- per run ------------------------------------------------------------------

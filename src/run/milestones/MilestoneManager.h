@@ -113,6 +113,9 @@ public:
     float GetDistanceToMilestoneFrom(float fromRunDistance) const override;
     Vellgate::Level::MilestoneReward GetLootForNextMilestoneAfter(float afterDistance) override;
     int GetNextMilestonePosition() override;
+    void SetFeedbackAnimatorProvider(UI::Run::IMilestoneFeedbackAnimatorProvider* provider) override;
+    void RemoveFeedbackAnimatorProvider(UI::Run::IMilestoneFeedbackAnimatorProvider* provider) override;
+    UI::Run::IMilestoneFeedbackAnimator* GetFeedbackAnimator() override;
 
     // The loot decided for a coming milestone, or null.
     std::shared_ptr<const Economy::Loot> DecidedLootFor(int milestone) const;
@@ -161,6 +164,7 @@ private:
     Engine::Subscription _distanceSubscription;
     Engine::Subscription _coinMultiplierSubscription;
     Engine::Event<const Vellgate::Level::MilestoneReachedEventArgs&> _milestoneReached;
+    UI::Run::IMilestoneFeedbackAnimatorProvider* _feedbackAnimatorProvider = nullptr;
 };
 
 } // namespace Vellgate::Run::Milestones

@@ -6,17 +6,74 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "level/IMilestoneManager.h"
+#include "ui/core/VerticalLayout.h"
 #include "ui/run/CoinBagUI.h"
+#include "ui/run/MilestoneFeedbackAnimator.h"
 #include "ui/run/RunFigureTexts.h"
+#include "ui/run/VaultDisplay.h"
 
 #include <algorithm>
 
 namespace Vellgate::UI::Run {
 
+namespace {
+
+IngameScreen::MilestoneManagerProvider& MilestoneManagers() {
+    static IngameScreen::MilestoneManagerProvider provider;
+    return provider;
+}
+
+} // namespace
+
+IngameScreen::IngameScreen() = default;
+
 IngameScreen::IngameScreen(const IngameScreen& other)
     : IngameScreenBase(other), _scoreLabel(other._scoreLabel), _distanceLabel(other._distanceLabel),
       _coinsCollectedLabel(other._coinsCollectedLabel), _tutorialLabel(other._tutorialLabel),
-      _coinBagUI(other._coinBagUI) {}
+      _coinBagUI(other._coinBagUI),
+      _vaultDisplay(other._vaultDisplay), _nextScoreGoalUI(other._nextScoreGoalUI),
+      _counterLayout(other._counterLayout), _currencyTargetRect(other._currencyTargetRect) {}
+
+// A screen destroyed while shown leaves no provider behind; the manager is
+// asked for afresh, as it may have gone first at shutdown.
+IngameScreen::~IngameScreen() {
+    if (!_registeredWith || !MilestoneManagers()) return;
+    try {
+        if (Level::IMilestoneManager* manager = MilestoneManagers()()) manager->RemoveFeedbackAnimatorProvider(this);
+    } catch (...) {
+    }
+}
+
+void IngameScreen::SetMilestoneManagerProvider(MilestoneManagerProvider provider) {
+    MilestoneManagers() = std::move(provider);
+}
+
+void IngameScreen::ResetForTests() { MilestoneManagers() = nullptr; }
+
+void IngameScreen::BindNextGoalScore(NextScoreGoalUI::ScoreSource score, std::function<bool()> isTutorialRun) {
+    _nextGoalScore = std::move(score);
+    _isTutorialRun = std::move(isTutorialRun);
+}
+
+IMilestoneFeedbackAnimator* IngameScreen::milestoneFeedbackAnimator() { return _milestoneFeedbackAnimator.get(); }
+
+void IngameScreen::Loaded() {
+    IngameScreenBase::Loaded();
+    _milestoneFeedbackAnimator =
+        std::make_unique<MilestoneFeedbackAnimator>(_vaultDisplay, _counterLayout, _currencyTargetRect, [this] {
+            if (_playCoinsFlash) _playCoinsFlash();
+        });
+    if (_nextScoreGoalUI) _nextScoreGoalUI->Loaded(strings());
+}
+
+void IngameScreen::Hiding() {
+    IngameScreenBase::Hiding();
+    if (_nextScoreGoalUI) _nextScoreGoalUI->Hiding();
+    if (_registeredWith) _registeredWith->RemoveFeedbackAnimatorProvider(this);
+    _registeredWith = nullptr;
+}
 
 void IngameScreen::BindRunValues(Value score, Value distance, Value coins) {
     _values = {std::move(score), std::move(distance), std::move(coins)};
@@ -30,6 +87,13 @@ void IngameScreen::Showing() {
     _tutorialDuration = 0.0f;
     _shown = {-1, -1, -1};
     Refresh();
+    if (_vaultDisplay) _vaultDisplay->Init();
+    if (_nextScoreGoalUI) _nextScoreGoalUI->Showing(_nextGoalScore, _isTutorialRun && _isTutorialRun());
+    if (Level::IMilestoneManager* manager = MilestoneManagers() ? MilestoneManagers()() : nullptr) {
+        if (_registeredWith && _registeredWith != manager) _registeredWith->RemoveFeedbackAnimatorProvider(this);
+        manager->SetFeedbackAnimatorProvider(this);
+        _registeredWith = manager;
+    }
 }
 
 void IngameScreen::Refresh() {
@@ -109,6 +173,10 @@ void IngameScreen::OnCloned(const Engine::CloneMap& map) {
     _coinsCollectedLabel = map.Map(_coinsCollectedLabel);
     _tutorialLabel = map.Map(_tutorialLabel);
     _coinBagUI = map.Map(_coinBagUI);
+    _vaultDisplay = map.Map(_vaultDisplay);
+    _nextScoreGoalUI = map.Map(_nextScoreGoalUI);
+    _counterLayout = map.Map(_counterLayout);
+    _currencyTargetRect = map.Map(_currencyTargetRect);
 }
 
 void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
@@ -118,7 +186,11 @@ void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
         .Field("_distanceLabel", &IngameScreen::_distanceLabel)
         .Field("_coinsCollectedLabel", &IngameScreen::_coinsCollectedLabel)
         .Field("_tutorialLabel", &IngameScreen::_tutorialLabel)
-        .Field("_coinBagUI", &IngameScreen::_coinBagUI);
+        .Field("_coinBagUI", &IngameScreen::_coinBagUI)
+        .Field("_vaultDisplay", &IngameScreen::_vaultDisplay)
+        .Field("_nextScoreGoalUI", &IngameScreen::_nextScoreGoalUI)
+        .Field("_counterLayout", &IngameScreen::_counterLayout)
+        .Field("_currencyTargetRect", &IngameScreen::_currencyTargetRect);
 }
 
 } // namespace Vellgate::UI::Run

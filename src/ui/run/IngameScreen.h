@@ -15,42 +15,72 @@
 // ArgumentOutOfRangeError("hint"). Without bound values the labels keep
 // their text.
 
+#include "ui/run/IMilestoneFeedbackAnimatorProvider.h"
 #include "ui/run/IngameScreenBase.h"
+#include "ui/run/NextScoreGoalUI.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class CloneMap;
 class Label;
+class RectTransform;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
+
+namespace Vellgate::Level {
+class IMilestoneManager;
+}
+
+namespace Vellgate::UI::Core {
+class VerticalLayout;
+}
 
 namespace Vellgate::UI::Run {
 
 class CoinBagUI;
 
+class MilestoneFeedbackAnimator;
+class VaultDisplay;
 enum class TutorialHint { Text = 0, Arrow = 1 };
 
-class IngameScreen : public IngameScreenBase {
+class IngameScreen : public IngameScreenBase, public IMilestoneFeedbackAnimatorProvider {
 public:
+    using MilestoneManagerProvider = std::function<Level::IMilestoneManager*()>;
+
     using Value = std::function<int()>;
     struct ShownText {
         float duration;
         std::string text;
     };
 
-    IngameScreen() = default;
+    IngameScreen();
     IngameScreen(const IngameScreen& other);
+    ~IngameScreen() override;
 
     Engine::Label* _scoreLabel = nullptr;
     Engine::Label* _distanceLabel = nullptr;
     Engine::Label* _coinsCollectedLabel = nullptr;
     Engine::Label* _tutorialLabel = nullptr;
     CoinBagUI* _coinBagUI = nullptr;
+    VaultDisplay* _vaultDisplay = nullptr;
+    NextScoreGoalUI* _nextScoreGoalUI = nullptr;
+    Core::VerticalLayout* _counterLayout = nullptr;
+    Engine::RectTransform* _currencyTargetRect = nullptr;
+
+    static void SetMilestoneManagerProvider(MilestoneManagerProvider provider);
+    static void ResetForTests();
+    // The run's score for the next-goal widget, and whether this is the
+    // tutorial run (read at each showing).
+    void BindNextGoalScore(NextScoreGoalUI::ScoreSource score, std::function<bool()> isTutorialRun);
+    // The coin counter's pulse (the counters' widget, when it exists).
+    void SetCoinsFlash(std::function<void()> playCoinsFlash) { _playCoinsFlash = std::move(playCoinsFlash); }
+    IMilestoneFeedbackAnimator* milestoneFeedbackAnimator() override;
 
     // The values the HUD shows from now on (read each frame it is shown).
     void BindRunValues(Value score, Value distance, Value coins);
@@ -66,7 +96,9 @@ public:
     static void Reflect(Engine::TypeBuilder<IngameScreen>& t);
 
 protected:
+    void Loaded() override;
     void Showing() override;
+    void Hiding() override;
     void LateUpdate() override;
 
 private:
@@ -78,6 +110,11 @@ private:
     std::vector<ShownText> _shownTexts;
     float _tutorialDuration = 0.0f;
     float _tutorialElapsed = 0.0f;
+    std::unique_ptr<MilestoneFeedbackAnimator> _milestoneFeedbackAnimator;
+    std::function<void()> _playCoinsFlash;
+    NextScoreGoalUI::ScoreSource _nextGoalScore;
+    std::function<bool()> _isTutorialRun;
+    Level::IMilestoneManager* _registeredWith = nullptr;
 };
 
 } // namespace Vellgate::UI::Run
