@@ -17,7 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "level/IMilestoneManager.h"
-#include "onboarding/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "run/RunPayoutLedger.h"
