@@ -37,6 +37,7 @@
 #include "run/IRun.h"
 #include "run/IRunData.h"
 #include "run/IRunEvents.h"
+#include "run/InRunStateIdle.h"
 #include "run/InRunStatePause.h"
 #include "run/NormalRunMode.h"
 #include "run/level/GenericGenerationStack.h"
@@ -501,6 +502,12 @@ void Autopilot::Update() {
             }
         }
         if (!runState) return;
+        // A run waiting for the menu to let go (the navigation bar sliding
+        // out) has not begun: its time counts from its start.
+        if (dynamic_cast<Run::InRunStateIdle*>(runState->currentInRunState())) {
+            _phaseStart = now;
+            return;
+        }
         if (steeringInput && CurrentTutorial(runState)) {
             // A steered tutorial run goes on until the tutorial is done (its
             // deaths wind the runner back, so nothing else ends it).

@@ -1,7 +1,9 @@
 #pragma once
 // Plays the game without a person. Once the application state machine has
 // reached the menu it starts a normal run (spending energy like the play
-// button), lets the runner die after runSeconds in the run and leaves the
+// button), lets the runner die after runSeconds in the run (counted from
+// the run's start: not while it waits for the menu's bar to slide out)
+// and leaves the
 // end of the run to the game: when the revival popup opens it answers from
 // reviveScript (the n-th popup of a run takes the n-th answer; past the end
 // of the script, no revive) by pressing the popup's button of that revive;

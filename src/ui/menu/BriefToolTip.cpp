@@ -53,9 +53,8 @@ Engine::Routine BriefToolTip::FlyUp() {
                 {rect->anchoredPosition().x,
                  startY + _flyUpDistance * Engine::Easing::Evaluate(_flyUpEase, std::min(1.0f, t / total))});
         if (_canvasGroup && t > _briefLifetime)
-            _canvasGroup->setAlpha(_fadeOutDuration > 0.0f
-                                       ? std::max(0.0f, 1.0f - (t - _briefLifetime) / _fadeOutDuration)
-                                       : 0.0f);
+            _canvasGroup->setAlpha(
+                _fadeOutDuration > 0.0f ? std::max(0.0f, 1.0f - (t - _briefLifetime) / _fadeOutDuration) : 0.0f);
     };
     float t = 0.0f;
     while (t < total) {

@@ -47,7 +47,9 @@ EnergyPlayButtonController::~EnergyPlayButtonController() {
 }
 
 void EnergyPlayButtonController::Init(const Localization::IStrings& strings) {
-    _walletChanged = State().walletChanged ? State().walletChanged([this] { UpdateVisuals(); }) : Engine::Subscription{};
+    if (State().energyService) _energyService = State().energyService();
+    _walletChanged =
+        State().walletChanged ? State().walletChanged([this] { UpdateVisuals(); }) : Engine::Subscription{};
     _rectTransform = Engine::RectTransform::Of(sceneObject());
     if (_playLabel) _playLabel->setText(strings.Get(_playLabelKey).value_or(std::string{}));
     AlignButton();
@@ -55,8 +57,7 @@ void EnergyPlayButtonController::Init(const Localization::IStrings& strings) {
 }
 
 bool EnergyPlayButtonController::IsCurrentlyClickable() const {
-    // Resolved at the first evaluation, not when the page loads: loading
-    // the menu asks for no service the start-up has not made yet.
+    // Before Init (or without its source at Init) it is asked for here.
     if (!_energyService && State().energyService) _energyService = State().energyService();
     return !_energyService || !_energyService->enabled() || _energyService->energyAmount() > 0;
 }

@@ -70,8 +70,7 @@ public:
     Engine::Label* _playLabel = nullptr;
     Localization::StringIDKey _playLabelKey;
 
-    // Follows the wallet (the energy is resolved at the first evaluation),
-    // sets the label's text and
+    // Resolves the energy, follows the wallet, sets the label's text and
     // aligns the layout (its left padding as designed is the one with the
     // icon).
     void Init(const Localization::IStrings& strings);

@@ -60,8 +60,7 @@ TextSpeechBubble::TextSpeechBubble(const TextSpeechBubble& other)
       _backgroundLayouter(other._backgroundLayouter), _fallbackLocalization(other._fallbackLocalization) {}
 
 void TextSpeechBubble::Init() {
-    const Localization::StringIDKey& key =
-        _payload.stringID.key().empty() ? _fallbackLocalization : _payload.stringID;
+    const Localization::StringIDKey& key = _payload.stringID.key().empty() ? _fallbackLocalization : _payload.stringID;
     if (_label) _label->setText(strings().Get(key).value_or(std::string{}));
     if (_textLayouter) _textLayouter->Align();
     if (_backgroundLayouter) _backgroundLayouter->Align();

@@ -74,7 +74,9 @@ Engine::Routine TapToPlayHand::IdleWait() {
     _animateRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(Hint());
 }
 
-bool TapToPlayHand::HandActive() const { return _tapToPlayImage && _tapToPlayImage->sceneObject()->activeInHierarchy(); }
+bool TapToPlayHand::HandActive() const {
+    return _tapToPlayImage && _tapToPlayImage->sceneObject()->activeInHierarchy();
+}
 
 void TapToPlayHand::KillTweens() {
     Engine::TweenManager* tweens = Engine::TweenManager::active();
@@ -96,8 +98,8 @@ std::shared_ptr<Engine::Tween> TapToPlayHand::Fade(float alpha, float duration, 
         return nullptr;
     }
     Engine::Image* image = _tapToPlayImage;
-    auto tween = tweens->To<float>([image] { return image->color().a; }, [this](float a) { SetAlpha(a); }, alpha,
-                                   duration);
+    auto tween =
+        tweens->To<float>([image] { return image->color().a; }, [this](float a) { SetAlpha(a); }, alpha, duration);
     tween->SetEase(ease).SetTarget(image);
     return tween;
 }

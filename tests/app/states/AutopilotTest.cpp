@@ -128,7 +128,7 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
             << "a run ended by its runner's collision: " << lines[i];
     EXPECT_NE(std::find(actions.begin(), actions.end(), "runner died"), actions.end());
     EXPECT_EQ(lines, (std::vector<std::string>{
-                         "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1742 milestones=0 "
+                         "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1772 milestones=0 "
                          "hardest=Easy end=tutorial",
                          "run: seed=3 distance=1418 score=497 coins=825 chunks=94 peakLiveChunks=11 frames=15829 "
                          "milestones=2 hardest=Hard end=died:StraightLowHigh",

@@ -32,12 +32,17 @@
 #include "shop/ConsentScreen.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/IUISystemInternal.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISlider.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/EnergyPlayButtonController.h"
+#include "ui/menu/MainPage.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/NavigationButton.h"
 
 #include <gtest/gtest.h>
 
@@ -154,13 +159,31 @@ TEST_F(ViewsWindowTest, TheLoadingScreenIsDrawnInItsSecondStageAndClosedBeforeTh
     Undrive();
 }
 
+// The menu's icons as drawn: each navigation button's, then the play
+// button's energy icon while it shows.
+std::vector<std::string> MenuIcons() {
+    auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(*Service::Get<Vellgate::UI::Core::IUISystem>())
+                     .mainScreen();
+    std::vector<std::string> icons;
+    for (Vellgate::UI::Menu::NavigationButton* button : main.navigationButtons())
+        icons.push_back(button->_buttonIcon ? button->_buttonIcon->sprite() : std::string("(none)"));
+    auto* page = main.GetPage<Vellgate::UI::Menu::MainPage>();
+    Engine::SceneObject* energy =
+        page && page->_energyPlayButtonController ? page->_energyPlayButtonController->_energyIconContainer : nullptr;
+    if (energy && energy->activeInHierarchy())
+        if (auto* image = energy->GetComponent<Engine::Image>()) icons.push_back(image->sprite());
+    return icons;
+}
+
 TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadlessAlike) {
+    std::vector<std::string> windowIcons, headlessIcons;
     std::map<std::string, std::vector<std::string>> inWindow;
     {
         ViewsFlow flow("views-window");
         Drive(flow, false, false);
         flow.Play([&](const std::string& stop) {
             inWindow[stop] = DrawnTexts();
+            if (stop == "menu") windowIcons = MenuIcons();
             const std::map<std::string, const char*> pictures = {
                 {"menu", "views_menu.png"}, {"revive", "views_revive.png"}, {"gameOver", "views_game_over.png"}};
             // The revive offer half way through its countdown over the blurred run.
@@ -174,8 +197,16 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
     }
     std::map<std::string, std::vector<std::string>> headless;
     ViewsFlow flow("views-headless");
-    flow.Play([&](const std::string& stop) { headless[stop] = DrawnTexts(); });
+    flow.Play([&](const std::string& stop) {
+        headless[stop] = DrawnTexts();
+        if (stop == "menu") headlessIcons = MenuIcons();
+    });
     EXPECT_EQ(inWindow, headless) << "the same views draw the same texts headless";
+    EXPECT_EQ(windowIcons, headlessIcons);
+    EXPECT_EQ(headlessIcons, (std::vector<std::string>{"Icons/Crew", "Icons/Talents", "Icons/Play", "Icons/Hideout",
+                                                       "Icons/Shop", "Icons/Energy"}));
+    EXPECT_EQ(headless["menu"], (std::vector<std::string>{"Tap to run", "Menu", "Score", "x1", "0", "0"}))
+        << "the play button, the selected page's label, the status bar's multiplier, coins and keys";
     EXPECT_EQ(headless["revive"],
               (std::vector<std::string>{"Keep running?", "Highscore", "0 points to go", "5", "Score", "x1", "0", "0"}));
 }

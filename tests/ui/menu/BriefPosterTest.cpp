@@ -3,10 +3,11 @@
 // 45, and the fly-up pops in over 0.2 s, rises 50 and fades over its last
 // 0.5 s of 2 s, on the fixed frame delta.
 
+#include "ui/menu/BriefPoster.h"
+
 #include "../core/UIFixture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/CanvasGroup.h"
-#include "ui/menu/BriefPoster.h"
 #include "ui/menu/BriefToolTip.h"
 #include "ui/menu/SimpleBriefHelper.h"
 
@@ -76,8 +77,8 @@ TEST_F(BriefPosterTest, ABriefPopsInRisesAndFadesOverItsTwoSecondsAtTheDefaultPl
     auto y = [&] { return Engine::RectTransform::Of(brief.sceneObject())->anchoredPosition().y - startY; };
     struct Row {
         float at, scale, alpha, rise;
-    } rows[] = {{0.1f, 0.5f, 1.0f, 2.5f}, {0.2f, 1.0f, 1.0f, 5.0f}, {1.5f, 1.0f, 1.0f, 37.5f},
-                {1.75f, 1.0f, 0.5f, 43.75f}};
+    } rows[] = {
+        {0.1f, 0.5f, 1.0f, 2.5f}, {0.2f, 1.0f, 1.0f, 5.0f}, {1.5f, 1.0f, 1.0f, 37.5f}, {1.75f, 1.0f, 0.5f, 43.75f}};
     float now = 0.0f;
     for (const Row& row : rows) {
         Seconds(row.at - now);

@@ -8,12 +8,12 @@
 #include "../core/UIFixture.h"
 #include "StatusBarFixture.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Image.h"
 #include "ui/core/ButtonColors.h"
 #include "ui/core/ButtonEffect.h"
 #include "ui/core/HorizontalLayout.h"
 #include "ui/core/tweens/OverlayUIBounceAndFlashTween.h"
 #include "ui/core/tweens/UIScaleTween.h"
-#include "engine/ui/Image.h"
 #include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/TapToPlayHand.h"
 
@@ -51,7 +51,8 @@ protected:
         bounce._initialValue = Engine::Vector3(1.0f);
         bounce._targetValue = Engine::Vector3(1.2f);
         bounce._duration = 0.2f;
-        bounce._callbackAtPercentageOfAnimation = {{0.5f, UI::Core::Tweens::UITweenCallbackEvent::CallBackEventID::Apex1}};
+        bounce._callbackAtPercentageOfAnimation = {
+            {0.5f, UI::Core::Tweens::UITweenCallbackEvent::CallBackEventID::Apex1}};
         bounceAndFlash._bounceTween = &bounce;
         button->_bounceAndFlashFX = &bounceAndFlash;
         strings->texts["StartRunButton"] = "Tap to run";
@@ -138,7 +139,8 @@ protected:
         Menu::TapToPlayHand::InitializeType([this] { return runs; });
         Engine::SceneObject* object = Engine::RectTransform::Create("TapToPlay");
         hand = object->AddComponent<Menu::TapToPlayHand>(); // counts the runs at start-up
-        hand->_tapToPlayImage = Engine::RectTransform::Create("Hand", object->transform())->AddComponent<Engine::Image>();
+        hand->_tapToPlayImage =
+            Engine::RectTransform::Create("Hand", object->transform())->AddComponent<Engine::Image>();
     }
     ~TapToPlayHandTest() override { Menu::TapToPlayHand::ResetTypeForTests(); }
 

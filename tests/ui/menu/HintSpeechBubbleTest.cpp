@@ -96,8 +96,8 @@ TEST_F(HintSpeechBubbleTest, TheTextBubbleShowsItsPayloadsKeyElseItsFallback) {
     strings->texts["HintUpgrade"] = "Upgrade the room";
     strings->texts["HintFallback"] = "Something new";
     auto* bubbleTemplate = Template<Menu::TextSpeechBubble>("Text");
-    bubbleTemplate->_label = Engine::RectTransform::Create("Label", bubbleTemplate->transform())
-                                 ->AddComponent<Engine::Label>();
+    bubbleTemplate->_label =
+        Engine::RectTransform::Create("Label", bubbleTemplate->transform())->AddComponent<Engine::Label>();
     bubbleTemplate->_fallbackLocalization = Localization::StringIDKey("HintFallback");
     struct Row {
         const char* key;
