@@ -1,0 +1,104 @@
+// The celebration popup as the running game opens it at the end of a
+// normal run: the first run celebrates only its first-run entry with the
+// general flow from content (its real header and tap label), a later run's
+// new high score comes first with the high-score flow, submitted to the
+// leaderboard as the popup shows; tapping through closes the popup and the
+// game-over screen follows.
+
+#include "StartupHarness.h"
+#include "app/states/AppRunState.h"
+#include "engine/text/Label.h"
+#include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/GeneralCelebrationFlow.h"
+#include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "persistence/save/ChangeableLeaderboardSaveData.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/IGameController.h"
+#include "run/IRunData.h"
+#include "run/InRunStateNormal.h"
+#include "ui/presentation/celebration/CelebrationContentModule.h"
+#include "ui/run/GameOverScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+
+class CelebrationStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        ASSERT_TRUE(game.FinishPrimaryTutorial());
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        controller = Service::Get<Run::IGameController>();
+        popup = Service::Get<Onboarding::CelebrationPopup>();
+        screen = Service::Get<UI::Run::GameOverScreen>();
+    }
+    // A normal run played for frames frames, then ended; the run's score.
+    int PlayRun(int frames) {
+        const auto inNormalState = [this] {
+            auto* machine = game.machine();
+            auto* runState = machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+            return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
+        };
+        EXPECT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+        for (int frame = 0; frame < 600 && !inNormalState(); ++frame)
+            game.Step();
+        for (int frame = 0; frame < frames && inNormalState(); ++frame)
+            game.Step();
+        const int score = controller->runData()->score().value();
+        if (inNormalState()) controller->EndRun();
+        for (int frame = 0; frame < 600 && !popup->traversing(); ++frame)
+            game.Step();
+        return score;
+    }
+    // Taps whatever flow is on screen until the popup has closed; then the
+    // game-over screen shows.
+    void TapThrough() {
+        const int shown = screen->timesShown();
+        for (int frame = 0; frame < 1200 && popup->isOpen(); ++frame) {
+            popup->TapCurrentFlow();
+            game.Step();
+        }
+        EXPECT_FALSE(popup->isOpen());
+        for (int frame = 0; frame < 120 && screen->timesShown() == shown; ++frame)
+            game.Step();
+        EXPECT_EQ(screen->timesShown(), shown + 1) << "the game-over screen follows the popup";
+    }
+
+    StartupHarness game{"celebration"};
+    std::shared_ptr<Run::IGameController> controller;
+    std::shared_ptr<Onboarding::CelebrationPopup> popup;
+    std::shared_ptr<UI::Run::GameOverScreen> screen;
+};
+
+TEST_F(CelebrationStartupTest, TheFirstRunShowsItsEntryAndALaterHighScoreComesFirstWithItsFlow) {
+    PlayRun(120);
+    ASSERT_TRUE(popup->traversing());
+    ASSERT_EQ(popup->celebrationFlows().size(), 1u) << "only the first-run entry";
+    auto* general = dynamic_cast<Onboarding::GeneralCelebrationFlow*>(popup->celebrationFlows()[0]);
+    ASSERT_NE(general, nullptr);
+    ASSERT_NE(general->_celebrationContentModule, nullptr);
+    EXPECT_EQ(general->_celebrationContentModule->_headerLabel->text(), "Players' journey");
+    EXPECT_EQ(general->_celebrationContentModule->_tapLabel.textLabel->text(), "Tap to continue");
+    TapThrough();
+
+    const int score = PlayRun(900);
+    ASSERT_GT(score, 0);
+    ASSERT_TRUE(popup->traversing());
+    EXPECT_TRUE(popup->payload().startHidden) << "a new high score";
+    ASSERT_FALSE(popup->celebrationFlows().empty());
+    EXPECT_NE(dynamic_cast<Onboarding::HighscoreCelebrationFlow*>(popup->celebrationFlows()[0]), nullptr)
+        << "the high score comes first";
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(), score)
+        << "submitted as the popup showed";
+    EXPECT_TRUE(Service::Get<LiveOps::Progression::ISinglePlayerLeaderboardService>()->isUnlocked());
+    TapThrough();
+}
+
+} // namespace
+} // namespace Vellgate::Tests
