@@ -7,6 +7,9 @@
 
 #include "StartupHarness.h"
 #include "app/states/AppRunState.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/Wallet.h"
 #include "engine/text/Label.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -70,6 +73,11 @@ protected:
         EXPECT_EQ(screen->timesShown(), shown + 1) << "the game-over screen follows the popup";
     }
 
+    static int Coins() {
+        auto* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*coins);
+    }
+
     StartupHarness game{"celebration"};
     std::shared_ptr<Run::IGameController> controller;
     std::shared_ptr<Onboarding::CelebrationPopup> popup;
@@ -98,6 +106,30 @@ TEST_F(CelebrationStartupTest, TheFirstRunShowsItsEntryAndALaterHighScoreComesFi
         << "submitted as the popup showed";
     EXPECT_TRUE(Service::Get<LiveOps::Progression::ISinglePlayerLeaderboardService>()->isUnlocked());
     TapThrough();
+}
+
+// The high score the popup submits as it shows is kept by a process killed
+// in the middle of the high-score flow: the claimed score is saved and the
+// wallet after the restart is the wallet the flow showed (nothing lost,
+// nothing paid again by the leaderboard's start-up). These short runs pass
+// no rank (the lowest pays at 250); the rank payout itself is the
+// leaderboard's and the flow's own tests'.
+TEST_F(CelebrationStartupTest, TheHighScoreSubmittedAsThePopupShowsSurvivesAKillDuringTheFlow) {
+    PlayRun(30);
+    TapThrough();
+    const int claimedBefore =
+        Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore();
+    const int score = PlayRun(2400);
+    ASSERT_GT(score, claimedBefore);
+    ASSERT_TRUE(popup->traversing());
+    ASSERT_NE(dynamic_cast<Onboarding::HighscoreCelebrationFlow*>(popup->celebrationFlows()[0]), nullptr);
+    const int paid = Coins();
+    game.Step(30);
+    EXPECT_EQ(Coins(), paid) << "the flow itself pays nothing more";
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_EQ(Coins(), paid) << "not lost, not paid again";
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(), score);
 }
 
 } // namespace
