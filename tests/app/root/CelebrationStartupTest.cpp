@@ -7,11 +7,17 @@
 
 #include "StartupHarness.h"
 #include "app/states/AppRunState.h"
+#include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
+#include "engine/base/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/text/Label.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardEntry.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
@@ -130,6 +136,48 @@ TEST_F(CelebrationStartupTest, TheHighScoreSubmittedAsThePopupShowsSurvivesAKill
     ASSERT_GT(game.StepUntilMenu(600), 0);
     EXPECT_EQ(Coins(), paid) << "not lost, not paid again";
     EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(), score);
+}
+
+// A run that passes ranks (steered by the autopilot): the ranks' coins are
+// paid once as the popup shows, and a process killed during the high-score
+// flow has them once after its restart.
+TEST_F(CelebrationStartupTest, PassedRanksArePaidOnceAlsoWhenKilledDuringTheFlow) {
+    // The first run (short) opens the journey; the pilot's runs are later ones.
+    PlayRun(30);
+    TapThrough();
+    Engine::Random::ResetShared(3);
+    Engine::ScriptedInputSource keys(160.0f);
+    Engine::InputSystem input(game.runtime->loop(), &keys);
+    Engine::SceneObject* pilotObject = game.runtime->scenes().CreateObject("Autopilot");
+    auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
+    pilot->seed = 3;
+    pilot->steeringInput = &keys;
+    pilot->PlayAsSession();
+    pilot->playSeconds = 600.0;
+    Onboarding::HighscoreCelebrationFlow* flow = nullptr;
+    for (int frame = 0; frame < 60 * 60 * 20 && !flow; ++frame) {
+        game.Step();
+        if (popup->traversing() && !popup->celebrationFlows().empty())
+            if (auto* shown = dynamic_cast<Onboarding::HighscoreCelebrationFlow*>(popup->celebrationFlows()[0]);
+                shown && !shown->rewardsGained().empty())
+                flow = shown;
+    }
+    ASSERT_NE(flow, nullptr) << "a run passed a rank";
+    int ranksCoins = 0;
+    for (const auto* rank : flow->rewardsGained())
+        ranksCoins += rank->reward.amount();
+    EXPECT_GT(ranksCoins, 0);
+    const int paid = Coins();
+    const int claimed =
+        Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore();
+    game.Step(30);
+    EXPECT_EQ(Coins(), paid) << "the flow pays nothing more";
+    Engine::SceneObject::Destroy(pilotObject);
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_EQ(Coins(), paid) << "the ranks' coins once after the restart: not lost, not paid again";
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(),
+              claimed);
 }
 
 } // namespace
