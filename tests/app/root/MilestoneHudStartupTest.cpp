@@ -177,7 +177,7 @@ TEST(MilestoneHudStartup, TheFirstMilestonesCoinsArePaidWhenTheirIconLandsInTheH
     ASSERT_TRUE(harness.StepUntil(
         [&] {
             if (celebration->isOpen()) celebration->Dismiss();
-            return gameOver->lastPayload().has_value();
+            return gameOver->lastPayload() != nullptr;
         },
         1200));
     EXPECT_GE(gameOver->lastPayload()->coinsEarned, runCoins);

@@ -1,0 +1,184 @@
+// The celebration popup as the running game opens it at the end of a
+// normal run: the first run celebrates only its first-run entry with the
+// general flow from content (its real header and tap label), a later run's
+// new high score comes first with the high-score flow, submitted to the
+// leaderboard as the popup shows; tapping through closes the popup and the
+// game-over screen follows.
+
+#include "StartupHarness.h"
+#include "app/states/AppRunState.h"
+#include "app/states/Autopilot.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/Wallet.h"
+#include "engine/base/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/text/Label.h"
+#include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardEntry.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/GeneralCelebrationFlow.h"
+#include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "persistence/save/ChangeableLeaderboardSaveData.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/IGameController.h"
+#include "run/IRunData.h"
+#include "run/InRunStateNormal.h"
+#include "ui/presentation/celebration/CelebrationContentModule.h"
+#include "ui/run/GameOverScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+
+class CelebrationStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Start();
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        ASSERT_TRUE(game.FinishPrimaryTutorial());
+        ASSERT_GT(game.StepUntilMenu(600), 0);
+        controller = Service::Get<Run::IGameController>();
+        popup = Service::Get<Onboarding::CelebrationPopup>();
+        screen = Service::Get<UI::Run::GameOverScreen>();
+    }
+    // A normal run played for frames frames, then ended; the run's score.
+    int PlayRun(int frames) {
+        const auto inNormalState = [this] {
+            auto* machine = game.machine();
+            auto* runState = machine ? dynamic_cast<App::States::AppRunState*>(machine->currentState()) : nullptr;
+            return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
+        };
+        EXPECT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
+        for (int frame = 0; frame < 600 && !inNormalState(); ++frame)
+            game.Step();
+        for (int frame = 0; frame < frames && inNormalState(); ++frame)
+            game.Step();
+        const int score = controller->runData()->score().value();
+        if (inNormalState()) controller->EndRun();
+        for (int frame = 0; frame < 600 && !popup->traversing(); ++frame)
+            game.Step();
+        return score;
+    }
+    // Taps whatever flow is on screen until the popup has closed; then the
+    // game-over screen shows.
+    void TapThrough() {
+        const int shown = screen->timesShown();
+        for (int frame = 0; frame < 1200 && popup->isOpen(); ++frame) {
+            popup->TapCurrentFlow();
+            game.Step();
+        }
+        EXPECT_FALSE(popup->isOpen());
+        for (int frame = 0; frame < 120 && screen->timesShown() == shown; ++frame)
+            game.Step();
+        EXPECT_EQ(screen->timesShown(), shown + 1) << "the game-over screen follows the popup";
+    }
+
+    static int Coins() {
+        auto* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*coins);
+    }
+
+    StartupHarness game{"celebration"};
+    std::shared_ptr<Run::IGameController> controller;
+    std::shared_ptr<Onboarding::CelebrationPopup> popup;
+    std::shared_ptr<UI::Run::GameOverScreen> screen;
+};
+
+TEST_F(CelebrationStartupTest, TheFirstRunShowsItsEntryAndALaterHighScoreComesFirstWithItsFlow) {
+    PlayRun(120);
+    ASSERT_TRUE(popup->traversing());
+    ASSERT_EQ(popup->celebrationFlows().size(), 1u) << "only the first-run entry";
+    auto* general = dynamic_cast<Onboarding::GeneralCelebrationFlow*>(popup->celebrationFlows()[0]);
+    ASSERT_NE(general, nullptr);
+    ASSERT_NE(general->_celebrationContentModule, nullptr);
+    EXPECT_EQ(general->_celebrationContentModule->_headerLabel->text(), "Players' journey");
+    EXPECT_EQ(general->_celebrationContentModule->_tapLabel.textLabel->text(), "Tap to continue");
+    TapThrough();
+
+    const int score = PlayRun(900);
+    ASSERT_GT(score, 0);
+    ASSERT_TRUE(popup->traversing());
+    EXPECT_TRUE(popup->payload().startHidden) << "a new high score";
+    ASSERT_FALSE(popup->celebrationFlows().empty());
+    EXPECT_NE(dynamic_cast<Onboarding::HighscoreCelebrationFlow*>(popup->celebrationFlows()[0]), nullptr)
+        << "the high score comes first";
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(), score)
+        << "submitted as the popup showed";
+    EXPECT_TRUE(Service::Get<LiveOps::Progression::ISinglePlayerLeaderboardService>()->isUnlocked());
+    TapThrough();
+}
+
+// The high score the popup submits as it shows is kept by a process killed
+// in the middle of the high-score flow: the claimed score is saved and the
+// wallet after the restart is the wallet the flow showed (nothing lost,
+// nothing paid again by the leaderboard's start-up). These short runs pass
+// no rank (the lowest pays at 250); the rank payout itself is the
+// leaderboard's and the flow's own tests'.
+TEST_F(CelebrationStartupTest, TheHighScoreSubmittedAsThePopupShowsSurvivesAKillDuringTheFlow) {
+    PlayRun(30);
+    TapThrough();
+    const int claimedBefore =
+        Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore();
+    const int score = PlayRun(2400);
+    ASSERT_GT(score, claimedBefore);
+    ASSERT_TRUE(popup->traversing());
+    ASSERT_NE(dynamic_cast<Onboarding::HighscoreCelebrationFlow*>(popup->celebrationFlows()[0]), nullptr);
+    const int paid = Coins();
+    game.Step(30);
+    EXPECT_EQ(Coins(), paid) << "the flow itself pays nothing more";
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_EQ(Coins(), paid) << "not lost, not paid again";
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(), score);
+}
+
+// A run that passes ranks (steered by the autopilot): the ranks' coins are
+// paid once as the popup shows, and a process killed during the high-score
+// flow has them once after its restart.
+TEST_F(CelebrationStartupTest, PassedRanksArePaidOnceAlsoWhenKilledDuringTheFlow) {
+    // The first run (short) opens the journey; the pilot's runs are later ones.
+    PlayRun(30);
+    TapThrough();
+    Engine::Random::ResetShared(3);
+    Engine::ScriptedInputSource keys(160.0f);
+    Engine::InputSystem input(game.runtime->loop(), &keys);
+    Engine::SceneObject* pilotObject = game.runtime->scenes().CreateObject("Autopilot");
+    auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
+    pilot->seed = 3;
+    pilot->steeringInput = &keys;
+    pilot->PlayAsSession();
+    pilot->playSeconds = 600.0;
+    Onboarding::HighscoreCelebrationFlow* flow = nullptr;
+    for (int frame = 0; frame < 60 * 60 * 20 && !flow; ++frame) {
+        game.Step();
+        if (popup->traversing() && !popup->celebrationFlows().empty())
+            if (auto* shown = dynamic_cast<Onboarding::HighscoreCelebrationFlow*>(popup->celebrationFlows()[0]);
+                shown && !shown->rewardsGained().empty())
+                flow = shown;
+    }
+    ASSERT_NE(flow, nullptr) << "a run passed a rank";
+    int ranksCoins = 0;
+    for (const auto* rank : flow->rewardsGained())
+        ranksCoins += rank->reward.amount();
+    EXPECT_GT(ranksCoins, 0);
+    const int paid = Coins();
+    const int claimed =
+        Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore();
+    game.Step(30);
+    EXPECT_EQ(Coins(), paid) << "the flow pays nothing more";
+    Engine::SceneObject::Destroy(pilotObject);
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_EQ(Coins(), paid) << "the ranks' coins once after the restart: not lost, not paid again";
+    EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(),
+              claimed);
+}
+
+} // namespace
+} // namespace Vellgate::Tests
