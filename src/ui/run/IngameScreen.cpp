@@ -32,8 +32,7 @@ IngameScreen::IngameScreen() = default;
 IngameScreen::IngameScreen(const IngameScreen& other)
     : IngameScreenBase(other), _scoreLabel(other._scoreLabel), _distanceLabel(other._distanceLabel),
       _coinsCollectedLabel(other._coinsCollectedLabel), _tutorialLabel(other._tutorialLabel),
-      _coinBagUI(other._coinBagUI),
-      _vaultDisplay(other._vaultDisplay), _nextScoreGoalUI(other._nextScoreGoalUI),
+      _coinBagUI(other._coinBagUI), _vaultDisplay(other._vaultDisplay), _nextScoreGoalUI(other._nextScoreGoalUI),
       _counterLayout(other._counterLayout), _currencyTargetRect(other._currencyTargetRect) {}
 
 // A screen destroyed while shown leaves no provider behind; the manager is

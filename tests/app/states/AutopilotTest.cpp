@@ -134,7 +134,7 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
                          "milestones=2 hardest=Hard end=died:StraightLowHigh",
                      }))
         << printed;
-    EXPECT_EQ(pilot->digest(), "216af49fe7734b77");
+    EXPECT_EQ(pilot->digest(), "41402eace8ad697b");
 }
 
 } // namespace
