@@ -34,6 +34,7 @@
 #include "run/TimeTrialGameOverSequence.h"
 #include "run/level/GameData.h"
 #include "run/level/Level.h"
+#include "ui/core/IUISystem.h"
 #include "ui/core/ViewServices.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 
@@ -114,8 +115,13 @@ TGoal Goal(Medal& medal, T value, RecordedReward& reward, int amount) {
 // The parts of one end of a run; a table's row takes a bench of its own.
 struct Bench {
     Bench() {
-        UI::Core::ViewServices::SetSource([this](const Engine::TypeInfo&) -> std::shared_ptr<void> {
-            return std::static_pointer_cast<UI::Core::IUISystemInternal>(ui);
+        UI::Core::ViewServices::SetSource([this](const Engine::TypeInfo& type) -> std::shared_ptr<void> {
+            // The UI system alone: a view asking for another service (the status bar) finds none.
+            auto& types = Engine::TypeRegistry::Default();
+            if (&type == &types.Get<UI::Core::IUISystemInternal>())
+                return std::static_pointer_cast<UI::Core::IUISystemInternal>(ui);
+            if (&type == &types.Get<UI::Core::IUISystem>()) return std::static_pointer_cast<UI::Core::IUISystem>(ui);
+            return nullptr;
         });
         for (int i = 0; i < 3; ++i) {
             medals[i]._id = std::array{"Bronze", "Silver", "Gold"}[i];

@@ -47,6 +47,7 @@
 #include "run/level/GameData.h"
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
+#include "ui/core/IUISystem.h"
 #include "ui/core/ViewServices.h"
 #include "ui/run/GameOverScreen.h"
 
@@ -135,8 +136,13 @@ protected:
             [this] { return unlocks; }, [] { return std::make_shared<Analytics::FeatureUnlockAnalytics>(); });
         Onboarding::OnboardingSaveKey::InitializeType([this] { return save; });
         // The game-over screen shows itself through the UI the views reach.
-        UI::Core::ViewServices::SetSource([this](const Engine::TypeInfo&) -> std::shared_ptr<void> {
-            return std::static_pointer_cast<UI::Core::IUISystemInternal>(ui);
+        UI::Core::ViewServices::SetSource([this](const Engine::TypeInfo& type) -> std::shared_ptr<void> {
+            // The UI system alone: a view asking for another service (the status bar) finds none.
+            auto& types = Engine::TypeRegistry::Default();
+            if (&type == &types.Get<UI::Core::IUISystemInternal>())
+                return std::static_pointer_cast<UI::Core::IUISystemInternal>(ui);
+            if (&type == &types.Get<UI::Core::IUISystem>()) return std::static_pointer_cast<UI::Core::IUISystem>(ui);
+            return nullptr;
         });
         coinKind.setName("Coins");
         keyKind.setName("Keys");

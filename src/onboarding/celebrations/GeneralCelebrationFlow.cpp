@@ -21,8 +21,9 @@ GeneralCelebrationFlow::~GeneralCelebrationFlow() = default;
 
 UI::Menu::StatusBarManager* GeneralCelebrationFlow::StatusBar() {
     if (!UI::Core::ViewServices::installed()) return nullptr;
+    // Asked afresh (the services own it); none where the views' services have no status bar.
     try {
-        return &UI::Core::View::statusBarManager();
+        return UI::Core::ViewServices::Get<UI::Menu::StatusBarManager>().get();
     } catch (const std::exception&) {
         return nullptr;
     }
