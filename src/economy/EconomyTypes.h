@@ -11,5 +11,8 @@ class TypeRegistry;
 namespace Vellgate::Economy {
 
 void RegisterEconomyTypes(Engine::TypeRegistry& registry);
+// Its second half (loot, missions, weights, conditions), in a unit of its
+// own; RegisterEconomyTypes calls it.
+void RegisterEconomyLootTypes(Engine::TypeRegistry& registry);
 
 } // namespace Vellgate::Economy
