@@ -32,8 +32,11 @@ if(VG_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 endif()
 
 # The type registrations and the binding catalogues: each instantiates
-# templates by the hundred and takes up to a minute and 2 GB alone. Their
-# code runs once, at start-up, so they compile at -O1 (a fifth less time).
+# templates by the hundred and takes up to a minute and 2 GB alone (up to
+# three minutes and 4 GB under the sanitizers: CI's build gate,
+# scripts/build-gate, runs only a few of them at once, by the same names).
+# Their code runs once, at start-up, so they compile at -O1 (a fifth less
+# time).
 set(VG_REGISTRATION_PATTERNS
   "Types\\.cpp$"
   "/BindingCatalogue[A-Za-z]*\\.cpp$")
