@@ -113,6 +113,7 @@ struct Options {
     std::string backendCa;
     std::string store;
     std::string storeKey;
+    std::string ads;
     std::string analyticsJournal;
     std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
@@ -131,8 +132,8 @@ void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed "
                "N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ntp-port N] [--analytics-journal FILE]\n"
-               "       [--screenshot FILE] [--challenge EVENT-ID]\n",
+               "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--ntp-port N]\n"
+               "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n",
                out);
 }
 
@@ -217,6 +218,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value(argv[i]);
             if (!v || !*v) return false;
             (arg == "--store" ? o.store : o.storeKey) = v;
+        } else if (arg == "--ads") {
+            const char* v = value("--ads");
+            if (!v || !*v) return false;
+            o.ads = v;
         } else if (arg == "--analytics-journal") {
             const char* v = value("--analytics-journal");
             if (!v || !*v) return false;
@@ -497,6 +502,7 @@ int main(int argc, char** argv) {
     if (!options.backendCa.empty()) settings.backendCaFile = options.backendCa;
     settings.storeUrl = options.store;
     if (!options.storeKey.empty()) settings.storeKeyFile = options.storeKey;
+    settings.adsUrl = options.ads;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;
     // Every call the analytics SDKs get, one JSON line each; nothing is sent.
     if (!options.analyticsJournal.empty()) settings.analyticsJournalFile = options.analyticsJournal;

@@ -4,14 +4,15 @@
 
 namespace Engine {
 
-WebStoreTransport::WebStoreTransport(std::string baseUrl) : _baseUrl(std::move(baseUrl)) {
+WebStoreTransport::WebStoreTransport(std::string baseUrl, std::string route)
+    : _baseUrl(std::move(baseUrl)), _route(std::move(route)) {
     if (_baseUrl.empty() || _baseUrl.back() != '/') _baseUrl += '/';
 }
 
 WebStoreTransport::~WebStoreTransport() = default;
 
 void WebStoreTransport::Send(const std::string& operation, std::string body, Answer answer) {
-    auto request = std::make_unique<WebRequest>(_baseUrl + "store/v1/" + operation, "POST");
+    auto request = std::make_unique<WebRequest>(_baseUrl + _route + operation, "POST");
     request->SetRequestHeader("Content-Type", "text/plain; charset=utf-8");
     request->SetUploadData(std::vector<std::uint8_t>(body.begin(), body.end()));
     request->Send();

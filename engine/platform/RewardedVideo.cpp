@@ -1,8 +1,11 @@
 #include "engine/platform/RewardedVideo.h"
 
 #include "engine/platform/IExecutor.h"
+#include "engine/platform/IStoreTransport.h"
+#include "engine/platform/PlatformAnswer.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
+#include "engine/platform/StoreWire.h"
 
 #include <array>
 #include <sstream>
@@ -34,6 +37,7 @@ struct RewardedVideo::Shared {
     mutable std::mutex mutex;
     RequestConfiguration configuration;
     bool fillByDefault = false;
+    IStoreTransport* transport = nullptr;
     std::vector<std::function<void()>> late;
 };
 
@@ -82,6 +86,11 @@ PlatformScript& RewardedVideo::script() const { return *_shared->script; }
 void RewardedVideo::setFillByDefault(bool fill) {
     std::lock_guard lock(_shared->mutex);
     _shared->fillByDefault = fill;
+}
+
+void RewardedVideo::SetTransport(IStoreTransport* transport) {
+    std::lock_guard lock(_shared->mutex);
+    _shared->transport = transport;
 }
 
 void RewardedVideo::ReleaseLateEvents() {
@@ -134,12 +143,37 @@ void RewardedVideo::Ad::Load(const std::map<std::string, std::string>& extras) {
         arguments.push_back(key + "=" + value);
     _shared->journal->Record("RewardedVideo.Load", std::move(arguments));
     bool fill;
+    IStoreTransport* transport;
     {
         std::lock_guard lock(_shared->mutex);
         fill = _shared->fillByDefault;
+        transport = _shared->transport;
     }
-    const auto answer = _shared->script->Take("RewardedVideo.Load")
-                            .value_or(fill ? PlatformAnswer::Value("fill") : PlatformAnswer::Failure(NoFill));
+    if (auto answer = _shared->script->Take("RewardedVideo.Load")) {
+        Loaded(*answer);
+        return;
+    }
+    if (!transport) {
+        Loaded(fill ? PlatformAnswer::Value("fill") : PlatformAnswer::Failure(NoFill));
+        return;
+    }
+    StoreRecord request{"load", {{"placementId", _placementId}}};
+    for (const auto& [key, value] : extras)
+        request.Set(key, value);
+    transport->Send("load", StoreWire::Write({request}), [self = *this](bool ok, std::string body) {
+        const auto records = ok ? StoreWire::Read(body) : std::nullopt;
+        if (!records || records->empty()) {
+            self.Loaded(PlatformAnswer::Failure(NoFill));
+            return;
+        }
+        const StoreRecord& answer = records->front();
+        self.Loaded(answer.kind == "fill"
+                        ? PlatformAnswer::Value("fill")
+                        : PlatformAnswer::Failure(answer.Has("message") ? answer.Get("message") : std::string(NoFill)));
+    });
+}
+
+void RewardedVideo::Ad::Loaded(const PlatformAnswer& answer) const {
     if (answer.kind == PlatformAnswer::Kind::Value) {
         Raise({[state = _state](const AdEvents& e) {
             {
@@ -164,8 +198,45 @@ void RewardedVideo::Ad::Show() {
         wasLoaded = _state->loaded;
         _state->loaded = false;
     }
-    const auto answer = _shared->script->Take("RewardedVideo.Show")
-                            .value_or(PlatformAnswer::Value(std::string(OutcomeName(Outcome::EarnedThenClosed))));
+    IStoreTransport* transport;
+    {
+        std::lock_guard lock(_shared->mutex);
+        transport = _shared->transport;
+    }
+    auto scripted = _shared->script->Take("RewardedVideo.Show");
+    if (scripted || !transport || !wasLoaded) {
+        std::optional<AdValue> paid;
+        if (auto text = _shared->script->Take("RewardedVideo.Paid");
+            text && text->kind == PlatformAnswer::Kind::Value) {
+            AdValue value;
+            std::istringstream(text->text) >> value.valueMicros >> value.currencyCode >> value.precisionType;
+            paid = value;
+        }
+        Play(wasLoaded, scripted.value_or(PlatformAnswer::Value(std::string(OutcomeName(Outcome::EarnedThenClosed)))),
+             paid);
+        return;
+    }
+    transport->Send("show", StoreWire::Write({StoreRecord{"show", {{"placementId", _placementId}}}}),
+                    [self = *this](bool ok, std::string body) {
+                        const auto records = ok ? StoreWire::Read(body) : std::nullopt;
+                        PlatformAnswer answer = PlatformAnswer::Failure("Network error");
+                        std::optional<AdValue> paid;
+                        for (const StoreRecord& record : records.value_or(std::vector<StoreRecord>{})) {
+                            if (record.kind == "outcome") answer = PlatformAnswer::Value(record.Get("name"));
+                            if (record.kind == "error") answer = PlatformAnswer::Failure(record.Get("message"));
+                            if (record.kind == "paid") {
+                                AdValue value;
+                                value.currencyCode = record.Get("currency");
+                                std::istringstream(record.Get("micros")) >> value.valueMicros;
+                                std::istringstream(record.Get("precision")) >> value.precisionType;
+                                paid = value;
+                            }
+                        }
+                        self.Play(true, answer, paid);
+                    });
+}
+
+void RewardedVideo::Ad::Play(bool wasLoaded, const PlatformAnswer& answer, const std::optional<AdValue>& paid) const {
     std::string failure;
     Outcome outcome = Outcome::EarnedThenClosed;
     if (!wasLoaded) {
@@ -201,13 +272,10 @@ void RewardedVideo::Ad::Show() {
         if (e.closed) e.closed();
     };
     std::vector<EventJob> events{opening};
-    if (auto paid = _shared->script->Take("RewardedVideo.Paid"); paid && paid->kind == PlatformAnswer::Kind::Value) {
-        AdValue value;
-        std::istringstream(paid->text) >> value.valueMicros >> value.currencyCode >> value.precisionType;
-        events.push_back([value](const AdEvents& e) {
+    if (paid)
+        events.push_back([value = *paid](const AdEvents& e) {
             if (e.paid) e.paid(value);
         });
-    }
     switch (outcome) {
     case Outcome::EarnedThenClosed:
         events.insert(events.end(), {earned, closed});

@@ -22,12 +22,23 @@
 // A play whose outcome is Late raises only its opening; the rest arrives
 // when ReleaseLateEvents is called. The journal, script and executor must
 // outlive the jobs posted.
+//
+// With a transport (SetTransport; the game's "--ads" address, a test
+// backend's ad responder) a load or a show the script does not answer asks
+// it, as StoreWire records: "load" {placementId, each extra as its key}
+// answered by "fill" or "error" {message}, and "show" {placementId}
+// answered by "outcome" {name} and, for a paid play, "paid" {micros,
+// currency, precision}. No answer (the responder down) is a failed load
+// NoFill, or a failed show "Network error". Load and Show are then called
+// on the thread that polls the transport (the main thread); the events
+// still arrive on the executor.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +46,10 @@
 namespace Engine {
 
 class IExecutor;
+class IStoreTransport;
 class PlatformJournal;
 class PlatformScript;
+struct PlatformAnswer;
 
 class RewardedVideo {
 public:
@@ -92,8 +105,12 @@ public:
     PlatformJournal& journal() const;
     PlatformScript& script() const;
 
-    // Whether an unscripted load fills (false: it fails with NoFill).
+    // Whether an unscripted load fills (false: it fails with NoFill), when
+    // no transport is set.
     void setFillByDefault(bool fill);
+    // Asked for what the script does not answer; null for none. It must
+    // outlive the ads made.
+    void SetTransport(IStoreTransport* transport);
     void ReleaseLateEvents();
 
     static std::string_view OutcomeName(Outcome outcome);
@@ -123,6 +140,8 @@ private:
     using EventJob = std::function<void(const AdEvents&)>;
     static void RaiseEach(const State& state, const std::vector<EventJob>& events);
     void Raise(const std::vector<EventJob>& events) const;
+    void Loaded(const PlatformAnswer& answer) const;
+    void Play(bool wasLoaded, const PlatformAnswer& answer, const std::optional<AdValue>& paid) const;
 
     std::shared_ptr<RewardedVideo::Shared> _shared;
     std::string _placementId;

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformLayout.h"
+#include "engine/ui/Toggle.h"
 
 namespace Engine {
 
@@ -28,6 +29,7 @@ void UIContentTypes::Register(ComponentFactory& components) {
     components.Register<GraphicRaycaster>();
     components.Register<Image>();
     components.Register<Button>();
+    components.Register<Toggle>();
     components.Register<AspectRatioFitter>();
 }
 

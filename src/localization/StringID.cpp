@@ -242,6 +242,8 @@ const std::array<std::string_view, StringID::Count>& StringID::entries() {
         ColoredNextFormat,
         CompleteMicroMissionBonusEventDescription,
         CompleteMicroMissionBonusEventTitle,
+        ConsentDetailsButton,
+        ConsentPopupTitle,
         ConsentScreenButtonSelectAndPlayLine1,
         ConsentScreenButtonSelectAndPlayLine2,
         ConsentScreenButtonSkip,

@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1482;
+    static constexpr std::size_t Count = 1484;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -252,6 +252,8 @@ public:
     static constexpr const char* ColoredNextFormat = "ColoredNextFormat";
     static constexpr const char* CompleteMicroMissionBonusEventDescription = "CompleteMicroMissionBonusEventDescription";
     static constexpr const char* CompleteMicroMissionBonusEventTitle = "CompleteMicroMissionBonusEventTitle";
+    static constexpr const char* ConsentDetailsButton = "ConsentDetailsButton";
+    static constexpr const char* ConsentPopupTitle = "ConsentPopupTitle";
     static constexpr const char* ConsentScreenButtonSelectAndPlayLine1 = "ConsentScreenButtonSelectAndPlayLine1";
     static constexpr const char* ConsentScreenButtonSelectAndPlayLine2 = "ConsentScreenButtonSelectAndPlayLine2";
     static constexpr const char* ConsentScreenButtonSkip = "ConsentScreenButtonSkip";

@@ -106,9 +106,10 @@ void AdNetworkAdSystem::CreateAndLoad(const std::string& placementId) {
     _adWrapper->LoadAd();
 }
 
+// An ad of another placement (loaded before a consent changed) is not
+// this placement's video.
 bool AdNetworkAdSystem::IsVideoLoaded(const std::string& placementId) const {
-    (void)placementId;
-    return _adWrapper && _adWrapper->IsLoaded();
+    return _adWrapper && _adWrapper->placementId() == placementId && _adWrapper->IsLoaded();
 }
 
 void AdNetworkAdSystem::ShowVideoAd(const std::string& adLocation) {

@@ -17,10 +17,11 @@
 // next load at once. Revenue reports go to the ad analytics.
 //
 // The test devices and the test placement id come from the development
-// settings given; release builds give none.
+// settings given (AdNetworkDevelopmentSettings); release builds give none.
 
 #include "engine/platform/RewardedVideo.h"
 #include "shop/AdContentRating.h"
+#include "shop/AdNetworkDevelopmentSettings.h"
 #include "shop/AdSystem.h"
 #include "shop/IRewardedAdListener.h"
 
@@ -48,10 +49,7 @@ class RewardedAdWrapper;
 
 class AdNetworkAdSystem final : public AdSystem, public IRewardedAdListener {
 public:
-    struct DevelopmentSettings {
-        std::vector<std::string> testDeviceIds;
-        std::string testPlacementId;
-    };
+    using DevelopmentSettings = AdNetworkDevelopmentSettings;
 
     AdNetworkAdSystem(std::shared_ptr<Analytics::IAdAnalytics> adAnalytics,
                       std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> onlineSettings,

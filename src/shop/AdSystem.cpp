@@ -46,6 +46,13 @@ void AdSystem::Init(const std::string& userId, bool targetedAdsAllowed, bool isU
     _initializationRoutine = RoutineUtil::StartRoutine(WaitForInitialization());
 }
 
+void AdSystem::UpdateConsent(bool targetedAdsAllowed, bool isUserAdult, int userAge) {
+    if (!_initCalled || (!isUserAdult && !supportsChildren())) return;
+    SetConsent(targetedAdsAllowed, isUserAdult, userAge);
+    RefreshPlacementId();
+    RequestAd();
+}
+
 Engine::Routine AdSystem::WaitForInitialization() {
     while (!initialized())
         co_yield nullptr;

@@ -83,6 +83,9 @@ public:
     Engine::EventView<const std::string&> videoClicked() override { return _videoClicked.view(); }
     void Init(const std::string& userId, bool targetedAdsAllowed, bool isUserAdult, int userAge) override;
     void CancelAd() override;
+    // Once started: the consent, tags and placement id again, and a load
+    // when the placement id changed.
+    void UpdateConsent(bool targetedAdsAllowed, bool isUserAdult, int userAge) override;
 
     // The background popup closed by the player after its time-out: a play
     // still running ends as Failed; later reports of it are ignored.

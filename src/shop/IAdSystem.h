@@ -40,6 +40,13 @@ public:
     virtual Engine::EventView<const std::string&> videoPlayFailed() = 0;
     virtual Engine::EventView<const std::string&> videoClicked() = 0;
     virtual void CancelAd() = 0;
+    // A consent changed after Init (the consent popup): applied before the
+    // next load. Before Init, and for ad systems without consent, nothing.
+    virtual void UpdateConsent(bool targetedAdsAllowed, bool isUserAdult, int userAge) {
+        (void)targetedAdsAllowed;
+        (void)isUserAdult;
+        (void)userAge;
+    }
 };
 
 } // namespace Vellgate::Shop

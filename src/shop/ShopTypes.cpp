@@ -5,9 +5,13 @@
 #include "shop/ATTScreen.h"
 #include "shop/AdBackgroundPopup.h"
 #include "shop/AdNetworkAdSystem.h"
+#include "shop/AdNetworkDevelopmentSettings.h"
 #include "shop/AdsDisabledPopup.h"
 #include "shop/AgeGateScreen.h"
+#include "shop/ConsentDetailsPopup.h"
+#include "shop/ConsentPopup.h"
 #include "shop/ConsentScreen.h"
+#include "shop/ConsentToggle.h"
 #include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/PartnerNetworkSettingsUnsupported.h"
@@ -17,12 +21,17 @@ namespace Vellgate::Shop {
 
 void RegisterShopTypes(Engine::TypeRegistry& r) {
     r.Register<AdNetworkAdSystem>();
+    r.Register<AdNetworkDevelopmentSettings>();
     r.Register<PartnerNetworkSettingsUnsupported>();
     r.Register<AdBackgroundPopup>();
     r.Register<NoVideosPopup>();
     r.Register<AdsDisabledPopup>();
     r.Register<AgeGateScreen>();
     r.Register<ConsentScreen>();
+    r.Register<ToggleData>();
+    r.Register<ConsentToggle>();
+    r.Register<ConsentPopup>();
+    r.Register<ConsentDetailsPopup>();
     r.Register<ATTScreen>();
     r.Register<NotEnoughCurrencyPopup>();
     r.Register<ShopPopup>();
@@ -31,6 +40,9 @@ void RegisterShopTypes(Engine::TypeRegistry& r) {
 void RegisterShopComponents(Engine::ComponentFactory& components) {
     components.Register<AgeGateScreen>();
     components.Register<ConsentScreen>();
+    components.Register<ConsentToggle>();
+    components.Register<ConsentPopup>();
+    components.Register<ConsentDetailsPopup>();
     components.Register<ATTScreen>();
     components.Register<NotEnoughCurrencyPopup>();
     components.Register<ShopPopup>();

@@ -1,6 +1,7 @@
 // vellgate-test-backend [--idle-seconds N] [--settings FILE]
 //                       [--settings-fault stall|drip|503]
-//                       [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]:
+//                       [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]
+//                       [--ad-outcomes OUTCOME[,OUTCOME...]] [--ad-no-fill]:
 // runs the local test backend: its http and https listeners and its three
 // SNTP responders (127.0.0.1, 127.0.0.2 and 127.0.0.3 at one port). Prints
 // "http=<port> https=<port> ca=<file>" on the first line, then one line
@@ -14,8 +15,12 @@
 // default): good, silent, or one of the broken replies a client must refuse
 // (short, client-mode, version1, stratum0, leap3, zero-transmit,
 // wrong-originate, other-port). The last line, "store=<url> store-key=<file>",
-// names the store responder's address and the file of its receipt key.
+// names the store responder's address and the file of its receipt key, and
+// "ads=<url>" the ad responder's: its videos fill (never with --ad-no-fill)
+// and play the --ad-outcomes in order, then EarnedThenClosed.
 
+#include "engine/platform/RewardedVideo.h"
+#include "test-backend/AdResponder.h"
 #include "test-backend/NtpResponder.h"
 #include "test-backend/StoreResponder.h"
 #include "test-backend/TestBackend.h"
@@ -35,6 +40,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -73,11 +79,21 @@ const char* NameOf(NtpMode mode) {
     return "?";
 }
 
+bool IsOutcome(const std::string& name) {
+    using Outcome = Engine::RewardedVideo::Outcome;
+    for (Outcome o : {Outcome::EarnedThenClosed, Outcome::ClosedWithoutReward, Outcome::FailedToShow,
+                      Outcome::RewardAfterClose, Outcome::ClosedTwice, Outcome::Late, Outcome::NoEnd})
+        if (Engine::RewardedVideo::OutcomeName(o) == name) return true;
+    return false;
+}
+
 int Usage() {
     std::cerr
         << "usage: vellgate-test-backend [--idle-seconds N] [--settings FILE] [--settings-fault stall|drip|503]\n"
            "                             [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]\n"
-           "modes: good silent short client-mode version1 stratum0 leap3 zero-transmit wrong-originate other-port\n";
+           "                             [--ad-outcomes OUTCOME[,OUTCOME...]] [--ad-no-fill]\n"
+           "modes: good silent short client-mode version1 stratum0 leap3 zero-transmit wrong-originate other-port\n"
+           "outcomes: EarnedThenClosed ClosedWithoutReward FailedToShow RewardAfterClose ClosedTwice Late NoEnd\n";
     return 2;
 }
 
@@ -96,6 +112,8 @@ int main(int argc, char** argv) {
     std::string settingsFault;
     double ntpSkew = 0.0;
     NtpMode modes[NtpResponder::Count] = {NtpMode::Good, NtpMode::Good, NtpMode::Good};
+    std::vector<std::string> adOutcomes;
+    bool adFill = true;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -125,6 +143,18 @@ int main(int argc, char** argv) {
                 }
                 modes[index++] = *mode;
             }
+        } else if (arg == "--ad-outcomes" && hasValue) {
+            std::istringstream list(argv[++i]);
+            std::string name;
+            while (std::getline(list, name, ',')) {
+                if (!IsOutcome(name)) {
+                    std::cerr << "--ad-outcomes takes known outcomes, not " << name << "\n";
+                    return Usage();
+                }
+                adOutcomes.push_back(name);
+            }
+        } else if (arg == "--ad-no-fill") {
+            adFill = false;
         } else {
             return Usage();
         }
@@ -163,11 +193,16 @@ int main(int argc, char** argv) {
     Vellgate::Tools::TestBackend::TestBackend backend;
     NtpResponder ntp;
     std::optional<Vellgate::Tools::TestBackend::StoreResponder> store;
+    Vellgate::Tools::TestBackend::AdResponder ads;
+    ads.SetFill(adFill);
+    for (const std::string& outcome : adOutcomes)
+        ads.ScriptOutcome(outcome);
     try {
         backend.Start();
         ntp.Start();
         store.emplace();
         store->Install(backend);
+        ads.Install(backend);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
@@ -182,6 +217,7 @@ int main(int argc, char** argv) {
         std::cout << "ntp=" << NtpResponder::Host(i) << ":" << ntp.port() << " mode=" << NameOf(modes[i])
                   << " skew=" << ntpSkew << "\n";
     std::cout << "store=" << backend.httpUrl("/") << " store-key=" << store->keyFile().string() << "\n";
+    std::cout << "ads=" << backend.httpUrl("/") << "\n";
     std::cout << std::flush;
     // Time requests count as activity like web requests do.
     int ntpRequests = 0;

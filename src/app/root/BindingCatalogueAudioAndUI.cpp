@@ -44,6 +44,8 @@
 #include "shop/AdBackgroundPopup.h"
 #include "shop/AdsDisabledPopup.h"
 #include "shop/AgeGateScreen.h"
+#include "shop/ConsentDetailsPopup.h"
+#include "shop/ConsentPopup.h"
 #include "shop/ConsentScreen.h"
 #include "shop/IAdSystem.h"
 #include "shop/NoVideosPopup.h"
@@ -318,6 +320,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Shop::AdBackgroundPopup>(r, "adBackgroundPopup");
     BindPopup<Shop::NoVideosPopup>(r, "noVideosPopup");
     BindPopup<Shop::AdsDisabledPopup>(r, "adsDisabledPopup");
+    BindPopup<Shop::ConsentPopup>(r, "consentPopup");
+    BindPopup<Shop::ConsentDetailsPopup>(r, "consentDetailsPopup");
     BindPopup<UI::Run::LeavePopup>(r, "leavePopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.

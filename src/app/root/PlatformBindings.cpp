@@ -1,6 +1,7 @@
 #include "app/root/PlatformBindings.h"
 
 #include "analytics/IAdAnalytics.h"
+#include "app/build/BuildInformation.h"
 #include "app/build/DefaultSignatureProvider.h"
 #include "app/device/DeviceUtilitySimulated.h"
 #include "app/root/StartupSettings.h"
@@ -11,7 +12,10 @@
 #include "core/app/IDeviceUtility.h"
 #include "core/injection/Resolver.h"
 #include "core/timing/IDispatcher.h"
+#include "core/timing/IUpdate.h"
+#include "core/timing/StaticUpdater.h"
 #include "economy/WeightAdjustmentService.h"
+#include "engine/net/WebStoreTransport.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/MachineClock.h"
 #include "engine/platform/PlatformJournal.h"
@@ -49,6 +53,23 @@ namespace Vellgate::App::Root {
 using Core::Injection::Resolver;
 using Online::IOnlineSettings;
 using Online::SettingsData;
+
+namespace {
+
+// A web transport whose answers are taken once a frame by the central
+// updater, on the main thread.
+struct PolledTransport final : Core::Timing::IUpdate {
+    PolledTransport(std::string baseUrl, std::string route) : transport(std::move(baseUrl), std::move(route)) {
+        Core::Timing::StaticUpdater::instance().RegisterForUpdate(this);
+    }
+    void DoUpdate(float deltaTime) override {
+        (void)deltaTime;
+        transport.Poll();
+    }
+    Engine::WebStoreTransport transport;
+};
+
+} // namespace
 
 void PlatformBindings::BindPlatformSpecificServices(Resolver& r) {
     // The desktop build is the "any other platform" branch. Notifications,
@@ -139,16 +160,22 @@ void PlatformBindings::BindAdSystem(Resolver& r, const StartupSettings& settings
     // The ad network's stand-in records into a journal and answers from a
     // script of its own (tests reach both through it); its events arrive on
     // the game's worker pool (or the executor the settings name), as a
-    // device's SDK raises them off the main thread. Without an ad address
+    // device's SDK raises them off the main thread. With an ad address
+    // (a test backend's ad responder) what the script leaves open is asked
+    // there, the answers taken once a frame on the main thread; without one
     // nothing fills.
     const std::shared_ptr<Engine::IExecutor> eventExecutor = settings.rewardedVideoExecutor;
-    r.ResultOf([eventExecutor](std::shared_ptr<Engine::IExecutor> pool) {
+    const std::string adsUrl = settings.adsUrl;
+    r.ResultOf([eventExecutor, adsUrl](std::shared_ptr<Engine::IExecutor> pool) {
          std::shared_ptr<Engine::IExecutor> executor = eventExecutor ? eventExecutor : std::move(pool);
          auto journal = std::make_shared<Engine::PlatformJournal>();
          auto script = std::make_shared<Engine::PlatformScript>();
+         std::shared_ptr<PolledTransport> transport;
+         if (!adsUrl.empty()) transport = std::make_shared<PolledTransport>(adsUrl, "ads/v1/");
+         auto* sdk = new Engine::RewardedVideo(*journal, *script, *executor);
+         sdk->SetTransport(transport ? &transport->transport : nullptr);
          return std::shared_ptr<Engine::RewardedVideo>(
-             new Engine::RewardedVideo(*journal, *script, *executor),
-             [journal, script, executor](Engine::RewardedVideo* sdk) { delete sdk; });
+             sdk, [journal, script, executor, transport](Engine::RewardedVideo* video) { delete video; });
      }).ResolvesOwnType();
     r.InstanceOf<Shop::PartnerNetworkSettingsUnsupported>().Resolves<Shop::IPartnerNetworkSettings>();
     const std::function<double()> realtime = settings.realtimeSinceStartup;
@@ -158,9 +185,11 @@ void PlatformBindings::BindAdSystem(Resolver& r, const StartupSettings& settings
                     std::shared_ptr<UI::Core::IUISystem> ui, std::shared_ptr<Core::App::IDeviceLocaleProvider> locale,
                     std::shared_ptr<Shop::IPartnerNetworkSettings> partner,
                     std::shared_ptr<Core::Timing::IDispatcher> dispatcher, std::shared_ptr<Engine::RewardedVideo> sdk) {
-             return std::make_shared<Shop::AdNetworkAdSystem>(std::move(analytics), std::move(onlineSettings),
-                                                              std::move(ui), std::move(locale), std::move(partner),
-                                                              std::move(dispatcher), std::move(sdk), realtime);
+             // The developers' test devices and placement, in development builds only.
+             return std::make_shared<Shop::AdNetworkAdSystem>(
+                 std::move(analytics), std::move(onlineSettings), std::move(ui), std::move(locale), std::move(partner),
+                 std::move(dispatcher), std::move(sdk), realtime,
+                 Shop::AdNetworkDevelopmentSettings::ForBuild(Build::BuildInformation::isDevelopmentBuildType()));
          })
         .Resolves<Shop::IAdSystem>()
         .And<Shop::AdNetworkAdSystem>();

@@ -54,6 +54,9 @@ struct StartupSettings {
     // against the public key in storeKeyFile, or the built-in one when empty.
     std::string storeUrl;
     std::filesystem::path storeKeyFile;
+    // The ad network's address ("http://127.0.0.1:PORT/" of a test
+    // backend's ad responder); empty: no video ever fills.
+    std::string adsUrl;
     // Limits of every web exchange: a connection not made in this time, or
     // one moving less than a byte a second for webLowSpeedSeconds, ends as
     // an error instead of waiting for ever.

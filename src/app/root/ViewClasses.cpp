@@ -7,6 +7,8 @@
 #include "shop/AdBackgroundPopup.h"
 #include "shop/AdsDisabledPopup.h"
 #include "shop/AgeGateScreen.h"
+#include "shop/ConsentDetailsPopup.h"
+#include "shop/ConsentPopup.h"
 #include "shop/ConsentScreen.h"
 #include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
@@ -50,6 +52,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");
     popups.Bind<Shop::NoVideosPopup>("noVideosPopup");
     popups.Bind<Shop::AdsDisabledPopup>("adsDisabledPopup");
+    popups.Bind<Shop::ConsentPopup>("consentPopup");
+    popups.Bind<Shop::ConsentDetailsPopup>("consentDetailsPopup");
     popups.Bind<UI::Run::LeavePopup>("leavePopup");
 }
 

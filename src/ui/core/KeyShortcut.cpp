@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Toggle.h"
 #include "ui/core/View.h"
 
 #include <string>
@@ -21,13 +22,15 @@ bool KeyShortcut::armed() const {
     // The UI system blocks input through the event system during its
     // transitions.
     if (Engine::EventSystem* events = Engine::EventSystem::current(); events && !events->enabled()) return false;
-    const Engine::Button* button = GetComponent<Engine::Button>();
-    return button && button->interactable() && button->enabled() && sceneObject()->activeInHierarchy();
+    const Engine::Selectable* control = GetComponent<Engine::Button>();
+    if (!control) control = GetComponent<Engine::Toggle>();
+    return control && control->interactable() && control->enabled() && sceneObject()->activeInHierarchy();
 }
 
 void KeyShortcut::Update() {
     if (_key == Engine::KeyCode::None || !Engine::Input::GetKeyDown(_key) || !armed()) return;
-    GetComponent<Engine::Button>()->Click();
+    if (auto* button = GetComponent<Engine::Button>()) button->Click();
+    else GetComponent<Engine::Toggle>()->Click();
 }
 
 namespace {

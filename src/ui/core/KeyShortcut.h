@@ -1,8 +1,9 @@
 #pragma once
-// A key that presses the button on its own object, so a view is answered
-// with the keyboard through the same control the mouse uses: when the key
-// goes down while the button's view is in front (shown, in the foreground,
-// no popup over it) and the UI takes input, the button is clicked. A view
+// A key that presses the button (or flips the toggle) on its own object,
+// so a view is answered with the keyboard through the same control the
+// mouse uses: when the key goes down while the control's view is in front
+// (shown, in the foreground, no popup over it) and the UI takes input, the
+// control is clicked. A view
 // that came to the front this frame hears keys from the next frame on, so
 // one press answers one view. Escape is the back key's (the views' own
 // BackButtonPressed), not a shortcut's.

@@ -35,6 +35,7 @@
 #include "run/character/CollisionType.h"
 #include "run/level/Level.h"
 #include "shop/AdNetworkAdSystem.h"
+#include "test-backend/AdResponder.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
@@ -77,11 +78,13 @@ protected:
             limit);
     }
     // With ads, the game starts against the test backend, whose sample
-    // settings bring the video placements, and the ad network stand-in
-    // fills every load; its events come when the test runs them.
+    // settings bring the video placements and whose ad responder fills and
+    // plays the videos; the network's events come when the test runs them.
     void Start(bool withAds = false) {
         ASSERT_TRUE(game.PrepareReturningPlayer());
         if (withAds) {
+            adNetwork.Install(*backend);
+            game.settings.adsUrl = backend->httpUrl("/");
             std::ifstream sample(TestSupport::SourcePath("tools/test-backend/sample-settings.json"));
             backend->Script("/api/v2/settings",
                             SettingsAnswer({std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()}));
@@ -135,6 +138,7 @@ protected:
         game.Step(2);
     }
 
+    Tools::TestBackend::AdResponder adNetwork;
     StartupHarness game;
     std::shared_ptr<Engine::ManualExecutor> adEvents = std::make_shared<Engine::ManualExecutor>();
     Engine::ScriptedInputSource keys{160.0f};
@@ -211,11 +215,14 @@ TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
                     }));
 }
 
+// The video is the ad responder's: the first closed without a reward pays
+// nothing and leaves the button, the second watched doubles once.
 TEST_F(GameOverScreenStartupTest, DoubledCoinsArePaidOnceAndSurviveAKilledProcess) {
     Start(true);
     auto ads = Service::Get<Shop::AdNetworkAdSystem>();
     ASSERT_TRUE(ads);
-    ads->sdk().setFillByDefault(true);
+    adNetwork.ScriptOutcome("ClosedWithoutReward");
+    adNetwork.ScriptOutcome("EarnedThenClosed");
     ads->IsVideoAvailableAsync({});
     ASSERT_TRUE(StepUntil([&] { return ads->IsVideoAvailable(); }, 3000));
     PlayToGameOver(300);
@@ -224,9 +231,15 @@ TEST_F(GameOverScreenStartupTest, DoubledCoinsArePaidOnceAndSurviveAKilledProces
     const int balance = Wallet().GetCurrencyAmount(Coins());
     EXPECT_EQ(screen->_coinLabel->text(), std::to_string(earned));
 
-    ads->sdk().script().Enqueue("RewardedVideo.Show", "EarnedThenClosed");
+    screen->_doubleCoinsButton->Click();
+    ASSERT_TRUE(StepUntil([&] { return adNetwork.shows() == 1 && !ads->IsVideoPlaying(); }, 600));
+    EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balance) << "closed without a reward";
+    EXPECT_FALSE(screen->hasDoubledCoins());
+    ads->IsVideoAvailableAsync({});
+    ASSERT_TRUE(StepUntil([&] { return ads->IsVideoAvailable(); }, 3000)) << "the next video loads";
     screen->_doubleCoinsButton->Click();
     ASSERT_TRUE(StepUntil([&] { return screen->hasDoubledCoins(); }, 600));
+    EXPECT_EQ(adNetwork.shows(), 2);
     EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balance + earned);
     EXPECT_TRUE(screen->hasDoubledCoins());
     EXPECT_FALSE(screen->_doubleCoinsButton->sceneObject()->activeSelf());

@@ -3,11 +3,13 @@
 // a reward reported before the close), closes the background popup and
 // lets the next play start; a network that never reports the end leaves
 // the player a closable popup after its time-out; the energy video pays
-// once per watched video, also with the network's events on a worker.
+// once per watched video, also with the network's events on a worker, and
+// so it does with the videos of the test backend's ad responder.
 
 #include "SourceTree.h"
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
+#include "app/build/BuildInformation.h"
 #include "app/states/Autopilot.h"
 #include "economy/IEnergyService.h"
 #include "engine/platform/ManualExecutor.h"
@@ -15,13 +17,20 @@
 #include "engine/platform/PlatformScript.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "online/IAgeGate.h"
 #include "persistence/save/ISaveGame.h"
 #include "shop/AdBackgroundPopup.h"
 #include "shop/AdNetworkAdSystem.h"
+#include "shop/AdNetworkDevelopmentSettings.h"
 #include "shop/AdsDisabledPopup.h"
+#include "shop/ConsentPopup.h"
+#include "shop/ConsentToggle.h"
 #include "shop/NoVideosPopup.h"
+#include "test-backend/AdResponder.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +55,10 @@ class RewardedVideoStartup : public SuiteBackendTest {};
 
 struct RewardedVideoGame {
     RewardedVideoGame(const std::string& name, bool eventsOnWorker, const std::string& backendUrl,
-                      bool answerAgeGate = true)
+                      bool answerAgeGate = true, const std::string& adsUrl = {})
         : game(name) {
         game.answerAgeGate = answerAgeGate;
+        game.settings.adsUrl = adsUrl;
         if (!eventsOnWorker) game.settings.rewardedVideoExecutor = executor;
         game.settings.UseBackend(backendUrl);
         game.settings.offline = false;
@@ -141,7 +151,9 @@ TEST_F(RewardedVideoStartup, EveryEndingOfAPlayAnswersOnceAndTheNextPlayStarts) 
 // once, with the consent given: targeted ads, so no "npa" on the load.
 TEST_F(RewardedVideoStartup, AFirstStartStartsTheNetworkOnceAfterTheScreensWithTheConsentGiven) {
     backend->Script("/api/v2/settings", SettingsAnswer(Sample("sample-settings.json")));
-    RewardedVideoGame g("rewarded-video-first", false, backend->httpUrl("/"), false);
+    Tools::TestBackend::AdResponder network;
+    network.Install(*backend);
+    RewardedVideoGame g("rewarded-video-first", false, backend->httpUrl("/"), false, backend->httpUrl("/"));
     ASSERT_TRUE(g.started);
     const auto& journal = g.ads->sdk().journal();
     g.StepUntil([] { return false; }, 30);
@@ -154,9 +166,70 @@ TEST_F(RewardedVideoStartup, AFirstStartStartsTheNetworkOnceAfterTheScreensWithT
     g.StepUntil([] { return false; }, 30);
     EXPECT_EQ(Service::Get<Online::IAgeGate>()->appTrackingTransparencyStatus(), "NOT_DETERMINED");
     EXPECT_EQ(journal.CallsTo("RewardedVideo.Start"), Calls{{}});
-    EXPECT_EQ(journal.CallsTo("RewardedVideo.SetRequestConfiguration"), (Calls{{"false", "false", "MA", ""}}));
+    // The developers' test devices only in a development build.
+    const std::string devices =
+        App::Build::BuildInformation::isDevelopmentBuildType() ? "vellgate-dev-device-1,vellgate-dev-device-2" : "";
+    EXPECT_EQ(journal.CallsTo("RewardedVideo.SetRequestConfiguration"), (Calls{{"false", "false", "MA", devices}}));
+    const auto development = Shop::AdNetworkDevelopmentSettings::ForBuild(true);
+    EXPECT_EQ(development.testDeviceIds, (std::vector<std::string>{"vellgate-dev-device-1", "vellgate-dev-device-2"}));
+    EXPECT_EQ(development.testPlacementId, "sample-rewarded-test");
+    EXPECT_TRUE(Shop::AdNetworkDevelopmentSettings::ForBuild(false).testDeviceIds.empty()) << "none in release";
     EXPECT_EQ(journal.CallsTo("RewardedVideo.Load").front(), std::vector<std::string>{"sample-rewarded-targeted"});
+    ASSERT_TRUE(g.StepUntil([&] { return !network.log().empty(); }, 600));
+    EXPECT_EQ(network.log().front(), "load sample-rewarded-targeted fill") << "asked over the network";
     Engine::Object::Destroy(pilot);
+}
+
+// `--ads URL`: the responder fills every load and plays its scripted
+// outcomes in order; the energy pays for the two reported as watched.
+TEST_F(RewardedVideoStartup, TheAdRespondersVideosPlayTheirScriptedOutcomesAndTheEnergyPaysOncePerWatchedVideo) {
+    backend->Script("/api/v2/settings", SettingsAnswer(Sample("sample-settings.json")));
+    Tools::TestBackend::AdResponder network;
+    network.Install(*backend);
+    const std::vector<std::pair<std::string, bool>> plays{{"ClosedTwice", true},
+                                                          {"ClosedWithoutReward", false},
+                                                          {"FailedToShow", false},
+                                                          {"RewardAfterClose", false},
+                                                          {"EarnedThenClosed", true}};
+    for (const auto& [outcome, watched] : plays)
+        network.ScriptOutcome(outcome);
+    RewardedVideoGame g("rewarded-video-responder", true, backend->httpUrl("/"), true, backend->httpUrl("/"));
+    ASSERT_TRUE(g.started);
+    auto energy = Service::Get<Economy::IEnergyService>();
+    ASSERT_TRUE(energy->TryConsumeEnergy());
+    ASSERT_TRUE(energy->TryConsumeEnergy());
+    const int before = energy->energyAmount();
+    for (const auto& [outcome, watched] : plays) {
+        ASSERT_TRUE(g.Loaded()) << outcome;
+        std::vector<bool> answers;
+        energy->TryWatchAdForEnergy([&](bool w) { answers.push_back(w); });
+        ASSERT_TRUE(g.StepUntil([&] { return !answers.empty() && !g.ads->IsVideoPlaying(); })) << outcome;
+        g.StepUntil([] { return false; }, 30);
+        EXPECT_EQ(answers, std::vector<bool>{watched}) << outcome;
+    }
+    EXPECT_EQ(energy->energyAmount(), before + 2 * energy->amountOfEnergyGainedForAd());
+    EXPECT_EQ(network.shows(), 5);
+    EXPECT_EQ(g.ads->sdk().journal().CallsTo("RewardedVideo.Show").size(), 5u);
+}
+
+// A responder that fills nothing: every load fails with its message and
+// a play offers the no-videos popup.
+TEST_F(RewardedVideoStartup, AnAdResponderWithoutFillLeavesNoVideo) {
+    backend->Script("/api/v2/settings", SettingsAnswer(Sample("sample-settings.json")));
+    Tools::TestBackend::AdResponder network;
+    network.SetFill(false);
+    network.Install(*backend);
+    RewardedVideoGame g("rewarded-video-no-fill", false, backend->httpUrl("/"), true, backend->httpUrl("/"));
+    ASSERT_TRUE(g.started);
+    g.ads->IsVideoAvailableAsync({});
+    ASSERT_TRUE(g.StepUntil([&] { return network.loads() >= 2; }, 1200)) << "a failed load is tried again";
+    EXPECT_FALSE(g.ads->IsVideoAvailable());
+    EXPECT_EQ(network.log().front(), "load sample-rewarded-targeted failed No fill");
+    std::vector<bool> answers;
+    g.ads->TryPlayVideo("TestPlacement", [&](bool watched) { answers.push_back(watched); });
+    g.game.Step();
+    EXPECT_NE(dynamic_cast<Shop::NoVideosPopup*>(Service::Get<UI::Core::IUISystem>()->currentPopup()), nullptr);
+    EXPECT_EQ(network.shows(), 0);
 }
 
 void EnergyVideoPaysOncePerWatchedVideo(bool eventsOnWorker, const std::string& backendUrl) {
@@ -284,6 +357,32 @@ TEST_F(RewardedVideoStartup, WithoutAVideoTheNoVideosPopupPollsClosesAfterASecon
     EXPECT_EQ(answers, std::vector<bool>{false}) << "the play's own result";
     EXPECT_EQ(none->GetResultString(), "Watched Video");
     EXPECT_EQ(current(), nullptr);
+}
+
+// Targeted ads withdrawn in the consent popup: the ad loaded for them is
+// not shown, the next load asks for the contextual placement without
+// personalised ads, and the network is not started again.
+TEST_F(RewardedVideoStartup, AConsentWithdrawnInThePopupAppliesToTheNextLoad) {
+    backend->Script("/api/v2/settings", SettingsAnswer(Sample("sample-settings.json")));
+    RewardedVideoGame g("rewarded-video-consent", false, backend->httpUrl("/"));
+    ASSERT_TRUE(g.started);
+    ASSERT_TRUE(g.Loaded());
+    const auto& journal = g.ads->sdk().journal();
+    ASSERT_EQ(journal.CallsTo("RewardedVideo.Load").back(), std::vector<std::string>{"sample-rewarded-targeted"});
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    auto& popup = ui->popups().Get<Shop::ConsentPopup>("consentPopup");
+    popup.Show();
+    ASSERT_TRUE(g.StepUntil([&] { return ui->currentPopup() == &popup; }, 120));
+    ASSERT_TRUE(popup._consentToggles[0].toggle->value());
+    popup._consentToggles[0].toggle->toggle()->Click();
+    popup._okButton->Click();
+    g.StepUntil([] { return false; }, 5);
+    EXPECT_FALSE(g.ads->IsVideoAvailable()) << "the targeted ad is not served any more";
+    ASSERT_TRUE(g.Loaded());
+    EXPECT_EQ(journal.CallsTo("RewardedVideo.Load").back(),
+              (std::vector<std::string>{"sample-rewarded-contextual", "npa=1"}));
+    EXPECT_EQ(journal.CallsTo("RewardedVideo.Start").size(), 1u);
+    EXPECT_FALSE(Service::Get<Online::IAgeGate>()->targetedAdsAllowed());
 }
 
 } // namespace

@@ -78,9 +78,10 @@ public:
         tap(point);
         Step(2);
     }
-    // The middle of a button's image as the screen shows it.
-    static Engine::Vector2 CentreOf(const Engine::Button& button) {
-        auto* image = button.GetComponent<Engine::Image>();
+    // The middle of a control's image (a button's, a toggle's) as the
+    // screen shows it.
+    static Engine::Vector2 CentreOf(const Engine::Component& control) {
+        auto* image = control.GetComponent<Engine::Image>();
         const auto corners = image->ScreenCorners(*image->canvas()->rootCanvas());
         return (corners[0] + corners[2]) * 0.5f;
     }

@@ -22,6 +22,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Toggle.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/PngFile.h"
 #include "engine/window/ScreenshotComparison.h"
@@ -29,11 +30,14 @@
 #include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/ISaveGame.h"
 #include "shop/AgeGateScreen.h"
+#include "shop/ConsentPopup.h"
 #include "shop/ConsentScreen.h"
+#include "shop/ConsentToggle.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/LoadingScreen.h"
+#include "ui/core/PopupResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISlider.h"
 #include "ui/core/UISystem.h"
@@ -220,12 +224,33 @@ struct GateAnswer {
     bool personalization;
 };
 
+// The consent rows' texts as both views draw them: header, text, details.
+const std::vector<std::string> ConsentRows{"Tailored ads",  "Ads picked for you from how you play", "More",
+                                           "Personal game", "Offers picked from how you play",      "More"};
+
+std::vector<std::string> ConsentScreenTexts() {
+    std::vector<std::string> texts{"Your choices"};
+    texts.insert(texts.end(), ConsentRows.begin(), ConsentRows.end());
+    texts.insert(texts.end(), {"Accept all", "Play", "Skip", "You can change these at any time in the settings."});
+    return texts;
+}
+
+// Over the menu's status bar (its two balances).
+std::vector<std::string> ConsentPopupTexts() {
+    std::vector<std::string> texts{"Your privacy choices"};
+    texts.insert(texts.end(), ConsentRows.begin(), ConsentRows.end());
+    texts.insert(texts.end(), {"OK", "0", "0"});
+    return texts;
+}
+
 TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
     for (const GateAnswer& c :
          {GateAnswer{"keys", true, 30, true, true}, GateAnswer{"clicks", false, 20, true, false}}) {
         SCOPED_TRACE(c.name);
         ViewsFlow flow(std::string("gate-") + c.name);
         flow.harness.answerAgeGate = false;
+        // The menu's world behind the consent popup is drawn from the seed.
+        Engine::Random::ResetShared(7);
         Drive(flow);
         ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
         auto age = Service::Get<Vellgate::Shop::AgeGateScreen>();
@@ -256,9 +281,11 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
         ASSERT_TRUE(flow.StepUntil(
             [&] { return flow.Ui().currentScreen() == consent.get() && ViewsFlow::Settled(consent.get()); }, 120));
         if (c.byKeys) {
+            EXPECT_TRUE(Matches("consent_screen.png")) << "both toggles off, the play button's two lines";
+            EXPECT_EQ(DrawnTexts(), ConsentScreenTexts());
             flow.Press(Engine::KeyCode::Return);
         } else {
-            flow.Tap(ViewsFlow::CentreOf(*consent->_adsToggle));
+            flow.Tap(ViewsFlow::CentreOf(*consent->_consentToggles[0].toggle->toggle()));
             flow.Tap(ViewsFlow::CentreOf(*consent->_playButton));
         }
         ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300)) << "the gate has ended";
@@ -266,6 +293,20 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
         EXPECT_EQ(user.userAge(), c.age);
         EXPECT_EQ(user.targetedAdsAllowed(), c.targetedAds);
         EXPECT_EQ(user.gamePersonalizationAllowed(), c.personalization);
+        if (c.byKeys) {
+            // Later, from the settings: the consent popup with the answers given.
+            auto& popup = flow.Ui().popups().Get<Vellgate::Shop::ConsentPopup>("consentPopup");
+            popup.Show();
+            ASSERT_TRUE(
+                flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+            flow.Step(10);
+            EXPECT_TRUE(Matches("consent_popup.png")) << "both consents on, over the blurred menu";
+            EXPECT_EQ(DrawnTexts(), ConsentPopupTexts());
+            EXPECT_TRUE(popup._consentToggles[0].toggle->value());
+            EXPECT_TRUE(popup._consentToggles[1].toggle->value());
+            flow.Tap(ViewsFlow::CentreOf(*popup._okButton));
+            ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
+        }
         flow.Press(Engine::KeyCode::Return);
         EXPECT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 30)) << "now Enter starts the run";
         Undrive();

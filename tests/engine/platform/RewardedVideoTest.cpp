@@ -1,12 +1,15 @@
 // The rewarded-video stand-in: fills and failures from the script, each
 // scripted play's events in order, raised only on the executor, and nothing
-// heard after the listeners are dropped.
+// heard after the listeners are dropped; over a transport, the test
+// backend's ad responder answers what the script leaves open.
 
 #include "engine/platform/RewardedVideo.h"
 
+#include "engine/platform/IStoreTransport.h"
 #include "engine/platform/ManualExecutor.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
+#include "test-backend/AdResponder.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,79 @@ TEST_F(RewardedVideoFixture, StartCompletesOnTheExecutorAndTheConfigurationIsJou
     EXPECT_EQ(sdk.requestConfiguration().maxAdContentRating, "PG");
     EXPECT_EQ(journal.CallsTo("RewardedVideo.SetRequestConfiguration"),
               (std::vector<std::vector<std::string>>{{"true", "false", "PG", "device-1,device-2"}}));
+}
+
+// Answers a send when the test says so, from the responder (or not at all:
+// a responder that is down).
+struct HeldTransport final : IStoreTransport {
+    void Send(const std::string& operation, std::string body, Answer answer) override {
+        sent.push_back(operation + " " + body);
+        held.emplace_back(std::move(answer), responder ? responder->Answer(operation, body) : std::string());
+    }
+    void AnswerAll() {
+        auto answers = std::move(held);
+        held.clear();
+        for (auto& [answer, text] : answers)
+            answer(responder != nullptr, text);
+    }
+    Vellgate::Tools::TestBackend::AdResponder* responder = nullptr;
+    std::vector<std::string> sent;
+    std::vector<std::pair<Answer, std::string>> held;
+};
+
+TEST_F(RewardedVideoFixture, OverATransportTheResponderFillsAndPlaysItsOutcomesAndTheScriptStillComesFirst) {
+    Vellgate::Tools::TestBackend::AdResponder responder;
+    HeldTransport transport;
+    transport.responder = &responder;
+    sdk.SetTransport(&transport);
+    responder.ScriptLoadFailure("Internal error");
+    responder.ScriptOutcome("ClosedWithoutReward");
+    responder.SetPaid(1500, "USD", 3);
+    auto ad = Listening("unit");
+
+    ad->Load({{"npa", "1"}});
+    transport.AnswerAll();
+    executor.RunPending();
+    ad->Load();
+    executor.RunPending();
+    EXPECT_EQ(heard, std::vector<std::string>{"failedToLoad Internal error"}) << "no fill before the answer";
+    transport.AnswerAll();
+    executor.RunPending();
+    ad->Show();
+    transport.AnswerAll();
+    executor.RunPending();
+    EXPECT_EQ(heard, (std::vector<std::string>{"failedToLoad Internal error", "loaded", "opening", "paid 1500 USD 3",
+                                               "closed"}));
+    EXPECT_EQ(responder.log(), (std::vector<std::string>{"load unit npa=1 failed Internal error", "load unit fill",
+                                                         "show unit ClosedWithoutReward"}));
+
+    heard.clear();
+    script.Enqueue("RewardedVideo.Load", "fill");
+    ad->Load();
+    executor.RunPending();
+    EXPECT_EQ(heard, std::vector<std::string>{"loaded"}) << "scripted: not sent";
+    EXPECT_EQ(transport.sent.size(), 3u);
+}
+
+TEST_F(RewardedVideoFixture, OverATransportWithoutAnAnswerALoadHasNoFillAndAShowFails) {
+    HeldTransport transport;
+    sdk.SetTransport(&transport);
+    auto ad = Listening("unit");
+    ad->Load();
+    transport.AnswerAll();
+    executor.RunPending();
+    script.Enqueue("RewardedVideo.Load", "fill");
+    ad->Load();
+    executor.RunPending();
+    ad->Show();
+    transport.AnswerAll();
+    executor.RunPending();
+    EXPECT_EQ(heard, (std::vector<std::string>{"failedToLoad No fill", "loaded", "failedToShow Network error"}));
+    // A request the responder cannot read plays nothing.
+    Vellgate::Tools::TestBackend::AdResponder responder;
+    for (const char* body : {"", "show\n", "load placementId=%zz\n"})
+        EXPECT_EQ(responder.Answer("show", body), "error message=Invalid%20request\n") << body;
+    EXPECT_EQ(responder.shows(), 0);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/VertexHelper.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,31 @@ TEST_F(EventSystemTest, TapPressesReleasesAndClicks) {
     script.Tap(4, {50, 350}); // upper half: nothing there
     Run(6);
     EXPECT_EQ(log, (std::vector<std::string>{"down 50", "up 50", "click 50"}));
+}
+
+// A toggle flips on each tap while interactable, tells each change once,
+// and its check mark follows; a silent set tells nothing.
+TEST_F(EventSystemTest, ATapFlipsAToggleAndItsMarkFollows) {
+    auto* toggle = image->sceneObject()->AddComponent<Toggle>();
+    auto* mark = RectTransform::Create("Mark", image->transform())->AddComponent<Image>();
+    toggle->_graphic = mark;
+    toggle->setIsOnWithoutNotify(false);
+    std::vector<bool> told;
+    auto subscription = toggle->onValueChanged().Subscribe([&told](bool on) { told.push_back(on); });
+    script.Tap(1, {50, 50});
+    Run(3);
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_TRUE(mark->enabled());
+    toggle->setInteractable(false);
+    script.Tap(4, {50, 50});
+    Run(3);
+    EXPECT_TRUE(toggle->isOn()) << "not interactable";
+    toggle->setInteractable(true);
+    toggle->setIsOn(true);
+    toggle->Click();
+    toggle->setIsOnWithoutNotify(true);
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(mark->enabled());
 }
 
 TEST_F(EventSystemTest, DragPastTheThresholdStartsADragAndCancelsTheClick) {

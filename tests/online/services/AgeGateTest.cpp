@@ -9,6 +9,8 @@
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
 #include "engine/platform/TrackingConsentPrompt.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Toggle.h"
 #include "online/AgeRestrictions.h"
 #include "online/NoAppTrackingTransparency.h"
 #include "online/PromptAppTrackingTransparency.h"
@@ -17,6 +19,7 @@
 #include "shop/ATTScreen.h"
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
+#include "shop/ConsentToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -131,12 +134,21 @@ TEST_F(AgeGateTest, AnAdultIsAskedForConsentAndTheScreenSaysHowItWasGiven) {
         bool trackingScreen;
     };
     const Row rows[] = {
-        {"skip", [](Shop::ConsentScreen& s) { s.Skip(); }, false, false, "Skip", false},
-        {"accept untouched", [](Shop::ConsentScreen& s) { s.Play(); }, true, true, "SelectAll", true},
+        {"skip", [](Shop::ConsentScreen& s) { s.OnSkipPressed(); }, false, false, "Skip", false},
+        {"accept untouched", [](Shop::ConsentScreen& s) { s.OnPlayPressed(); }, true, true, "SelectAll", true},
         {"custom",
          [](Shop::ConsentScreen& s) {
-             s.SetGamePersonalization(true);
-             s.Play();
+             // The two consent rows as the template holds them; the
+             // second switched on.
+             for (int i = 0; i < 2; ++i) {
+                 Engine::SceneObject* object = Engine::SceneObject::Create("ConsentRow");
+                 auto* row = object->AddComponent<Shop::ConsentToggle>();
+                 row->_toggle = object->AddComponent<Engine::Toggle>();
+                 s._consentToggles.push_back({row});
+             }
+             s._consentToggles[1].toggle->toggle()->setIsOn(true);
+             s.OnConsentChanged();
+             s.OnPlayPressed();
          },
          false, true, "Custom", false},
     };
