@@ -1,6 +1,7 @@
 // vellgate-test-backend [--idle-seconds N] [--settings FILE]
 //                       [--settings-fault stall|drip|503]
-//                       [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]:
+//                       [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]
+//                       [--store-pending PRODUCT]...:
 // runs the local test backend: its http and https listeners and its three
 // SNTP responders (127.0.0.1, 127.0.0.2 and 127.0.0.3 at one port). Prints
 // "http=<port> https=<port> ca=<file>" on the first line, then one line
@@ -15,6 +16,11 @@
 // (short, client-mode, version1, stratum0, leap3, zero-transmit,
 // wrong-originate, other-port). The last line, "store=<url> store-key=<file>",
 // names the store responder's address and the file of its receipt key.
+// Each --store-pending PRODUCT adds a purchase of the product made elsewhere
+// and not confirmed yet (the store delivers it at the game's next start),
+// printed as "store-pending=<transaction> product=<product>" after that
+// line; every confirm the store then takes prints
+// "store-confirmed=<transaction> count=<n>".
 
 #include "test-backend/NtpResponder.h"
 #include "test-backend/StoreResponder.h"
@@ -30,11 +36,13 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -77,6 +85,7 @@ int Usage() {
     std::cerr
         << "usage: vellgate-test-backend [--idle-seconds N] [--settings FILE] [--settings-fault stall|drip|503]\n"
            "                             [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]\n"
+           "                             [--store-pending PRODUCT]...\n"
            "modes: good silent short client-mode version1 stratum0 leap3 zero-transmit wrong-originate other-port\n";
     return 2;
 }
@@ -96,6 +105,7 @@ int main(int argc, char** argv) {
     std::string settingsFault;
     double ntpSkew = 0.0;
     NtpMode modes[NtpResponder::Count] = {NtpMode::Good, NtpMode::Good, NtpMode::Good};
+    std::vector<std::string> storePending;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -103,6 +113,8 @@ int main(int argc, char** argv) {
             idleSeconds = std::strtol(argv[++i], nullptr, 10);
         } else if (arg == "--settings" && hasValue) {
             settingsFile = argv[++i];
+        } else if (arg == "--store-pending" && hasValue) {
+            storePending.emplace_back(argv[++i]);
         } else if (arg == "--settings-fault" && hasValue) {
             settingsFault = argv[++i];
         } else if (arg == "--ntp-skew" && hasValue) {
@@ -182,6 +194,13 @@ int main(int argc, char** argv) {
         std::cout << "ntp=" << NtpResponder::Host(i) << ":" << ntp.port() << " mode=" << NameOf(modes[i])
                   << " skew=" << ntpSkew << "\n";
     std::cout << "store=" << backend.httpUrl("/") << " store-key=" << store->keyFile().string() << "\n";
+    for (const std::string& product : storePending)
+        std::cout << "store-pending=" << store->AddPendingTransaction(product) << " product=" << product << "\n";
+    std::mutex printing;
+    store->SetConfirmHandler([&printing](const Vellgate::Tools::TestBackend::StoreTransaction& t) {
+        std::lock_guard lock(printing);
+        std::cout << "store-confirmed=" << t.id << " count=" << t.confirmCount + 1 << "\n" << std::flush;
+    });
     std::cout << std::flush;
     // Time requests count as activity like web requests do.
     int ntpRequests = 0;

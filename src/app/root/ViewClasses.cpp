@@ -1,5 +1,6 @@
 #include "app/root/ViewClasses.h"
 
+#include "debug/OverlayPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -51,6 +52,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::NoVideosPopup>("noVideosPopup");
     popups.Bind<Shop::AdsDisabledPopup>("adsDisabledPopup");
     popups.Bind<UI::Run::LeavePopup>("leavePopup");
+    popups.Bind<Debug::OverlayPopup>("overlayPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
