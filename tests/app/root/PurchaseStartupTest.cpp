@@ -156,12 +156,24 @@ TEST(PurchaseStartup, APurchaseIsRecordedPaidAndOnDiskBeforeItsConfirm) {
     EXPECT_EQ(item->currency(), "EUR");
 
     std::vector<std::string> events;
-    auto succeeded =
-        service->purchaseSucceeded().Subscribe([&](const std::string& id) { events.push_back("ok " + id); });
-    auto failed = service->purchaseFailed().Subscribe([&](const std::string& id) { events.push_back("failed " + id); });
-    const int before = g.Keys();
     auto save = Service::Get<Persistence::Save::ISaveGame>();
     const int counted = save->inApp().consumablePurchaseCount();
+    ASSERT_EQ(save->inApp().GetPurchaseHistoryAggregated(), "");
+    // The steps as the game takes them: the history entry, then the payout
+    // under the service's source, then the counter; the confirm is asked for
+    // before purchaseSucceeded.
+    auto succeeded = service->purchaseSucceeded().Subscribe([&](const std::string& id) {
+        events.push_back("ok " + id);
+        events.push_back("confirms asked " + std::to_string(g.JournalCount("Store.ConfirmPendingPurchase")));
+    });
+    auto failed = service->purchaseFailed().Subscribe([&](const std::string& id) { events.push_back("failed " + id); });
+    auto paid = Service::Get<Economy::Wallet>()->onChanged().Subscribe([&](const std::string& source) {
+        if (source != "InAppPurchaseService") return;
+        events.push_back("paid by " + source +
+                         (save->inApp().GetPurchaseHistoryAggregated().empty() ? "" : ", recorded") +
+                         (save->inApp().consumablePurchaseCount() == counted ? ", not counted" : ", counted"));
+    });
+    const int before = g.Keys();
     ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
     // A second tap while the first is under way starts nothing.
     ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
@@ -172,7 +184,8 @@ TEST(PurchaseStartup, APurchaseIsRecordedPaidAndOnDiskBeforeItsConfirm) {
 
     const auto table = g.responder.transactions();
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(events, std::vector<std::string>{std::string("ok ") + KeyPack});
+    EXPECT_EQ(events, (std::vector<std::string>{"paid by InAppPurchaseService, recorded, not counted",
+                                                std::string("ok ") + KeyPack, "confirms asked 1"}));
     EXPECT_EQ(g.Keys(), before + g.PackKeys());
     EXPECT_TRUE(save->inApp().DoesTransactionExistInHistory(table[0].id));
     EXPECT_EQ(save->inApp().consumablePurchaseCount(), counted + 1);
