@@ -5,11 +5,14 @@
 // tools/content-check) call them before content loads.
 
 namespace Engine {
+class ComponentFactory;
 class TypeRegistry;
-}
+} // namespace Engine
 
 namespace Vellgate::Debug {
 
 void RegisterDebugTypes(Engine::TypeRegistry& registry);
+// The debug views content templates hold (the overlay popup).
+void RegisterDebugComponents(Engine::ComponentFactory& components);
 
 } // namespace Vellgate::Debug

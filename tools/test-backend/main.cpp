@@ -1,7 +1,8 @@
 // vellgate-test-backend [--idle-seconds N] [--settings FILE]
 //                       [--settings-fault stall|drip|503]
 //                       [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]
-//                       [--ad-outcomes OUTCOME[,OUTCOME...]] [--ad-no-fill]:
+//                       [--ad-outcomes OUTCOME[,OUTCOME...]] [--ad-no-fill]
+//                       [--store-pending PRODUCT]...:
 // runs the local test backend: its http and https listeners and its three
 // SNTP responders (127.0.0.1, 127.0.0.2 and 127.0.0.3 at one port). Prints
 // "http=<port> https=<port> ca=<file>" on the first line, then one line
@@ -18,6 +19,11 @@
 // names the store responder's address and the file of its receipt key, and
 // "ads=<url>" the ad responder's: its videos fill (never with --ad-no-fill)
 // and play the --ad-outcomes in order, then EarnedThenClosed.
+// Each --store-pending PRODUCT adds a purchase of the product made elsewhere
+// and not confirmed yet (the store delivers it at the game's next start),
+// printed as "store-pending=<transaction> product=<product>" after those
+// lines; every confirm the store then takes prints
+// "store-confirmed=<transaction> count=<n>".
 
 #include "engine/platform/RewardedVideo.h"
 #include "test-backend/AdResponder.h"
@@ -35,6 +41,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -92,6 +99,7 @@ int Usage() {
         << "usage: vellgate-test-backend [--idle-seconds N] [--settings FILE] [--settings-fault stall|drip|503]\n"
            "                             [--ntp-skew SECONDS] [--ntp-modes MODE[,MODE[,MODE]]]\n"
            "                             [--ad-outcomes OUTCOME[,OUTCOME...]] [--ad-no-fill]\n"
+           "                             [--store-pending PRODUCT]...\n"
            "modes: good silent short client-mode version1 stratum0 leap3 zero-transmit wrong-originate other-port\n"
            "outcomes: EarnedThenClosed ClosedWithoutReward FailedToShow RewardAfterClose ClosedTwice Late NoEnd\n";
     return 2;
@@ -114,6 +122,7 @@ int main(int argc, char** argv) {
     NtpMode modes[NtpResponder::Count] = {NtpMode::Good, NtpMode::Good, NtpMode::Good};
     std::vector<std::string> adOutcomes;
     bool adFill = true;
+    std::vector<std::string> storePending;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -121,6 +130,8 @@ int main(int argc, char** argv) {
             idleSeconds = std::strtol(argv[++i], nullptr, 10);
         } else if (arg == "--settings" && hasValue) {
             settingsFile = argv[++i];
+        } else if (arg == "--store-pending" && hasValue) {
+            storePending.emplace_back(argv[++i]);
         } else if (arg == "--settings-fault" && hasValue) {
             settingsFault = argv[++i];
         } else if (arg == "--ntp-skew" && hasValue) {
@@ -218,6 +229,13 @@ int main(int argc, char** argv) {
                   << " skew=" << ntpSkew << "\n";
     std::cout << "store=" << backend.httpUrl("/") << " store-key=" << store->keyFile().string() << "\n";
     std::cout << "ads=" << backend.httpUrl("/") << "\n";
+    for (const std::string& product : storePending)
+        std::cout << "store-pending=" << store->AddPendingTransaction(product) << " product=" << product << "\n";
+    std::mutex printing;
+    store->SetConfirmHandler([&printing](const Vellgate::Tools::TestBackend::StoreTransaction& t) {
+        std::lock_guard lock(printing);
+        std::cout << "store-confirmed=" << t.id << " count=" << t.confirmCount + 1 << "\n" << std::flush;
+    });
     std::cout << std::flush;
     // Time requests count as activity like web requests do.
     int ntpRequests = 0;

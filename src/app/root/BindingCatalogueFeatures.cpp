@@ -285,7 +285,7 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         .And<Hideout::Upgrades::IVaultService>();
     // 165. PiggyBankService -> IPiggyBankService; PiggyBankData argument: payload piggyBankData (a new
     //   asset's defaults when it names none). Its notices go to the slide-in registry as
-    //   "piggyBankNoticeSlideIn".
+    //   "piggyBankNoticeSlideIn" with isFull.
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
                     std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Economy::Wallet> wallet,
                     std::shared_ptr<Online::IDateTimeProvider> clock,
@@ -299,8 +299,9 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              d.featureUnlockAnalytics = r.Get<Analytics::IFeatureUnlockAnalytics>();
          std::weak_ptr<UI::Menu::SlideInRegistry> slideIns;
          if (r.HasBinding<UI::Menu::SlideInRegistry>()) slideIns = r.Get<UI::Menu::SlideInRegistry>();
-         d.enqueueNotice = [slideIns](bool) {
-             if (auto registry = slideIns.lock()) registry->Enqueue("piggyBankNoticeSlideIn");
+         d.enqueueNotice = [slideIns](bool isFull) {
+             if (auto registry = slideIns.lock())
+                 registry->Enqueue("piggyBankNoticeSlideIn", UI::Menu::PiggyBankNoticeSlideInPayload{isFull});
          };
          auto data = payload->piggyBankData ? Unowned(payload->piggyBankData)
                                             : std::make_shared<LiveOps::Progression::PiggyBankData>();

@@ -1,5 +1,6 @@
 #include "analytics/AdsTracker.h"
 #include "analytics/ICharacterAnalytics.h"
+#include "analytics/IInAppAnalytics.h"
 #include "analytics/ITutorialAnalytics.h"
 #include "analytics/VaultAnalytics.h"
 #include "app/audio/ObstacleAudioInstance.h"
@@ -71,6 +72,7 @@
 #include "liveops/events/EventHub.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
+#include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
@@ -443,14 +445,15 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     //   Its runs as the economy's goals see them (distance run with a character).
     r.InstanceOf<Run::RunDistanceEvents>().Resolves<Economy::IRunDistanceEvents>();
     // 56. InAppPurchasePayoutService -> own type; a restore's message goes to the slide-in registry as
-    //   "messageSlideIn", a celebration to the popup registry's celebrationPopup.
+    //   "messageSlideIn" with its title and text, a celebration to the popup registry's celebrationPopup.
     r.ResultOf([&r](std::shared_ptr<Localization::IStrings> strings) {
          Shop::Services::InAppPurchasePayoutService::Dependencies d;
          d.strings = std::move(strings);
          std::weak_ptr<UI::Menu::SlideInRegistry> slideIns;
          if (r.HasBinding<UI::Menu::SlideInRegistry>()) slideIns = r.Get<UI::Menu::SlideInRegistry>();
-         d.showMessage = [slideIns](const std::string&, const std::string&) {
-             if (auto registry = slideIns.lock()) registry->Enqueue("messageSlideIn");
+         d.showMessage = [slideIns](const std::string& title, const std::string& message) {
+             if (auto registry = slideIns.lock())
+                 registry->Enqueue("messageSlideIn", UI::Menu::MessageSlideInPayload{title, message});
          };
          if (r.HasBinding<UI::Core::IUISystem>() && r.HasBinding<Onboarding::CelebrationPopup>()) {
              d.ui = r.Get<UI::Core::IUISystem>();
@@ -482,6 +485,13 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
          d.enqueueSlideIn = [slideIns](const std::string& name) {
              if (auto registry = slideIns.lock()) registry->Enqueue(name);
          };
+         //   The purchase analytics, the contacting-store overlay's UI system and texts, the piggy bank
+         //   whose expiry a purchase of it holds off.
+         if (r.HasBinding<Analytics::IInAppAnalytics>()) d.analytics = r.Get<Analytics::IInAppAnalytics>();
+         if (r.HasBinding<UI::Core::IUISystem>()) d.ui = r.Get<UI::Core::IUISystem>();
+         if (r.HasBinding<Localization::IStrings>()) d.strings = r.Get<Localization::IStrings>();
+         if (r.HasBinding<LiveOps::Progression::IPiggyBankService>())
+             d.piggyBank = r.Get<LiveOps::Progression::IPiggyBankService>();
          // The service refers to the store: it keeps the store's owner.
          auto service = std::make_shared<Shop::Services::InAppPurchaseService>(std::move(d));
          return std::shared_ptr<Shop::Services::InAppPurchaseService>(

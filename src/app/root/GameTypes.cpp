@@ -69,6 +69,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Onboarding::RegisterOnboardingComponents(components);
     Onboarding::RegisterCelebrationComponents(components);
     Shop::RegisterShopComponents(components);
+    Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }
 

@@ -1,5 +1,6 @@
 #include "app/root/ViewClasses.h"
 
+#include "debug/OverlayPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -55,6 +56,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::ConsentPopup>("consentPopup");
     popups.Bind<Shop::ConsentDetailsPopup>("consentDetailsPopup");
     popups.Bind<UI::Run::LeavePopup>("leavePopup");
+    popups.Bind<Debug::OverlayPopup>("overlayPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

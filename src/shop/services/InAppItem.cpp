@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 namespace Vellgate::Shop::Services {
 
@@ -47,6 +48,7 @@ void InAppItem::Reflect(Engine::TypeBuilder<InAppItem>& t) {
         .Field("isMostPopular", &InAppItem::isMostPopular)
         .Field("itemName", &InAppItem::itemName)
         .Field("itemIcon", &InAppItem::itemIcon)
+        .Field("overrideFlow", &InAppItem::overrideFlow)
         .Field("showCelebration", &InAppItem::showCelebration);
 }
 

@@ -26,6 +26,9 @@ class TypeBuilder;
 namespace Vellgate::Localization {
 class IStrings;
 }
+namespace Vellgate::Onboarding {
+class AbstractCelebrationFlowBase;
+}
 
 namespace Vellgate::Shop::Services {
 
@@ -39,6 +42,9 @@ public:
     bool isMostPopular = false;
     Localization::StringIDKey itemName;
     std::string itemIcon;
+    // The celebration flow (a template's root flow) every reward of the
+    // payout is celebrated with; none: each reward kind's own.
+    Onboarding::AbstractCelebrationFlowBase* overrideFlow = nullptr;
     bool showCelebration = true;
 
     // The display name in the current language; empty without a key or text.

@@ -66,9 +66,14 @@ void InAppPurchasePayoutService::PayoutQueue() {
         _queuedInAppItems.pop_front();
         if (!item->showCelebration) return;
         Onboarding::CelebrationPopup::Payload payload;
-        for (const Economy::Loot& reward : item->loot)
-            payload.loot.push_back(
-                std::make_shared<InAppPresentationObject>(std::make_shared<const Economy::Loot>(reward), item));
+        payload.forceFlow = item->overrideFlow;
+        payload.inAppPayout = item;
+        for (const Economy::Loot& reward : item->loot) {
+            auto entry =
+                std::make_shared<Onboarding::PresentationObject>(std::make_shared<const Economy::Loot>(reward));
+            entry->inAppPayout = item;
+            payload.loot.push_back(std::move(entry));
+        }
         _d.nextFrame([alive = std::weak_ptr<bool>(_alive), show = _d.showCelebration, payload]() mutable {
             if (!alive.expired() && show) show(std::move(payload));
         });

@@ -12,6 +12,9 @@
 // pass (it leaves the queue uncelebrated) and the items behind it wait for
 // the next event or payout. Without a UI system nothing is celebrated.
 //
+// A celebration's payload: the item as inAppPayout, its overrideFlow as
+// the flow forced on every entry, one entry per reward naming the item.
+//
 // Main thread only.
 
 #include "engine/base/Subscription.h"
@@ -39,14 +42,6 @@ class IUISystem;
 namespace Vellgate::Shop::Services {
 
 class InAppItem;
-
-// One reward of a purchased item, as its celebration shows it.
-class InAppPresentationObject final : public Onboarding::PresentationObject {
-public:
-    InAppPresentationObject(std::shared_ptr<const Economy::Loot> reward, const InAppItem* inAppPayout)
-        : PresentationObject(std::move(reward)), inAppPayout(inAppPayout) {}
-    const InAppItem* inAppPayout;
-};
 
 class InAppPurchasePayoutService {
 public:

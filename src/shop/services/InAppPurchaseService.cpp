@@ -2,16 +2,23 @@
 
 #include "core/logging/Log.h"
 #include "core/timing/Timer.h"
+#include "debug/OverlayPopup.h"
 #include "engine/base/Errors.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/StoreReceipt.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/progression/IPiggyBankService.h"
+#include "localization/IStrings.h"
+#include "localization/StringID.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/InAppSave.h"
 #include "shop/services/InAppData.h"
 #include "shop/services/InAppItem.h"
 #include "shop/services/InAppPurchasePayoutService.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
 
+#include <charconv>
 #include <exception>
 
 namespace Vellgate::Shop::Services {
@@ -27,6 +34,38 @@ void LogError(const std::string& message) { PurchaseLog().Error(message); }
 
 // Seconds between the player's tap and the store's dialog.
 constexpr float PurchaseDelaySeconds = 0.5f;
+// Seconds the overlay stays after the store's answer.
+constexpr float OverlayHideDelaySeconds = 0.5f;
+
+// A price as the store writes it exactly: digits, optionally a point and
+// more digits.
+struct ExactDecimal {
+    std::string_view whole;
+    std::string_view fraction;
+};
+
+std::optional<ExactDecimal> ParseExactDecimal(std::string_view price) {
+    const std::size_t point = price.find('.');
+    const std::string_view whole = price.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : price.substr(point + 1);
+    auto digits = [](std::string_view text) {
+        for (char c : text)
+            if (c < '0' || c > '9') return false;
+        return true;
+    };
+    if (whole.empty() || whole.size() > 15 || !digits(whole) || !digits(fraction) ||
+        (point != std::string_view::npos && fraction.empty()))
+        return std::nullopt;
+    return ExactDecimal{whole, fraction};
+}
+
+// The price as a double, for the reports that take one; 0 when unreadable.
+double PriceAsDouble(std::string_view price) {
+    if (!ParseExactDecimal(price)) return 0.0;
+    double value = 0.0;
+    std::from_chars(price.data(), price.data() + price.size(), value);
+    return value;
+}
 
 } // namespace
 
@@ -148,6 +187,13 @@ void InAppPurchaseService::StartPurchase(const std::string& productId, const std
         return;
     }
     _purchaseInFlight = true;
+    const InAppItem& piggyBank = _d.inAppData->piggyBankInAppItem;
+    if (_d.piggyBank && !piggyBank.productId.empty() && productId == piggyBank.productId) {
+        // The bank's chips are what is being bought: they may not expire under way.
+        _d.piggyBank->PreventExpiration();
+        _piggyBankHeld = true;
+    }
+    ShowOverlay();
     Core::Timing::Timer::ExecuteWithDelay(PurchaseDelaySeconds,
                                           [this, alive = std::weak_ptr<bool>(_alive), productId, source] {
                                               if (alive.expired()) return;
@@ -214,6 +260,9 @@ InAppPurchaseService::Outcome InAppPurchaseService::PayoutRoutine(const Engine::
     }
     InAppItem* item = TryGetAvailableProduct(productId);
     if (item == nullptr) return {false, false, std::string(ErrorProductNotAvailable)};
+    if (!isRestore && _d.analytics)
+        _d.analytics->TrackStandardPurchase(productId, PriceAsDouble(purchased.metadata.localizedPrice),
+                                            purchased.metadata.isoCurrencyCode, true);
 
     inApp.AddTransactionToHistory(transactionId, productId);
     _d.payoutService->Payout(*item, PayoutSource, isRestore);
@@ -233,20 +282,53 @@ void InAppPurchaseService::FinishProcessed(const Engine::StoreProduct& purchased
     const std::string& productId = purchased.definition.id;
     if (outcome.paidOut && !outcome.unsaved) _d.store->ConfirmPendingPurchase(purchased);
     if (!source) {
-        if (!outcome.error) _purchaseRestored.Publish(productId);
+        if (!outcome.error) {
+            if (_d.analytics) _d.analytics->PurchaseRestored(productId);
+            _purchaseRestored.Publish(productId);
+        }
         return;
     }
+    EndActivePurchase();
     if (!outcome.error) {
+        ReportResult(productId, Analytics::InAppResult::Completed, source->source);
         _purchaseSucceeded.Publish(productId);
+        TrackPurchaseWithSignature(purchased, source->source);
         return;
     }
-    ReportFailure(productId, *outcome.error);
+    ReportFailure(productId, *outcome.error, source->source);
 }
 
-void InAppPurchaseService::ReportFailure(const std::string& productId, const std::string& error) {
+void InAppPurchaseService::ReportResult(const std::string& productId, Analytics::InAppResult result,
+                                        const std::string& source) {
+    if (!_d.analytics) return;
+    std::vector<std::string> mostPopular;
+    try {
+        for (const auto& [id, item] : _d.inAppData->allInAppItems())
+            if (item->isMostPopular) mostPopular.push_back(id);
+    } catch (const std::exception&) {
+        // A catalogue that cannot be read marks nothing.
+    }
+    _d.analytics->PurchaseResult(productId, result, source, mostPopular);
+}
+
+void InAppPurchaseService::ReportFailure(const std::string& productId, const std::string& error,
+                                         const std::string& source) {
     LogError("Purchase of " + productId + " failed: " + error);
+    ReportResult(productId, Analytics::InAppResult::Failed, source);
+    if (_d.analytics) _d.analytics->PurchaseError(productId, error, source);
     if (_d.enqueueSlideIn) _d.enqueueSlideIn(PurchaseFailedSlideIn);
     _purchaseFailed.Publish(productId);
+}
+
+void InAppPurchaseService::TrackPurchaseWithSignature(const Engine::StoreProduct& product, const std::string& source) {
+    if (!_d.analytics) return;
+    const Engine::StoreProductMetadata& metadata = product.metadata;
+    _d.analytics->GameMetricsTrackPurchase(
+        metadata.isoCurrencyCode, AmountInHundredths(metadata.localizedPrice).value_or(0), metadata.localizedTitle,
+        product.definition.id, source, product.receipt,
+        _d.appStore == AppStore::AndroidStore ? std::optional<std::string>(product.signature) : std::nullopt);
+    _d.analytics->AttributionTrackPurchase(metadata.isoCurrencyCode, PriceAsDouble(metadata.localizedPrice),
+                                           product.definition.id, metadata.localizedTitle);
 }
 
 void InAppPurchaseService::OnPurchaseFailed(const Engine::StoreProduct& product,
@@ -261,24 +343,78 @@ void InAppPurchaseService::OnPurchaseFailed(const Engine::StoreProduct& product,
         // The store says it was bought already: paid when its transaction is
         // in the history; the store is not asked to confirm here.
         Outcome outcome = PayoutRoutine(product, false);
-        FinishFailure(productId, outcome, false);
+        FinishFailure(productId, *source, outcome, false);
         return;
     }
-    FinishFailure(productId, {false, false, std::string(Engine::NameOf(reason))},
+    FinishFailure(productId, *source, {false, false, std::string(Engine::NameOf(reason))},
                   reason == Engine::StorePurchaseFailureReason::UserCancelled);
 }
 
-void InAppPurchaseService::FinishFailure(const std::string& productId, const Outcome& outcome, bool cancelled) {
+void InAppPurchaseService::FinishFailure(const std::string& productId, const Source& source, const Outcome& outcome,
+                                         bool cancelled) {
+    EndActivePurchase();
     if (outcome.paidOut) {
+        if (_d.analytics) _d.analytics->PurchaseRestored(productId);
         _purchaseRestored.Publish(productId);
         return;
     }
     if (cancelled) {
         LogError("Purchase cancelled");
+        ReportResult(productId, Analytics::InAppResult::Cancelled, source.source);
         _purchaseFailed.Publish(productId);
         return;
     }
-    ReportFailure(productId, outcome.error.value_or(std::string()));
+    ReportFailure(productId, outcome.error.value_or(std::string()), source.source);
+}
+
+void InAppPurchaseService::EndActivePurchase() {
+    HideOverlay();
+    if (_piggyBankHeld) {
+        _piggyBankHeld = false;
+        _d.piggyBank->AllowExpiration();
+    }
+}
+
+const char* InAppPurchaseService::OverlayTextKey(AppStore store) {
+    switch (store) {
+    case AppStore::IOSStore:
+        return Localization::StringID::ContactingIosStore;
+    case AppStore::AndroidStore:
+        return Localization::StringID::ContactingAndroidStore;
+    case AppStore::Other:
+        break;
+    }
+    return Localization::StringID::ContactingStore;
+}
+
+void InAppPurchaseService::ShowOverlay() {
+    if (_isOverlayPopupShowing || !_d.ui) return;
+    Debug::OverlayPopup* overlay = nullptr;
+    try {
+        overlay = &_d.ui->popups().Get<Debug::OverlayPopup>(OverlayPopupProperty);
+    } catch (const std::exception& e) {
+        // The purchase goes on without it.
+        LogError(std::string("The contacting-store overlay cannot be shown: ") + e.what());
+        return;
+    }
+    _isOverlayPopupShowing = true;
+    const char* key = OverlayTextKey(_d.appStore);
+    overlay->SetOverlayText(_d.strings ? _d.strings->Get(key).value_or(std::string()) : std::string());
+    overlay->Show();
+}
+
+void InAppPurchaseService::HideOverlay() {
+    if (!_isOverlayPopupShowing) return;
+    _isOverlayPopupShowing = false;
+    Core::Timing::Timer::ExecuteWithDelay(OverlayHideDelaySeconds, [this, alive = std::weak_ptr<bool>(_alive)] {
+        // A purchase started again meanwhile keeps its overlay.
+        if (alive.expired() || _isOverlayPopupShowing) return;
+        try {
+            _d.ui->popups().Get<Debug::OverlayPopup>(OverlayPopupProperty).Close();
+        } catch (const std::exception& e) {
+            LogError(std::string("The contacting-store overlay cannot be closed: ") + e.what());
+        }
+    });
 }
 
 void InAppPurchaseService::RestorePurchases() {
@@ -309,28 +445,26 @@ void InAppPurchaseService::RefreshProducts() {
         });
 }
 
-std::optional<std::string> InAppPurchaseService::TwoDecimals(std::string_view price) {
-    const std::size_t point = price.find('.');
-    const std::string_view whole = price.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : price.substr(point + 1);
-    auto digits = [](std::string_view text) {
-        for (char c : text)
-            if (c < '0' || c > '9') return false;
-        return true;
-    };
-    if (whole.empty() || whole.size() > 15 || !digits(whole) || !digits(fraction) ||
-        (point != std::string_view::npos && fraction.empty()))
-        return std::nullopt;
-    // Hundredths, rounded half away from zero on the third decimal.
-    unsigned long long hundredths = 0;
-    for (char c : whole)
-        hundredths = hundredths * 10 + static_cast<unsigned>(c - '0');
+std::optional<std::int64_t> InAppPurchaseService::AmountInHundredths(std::string_view price) {
+    const std::optional<ExactDecimal> decimal = ParseExactDecimal(price);
+    if (!decimal) return std::nullopt;
+    std::int64_t hundredths = 0;
+    for (char c : decimal->whole)
+        hundredths = hundredths * 10 + (c - '0');
     for (std::size_t i = 0; i < 2; ++i)
-        hundredths = hundredths * 10 + (i < fraction.size() ? static_cast<unsigned>(fraction[i] - '0') : 0u);
-    if (fraction.size() > 2 && fraction[2] >= '5') ++hundredths;
-    std::string cents = std::to_string(hundredths % 100);
+        hundredths = hundredths * 10 + (i < decimal->fraction.size() ? decimal->fraction[i] - '0' : 0);
+    return hundredths;
+}
+
+std::optional<std::string> InAppPurchaseService::TwoDecimals(std::string_view price) {
+    std::optional<std::int64_t> hundredths = AmountInHundredths(price);
+    if (!hundredths) return std::nullopt;
+    // Rounded half away from zero on the third decimal.
+    const std::string_view fraction = ParseExactDecimal(price)->fraction;
+    if (fraction.size() > 2 && fraction[2] >= '5') ++*hundredths;
+    std::string cents = std::to_string(*hundredths % 100);
     if (cents.size() < 2) cents.insert(0, "0");
-    return std::to_string(hundredths / 100) + "." + cents;
+    return std::to_string(*hundredths / 100) + "." + cents;
 }
 
 bool InAppPurchaseService::IsUsableTransactionId(std::string_view id) {

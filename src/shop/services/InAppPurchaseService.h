@@ -23,14 +23,23 @@
 // refused ("Purchase Service not ready: ...") while the save game failed to
 // load, as is the payout of any reported purchase (it stays pending).
 //
+// While the player's purchase is under way the contacting-store overlay
+// (the popup registry's overlayPopup, its text by store kind) covers the
+// game, and a purchase of the piggy bank holds the bank's expiry off. Each
+// outcome is reported to the purchase analytics; the analytics amount is
+// the store's exact decimal price in hundredths, the fraction dropped
+// (never through a floating-point number).
+//
 // Every message goes to the log "InAppPurchaseService" at error level.
 // Main thread only: the store calls back there, the waits are the main
 // thread's timers.
 
+#include "analytics/IInAppAnalytics.h"
 #include "engine/platform/IStoreListener.h"
 #include "shop/services/IAppStoreProvider.h"
 #include "shop/services/IInAppPurchaseService.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,8 +53,17 @@ class Store;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
+namespace Vellgate::LiveOps::Progression {
+class IPiggyBankService;
+}
+namespace Vellgate::Localization {
+class IStrings;
+}
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
+}
+namespace Vellgate::UI::Core {
+class IUISystem;
 }
 
 namespace Vellgate::Shop::Services {
@@ -62,6 +80,7 @@ public:
     static constexpr const char* ErrorInvalidReceipt = "InvalidReceipt";
     static constexpr const char* PayoutSource = "InAppPurchaseService";
     static constexpr const char* PurchaseFailedSlideIn = "purchaseFailedSlideIn";
+    static constexpr const char* OverlayPopupProperty = "overlayPopup";
     static constexpr std::size_t MaxTransactionIdBytes = 256;
 
     struct Dependencies {
@@ -75,6 +94,11 @@ public:
         AppStore appStore = AppStore::AndroidStore;
         // Queues a slide-in by its registry name; may be empty.
         std::function<void(const std::string&)> enqueueSlideIn;
+        // Each may be null: no analytics, no overlay, no held expiry.
+        std::shared_ptr<Analytics::IInAppAnalytics> analytics;
+        std::shared_ptr<UI::Core::IUISystem> ui;
+        std::shared_ptr<Localization::IStrings> strings;
+        std::shared_ptr<LiveOps::Progression::IPiggyBankService> piggyBank;
     };
 
     explicit InAppPurchaseService(Dependencies dependencies);
@@ -101,8 +125,14 @@ public:
     // The store's exact decimal price ("0.995") with two decimals, rounded
     // half away from zero ("1.00"); none for text that is not a decimal.
     static std::optional<std::string> TwoDecimals(std::string_view price);
+    // The store's exact decimal price in hundredths, the fraction dropped
+    // ("0.99" 99, "1.999" 199); none for text that is not a decimal.
+    static std::optional<std::int64_t> AmountInHundredths(std::string_view price);
     // 1 to MaxTransactionIdBytes bytes, each printable ASCII.
     static bool IsUsableTransactionId(std::string_view id);
+    // The contacting-store overlay's text key for the store kind.
+    static const char* OverlayTextKey(AppStore store);
+    bool isOverlayPopupShowing() const { return _isOverlayPopupShowing; }
 
     static void Reflect(Engine::TypeBuilder<InAppPurchaseService>& t);
 
@@ -125,8 +155,14 @@ private:
     Outcome PayoutRoutine(const Engine::StoreProduct& purchased, bool isRestore);
     void FinishProcessed(const Engine::StoreProduct& purchased, const std::optional<Source>& source,
                          const Outcome& outcome);
-    void FinishFailure(const std::string& productId, const Outcome& outcome, bool cancelled);
-    void ReportFailure(const std::string& productId, const std::string& error);
+    void FinishFailure(const std::string& productId, const Source& source, const Outcome& outcome, bool cancelled);
+    void ReportFailure(const std::string& productId, const std::string& error, const std::string& source);
+    void TrackPurchaseWithSignature(const Engine::StoreProduct& product, const std::string& source);
+    void ReportResult(const std::string& productId, Analytics::InAppResult result, const std::string& source);
+    // The end of the player's purchase, whatever its outcome.
+    void EndActivePurchase();
+    void ShowOverlay();
+    void HideOverlay();
     InAppItem* TryGetAvailableProduct(const std::string& productId);
     std::vector<Engine::StoreProductDefinition> Definitions();
 
@@ -135,6 +171,9 @@ private:
     std::optional<Source> _purchaseSource;
     // Between a start and the store's answer.
     bool _purchaseInFlight = false;
+    bool _isOverlayPopupShowing = false;
+    // The piggy bank's expiry is held off for the purchase under way.
+    bool _piggyBankHeld = false;
     Engine::Event<const std::string&> _purchaseSucceeded;
     Engine::Event<const std::string&> _purchaseFailed;
     Engine::Event<const std::string&> _purchaseRestored;

@@ -7,8 +7,10 @@
 
 #include "FailingFileOperations.h"
 #include "StartupHarness.h"
+#include "analytics/InAppAnalytics.h"
 #include "app/root/StorePlatform.h"
 #include "core/injection/Resolver.h"
+#include "debug/OverlayPopup.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
@@ -17,22 +19,28 @@
 #include "engine/platform/IStoreListener.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/Store.h"
+#include "liveops/progression/IPiggyBankService.h"
+#include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "persistence/save/ChangeablePiggyBankSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/InAppSave.h"
 #include "persistence/storage/SafeFileSystem.h"
+#include "shop/AdsDisabledPopup.h"
 #include "shop/services/IInAppPurchaseService.h"
 #include "shop/services/InAppData.h"
 #include "shop/services/InAppPurchasePayoutService.h"
 #include "test-backend/StoreResponder.h"
 #include "test-backend/TestBackend.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
 #include "ui/core/View.h"
 #include "ui/menu/SlideInRegistry.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <any>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -148,12 +156,24 @@ TEST(PurchaseStartup, APurchaseIsRecordedPaidAndOnDiskBeforeItsConfirm) {
     EXPECT_EQ(item->currency(), "EUR");
 
     std::vector<std::string> events;
-    auto succeeded =
-        service->purchaseSucceeded().Subscribe([&](const std::string& id) { events.push_back("ok " + id); });
-    auto failed = service->purchaseFailed().Subscribe([&](const std::string& id) { events.push_back("failed " + id); });
-    const int before = g.Keys();
     auto save = Service::Get<Persistence::Save::ISaveGame>();
     const int counted = save->inApp().consumablePurchaseCount();
+    ASSERT_EQ(save->inApp().GetPurchaseHistoryAggregated(), "");
+    // The steps as the game takes them: the history entry, then the payout
+    // under the service's source, then the counter; the confirm is asked for
+    // before purchaseSucceeded.
+    auto succeeded = service->purchaseSucceeded().Subscribe([&](const std::string& id) {
+        events.push_back("ok " + id);
+        events.push_back("confirms asked " + std::to_string(g.JournalCount("Store.ConfirmPendingPurchase")));
+    });
+    auto failed = service->purchaseFailed().Subscribe([&](const std::string& id) { events.push_back("failed " + id); });
+    auto paid = Service::Get<Economy::Wallet>()->onChanged().Subscribe([&](const std::string& source) {
+        if (source != "InAppPurchaseService") return;
+        events.push_back("paid by " + source +
+                         (save->inApp().GetPurchaseHistoryAggregated().empty() ? "" : ", recorded") +
+                         (save->inApp().consumablePurchaseCount() == counted ? ", not counted" : ", counted"));
+    });
+    const int before = g.Keys();
     ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
     // A second tap while the first is under way starts nothing.
     ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
@@ -164,7 +184,8 @@ TEST(PurchaseStartup, APurchaseIsRecordedPaidAndOnDiskBeforeItsConfirm) {
 
     const auto table = g.responder.transactions();
     ASSERT_EQ(table.size(), 1u);
-    EXPECT_EQ(events, std::vector<std::string>{std::string("ok ") + KeyPack});
+    EXPECT_EQ(events, (std::vector<std::string>{"paid by InAppPurchaseService, recorded, not counted",
+                                                std::string("ok ") + KeyPack, "confirms asked 1"}));
     EXPECT_EQ(g.Keys(), before + g.PackKeys());
     EXPECT_TRUE(save->inApp().DoesTransactionExistInHistory(table[0].id));
     EXPECT_EQ(save->inApp().consumablePurchaseCount(), counted + 1);
@@ -416,6 +437,8 @@ TEST(PurchaseStartup, CelebrationsWaitForAViewThatAllowsThemAndARestoreOnlySaysS
         const std::size_t seen = events.seen.size();
         ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(product), std::string("shop")));
         ASSERT_TRUE(g.StepUntil([&] { return events.seen.size() > seen; }));
+        // The contacting-store overlay goes once the store has answered.
+        ASSERT_TRUE(g.StepUntil([&] { return ui->currentPopup() == nullptr; }));
     }
     g.game.Step(2);
     EXPECT_EQ(payout->queuedInAppItems().size(), 3u);
@@ -430,9 +453,10 @@ TEST(PurchaseStartup, CelebrationsWaitForAViewThatAllowsThemAndARestoreOnlySaysS
     ASSERT_EQ(celebration->shown().size(), 1u);
     const auto& first = celebration->shown()[0].loot;
     ASSERT_FALSE(first.empty());
-    auto* shown = dynamic_cast<const Shop::Services::InAppPresentationObject*>(first[0].get());
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->inAppPayout->productId, "vellgate.keys.small");
+    ASSERT_NE(first[0]->inAppPayout, nullptr);
+    EXPECT_EQ(first[0]->inAppPayout->productId, "vellgate.keys.small");
+    ASSERT_NE(celebration->shown()[0].inAppPayout, nullptr);
+    EXPECT_EQ(celebration->shown()[0].inAppPayout->productId, "vellgate.keys.small");
     ASSERT_EQ(payout->queuedInAppItems().size(), 1u);
     EXPECT_EQ(payout->queuedInAppItems().front()->productId, "vellgate.keys.large");
     uncelebrated->showCelebration = true;
@@ -443,8 +467,17 @@ TEST(PurchaseStartup, CelebrationsWaitForAViewThatAllowsThemAndARestoreOnlySaysS
     const int before = g.Keys();
     ASSERT_TRUE(g.RestartAndSettle());
     EXPECT_EQ(g.Keys(), before + g.PackKeys());
-    const auto& queued = Service::Get<UI::Menu::SlideInRegistry>()->queued();
-    EXPECT_EQ(std::count(queued.begin(), queued.end(), "messageSlideIn"), 1);
+    int messages = 0;
+    for (const UI::Menu::SlideInRegistry::Entry& entry : Service::Get<UI::Menu::SlideInRegistry>()->entries()) {
+        if (entry.name != "messageSlideIn") continue;
+        ++messages;
+        const auto* message = std::any_cast<UI::Menu::MessageSlideInPayload>(&entry.payload);
+        ASSERT_NE(message, nullptr);
+        // The item's name over the restore text.
+        EXPECT_EQ(message->title, Service::Get<Localization::IStrings>()->Get("CurrencyKeys").value_or("?"));
+        EXPECT_EQ(message->message, "Purchase restored");
+    }
+    EXPECT_EQ(messages, 1);
     EXPECT_TRUE(Service::Get<Shop::Services::InAppPurchasePayoutService>()->queuedInAppItems().empty());
     EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->inApp().restoredPurchaseCount(), 1);
 }
@@ -515,6 +548,190 @@ TEST(PurchaseStartup, AStoreThatDidNotAnswerIsAskedAgainByTheNextPurchase) {
     EXPECT_TRUE(events.seen.empty()) << "nothing was started";
     EXPECT_TRUE(responder.transactions().empty());
     backend.Stop();
+}
+
+Analytics::InAppAnalytics& PurchaseAnalytics() {
+    auto* analytics = dynamic_cast<Analytics::InAppAnalytics*>(Service::Get<Analytics::IInAppAnalytics>().get());
+    if (!analytics) throw std::runtime_error("the purchase analytics are not the recording ones");
+    return *analytics;
+}
+
+// The names of the purchase analytics' events from index from on.
+std::vector<std::string> AnalyticsSince(std::size_t from) {
+    std::vector<std::string> names;
+    const auto& recorded = PurchaseAnalytics().recorded();
+    for (std::size_t i = from; i < recorded.size(); ++i)
+        names.push_back(recorded[i].name);
+    return names;
+}
+
+std::string Parameter(const Analytics::RecordedAnalyticsEvent& event, const std::string& key) {
+    for (const auto& [k, value] : event.parameters)
+        if (k == key) return value;
+    return "(none)";
+}
+
+Debug::OverlayPopup* Overlay(UI::Core::IUISystem& ui) { return dynamic_cast<Debug::OverlayPopup*>(ui.currentPopup()); }
+
+TEST(PurchaseStartup, APurchaseIsCoveredByTheOverlayReportedInOrderAndCelebratedOnceTheOverlayHasGone) {
+    StoreGame g;
+    // A price with more than two decimals: the amount drops the fraction.
+    g.responder.SetProduct({KeyPack, "1,999\u00a0\u20ac", "1.999", "EUR", "Small key pack"});
+    ASSERT_TRUE(g.StartToTheStore());
+    auto service = Service::Get<IInAppPurchaseService>();
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+    ASSERT_EQ(ui->currentPopup(), nullptr);
+    ASSERT_TRUE(ui->currentScreen()->allowInAppPayout()) << "the menu allows celebrations";
+    Events events(*service);
+    const std::size_t from = PurchaseAnalytics().recorded().size();
+    const int before = g.Keys();
+
+    ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
+    ASSERT_TRUE(g.StepUntil([&] { return Overlay(*ui) != nullptr; }));
+    EXPECT_EQ(Overlay(*ui)->overlayText(), "Contacting the Android store...");
+    EXPECT_FALSE(Overlay(*ui)->allowInAppPayout());
+    // The back key leaves it up.
+    ui->HandleBackButtonPressed();
+    g.game.Step(2);
+    ASSERT_NE(Overlay(*ui), nullptr);
+
+    ASSERT_TRUE(g.StepUntil([&] { return !events.seen.empty(); }));
+    EXPECT_EQ(events.seen, std::vector<std::string>{std::string("ok ") + KeyPack});
+    EXPECT_EQ(g.Keys(), before + g.PackKeys());
+    // Paid, but not celebrated while the overlay is on top.
+    g.game.Step(2);
+    EXPECT_NE(Overlay(*ui), nullptr);
+    EXPECT_TRUE(celebration->shown().empty());
+    ASSERT_TRUE(g.StepUntil([&] { return !celebration->shown().empty(); }));
+    EXPECT_EQ(Overlay(*ui), nullptr);
+    ASSERT_EQ(celebration->shown().size(), 1u);
+    ASSERT_NE(celebration->shown()[0].inAppPayout, nullptr);
+    EXPECT_EQ(celebration->shown()[0].inAppPayout->productId, KeyPack);
+    g.game.Step(30);
+    EXPECT_EQ(g.Keys(), before + g.PackKeys()) << "the celebration pays nothing";
+    EXPECT_EQ(celebration->shown().size(), 1u);
+
+    EXPECT_EQ(AnalyticsSince(from), (std::vector<std::string>{"TrackStandardPurchase", "IAPResult",
+                                                              "GameMetricsTrackPurchase", "AttributionTrackPurchase"}));
+    const auto& recorded = PurchaseAnalytics().recorded();
+    const Analytics::RecordedAnalyticsEvent& result = recorded[from + 1];
+    EXPECT_EQ(Parameter(result, "Item"), KeyPack);
+    EXPECT_EQ(Parameter(result, "Source"), "shop");
+    EXPECT_EQ(Parameter(result, "Result"), "Completed");
+    EXPECT_EQ(Parameter(result, "MostPopularBanner"), "vellgate.keys.medium");
+    const Analytics::RecordedAnalyticsEvent& metrics = recorded[from + 2];
+    EXPECT_EQ(Parameter(metrics, "Amount"), "199");
+    EXPECT_EQ(Parameter(metrics, "Currency"), "EUR");
+    EXPECT_EQ(Parameter(metrics, "ItemType"), "Small key pack");
+    EXPECT_EQ(Parameter(metrics, "HasSignature"), "True") << "the Android store signs its receipts";
+    EXPECT_EQ(Parameter(recorded[from], "Revenue"), "1.999");
+    EXPECT_EQ(Parameter(recorded[from + 3], "Amount"), "1.999");
+}
+
+TEST(PurchaseStartup, EachEndOfAPurchaseIsReportedToTheAnalytics) {
+    struct Row {
+        const char* name;
+        StorePurchaseAnswer answer;
+        std::vector<std::string> events;
+        const char* result;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"cancelled", StorePurchaseAnswer::Cancelled, {"IAPResult"}, "Cancelled", nullptr},
+        {"declined", StorePurchaseAnswer::Failure, {"IAPResult", "IAPError"}, "Failed", "PaymentDeclined"},
+        {"without a transaction id",
+         StorePurchaseAnswer::SuccessWithoutId,
+         {"IAPResult", "IAPError"},
+         "Failed",
+         "MissingTransactionId"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        StoreGame g;
+        ASSERT_TRUE(g.StartToTheStore());
+        auto service = Service::Get<IInAppPurchaseService>();
+        Events events(*service);
+        const std::size_t from = PurchaseAnalytics().recorded().size();
+        g.responder.ScriptPurchase(row.answer);
+        ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
+        ASSERT_TRUE(g.StepUntil([&] { return !events.seen.empty(); }));
+        ASSERT_TRUE(g.StepUntil([&] { return Service::Get<UI::Core::IUISystem>()->currentPopup() == nullptr; }))
+            << "the overlay goes";
+        EXPECT_EQ(AnalyticsSince(from), row.events);
+        const auto& recorded = PurchaseAnalytics().recorded();
+        ASSERT_GT(recorded.size(), from);
+        EXPECT_EQ(Parameter(recorded[from], "Result"), row.result);
+        if (row.error) {
+            EXPECT_EQ(Parameter(recorded[from + 1], "ErrorMessage"), row.error);
+        }
+    }
+
+    // A purchase re-delivered at the start is a restore.
+    StoreGame g;
+    ASSERT_TRUE(g.StartToTheStore());
+    g.responder.AddPendingTransaction(KeyPack);
+    ASSERT_TRUE(g.RestartAndSettle());
+    const auto& recorded = PurchaseAnalytics().recorded();
+    ASSERT_EQ(AnalyticsSince(0), std::vector<std::string>{"IAPRestored"});
+    EXPECT_EQ(Parameter(recorded[0], "Item"), KeyPack);
+}
+
+TEST(PurchaseStartup, TheOverlayClosesItselfAndNotAPopupOpenedAboveIt) {
+    StoreGame g;
+    ASSERT_TRUE(g.StartToTheStore());
+    auto service = Service::Get<IInAppPurchaseService>();
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    Events events(*service);
+    ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string(KeyPack), std::string("shop")));
+    ASSERT_TRUE(g.StepUntil([&] { return Overlay(*ui) != nullptr; }));
+    Debug::OverlayPopup* overlay = Overlay(*ui);
+    // Something opens a popup over the overlay while the store answers.
+    auto& above = ui->popups().Get<Shop::AdsDisabledPopup>("adsDisabledPopup");
+    above.Show({"AdsDisabledHeader"});
+    ASSERT_TRUE(g.StepUntil([&] { return ui->currentPopup() == &above; }));
+    ASSERT_TRUE(g.StepUntil([&] { return !events.seen.empty(); }));
+    g.game.Step(90);
+    EXPECT_EQ(ui->currentPopup(), &above) << "the popup above the overlay stays";
+    EXPECT_TRUE(ui->IsPopupShown(overlay->internalCallbacks()));
+    EXPECT_TRUE(overlay->closeRequested());
+    // Once it is on top again it goes by itself.
+    ui->CloseCurrentPopup();
+    ASSERT_TRUE(g.StepUntil([&] { return !ui->IsPopupShown(overlay->internalCallbacks()); }));
+    EXPECT_FALSE(overlay->closeRequested());
+}
+
+TEST(PurchaseStartup, ThePiggyBankDoesNotExpireWhileItsPurchaseIsUnderWay) {
+    StoreGame g;
+    ASSERT_TRUE(g.StartToTheStore());
+    auto wallet = Service::Get<Economy::Wallet>();
+    auto* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+    auto bank = Service::Get<LiveOps::Progression::IPiggyBankService>();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    wallet->Earn("Test", {Economy::CurrencyItem(coins, 20000)});
+    ASSERT_TRUE(wallet->TrySpend("Test", "thing", {Economy::CurrencyItem(coins, 9999)}));
+    ASSERT_EQ(bank->GetPayoutAmount(), 100);
+    ASSERT_TRUE(bank->canOpen());
+    const std::optional<Engine::DateTime> end = save->piggyBankSaveData().endTime();
+    ASSERT_TRUE(end.has_value());
+    auto service = Service::Get<IInAppPurchaseService>();
+    Events events(*service);
+    const int keys = g.Keys();
+
+    ASSERT_TRUE(service->ReinitializeOrStartPurchase(std::string("vellgate.piggybank"), std::string("piggy")));
+    // The countdown runs out while the store's dialog is up.
+    save->piggyBankSaveData().setEndTime(Engine::DateTime::MinValue);
+    EXPECT_EQ(bank->GetPayoutAmount(), 100) << "held while the purchase is under way";
+    ASSERT_TRUE(g.StepUntil([&] { return !events.seen.empty(); }));
+    EXPECT_EQ(events.seen, std::vector<std::string>{"ok vellgate.piggybank"});
+    EXPECT_EQ(g.Keys(), keys + 100);
+    EXPECT_EQ(bank->GetPayoutAmount(), 0);
+
+    // After it the bank expires again.
+    ASSERT_TRUE(wallet->TrySpend("Test", "thing", {Economy::CurrencyItem(coins, 9999)}));
+    ASSERT_EQ(bank->GetPayoutAmount(), 100);
+    save->piggyBankSaveData().setEndTime(Engine::DateTime::MinValue);
+    EXPECT_EQ(bank->GetPayoutAmount(), 0);
 }
 
 } // namespace

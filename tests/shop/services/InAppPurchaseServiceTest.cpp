@@ -1,16 +1,19 @@
 // The purchase service's own rules for what the store reports: the price it
-// keeps and the transaction ids it accepts. Purchases themselves are tested
+// keeps, the amount it reports to analytics, the transaction ids it accepts
+// and the overlay's text for each store kind. Purchases themselves are tested
 // through the running game (tests/app/root/PurchaseStartupTest.cpp).
 
 #include "shop/services/InAppPurchaseService.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace {
 
+using Vellgate::Shop::Services::AppStore;
 using Vellgate::Shop::Services::InAppPurchaseService;
 
 TEST(InAppPurchaseServiceTest, PricesKeepTwoDecimalsRoundedHalfAwayFromZero) {
@@ -24,6 +27,27 @@ TEST(InAppPurchaseServiceTest, PricesKeepTwoDecimalsRoundedHalfAwayFromZero) {
     };
     for (const auto& row : rows)
         EXPECT_EQ(InAppPurchaseService::TwoDecimals(row.price), row.kept) << row.price;
+}
+
+TEST(InAppPurchaseServiceTest, TheAnalyticsAmountIsTheExactPriceInHundredthsWithTheFractionDropped) {
+    const struct {
+        const char* price;
+        std::optional<std::int64_t> hundredths;
+    } rows[] = {
+        {"0.99", 99},         {"1.999", 199},          {"0.995", 99},
+        {"5", 500},           {"12.5", 1250},          {"0.001", 0},
+        {"19.99", 1999},      {"4.35", 435},           {"999999999999999.99", 99999999999999999},
+        {"", std::nullopt},   {"1,99", std::nullopt},  {"-0.99", std::nullopt},
+        {"1.", std::nullopt}, {"0.99 ", std::nullopt},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(InAppPurchaseService::AmountInHundredths(row.price), row.hundredths) << row.price;
+}
+
+TEST(InAppPurchaseServiceTest, TheOverlaySaysWhichStoreIsContacted) {
+    EXPECT_STREQ(InAppPurchaseService::OverlayTextKey(AppStore::AndroidStore), "ContactingAndroidStore");
+    EXPECT_STREQ(InAppPurchaseService::OverlayTextKey(AppStore::IOSStore), "ContactingIosStore");
+    EXPECT_STREQ(InAppPurchaseService::OverlayTextKey(AppStore::Other), "ContactingStore");
 }
 
 TEST(InAppPurchaseServiceTest, TransactionIdsAreOneTo256PrintableBytes) {
