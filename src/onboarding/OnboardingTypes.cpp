@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
+#include "onboarding/FinishOnboardingTrigger.h"
 #include "onboarding/ICelebrateable.h"
 #include "onboarding/OnboardingSaveKey.h"
 
@@ -12,8 +13,11 @@ void RegisterOnboardingTypes(Engine::TypeRegistry& registry) {
     registry.Register<OnboardingSaveKey>();
     registry.Register<ICelebrateable>([](auto& t) { t.Name("ICelebrateable"); });
     registry.Register<AbstractCelebrationFlowBase>();
+    registry.Register<FinishOnboardingTrigger>();
 }
 
-void RegisterOnboardingComponents(Engine::ComponentFactory& components) { (void)components; }
+void RegisterOnboardingComponents(Engine::ComponentFactory& components) {
+    components.Register<FinishOnboardingTrigger>();
+}
 
 } // namespace Vellgate::Onboarding

@@ -6,6 +6,7 @@
 #include "ui/core/Widget.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/OnboardingDialogBox.h"
+#include "ui/presentation/OnboardingHeadline.h"
 
 namespace Vellgate::UI::Core {
 
@@ -31,6 +32,7 @@ void OnboardingReferences::Reflect(Engine::TypeBuilder<OnboardingReferences>& t)
         .Field("_darkOverlayCanvasGroup", &OnboardingReferences::_darkOverlayCanvasGroup)
         .Field("_characterGuide", &OnboardingReferences::_characterGuide)
         .Field("_guardGuide", &OnboardingReferences::_guardGuide)
+        .Field("_headline", &OnboardingReferences::_headline)
         .Field("_dialogBox", &OnboardingReferences::_dialogBox)
         .Field("_tapToContinueLabel", &OnboardingReferences::_tapToContinueLabel);
 }
