@@ -21,13 +21,15 @@ void ChangeParentSequence::Setup(UI::Core::OnboardingReferences*) {
 }
 
 void ChangeParentSequence::RunAction() {
+    // Every place is recorded before anything moves: siblings moved one by
+    // one would otherwise record indices shifted by those moved before them
+    // and come back in another order.
     _originalParents.clear();
-    for (const auto& handle : _transforms) {
-        Engine::Transform* transform = handle.get();
-        if (!transform) continue;
-        _originalParents.push_back({handle, transform->parent(), transform->siblingIndex()});
-        transform->SetParent(_targetParent.get(), true);
-    }
+    for (const auto& handle : _transforms)
+        if (Engine::Transform* transform = handle.get())
+            _originalParents.push_back({handle, transform->parent(), transform->siblingIndex()});
+    for (const Record& record : _originalParents)
+        record.transform->SetParent(_targetParent.get(), true);
 }
 
 void ChangeParentSequence::Restore() {

@@ -1,7 +1,8 @@
 #pragma once
 // A single-frame step that moves UI transforms under a target parent,
 // keeping their world positions, and records each one's parent and sibling
-// index. Transforms unset or destroyed are skipped. Restore moves those
+// index (all of them before any moves, so siblings come back in their
+// order). Transforms unset or destroyed are skipped. Restore moves those
 // that still exist back under their recorded parents (world position kept)
 // at their recorded sibling indices, in recording order; the record stays.
 // A transform whose recorded parent was destroyed stays where it is and an
