@@ -1,8 +1,10 @@
 // The sequence engine and its control and key steps, played through the UI
 // system's onboarding queue on 60 Hz frames.
 #include "OnboardingFixture.h"
+#include "crew/CharacterParameters.h"
 #include "engine/loop/Time.h"
 #include "onboarding/DelaySequence.h"
+#include "onboarding/DialogCharacterSelector.h"
 #include "onboarding/RunActionSequence.h"
 #include "onboarding/RunTweenSequence.h"
 #include "onboarding/SaveOnboardingCompletionSequence.h"
@@ -175,6 +177,21 @@ TEST_F(OnboardingSequenceTest, WaitsForAKeyAChangeAndATween) {
     EXPECT_NEAR(value, 5.0f, 0.5f); // from its end back towards its start
     RunUntilDone(played);
     EXPECT_EQ(value, 0.0f);
+}
+
+TEST(DialogCharacterSelectorTest, TheFirstPairWhoseKeyIsCompletedElseTheDefault) {
+    MemoryKey done, open, alsoDone;
+    done.setCompleted(true);
+    alsoDone.setCompleted(true);
+    Vellgate::Crew::CharacterParameters first, second;
+    Vellgate::Crew::CharacterParameters* a = &first;
+    Vellgate::Crew::CharacterParameters* b = &second;
+    DialogCharacterSelector selector;
+    selector.defaultPair = {nullptr, nullptr};
+    EXPECT_EQ(selector.GetPair().left, nullptr); // no entries: the default
+    selector._prioritizedPairs = {{&open, {b, b}}, {&done, {a, b}}, {&alsoDone, {b, a}}};
+    EXPECT_EQ(selector.GetPair().left, a);
+    EXPECT_EQ(selector.GetPair().right, b);
 }
 
 } // namespace

@@ -38,9 +38,11 @@ CharacterGuide::PresentationOf& PresentationLookup() {
 
 } // namespace
 
-void CharacterGuide::InitializeType(Engine::Provider<Crew::ICharacterDataService> characterDataService,
-                                    PresentationOf presentationOf) {
+void CharacterGuide::InitializeType(Engine::Provider<Crew::ICharacterDataService> characterDataService) {
     CharacterDataServiceProvider() = std::move(characterDataService);
+}
+
+void CharacterGuide::SetPresentationOf(PresentationOf presentationOf) {
     PresentationLookup() = std::move(presentationOf);
 }
 
@@ -325,6 +327,7 @@ void CharacterGuide::OnCloned(const Engine::CloneMap& map) {
 void CharacterGuide::Reflect(Engine::TypeBuilder<CharacterGuide>& t) {
     t.Name("CharacterGuide")
         .Base<Engine::Behaviour>()
+        .Method("InitializeType", &CharacterGuide::InitializeType)
         .Field("_positionTween", &CharacterGuide::_positionTween)
         .Field("_characterRender", &CharacterGuide::_characterRender)
         .Field("_character", &CharacterGuide::_character)

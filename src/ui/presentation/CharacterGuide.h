@@ -106,8 +106,10 @@ public:
     int addedObjectCount() const;
     const TransformSetup& transformSetup() const { return _transformSetup; }
 
-    static void InitializeType(Engine::Provider<Crew::ICharacterDataService> characterDataService,
-                               PresentationOf presentationOf);
+    static void InitializeType(Engine::Provider<Crew::ICharacterDataService> characterDataService);
+    // How characters are drawn in the UI; until one is given, guides show
+    // no model for a character of their own.
+    static void SetPresentationOf(PresentationOf presentationOf);
     static void ResetTypeForTests();
     // The UI presentation of a character through the installed lookup (null
     // without one).
