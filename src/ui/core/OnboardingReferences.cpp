@@ -1,6 +1,8 @@
 #include "ui/core/OnboardingReferences.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/CanvasGroup.h"
 #include "ui/core/Widget.h"
@@ -22,6 +24,19 @@ bool OnboardingReferences::backgroundInputEnabled() const { return InputEnabled(
 void OnboardingReferences::setBackgroundInputEnabled(bool value) { SetInputEnabled(_inputBlocker, value); }
 bool OnboardingReferences::foregroundInputEnabled() const { return InputEnabled(_foregroundInputBlocker); }
 void OnboardingReferences::setForegroundInputEnabled(bool value) { SetInputEnabled(_foregroundInputBlocker, value); }
+
+void OnboardingReferences::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _backgroundButton = map.Map(_backgroundButton);
+    _inputBlocker = map.Map(_inputBlocker);
+    _foregroundInputBlocker = map.Map(_foregroundInputBlocker);
+    _darkOverlayCanvasGroup = map.Map(_darkOverlayCanvasGroup);
+    _characterGuide = map.Map(_characterGuide);
+    _guardGuide = map.Map(_guardGuide);
+    _headline = map.Map(_headline);
+    _dialogBox = map.Map(_dialogBox);
+    _tapToContinueLabel = map.Map(_tapToContinueLabel);
+}
 
 void OnboardingReferences::Reflect(Engine::TypeBuilder<OnboardingReferences>& t) {
     t.Name("OnboardingReferences")

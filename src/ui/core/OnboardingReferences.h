@@ -6,6 +6,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class CloneMap;
 class Label;
 class SceneObject;
 template <class T>
@@ -50,6 +51,8 @@ public:
     void setForegroundInputEnabled(bool value);
 
     static void Reflect(Engine::TypeBuilder<OnboardingReferences>& t);
+    // A copy (the UI root made from its template) points into its own tree.
+    void OnCloned(const Engine::CloneMap& map) override;
 };
 
 } // namespace Vellgate::UI::Core

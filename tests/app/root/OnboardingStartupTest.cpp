@@ -33,6 +33,7 @@
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/OnboardingView.h"
+#include "ui/core/UIPositionTween.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/View.h"

@@ -71,25 +71,25 @@ TEST(OnboardingViewScreenshotTest, DarkOverlayHighlightedButtonGuideAndDialog) {
     Transform* canvas = root->transform();
     // The screen behind: a panel and its button.
     Fill(Rect("Screen", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0}), Color(0.25f, 0.45f, 0.7f, 1));
-    Fill(Rect("OtherButton", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {180, 44}, {0, 40}), Color(0.9f, 0.9f, 0.9f, 1));
+    Fill(Rect("OtherButton", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {180, 44}, {0, 90}), Color(0.9f, 0.9f, 0.9f, 1));
 
     // The onboarding view: overlay, then the highlight container's button,
     // then the guide and the dialog.
     RectTransform* overlay = Rect("DarkOverlay", canvas, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     Fill(overlay, Color(0, 0, 0, 0.7f));
     overlay->sceneObject()->AddComponent<CanvasGroup>();
-    RectTransform* highlighted = Rect("PlayButton", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {180, 60}, {0, -20});
+    RectTransform* highlighted = Rect("PlayButton", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {180, 60}, {0, 20});
     Fill(highlighted, Color(0.2f, 0.75f, 0.3f, 1));
-    Text("PlayLabel", highlighted, font, 22, Color(1, 1, 1, 1), {170, 40}, {0, 0});
+    Text("PlayLabel", highlighted, font, 22, Color(1, 1, 1, 1), {170, 40}, {0, 0})->setText("PLAY");
 
-    SceneObject* guideObject = Rect("CharacterGuide", canvas, {1, 0}, {1, 0}, {110, 140}, {-60, 80})->sceneObject();
+    SceneObject* guideObject = Rect("CharacterGuide", canvas, {1, 0}, {1, 0}, {110, 120}, {-60, 10})->sceneObject();
     guideObject->SetActive(false);
     Fill(Rect("Portrait", guideObject->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0}), Color(0.8f, 0.45f, 0.2f, 1));
     RectTransform* bubble = Rect("Bubble", guideObject->transform(), {0.5f, 1}, {0.5f, 1}, {230, 80}, {-60, 50});
     Fill(bubble, Color(1, 1, 1, 0.95f));
     auto* slide = guideObject->AddComponent<Core::UIPositionTween>();
     slide->_target = RectTransform::Of(guideObject);
-    slide->_inPosition = {-60, 80};
+    slide->_inPosition = {-60, 10};
     slide->_outPosition = {-60, -200};
     auto* guide = guideObject->AddComponent<Presentation::CharacterGuide>();
     guide->_positionTween = slide;
@@ -98,7 +98,7 @@ TEST(OnboardingViewScreenshotTest, DarkOverlayHighlightedButtonGuideAndDialog) {
     guide->_speechBubbleLabel = Text("Message", bubble, font, 14, Color(0.1f, 0.15f, 0.25f, 1), {210, 40}, {0, -8});
     guideObject->SetActive(true);
 
-    SceneObject* boxObject = Rect("DialogBox", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 80}, {0, 150})->sceneObject();
+    SceneObject* boxObject = Rect("DialogBox", canvas, {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 80}, {0, 170})->sceneObject();
     boxObject->SetActive(false);
     Fill(RectTransform::Of(boxObject), Color(0.12f, 0.16f, 0.27f, 0.95f));
     auto* box = boxObject->AddComponent<Presentation::OnboardingDialogBox>();
