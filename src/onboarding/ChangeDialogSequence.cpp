@@ -7,26 +7,15 @@ namespace Vellgate::Onboarding {
 
 ChangeDialogSequence::ChangeDialogSequence(UI::Presentation::ShowSide side, std::string message, std::string title,
                                            bool runInParallel)
-    : AbstractSequence(runInParallel), _side(side), _message(std::move(message)), _title(std::move(title)) {}
+    : WidgetAnimationSequence(runInParallel, true), _side(side), _message(std::move(message)),
+      _title(std::move(title)) {}
 
-void ChangeDialogSequence::Setup(UI::Core::OnboardingReferences* references) {
-    _dialogBox = references ? references->dialogBox() : nullptr;
+UI::Presentation::OnboardingDialogBox* ChangeDialogSequence::Resolve(UI::Core::OnboardingReferences& references) const {
+    return references.dialogBox();
 }
 
-Engine::Routine ChangeDialogSequence::Run() {
-    if (UI::Presentation::OnboardingDialogBox* widget = _dialogBox.get()) {
-        widget->StopRoutine(_animationRoutine);
-        _animationRoutine = widget->ChangeDialog(_side, _message, _title, false);
-    }
-    if (_animationRoutine) co_yield _animationRoutine;
-    else co_yield nullptr;
-}
-
-void ChangeDialogSequence::SetToEnd() {
-    UI::Presentation::OnboardingDialogBox* widget = _dialogBox.get();
-    if (!widget) return;
-    widget->StopRoutine(_animationRoutine);
-    _animationRoutine = widget->ChangeDialog(_side, _message, _title, true);
+Engine::RoutineHandle ChangeDialogSequence::Animate(UI::Presentation::OnboardingDialogBox& widget, bool instant) {
+    return widget.ChangeDialog(_side, _message, _title, instant);
 }
 
 } // namespace Vellgate::Onboarding

@@ -3,33 +3,26 @@
 // it (one frame when there is none); finished early it changes it at once.
 
 #include "engine/base/Math.h"
-#include "engine/routines/RoutineHandle.h"
-#include "engine/scene/Handle.h"
-#include "onboarding/AbstractSequence.h"
+#include "onboarding/WidgetAnimationSequence.h"
+#include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/ShowSide.h"
 
 #include <string>
 
-namespace Vellgate::UI::Presentation {
-class OnboardingDialogBox;
-}
-
 namespace Vellgate::Onboarding {
 
-class ChangeDialogSequence final : public AbstractSequence {
+class ChangeDialogSequence final : public WidgetAnimationSequence<UI::Presentation::OnboardingDialogBox> {
 public:
     ChangeDialogSequence(UI::Presentation::ShowSide side, std::string message, std::string title = "",
                          bool runInParallel = false);
-    void Setup(UI::Core::OnboardingReferences* references) override;
-    Engine::Routine Run() override;
-    void SetToEnd() override;
 
 private:
+    UI::Presentation::OnboardingDialogBox* Resolve(UI::Core::OnboardingReferences& references) const override;
+    Engine::RoutineHandle Animate(UI::Presentation::OnboardingDialogBox& widget, bool instant) override;
+
     UI::Presentation::ShowSide _side;
     std::string _message;
     std::string _title;
-    Engine::Handle<UI::Presentation::OnboardingDialogBox> _dialogBox;
-    Engine::RoutineHandle _animationRoutine;
 };
 
 } // namespace Vellgate::Onboarding

@@ -6,26 +6,15 @@
 namespace Vellgate::Onboarding {
 
 ChangeHeadlineSequence::ChangeHeadlineSequence(std::string headlineText, bool runInParallel)
-    : AbstractSequence(runInParallel), _headlineText(std::move(headlineText)) {}
+    : WidgetAnimationSequence(runInParallel, false), _headlineText(std::move(headlineText)) {}
 
-void ChangeHeadlineSequence::Setup(UI::Core::OnboardingReferences* references) {
-    _headline = references ? references->headline() : nullptr;
+UI::Presentation::OnboardingHeadline*
+ChangeHeadlineSequence::Resolve(UI::Core::OnboardingReferences& references) const {
+    return references.headline();
 }
 
-Engine::Routine ChangeHeadlineSequence::Run() {
-    if (UI::Presentation::OnboardingHeadline* widget = _headline.get()) {
-        widget->StopRoutine(_animationRoutine);
-        _animationRoutine = widget->ChangeHeadline(_headlineText, false);
-    }
-    if (_animationRoutine) co_yield _animationRoutine;
-    else co_yield nullptr;
-}
-
-void ChangeHeadlineSequence::SetToEnd() {
-    UI::Presentation::OnboardingHeadline* widget = _headline.get();
-    if (!widget) return;
-    widget->StopRoutine(_animationRoutine);
-    _animationRoutine = widget->ChangeHeadline(_headlineText, true);
+Engine::RoutineHandle ChangeHeadlineSequence::Animate(UI::Presentation::OnboardingHeadline& widget, bool instant) {
+    return widget.ChangeHeadline(_headlineText, instant);
 }
 
 } // namespace Vellgate::Onboarding

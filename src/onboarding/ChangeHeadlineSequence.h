@@ -3,30 +3,23 @@
 // it; finished early it changes it at once.
 
 #include "engine/base/Math.h"
-#include "engine/routines/RoutineHandle.h"
-#include "engine/scene/Handle.h"
-#include "onboarding/AbstractSequence.h"
+#include "onboarding/WidgetAnimationSequence.h"
+#include "ui/presentation/OnboardingHeadline.h"
 #include "ui/presentation/ShowSide.h"
 
 #include <string>
 
-namespace Vellgate::UI::Presentation {
-class OnboardingHeadline;
-}
-
 namespace Vellgate::Onboarding {
 
-class ChangeHeadlineSequence final : public AbstractSequence {
+class ChangeHeadlineSequence final : public WidgetAnimationSequence<UI::Presentation::OnboardingHeadline> {
 public:
     explicit ChangeHeadlineSequence(std::string headlineText, bool runInParallel = false);
-    void Setup(UI::Core::OnboardingReferences* references) override;
-    Engine::Routine Run() override;
-    void SetToEnd() override;
 
 private:
+    UI::Presentation::OnboardingHeadline* Resolve(UI::Core::OnboardingReferences& references) const override;
+    Engine::RoutineHandle Animate(UI::Presentation::OnboardingHeadline& widget, bool instant) override;
+
     std::string _headlineText;
-    Engine::Handle<UI::Presentation::OnboardingHeadline> _headline;
-    Engine::RoutineHandle _animationRoutine;
 };
 
 } // namespace Vellgate::Onboarding

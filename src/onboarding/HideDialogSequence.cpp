@@ -5,26 +5,14 @@
 
 namespace Vellgate::Onboarding {
 
-HideDialogSequence::HideDialogSequence(bool runInParallel) : AbstractSequence(runInParallel) {}
+HideDialogSequence::HideDialogSequence(bool runInParallel) : WidgetAnimationSequence(runInParallel, true) {}
 
-void HideDialogSequence::Setup(UI::Core::OnboardingReferences* references) {
-    _dialogBox = references ? references->dialogBox() : nullptr;
+UI::Presentation::OnboardingDialogBox* HideDialogSequence::Resolve(UI::Core::OnboardingReferences& references) const {
+    return references.dialogBox();
 }
 
-Engine::Routine HideDialogSequence::Run() {
-    if (UI::Presentation::OnboardingDialogBox* widget = _dialogBox.get()) {
-        widget->StopRoutine(_animationRoutine);
-        _animationRoutine = widget->HideDialog(false);
-    }
-    if (_animationRoutine) co_yield _animationRoutine;
-    else co_yield nullptr;
-}
-
-void HideDialogSequence::SetToEnd() {
-    UI::Presentation::OnboardingDialogBox* widget = _dialogBox.get();
-    if (!widget) return;
-    widget->StopRoutine(_animationRoutine);
-    _animationRoutine = widget->HideDialog(true);
+Engine::RoutineHandle HideDialogSequence::Animate(UI::Presentation::OnboardingDialogBox& widget, bool instant) {
+    return widget.HideDialog(instant);
 }
 
 } // namespace Vellgate::Onboarding

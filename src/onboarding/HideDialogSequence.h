@@ -4,29 +4,21 @@
 // scale 0).
 
 #include "engine/base/Math.h"
-#include "engine/routines/RoutineHandle.h"
-#include "engine/scene/Handle.h"
-#include "onboarding/AbstractSequence.h"
+#include "onboarding/WidgetAnimationSequence.h"
+#include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/ShowSide.h"
 
 #include <string>
 
-namespace Vellgate::UI::Presentation {
-class OnboardingDialogBox;
-}
-
 namespace Vellgate::Onboarding {
 
-class HideDialogSequence final : public AbstractSequence {
+class HideDialogSequence final : public WidgetAnimationSequence<UI::Presentation::OnboardingDialogBox> {
 public:
     explicit HideDialogSequence(bool runInParallel = false);
-    void Setup(UI::Core::OnboardingReferences* references) override;
-    Engine::Routine Run() override;
-    void SetToEnd() override;
 
 private:
-    Engine::Handle<UI::Presentation::OnboardingDialogBox> _dialogBox;
-    Engine::RoutineHandle _animationRoutine;
+    UI::Presentation::OnboardingDialogBox* Resolve(UI::Core::OnboardingReferences& references) const override;
+    Engine::RoutineHandle Animate(UI::Presentation::OnboardingDialogBox& widget, bool instant) override;
 };
 
 } // namespace Vellgate::Onboarding

@@ -5,26 +5,14 @@
 
 namespace Vellgate::Onboarding {
 
-HideHeadlineSequence::HideHeadlineSequence(bool runInParallel) : AbstractSequence(runInParallel) {}
+HideHeadlineSequence::HideHeadlineSequence(bool runInParallel) : WidgetAnimationSequence(runInParallel, false) {}
 
-void HideHeadlineSequence::Setup(UI::Core::OnboardingReferences* references) {
-    _headline = references ? references->headline() : nullptr;
+UI::Presentation::OnboardingHeadline* HideHeadlineSequence::Resolve(UI::Core::OnboardingReferences& references) const {
+    return references.headline();
 }
 
-Engine::Routine HideHeadlineSequence::Run() {
-    if (UI::Presentation::OnboardingHeadline* widget = _headline.get()) {
-        widget->StopRoutine(_animationRoutine);
-        _animationRoutine = widget->HideHeadline(false);
-    }
-    if (_animationRoutine) co_yield _animationRoutine;
-    else co_yield nullptr;
-}
-
-void HideHeadlineSequence::SetToEnd() {
-    UI::Presentation::OnboardingHeadline* widget = _headline.get();
-    if (!widget) return;
-    widget->StopRoutine(_animationRoutine);
-    _animationRoutine = widget->HideHeadline(true);
+Engine::RoutineHandle HideHeadlineSequence::Animate(UI::Presentation::OnboardingHeadline& widget, bool instant) {
+    return widget.HideHeadline(instant);
 }
 
 } // namespace Vellgate::Onboarding

@@ -7,27 +7,15 @@ namespace Vellgate::Onboarding {
 
 ShowDialogSequence::ShowDialogSequence(UI::Presentation::ShowSide side, std::string message, std::string title,
                                        bool runInParallel, Engine::Vector2 offset)
-    : AbstractSequence(runInParallel), _side(side), _message(std::move(message)), _title(std::move(title)),
+    : WidgetAnimationSequence(runInParallel, true), _side(side), _message(std::move(message)), _title(std::move(title)),
       _offset(offset) {}
 
-void ShowDialogSequence::Setup(UI::Core::OnboardingReferences* references) {
-    _dialogBox = references ? references->dialogBox() : nullptr;
+UI::Presentation::OnboardingDialogBox* ShowDialogSequence::Resolve(UI::Core::OnboardingReferences& references) const {
+    return references.dialogBox();
 }
 
-Engine::Routine ShowDialogSequence::Run() {
-    if (UI::Presentation::OnboardingDialogBox* widget = _dialogBox.get()) {
-        widget->StopRoutine(_animationRoutine);
-        _animationRoutine = widget->ShowDialog(_side, _message, _title, false, _offset);
-    }
-    if (_animationRoutine) co_yield _animationRoutine;
-    else co_yield nullptr;
-}
-
-void ShowDialogSequence::SetToEnd() {
-    UI::Presentation::OnboardingDialogBox* widget = _dialogBox.get();
-    if (!widget) return;
-    widget->StopRoutine(_animationRoutine);
-    _animationRoutine = widget->ShowDialog(_side, _message, _title, true, _offset);
+Engine::RoutineHandle ShowDialogSequence::Animate(UI::Presentation::OnboardingDialogBox& widget, bool instant) {
+    return widget.ShowDialog(_side, _message, _title, instant, _offset);
 }
 
 } // namespace Vellgate::Onboarding

@@ -6,26 +6,14 @@
 namespace Vellgate::Onboarding {
 
 ShowHeadlineSequence::ShowHeadlineSequence(std::string headlineText, bool runInParallel)
-    : AbstractSequence(runInParallel), _headlineText(std::move(headlineText)) {}
+    : WidgetAnimationSequence(runInParallel, false), _headlineText(std::move(headlineText)) {}
 
-void ShowHeadlineSequence::Setup(UI::Core::OnboardingReferences* references) {
-    _headline = references ? references->headline() : nullptr;
+UI::Presentation::OnboardingHeadline* ShowHeadlineSequence::Resolve(UI::Core::OnboardingReferences& references) const {
+    return references.headline();
 }
 
-Engine::Routine ShowHeadlineSequence::Run() {
-    if (UI::Presentation::OnboardingHeadline* widget = _headline.get()) {
-        widget->StopRoutine(_animationRoutine);
-        _animationRoutine = widget->ShowHeadline(_headlineText, false);
-    }
-    if (_animationRoutine) co_yield _animationRoutine;
-    else co_yield nullptr;
-}
-
-void ShowHeadlineSequence::SetToEnd() {
-    UI::Presentation::OnboardingHeadline* widget = _headline.get();
-    if (!widget) return;
-    widget->StopRoutine(_animationRoutine);
-    _animationRoutine = widget->ShowHeadline(_headlineText, true);
+Engine::RoutineHandle ShowHeadlineSequence::Animate(UI::Presentation::OnboardingHeadline& widget, bool instant) {
+    return widget.ShowHeadline(_headlineText, instant);
 }
 
 } // namespace Vellgate::Onboarding
