@@ -4,7 +4,8 @@
 // nothing while it runs; a tap on the background ends it and its key is
 // recorded in the save under the key's asset name. A kill before the next
 // save forgets the key whole (the tutorial would play again from its
-// start); after a save it survives a restart.
+// start); after a save it survives a restart, with a name no key of the
+// build has kept beside it.
 //
 // No shipped screen queues a tutorial yet, so the test queues one as a
 // screen would.
@@ -118,11 +119,14 @@ TEST(OnboardingStartup, ATutorialPlaysInTheOnboardingViewAndItsKeyIsSavedWhole) 
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
     EXPECT_FALSE(Key()->completed());
 
+    // A name no key of this build has (a retired tutorial's) is kept.
     Key()->setCompleted(true);
+    Service::Get<Persistence::Save::ISaveGame>()->onboarding().SetOnboardingCompleted("RetiredTutorial", true);
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
     flow.harness.Restart();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
     EXPECT_TRUE(Key()->completed());
+    EXPECT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->onboarding().GetOnboardingCompleted("RetiredTutorial"));
 }
 
 } // namespace

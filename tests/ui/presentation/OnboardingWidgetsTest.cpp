@@ -2,6 +2,7 @@
 // change animation and clearing; the dialog box's place, tips and open
 // sound; the headline's change; all on 60 Hz frames.
 #include "OnboardingWidgetsFixture.h"
+#include "engine/loop/HeadlessClock.h"
 #include "engine/scene/SceneObject.h"
 
 using namespace Vellgate::UI::Presentation;
@@ -180,6 +181,41 @@ TEST_F(OnboardingWidgetsTest, HeadlineChangeRunsHalfASecondOutThenHalfASecondIn)
     EXPECT_EQ(Scale(headline()->_headline), 1.0f);
     headline()->HideHeadline(true);
     EXPECT_FALSE(headline()->_headline->sceneObject()->activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+// On 1/64 s frames (exact in binary): 0.3 s is 19.2 frames, so the bubble
+// is closed after the 20th; the routine sees it at the 21st and swaps the
+// text, waits 0.2 s (12.8 frames) and opens the bubble over 0.3 s again.
+TEST(CharacterGuideTiming, ChangeMessageOnSixtyFourthSecondFrames) {
+    Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>(1.0 / 64.0));
+    Engine::TweenManager tweens(&runtime.loop());
+    Engine::SceneObject* object = Engine::RectTransform::Create("Guide");
+    object->SetActive(false);
+    Engine::SceneObject* bubble = Engine::RectTransform::Create("Bubble", object->transform());
+    auto* guide = object->AddComponent<CharacterGuide>();
+    guide->_speechBubbleRoot = Engine::RectTransform::Of(bubble);
+    guide->_speechBubbleLabel =
+        Engine::RectTransform::Create("Message", bubble->transform())->AddComponent<Engine::Label>();
+    object->SetActive(true);
+    guide->ShowMessage("Before", "", true, {});
+
+    const int start = Engine::Time::frameCount();
+    Engine::RoutineHandle change = guide->ChangeMessage("After", "", false, {});
+    int closedAt = -1, swappedAt = -1;
+    while (change.IsRunning() && Engine::Time::frameCount() - start < 200) {
+        runtime.RunFrame();
+        const int at = Engine::Time::frameCount() - start;
+        if (closedAt < 0 && guide->_speechBubbleRoot->localScale().x <= 0.001f + 1e-6f) closedAt = at;
+        if (swappedAt < 0 && guide->_speechBubbleLabel->text() == "After") swappedAt = at;
+    }
+    EXPECT_EQ(closedAt, 20);
+    EXPECT_EQ(swappedAt, 21);
+    EXPECT_NEAR(Engine::Time::frameCount() - start, 21 + 13 + 20 + 1, 1);
+    EXPECT_EQ(guide->_speechBubbleRoot->localScale().x, 1.0f);
 }
 
 } // namespace
