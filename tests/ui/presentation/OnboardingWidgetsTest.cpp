@@ -4,6 +4,9 @@
 #include "OnboardingWidgetsFixture.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/presentation/IAssigneePresentation.h"
+#include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/UIAnimatable.h"
 
 using namespace Vellgate::UI::Presentation;
 using namespace Vellgate::UI::Presentation::Testing;
@@ -216,6 +219,78 @@ TEST(CharacterGuideTiming, ChangeMessageOnSixtyFourthSecondFrames) {
     EXPECT_EQ(swappedAt, 21);
     EXPECT_NEAR(Engine::Time::frameCount() - start, 21 + 13 + 20 + 1, 1);
     EXPECT_EQ(guide->_speechBubbleRoot->localScale().x, 1.0f);
+}
+
+} // namespace
+
+namespace {
+
+class IdleModel : public UIAnimatable {
+public:
+    std::string played;
+    void PlayStillIdleAnimation() override { played = "still"; }
+    void PlaySteadyIdleAnimation() override { played = "steady"; }
+    void PlayFreeIdleAnimation() override {}
+    void PlaySmallCelebrationAnimation(bool) override {}
+    void PlayBigCelebrationAnimation() override {}
+    void PlayDefeatedIdleAnimation() override { played = "defeated"; }
+    void SetSpeed(float) override {}
+    bool hasCelebration() const override { return false; }
+    std::unique_ptr<Engine::Component> Clone() const override {
+        return std::unique_ptr<Engine::Component>(new IdleModel(*this));
+    }
+};
+
+class ModelPresentation : public IAssigneePresentation {
+public:
+    explicit ModelPresentation(UIAnimatable* model) : _model(model) {}
+    std::string displayName() const override { return "Model"; }
+    UIAnimatable* uiTemplate() const override { return _model; }
+    std::shared_ptr<Engine::Material> defaultMaterial() const override { return nullptr; }
+    const AssigneeMaterials* assigneeMaterials() const override { return nullptr; }
+    const TransformSetup& uiTransformSetup() const override { return _setup; }
+    const TransformSetup& inWorldTransformSetup() const override { return _setup; }
+    const TransformSetup& uiThumbnailTransformSetup() const override { return _setup; }
+    bool thumbnailForceStillIdle() const override { return false; }
+    const TransformSetup& uiAssigneePopupCellTransformSetup() const override { return _setup; }
+    const TransformSetup& uiResearchAssignmentCellTransformSetup() const override { return _setup; }
+    const Vellgate::Hideout::ColorAffinity* colorAffinity() const override { return nullptr; }
+    Engine::EventView<UIAnimatable*> onPresentationChanged() override { return _changed.view(); }
+
+private:
+    UIAnimatable* _model;
+    TransformSetup _setup;
+    Engine::Event<UIAnimatable*> _changed;
+};
+
+TEST_F(OnboardingWidgetsTest, TheDefeatedIdlePlacesTheModelByItsOwnSetupAndHideForgetsACustomCharacter) {
+    Engine::SceneObject* modelTemplate = Engine::SceneObject::Create("ModelTemplate");
+    modelTemplate->SetActive(false);
+    auto* model = modelTemplate->AddComponent<IdleModel>();
+    ModelPresentation presentation(model);
+    Engine::SceneObject* portrait = Engine::RectTransform::Create("Portrait", guide()->transform());
+    guide()->_characterRender = portrait->AddComponent<RenderedImage>();
+    guide()->_transformSetup.position = {1.0f, 0.0f, 0.0f};
+    guide()->_transformSetupDefeated.position = {0.0f, 2.0f, 0.0f};
+
+    guide()->SetAnimation(CharacterAnimation::Defeated);
+    guide()->ShowCharacter(&presentation, nullptr, true);
+    auto* shown = static_cast<IdleModel*>(guide()->characterObject());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->played, "defeated");
+    EXPECT_EQ(shown->transform()->localPosition(), Engine::Vector3(0.0f, 2.0f, 0.0f));
+
+    guide()->SetAnimation(CharacterAnimation::Steady);
+    guide()->ShowMessage("Hi", "", true, {});
+    shown = static_cast<IdleModel*>(guide()->characterObject());
+    EXPECT_EQ(shown->played, "steady");
+    EXPECT_EQ(shown->transform()->localPosition(), Engine::Vector3(1.0f, 0.0f, 0.0f));
+
+    // Hidden, the custom character is forgotten: no default character, no model.
+    guide()->Hide(true);
+    guide()->ShowMessage("Again", "", true, {});
+    EXPECT_EQ(guide()->characterObject(), nullptr);
+    EXPECT_EQ(guide()->currentShownAssignee(), nullptr);
 }
 
 } // namespace
