@@ -8,8 +8,9 @@ namespace Vellgate::Onboarding {
 ChangeGuardGuideMessageSequence::ChangeGuardGuideMessageSequence(std::string message, std::string title, bool instant,
                                                                  std::vector<Engine::SceneObject*> objects,
                                                                  float sequenceDelay, bool runInParallel)
-    : GuideSequenceBase(Which::GuardGuide, nullptr, runInParallel), _message(std::move(message)),
-      _title(std::move(title)), _sequenceDelay(sequenceDelay), _objects(std::move(objects)), _instant(instant) {}
+    : GuideMessageSequence(Which::GuardGuide, nullptr, runInParallel, std::move(message), std::move(title),
+                           sequenceDelay, std::move(objects)),
+      _instant(instant) {}
 
 void ChangeGuardGuideMessageSequence::Setup(UI::Core::OnboardingReferences* references) {
     if (auto* guide = Resolve(references)) {

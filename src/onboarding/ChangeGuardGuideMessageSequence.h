@@ -3,11 +3,11 @@
 // for it, then waits sequenceDelay seconds of game time. Setup activates
 // the guide and hides it at once.
 
-#include "onboarding/GuideSequenceBase.h"
+#include "onboarding/GuideMessageSequence.h"
 
 namespace Vellgate::Onboarding {
 
-class ChangeGuardGuideMessageSequence final : public GuideSequenceBase {
+class ChangeGuardGuideMessageSequence final : public GuideMessageSequence {
 public:
     ChangeGuardGuideMessageSequence(std::string message, std::string title, bool instant,
                                     std::vector<Engine::SceneObject*> objects = {}, float sequenceDelay = 0.0f,
@@ -15,17 +15,9 @@ public:
     void Setup(UI::Core::OnboardingReferences* references) override;
     Engine::Routine Run() override;
     void SetToEnd() override;
-    const std::string& message() const { return _message; }
-    const std::string& title() const { return _title; }
-    const std::vector<Engine::SceneObject*>& objects() const { return _objects; }
-    float sequenceDelay() const { return _sequenceDelay; }
     bool instant() const { return _instant; }
 
 private:
-    std::string _message;
-    std::string _title;
-    float _sequenceDelay;
-    std::vector<Engine::SceneObject*> _objects;
     bool _instant;
 };
 

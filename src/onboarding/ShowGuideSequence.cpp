@@ -8,8 +8,8 @@ namespace Vellgate::Onboarding {
 ShowGuideSequence::ShowGuideSequence(std::string message, std::string title, float sequenceDelay, bool runInParallel,
                                      UI::Presentation::CharacterGuide* customGuide,
                                      std::vector<Engine::SceneObject*> objects)
-    : GuideSequenceBase(Which::CharacterGuide, customGuide, runInParallel), _message(std::move(message)),
-      _title(std::move(title)), _sequenceDelay(sequenceDelay), _objects(std::move(objects)) {}
+    : GuideMessageSequence(Which::CharacterGuide, customGuide, runInParallel, std::move(message), std::move(title),
+                           sequenceDelay, std::move(objects)) {}
 
 void ShowGuideSequence::Setup(UI::Core::OnboardingReferences* references) {
     if (auto* guide = Resolve(references)) guide->Hide(true);

@@ -4,27 +4,17 @@
 // the guide at once, so a play starts with it hidden; finished early it
 // shows the message at once.
 
-#include "onboarding/GuideSequenceBase.h"
+#include "onboarding/GuideMessageSequence.h"
 
 namespace Vellgate::Onboarding {
 
-class ShowGuideSequence final : public GuideSequenceBase {
+class ShowGuideSequence final : public GuideMessageSequence {
 public:
     ShowGuideSequence(std::string message, std::string title, float sequenceDelay, bool runInParallel,
                       UI::Presentation::CharacterGuide* customGuide, std::vector<Engine::SceneObject*> objects);
     void Setup(UI::Core::OnboardingReferences* references) override;
     Engine::Routine Run() override;
     void SetToEnd() override;
-    const std::string& message() const { return _message; }
-    const std::string& title() const { return _title; }
-    const std::vector<Engine::SceneObject*>& objects() const { return _objects; }
-    float sequenceDelay() const { return _sequenceDelay; }
-
-private:
-    std::string _message;
-    std::string _title;
-    float _sequenceDelay;
-    std::vector<Engine::SceneObject*> _objects;
 };
 
 } // namespace Vellgate::Onboarding
