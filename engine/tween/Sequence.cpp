@@ -95,8 +95,24 @@ void Sequence::OnRewind() {
 
 void Sequence::Apply(float t) {
     const float position = t * duration();
-    // Only forward: the parts cannot be played backwards.
-    if (position < _position) return;
+    if (position < _position) {
+        // Played backwards: every part that has started goes back to its
+        // place at this time, latest first; callbacks do not fire again.
+        for (auto it = _parts.rbegin(); it != _parts.rend(); ++it) {
+            if (!it->tween || !it->tween->_started) continue;
+            Tween& part = *it->tween;
+            const float local = std::clamp(position - it->start, 0.0f, part._duration);
+            part._active = true;
+            part._complete = false;
+            part._completedLoops = 0;
+            part._elapsed = local;
+            const float fraction =
+                part._duration > 0.0f ? local / part._duration : (position >= it->start ? 1.0f : 0.0f);
+            part.Apply(part.Eased(fraction));
+        }
+        _position = position;
+        return;
+    }
     const float previous = _position;
     _position = position;
     for (std::size_t i = 0; i < _parts.size(); ++i) {

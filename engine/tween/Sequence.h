@@ -8,6 +8,8 @@
 // reshapes the timeline.
 //
 // A sequence plays once: loops are not supported (SetLoops is ignored).
+// Played backwards, its started parts follow the timeline back to their
+// start values; callbacks do not fire on the way back.
 // Callbacks fire once, in the order they were added among those the same
 // advance passes. Rewind (and Goto to an earlier time) puts every part back
 // to its start value and re-arms the callbacks; the parts then replay.

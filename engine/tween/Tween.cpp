@@ -24,6 +24,14 @@ float Tween::LoopPosition() const {
 
 void Tween::Advance(float deltaTime) {
     if (!_active || !_playing) return;
+    if (_link.assigned() && !_link) {
+        _active = false;
+        return;
+    }
+    if (_backwards) {
+        AdvanceBackwards(deltaTime);
+        return;
+    }
     if (_delayLeft < 0.0f) _delayLeft = _delay > 0.0f ? _delay : 0.0f;
     if (_delayLeft > 0.0f) {
         _delayLeft -= deltaTime;
@@ -47,6 +55,28 @@ void Tween::Advance(float deltaTime) {
         }
         _elapsed -= _duration;
         ++_completedLoops;
+    }
+    Apply(LoopPosition());
+    if (_onUpdate) _onUpdate();
+}
+
+void Tween::AdvanceBackwards(float deltaTime) {
+    if (!_started) {
+        _started = true;
+        Begin();
+        _elapsed = _duration;
+    }
+    _delayLeft = 0.0f;
+    _completedLoops = 0;
+    _elapsed -= deltaTime;
+    if (_elapsed <= 0.0f || _duration <= 0.0f) {
+        _elapsed = 0.0f;
+        _complete = true;
+        _active = false;
+        Apply(Eased(0.0f));
+        if (_onUpdate) _onUpdate();
+        if (_onComplete) _onComplete();
+        return;
     }
     Apply(LoopPosition());
     if (_onUpdate) _onUpdate();

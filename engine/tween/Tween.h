@@ -20,9 +20,19 @@
 //
 // As a routine wait (yield the shared_ptr), it keeps waiting while it is
 // active and not complete: a killed tween ends the wait too.
+//
+// Backwards: PlayBackwards runs the tween from where it is back to its start
+// (from its end when it has not moved yet), without its delay and loops;
+// reaching the start finishes it (isComplete, OnComplete once). Complete
+// still jumps to the end value. PlayForward turns it round again.
+//
+// Linked: SetLink(object) binds the tween to a scene object's handle; once
+// the object is destroyed the tween kills itself at its next advance (no
+// callbacks), so it never touches what the object owned.
 
 #include "engine/base/AnimationCurve.h"
 #include "engine/routines/CustomWait.h"
+#include "engine/scene/Handle.h"
 #include "engine/tween/Easing.h"
 
 #include <functional>
@@ -79,6 +89,11 @@ public:
         return *this;
     }
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+    // Any scene object or component.
+    Tween& SetLink(Object* object) {
+        _link = object;
+        return *this;
+    }
     Tween& OnUpdate(std::function<void()> callback) {
         _onUpdate = std::move(callback);
         return *this;
@@ -110,6 +125,15 @@ public:
 
     void Pause() { _playing = false; }
     void Play() { _playing = true; }
+    void PlayBackwards() {
+        _backwards = true;
+        _playing = true;
+    }
+    void PlayForward() {
+        _backwards = false;
+        _playing = true;
+    }
+    bool isBackwards() const { return _backwards; }
     // Stops the tween; with complete, first jumps to the end value and calls
     // OnUpdate and OnComplete. Killing a finished tween does nothing.
     void Kill(bool complete = false);
@@ -142,6 +166,7 @@ private:
     friend class TweenManager;
     friend class Sequence;
     void Advance(float deltaTime);
+    void AdvanceBackwards(float deltaTime);
     void Finish();
     float LoopPosition() const;
     float Eased(float t) const;
@@ -164,6 +189,8 @@ private:
     bool _complete = false;
     bool _inSequence = false; // advanced by its sequence, not the manager
     bool _loopable = true;
+    bool _backwards = false;
+    Handle<Object> _link;
     const void* _target = nullptr;
     std::function<void()> _onUpdate;
     std::function<void()> _onComplete;

@@ -11,6 +11,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/reflect/Provider.h"
+#include "onboarding/IOnboardingSaveKey.h"
 
 #include <string>
 
@@ -25,13 +26,13 @@ class ISaveGame;
 
 namespace Vellgate::Onboarding {
 
-class OnboardingSaveKey {
+class OnboardingSaveKey final : public IOnboardingSaveKey {
 public:
     const std::string& name() const { return _name; }
     void setName(std::string value) { _name = std::move(value); }
 
-    bool completed() const;
-    void setCompleted(bool value);
+    bool completed() const override;
+    void setCompleted(bool value) override;
     Engine::EventView<> onCompleted() { return _onCompleted.view(); }
 
     static void InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame);

@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
+#include "onboarding/CjOnboardingMapSpeechBubble.h"
+#include "onboarding/FinishOnboardingTrigger.h"
 #include "onboarding/ICelebrateable.h"
 #include "onboarding/OnboardingSaveKey.h"
 
@@ -12,8 +14,13 @@ void RegisterOnboardingTypes(Engine::TypeRegistry& registry) {
     registry.Register<OnboardingSaveKey>();
     registry.Register<ICelebrateable>([](auto& t) { t.Name("ICelebrateable"); });
     registry.Register<AbstractCelebrationFlowBase>();
+    registry.Register<FinishOnboardingTrigger>();
+    registry.Register<CjOnboardingMapSpeechBubble>();
 }
 
-void RegisterOnboardingComponents(Engine::ComponentFactory& components) { (void)components; }
+void RegisterOnboardingComponents(Engine::ComponentFactory& components) {
+    components.Register<FinishOnboardingTrigger>();
+    components.Register<CjOnboardingMapSpeechBubble>();
+}
 
 } // namespace Vellgate::Onboarding

@@ -124,13 +124,16 @@
 #include "ui/presentation/AssigneeModelAppearance.h"
 #include "ui/presentation/AssigneeRenderTextureAppearance.h"
 #include "ui/presentation/AssigneeUIAppearanceState.h"
+#include "ui/presentation/CharacterAnimation.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/ModelAnchor.h"
 #include "ui/presentation/OnboardingDialogBox.h"
+#include "ui/presentation/OnboardingHeadline.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/RenderTextureImage.h"
 #include "ui/presentation/RenderTextureImageObject.h"
 #include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/ShowSide.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 #include "ui/presentation/TransformSetup.h"
 #include "ui/presentation/UI3DCamera.h"
@@ -289,8 +292,18 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::ModelAnchor>();
     registry.Register<Presentation::TransformSetup>();
     registry.Register<Presentation::TransformSetupAsset>();
+    registry.Register<Presentation::CharacterAnimation>([](Engine::TypeBuilder<Presentation::CharacterAnimation>& t) {
+        t.Name("UI.Modules.CharacterAnimation")
+            .Value("Steady", Presentation::CharacterAnimation::Steady)
+            .Value("Defeated", Presentation::CharacterAnimation::Defeated)
+            .Value("Still", Presentation::CharacterAnimation::Still);
+    });
+    registry.Register<Presentation::ShowSide>([](Engine::TypeBuilder<Presentation::ShowSide>& t) {
+        t.Name("ShowSide").Value("Left", Presentation::ShowSide::Left).Value("Right", Presentation::ShowSide::Right);
+    });
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
+    registry.Register<Presentation::OnboardingHeadline>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
     registry.Register<Hideout::SceneObjectState>();
     registry.Register<Hideout::RoomSceneObjectsState>();
@@ -484,6 +497,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::ModelAnchor>();
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
+    components.Register<Presentation::OnboardingHeadline>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::MainPage>();
     components.Register<Menu::HideoutPage>();

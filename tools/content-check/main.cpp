@@ -29,6 +29,7 @@
 #include "liveops/services/progression/SeasonPassParametersCheck.h"
 #include "localization/LocalizationChecks.h"
 #include "localization/TextKeyUses.h"
+#include "onboarding/OnboardingKeyCheck.h"
 
 #include <cstdio>
 #include <exception>
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Hideout::Vaults::VaultContentCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Onboarding::OnboardingKeyCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

@@ -14,6 +14,7 @@
 #include "crew/IBonusEffectPowerups.h"
 #include "crew/IBonusEffectRun.h"
 #include "crew/IBonusEffectService.h"
+#include "crew/ICharacterDataService.h"
 #include "crew/ICharactersSkinService.h"
 #include "crew/ICrewAnalytics.h"
 #include "crew/ICrewTexts.h"
@@ -106,6 +107,7 @@
 #include "level/generation/PowerupTutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/ShowCharacterSequence.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/SaveTime.h"
 #include "run/MultiplierSnapshot.h"
@@ -121,6 +123,7 @@
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
+#include "ui/presentation/CharacterGuide.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/RevivalPopup.h"
 
@@ -134,6 +137,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
         t.Name("SaveTime").Method("InitializeType", &Persistence::Save::SaveTime::InitializeType);
     }));
     list.Add<Onboarding::OnboardingSaveKey>(registry);
+    list.Add<UI::Presentation::CharacterGuide>(registry);
+    list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
+        [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
+            t.Name("ShowCharacterSequence")
+                .Method("InitializeType", &Onboarding::ShowCharacterSequence::InitializeType);
+        }));
     list.Add<Run::Level::WaitForGameTime>(registry);
     list.Add<Run::Camera::CameraModifier>(registry);
     // Chunks' camera areas register with the camera selectors over the default camera data.

@@ -6,19 +6,17 @@
 
 namespace Engine {
 class CanvasGroup;
+class CloneMap;
 class Label;
 class SceneObject;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
 
-namespace Vellgate::Onboarding {
-class OnboardingHeadline;
-}
-
 namespace Vellgate::UI::Presentation {
 class CharacterGuide;
 class OnboardingDialogBox;
+class OnboardingHeadline;
 } // namespace Vellgate::UI::Presentation
 
 namespace Vellgate::UI::Core {
@@ -33,7 +31,7 @@ public:
     Engine::CanvasGroup* _darkOverlayCanvasGroup = nullptr;
     Presentation::CharacterGuide* _characterGuide = nullptr;
     Presentation::CharacterGuide* _guardGuide = nullptr;
-    Onboarding::OnboardingHeadline* _headline = nullptr;
+    Presentation::OnboardingHeadline* _headline = nullptr;
     Presentation::OnboardingDialogBox* _dialogBox = nullptr;
     Engine::Label* _tapToContinueLabel = nullptr;
 
@@ -43,7 +41,7 @@ public:
     Engine::CanvasGroup* darkOverlayCanvasGroup() const { return _darkOverlayCanvasGroup; }
     Presentation::CharacterGuide* characterGuide() const { return _characterGuide; }
     Presentation::CharacterGuide* guardGuide() const { return _guardGuide; }
-    Onboarding::OnboardingHeadline* headline() const { return _headline; }
+    Presentation::OnboardingHeadline* headline() const { return _headline; }
     Presentation::OnboardingDialogBox* dialogBox() const { return _dialogBox; }
     Engine::Label* tapToContinueLabel() const { return _tapToContinueLabel; }
 
@@ -53,6 +51,8 @@ public:
     void setForegroundInputEnabled(bool value);
 
     static void Reflect(Engine::TypeBuilder<OnboardingReferences>& t);
+    // A copy (the UI root made from its template) points into its own tree.
+    void OnCloned(const Engine::CloneMap& map) override;
 };
 
 } // namespace Vellgate::UI::Core

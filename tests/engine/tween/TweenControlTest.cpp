@@ -1,6 +1,8 @@
 // What transitions rely on: the elapsed fraction, goto and rewind, complete
 // against kill, per-target complete, the back ease's overshoot, and the
 // scaled and unscaled clocks, each on a hand-driven manager.
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/TweenManager.h"
 
@@ -83,6 +85,49 @@ TEST(TweenControlTest, SemanticsTable) {
          2.5f, 0.25f, 1, 0, true},
         {"scaled clock ignores the unscaled delta", [](TweenManager& m, Tween&) { m.Update(0.5f, 2.0f); }, 2.5f, 0.25f,
          1, 0, true},
+        {"paused at once never moves",
+         [](TweenManager& m, Tween& t) {
+             t.Pause();
+             m.Update(1.0f, 1.0f);
+         },
+         0.0f, 0.0f, 0, 0, true},
+        {"rewind brings its delay back",
+         [](TweenManager& m, Tween& t) {
+             t.SetDelay(1.0f);
+             m.Update(2.0f, 2.0f);
+             t.Rewind();
+             t.Play();
+             m.Update(0.5f, 0.5f); // within the delay again
+         },
+         0.0f, 0.0f, 1, 0, true},
+        {"backwards from half way",
+         [](TweenManager& m, Tween& t) {
+             m.Update(1.0f, 1.0f);
+             t.PlayBackwards();
+             m.Update(0.5f, 0.5f);
+         },
+         2.5f, 0.25f, 2, 0, true},
+        {"backwards reaching the start completes",
+         [](TweenManager& m, Tween& t) {
+             m.Update(1.0f, 1.0f);
+             t.PlayBackwards();
+             m.Update(1.5f, 1.5f);
+         },
+         0.0f, 1.0f, 2, 1, false},
+        {"backwards before moving starts at the end",
+         [](TweenManager& m, Tween& t) {
+             t.Pause();
+             t.PlayBackwards();
+             m.Update(0.5f, 0.5f);
+         },
+         7.5f, 0.75f, 1, 0, true},
+        {"complete of a backwards tween ends at the end",
+         [](TweenManager& m, Tween& t) {
+             t.PlayBackwards();
+             m.Update(0.5f, 0.5f);
+             t.Complete();
+         },
+         10.0f, 1.0f, 2, 1, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -96,6 +141,44 @@ TEST(TweenControlTest, SemanticsTable) {
         EXPECT_EQ(p.completes, row.completes);
         EXPECT_EQ(t->isActive(), row.active);
     }
+}
+
+TEST(TweenControlTest, SequencePlayedBackwardsReturnsItsPartsToTheirStart) {
+    TweenManager m;
+    Probe a, b;
+    auto seq = m.CreateSequence();
+    auto first = m.To<float>([&a] { return a.value; }, [&a](float v) { a.value = v; }, 4.0f, 1.0f);
+    auto second = m.To<float>([&b] { return b.value; }, [&b](float v) { b.value = v; }, 2.0f, 1.0f);
+    first->SetEase(Ease::Linear);
+    second->SetEase(Ease::Linear);
+    seq->Append(first).Append(second);
+    m.Update(1.5f, 1.5f);
+    EXPECT_NEAR(a.value, 4.0f, 1e-4f);
+    EXPECT_NEAR(b.value, 1.0f, 1e-4f);
+    seq->PlayBackwards();
+    m.Update(1.0f, 1.0f); // timeline at 0.5 s
+    EXPECT_NEAR(a.value, 2.0f, 1e-4f);
+    EXPECT_NEAR(b.value, 0.0f, 1e-4f);
+    m.Update(1.0f, 1.0f);
+    EXPECT_NEAR(a.value, 0.0f, 1e-4f);
+    EXPECT_TRUE(seq->isComplete());
+}
+
+TEST(TweenControlTest, ALinkedTweenDiesWithItsObject) {
+    Runtime runtime;
+    TweenManager m;
+    Probe p;
+    SceneObject* object = SceneObject::Create("Target");
+    auto t = FloatTo(m, p, 10.0f, 2.0f);
+    t->SetLink(object);
+    m.Update(1.0f, 1.0f);
+    Object::Destroy(object);
+    runtime.RunFrame();
+    m.Update(0.5f, 0.5f);
+    EXPECT_FALSE(t->isActive());
+    EXPECT_FALSE(t->isComplete());
+    EXPECT_NEAR(p.value, 5.0f, 1e-4f);
+    EXPECT_EQ(p.completes, 0);
 }
 
 TEST(TweenControlTest, BackEaseOutTakesItsOvershoot) {

@@ -1,0 +1,52 @@
+#include "onboarding/OnboardingSequence.h"
+
+#include "core/app/RoutineUtil.h"
+#include "onboarding/AbstractSequence.h"
+#include "onboarding/SingleFrameSequence.h"
+
+namespace Vellgate::Onboarding {
+
+OnboardingSequence::OnboardingSequence(std::vector<std::shared_ptr<AbstractSequence>> sequences)
+    : _sequences(std::move(sequences)) {}
+
+OnboardingSequence::~OnboardingSequence() = default;
+
+void OnboardingSequence::Setup(UI::Core::OnboardingReferences* references) {
+    for (const auto& step : _sequences)
+        step->Setup(references);
+}
+
+Engine::Routine OnboardingSequence::Run() {
+    _isRunning = true;
+    _forceFinish = false;
+    for (std::size_t i = 0; i < _sequences.size(); ++i) {
+        AbstractSequence* step = _sequences[i].get();
+        _activeSequence = step;
+        if (step->isSingleFrame()) {
+            static_cast<SingleFrameSequence*>(step)->RunAction();
+            continue;
+        }
+        if (_forceFinish) {
+            step->SetToEnd();
+            continue;
+        }
+        if (step->runInParallel()) {
+            Core::App::RoutineUtil::StartRoutine(step->Run());
+            continue;
+        }
+        co_yield step->Run();
+    }
+    _activeSequence = nullptr;
+    _isRunning = false;
+}
+
+void OnboardingSequence::ForceFinish() {
+    _forceFinish = true;
+    if (_activeSequence) {
+        AbstractSequence* step = _activeSequence;
+        _activeSequence = nullptr;
+        step->SetToEnd();
+    }
+}
+
+} // namespace Vellgate::Onboarding
