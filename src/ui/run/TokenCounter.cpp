@@ -2,7 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
-#include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/run/PickupNotification.h"
@@ -12,51 +11,17 @@
 
 namespace Vellgate::UI::Run {
 
-TokenCounter::TokenCounter() = default;
-
-TokenCounter::TokenCounter(const TokenCounter& other)
-    : Engine::Behaviour(other), _rootTransform(other._rootTransform), _tokenImage(other._tokenImage),
-      _moverSettings(other._moverSettings), _pickupNotificationSettings(other._pickupNotificationSettings),
-      _pickupNotificationPayload(other._pickupNotificationPayload) {}
-
-TokenCounter::~TokenCounter() = default;
-
-void TokenCounter::Awake() { Build(); }
-
-bool TokenCounter::Build() {
-    if (_pickupNotification) return true;
-    if (!_moverSettings || !_pickupNotificationSettings || !_rootTransform) return false;
-    if (!_pickupNotificationPayload.source) _pickupNotificationPayload.source = this;
-    _counterMover = std::make_unique<SideWidgetMover>(*_rootTransform, *_moverSettings);
-    _pickupNotification =
-        std::make_unique<PickupNotification>(*_pickupNotificationSettings, _pickupNotificationPayload, *_counterMover);
-    _pickupNotification->onHid = [this] { sceneObject()->SetActive(false); };
-    sceneObject()->SetActive(false);
-    return true;
-}
-
-bool TokenCounter::isAnimating() const { return _pickupNotification && _pickupNotification->isAnimating(); }
-
-int TokenCounter::shownCount() const { return _pickupNotification ? _pickupNotification->previousCount : 0; }
-
 void TokenCounter::Init(int currentTokenCount, const std::string& icon) {
     if (!Build()) return;
-    _counterMover->Move(false, 0.0f);
-    _pickupNotification->Set(currentTokenCount);
+    mover().Move(false, 0.0f);
+    notification().Set(currentTokenCount);
     if (_tokenImage) _tokenImage->setSprite(icon);
 }
 
-void TokenCounter::Refresh(int count) {
-    if (!Build()) return;
-    sceneObject()->SetActive(true);
-    _pickupNotification->Refresh(count);
-}
-
 void TokenCounter::OnCloned(const Engine::CloneMap& map) {
-    Engine::Behaviour::OnCloned(map);
+    SideCounter::OnCloned(map);
     _rootTransform = map.Map(_rootTransform);
     _tokenImage = map.Map(_tokenImage);
-    _pickupNotificationPayload.Map(map);
 }
 
 void TokenCounter::Reflect(Engine::TypeBuilder<TokenCounter>& t) {

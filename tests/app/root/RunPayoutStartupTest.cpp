@@ -109,6 +109,26 @@ struct ScriptedRun {
         return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
     }
     bool InMenu() const { return game.inMenu(); }
+    // The process dies and starts again from its files, back into the run
+    // its record keeps (loading prepares it a little before); the wallet's
+    // and the track's journals go on.
+    void RestartIntoTheResumedRun() {
+        const auto journal = gained;
+        const auto taken = track;
+        game.Restart();
+        ASSERT_TRUE(StepUntil([this] { return game.machine() != nullptr; }, 600));
+        Services();
+        gained = journal;
+        track = taken;
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                auto* machine = game.machine();
+                return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState()) &&
+                       controller->currentRun() && controller->currentRun()->resumeRunData();
+            },
+            900))
+            << "the restart goes back into the run";
+    }
     Engine::SceneObject* Runner() const {
         Run::IRun* run = controller->currentRun();
         return run && run->level() && run->level()->character() ? run->level()->character()->transform()->sceneObject()
@@ -201,23 +221,8 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
              // the platform's pause saves it, then the process dies.
              r.controller->SaveResumeRunData();
              PauseAndResumeApplication(r);
-             auto before = r.gained;
-             auto track = r.track;
-             r.game.Restart();
-             ASSERT_TRUE(r.StepUntil([&r] { return r.game.machine() != nullptr; }, 600));
-             r.Services();
-             r.gained = before;
-             r.track = track;
-             // Into the run state with the resumed run (loading prepares it
-             // a little before).
-             ASSERT_TRUE(r.StepUntil(
-                 [&r] {
-                     auto* machine = r.game.machine();
-                     return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState()) &&
-                            r.controller->currentRun() && r.controller->currentRun()->resumeRunData();
-                 },
-                 900))
-                 << "the restart goes back into the run";
+             r.RestartIntoTheResumedRun();
+             if (HasFatalFailure()) return;
              r.controller->ResumeRun();
              r.game.Step(2);
              r.controller->EndRun();
@@ -378,21 +383,8 @@ TEST(RunPayoutStartup, AKillBetweenTheMilestoneAndTheNextSavePaysTheRewardOnce) 
         const int recorded = runCoins();
         ASSERT_GE(recorded, 25);
         PauseAndResumeApplication(run);
-        auto gained = run.gained;
-        auto track = run.track;
-        run.game.Restart();
-        ASSERT_TRUE(run.StepUntil([&run] { return run.game.machine() != nullptr; }, 600));
-        run.Services();
-        run.gained = gained;
-        run.track = track;
-        ASSERT_TRUE(run.StepUntil(
-            [&run] {
-                auto* machine = run.game.machine();
-                return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState()) &&
-                       run.controller->currentRun() && run.controller->currentRun()->resumeRunData();
-            },
-            900))
-            << "the restart goes back into the run";
+        run.RestartIntoTheResumedRun();
+        if (HasFatalFailure()) return;
         EXPECT_EQ(runCoins(), recorded) << "the resumed run carries the reward";
         run.controller->ResumeRun();
         run.game.Step(2);
