@@ -104,6 +104,7 @@
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/ShopPage.h"
+#include "ui/menu/SideNotification.h"
 #include "ui/menu/SimpleBriefHelper.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/SpeechBubbleArrowReference.h"
@@ -149,16 +150,20 @@
 #include "ui/run/DeveloperReadouts.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/GameTimer.h"
+#include "ui/run/HammerCounter.h"
+#include "ui/run/IngamePayoutFeedback.h"
 #include "ui/run/IngameScoreBonusEffectStatus.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
 #include "ui/run/NextScoreGoalUI.h"
+#include "ui/run/PickupNotificationSettings.h"
 #include "ui/run/PlayersJourneyRegularCelebration.h"
 #include "ui/run/RevivalPopup.h"
 #include "ui/run/SeasonPassDisplay.h"
 #include "ui/run/SideWidgetMoverSettings.h"
 #include "ui/run/SpeedGauge.h"
 #include "ui/run/TestInGameFeedback.h"
+#include "ui/run/TokenCounter.h"
 #include "ui/run/VaultDisplay.h"
 
 namespace Vellgate::UI {
@@ -259,9 +264,14 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     // The in-run HUD's widgets.
     registry.Register<Run::SideWidgetMoverSettings>();
     registry.Register<Run::GameTimer>();
+    registry.Register<Run::PickupNotificationSettings>();
+    registry.Register<Menu::SideNotification::Payload>();
+    registry.Register<Run::HammerCounter>();
+    registry.Register<Run::TokenCounter>();
     registry.Register<Run::CoinBagUI>();
     registry.Register<Run::CoinPayoutFeedback>();
     registry.Register<Run::TestInGameFeedback>();
+    registry.Register<Run::IngamePayoutFeedback>();
     registry.Register<Run::IngameScoreBonusEffectStatus>();
     registry.Register<Run::RevivalPopup>();
     registry.Register<Run::SeasonPassDisplay>();
@@ -453,9 +463,12 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeIntroScreen>();
     components.Register<Run::GameTimer>();
+    components.Register<Run::HammerCounter>();
+    components.Register<Run::TokenCounter>();
     components.Register<Run::CoinBagUI>();
     components.Register<Run::CoinPayoutFeedback>();
     components.Register<Run::TestInGameFeedback>();
+    components.Register<Run::IngamePayoutFeedback>();
     components.Register<Run::IngameScoreBonusEffectStatus>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Run::SeasonPassDisplay>();

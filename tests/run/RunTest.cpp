@@ -283,6 +283,7 @@ TEST_F(RunTest, OnlyAPowerupStartedFromInactiveCountsAsPickedUp) {
 }
 
 TEST_F(RunTest, MicroMissionRewardsAreCountedAndSomeShownAsFeedback) {
+    ui->AnswerViewServices();
     auto run = Make();
     Economy::LootParameters token;
     token.setName("TokenRed");
@@ -296,7 +297,7 @@ TEST_F(RunTest, MicroMissionRewardsAreCountedAndSomeShownAsFeedback) {
 
     EXPECT_EQ(run->data().microMissionRewards().at("TokenRed"), 3);
     EXPECT_EQ(run->data().microMissionRewards().at("Coins"), 50);
-    const auto& queued = ui->feedbacks.payoutFeedbackTemplate().queued();
+    const auto& queued = ui->PayoutsQueued();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(queued[0].feedbackText, "50");
     EXPECT_EQ(queued[0].feedbackSprite, "Icons/CoinsBig");

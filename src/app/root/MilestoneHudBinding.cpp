@@ -44,6 +44,7 @@ Level::IMilestoneManager* MilestoneManager() { return Service::Get<Level::IMiles
 UI::Run::MilestoneFeedbackAnimator::LootKind KindOf(const Economy::LootParameters* loot) {
     using Kind = UI::Run::MilestoneFeedbackAnimator::LootKind::Kind;
     UI::Run::MilestoneFeedbackAnimator::LootKind kind;
+    kind.isModified = loot && loot->isModified();
     if (const auto* vault = dynamic_cast<const Economy::VaultInRunLootParameters*>(loot)) {
         kind.kind = Kind::Vault;
         kind.vaultType = vault->vaultType;

@@ -7,7 +7,12 @@
 #include "core/app/ApplicationState.h"
 #include "core/util/Easings.h"
 #include "core/values/EventVariableFloat.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
 #include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/HammerParameters.h"
 #include "engine/base/Errors.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Time.h"
@@ -41,9 +46,13 @@
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/CoinBagUI.h"
+#include "ui/run/HammerCounter.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/TokenCounter.h"
+
+#include <type_traits>
 
 namespace Vellgate::App::States {
 
@@ -245,6 +254,7 @@ void AppRunState::ShowIngameScreen() {
         if (UI::Run::IngameScreenBase* screen = mode->ingameScreen()) {
             screen->Show();
             BindCoinBags(*screen);
+            BindSideCounters(*screen);
         }
 }
 
@@ -263,6 +273,37 @@ void AppRunState::BindCoinBags(UI::Run::IngameScreenBase& screen) {
     _coinBagPickups = _currentRun->runData()->onCoinBagPickedUp().Subscribe([widget](int amount, bool isModified) {
         if (UI::Run::CoinBagUI* shown = widget.get()) shown->OnCoinBagPickedUp(amount, isModified);
     });
+}
+
+void AppRunState::BindSideCounters(UI::Run::IngameScreenBase& screen) {
+    _sideCounterChanges.clear();
+    auto* hud = dynamic_cast<UI::Run::IngameScreen*>(&screen);
+    Run::IRunData* data = _currentRun ? _currentRun->runData() : nullptr;
+    if (!hud || !data) return;
+    // Each counter counts up to the run's new total at every change.
+    const auto follow = [this](const Run::IRunData::IntValue& amount, auto* counter) {
+        Engine::Handle<std::remove_pointer_t<decltype(counter)>> widget(counter);
+        _sideCounterChanges.push_back(amount.onChanged().Subscribe([widget](const int& total) {
+            if (auto* shown = widget.get()) shown->Refresh(total);
+        }));
+    };
+    auto currencies = TryGet<Economy::CurrencyData>();
+    if (UI::Run::HammerCounter* hammers = hud->_hammerCounter;
+        hammers && currencies && currencies->hammerParameters()) {
+        const Run::IRunData::IntValue& amount = data->GetEventVariableForCurrency(*currencies->hammerParameters());
+        hammers->RunStarted(amount.value());
+        follow(amount, hammers);
+    }
+    auto characters = TryGet<Crew::ICharacterDataService>();
+    Economy::CurrencyLootParameters* tokenLoot = characters && !characters->GetCharacters().empty()
+                                                     ? characters->GetSelected().currencyLootParameters()
+                                                     : nullptr;
+    Economy::CurrencyParameters* tokens = tokenLoot ? tokenLoot->currencyType() : nullptr;
+    if (UI::Run::TokenCounter* counter = hud->_tokenCounter; counter && tokens) {
+        const Run::IRunData::IntValue& amount = data->GetEventVariableForCurrency(*tokens);
+        counter->Init(amount.value(), tokens->icon());
+        follow(amount, counter);
+    }
 }
 
 void AppRunState::StartRun(unsigned token) {

@@ -47,6 +47,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 class Object;
@@ -149,6 +150,8 @@ private:
     // The HUD's coin bag widget takes the current run's bag pickups and pays
     // their coins into that run (PayOutPendingCoinBagCoins) when they land.
     void BindCoinBags(UI::Run::IngameScreenBase& screen);
+    // The HUD's hammer and token counters follow the run's amounts.
+    void BindSideCounters(UI::Run::IngameScreenBase& screen);
     void DestroyCurrentRunAndLevel();
     bool StillStarting(unsigned token) const { return token == _startToken && _currentRun; }
     // Entered from the menu, the run waits for the navigation bar to slide out.
@@ -185,6 +188,7 @@ private:
 
     Engine::Subscription _dieSubscription;
     Engine::Subscription _coinBagPickups;
+    std::vector<Engine::Subscription> _sideCounterChanges;
     Engine::Subscription _unfocused;
     Engine::Subscription _saving;
     Engine::Subscription _quit;

@@ -20,11 +20,16 @@ InGameFeedbackResources::InGameFeedbackResources() : ViewRegistry<InGameFeedback
     UseField("payoutFeedbackTemplate", _payoutFeedbackTemplate);
     UseField("coinPayoutFeedbackTemplate", _coinPayoutFeedbackTemplate);
     UseField("fullscreenColorEffect", _fullscreenColorEffect);
+    Bind<UI::Run::IngamePayoutFeedback>("payoutFeedbackTemplate");
 }
 
 InGameFeedbackResources::~InGameFeedbackResources() = default;
 
 UI::Run::IngamePayoutFeedback& InGameFeedbackResources::payoutFeedbackTemplate() {
+    if (_payoutFeedbackTemplate || _payoutFeedbackMade) {
+        _payoutFeedbackMade = true;
+        return Get<UI::Run::IngamePayoutFeedback>("payoutFeedbackTemplate");
+    }
     if (!_payoutFeedback) _payoutFeedback = std::make_unique<UI::Run::IngamePayoutFeedback>();
     return *_payoutFeedback;
 }

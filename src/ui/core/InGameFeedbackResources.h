@@ -5,8 +5,10 @@
 // no preload). A data asset: the designer's templates are its fields
 // (_testIngameFeedbackTemplate, _payoutFeedbackTemplate,
 // _coinPayoutFeedbackTemplate, _fullscreenColorEffect), each emptied once
-// its view is made. The payout feedback the run fills is still the least
-// one, made without a template.
+// its view is made. payoutFeedbackTemplate is the reward feedback the run
+// and the milestone manager queue: the view made from its template, or,
+// in a registry without one, a view of its own outside any scene (it
+// queues like the real one and shows nothing).
 
 #include "ui/core/InGameFeedbackBase.h"
 #include "ui/core/ViewRegistry.h"
@@ -47,6 +49,8 @@ public:
 
 private:
     std::unique_ptr<UI::Run::IngamePayoutFeedback> _payoutFeedback;
+    // The template's field is emptied once its view is made.
+    bool _payoutFeedbackMade = false;
 };
 
 } // namespace Vellgate::UI::Core

@@ -10,15 +10,18 @@
 namespace Vellgate::UI::Core {
 
 void MilestoneIngameFeedbackReferences::SetPayout(const Economy::LootParameters* lootType,
-                                                  std::function<void()> onPayoutLoot) {
+                                                  std::function<void()> onPayoutLoot, MovingIcon* coinsIcon,
+                                                  MovingIcon* vaultsIcon) {
     _linked = lootType || onPayoutLoot;
     _payoutLootType = lootType;
     _onPayoutLoot = std::move(onPayoutLoot);
+    _coinsIcon = coinsIcon;
+    _vaultsIcon = vaultsIcon;
 }
 
-// One icon flies coins and vaults alike.
+// The linked feedback's icon for the kind, else the designer's one icon.
 MovingIcon* MilestoneIngameFeedbackReferences::GetMovingIcon(bool coins) const {
-    (void)coins;
+    if (MovingIcon* linked = coins ? _coinsIcon : _vaultsIcon) return linked;
     return _movingIcon;
 }
 

@@ -7,8 +7,9 @@
 //
 // The in-run payout feedback that shows a milestone's payload links it
 // here (SetPayout): its loot type and its payout step, the action the
-// milestone manager credited to the run's ledger. Without a link the
-// designer's _lootParameters stand and there is no payout step.
+// milestone manager credited to the run's ledger, and its flying icons for
+// coins and for vaults. Without a link the designer's _lootParameters and
+// _movingIcon stand and there is no payout step.
 
 #include "engine/scene/Behaviour.h"
 
@@ -56,7 +57,8 @@ public:
     float glowFinalWidth = 0.0f;
 
     // The shown payload's reward (none clears the link).
-    void SetPayout(const Economy::LootParameters* lootType, std::function<void()> onPayoutLoot);
+    void SetPayout(const Economy::LootParameters* lootType, std::function<void()> onPayoutLoot,
+                   MovingIcon* coinsIcon = nullptr, MovingIcon* vaultsIcon = nullptr);
     void ClearPayout() { SetPayout(nullptr, nullptr); }
     const std::function<void()>& onPayoutLoot() const { return _onPayoutLoot; }
     const Economy::LootParameters* milestoneLootType() const { return _linked ? _payoutLootType : _lootParameters; }
@@ -69,6 +71,8 @@ private:
     bool _linked = false;
     const Economy::LootParameters* _payoutLootType = nullptr;
     std::function<void()> _onPayoutLoot;
+    MovingIcon* _coinsIcon = nullptr;
+    MovingIcon* _vaultsIcon = nullptr;
 };
 
 } // namespace Vellgate::UI::Core

@@ -104,7 +104,8 @@ public:
 
 protected:
     virtual BaseTransition* defaultTransition() const;
-    BaseTransition* transition();
+    // The transition shown and hidden with (a view may choose it per showing).
+    virtual BaseTransition* transition();
 
     virtual void BackButtonPressed() {}
     virtual void GainedFocus() {}

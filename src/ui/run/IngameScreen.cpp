@@ -10,8 +10,10 @@
 #include "level/IMilestoneManager.h"
 #include "ui/core/VerticalLayout.h"
 #include "ui/run/CoinBagUI.h"
+#include "ui/run/HammerCounter.h"
 #include "ui/run/MilestoneFeedbackAnimator.h"
 #include "ui/run/RunFigureTexts.h"
+#include "ui/run/TokenCounter.h"
 #include "ui/run/VaultDisplay.h"
 
 #include <algorithm>
@@ -33,7 +35,8 @@ IngameScreen::IngameScreen(const IngameScreen& other)
     : IngameScreenBase(other), _scoreLabel(other._scoreLabel), _distanceLabel(other._distanceLabel),
       _coinsCollectedLabel(other._coinsCollectedLabel), _tutorialLabel(other._tutorialLabel),
       _coinBagUI(other._coinBagUI), _vaultDisplay(other._vaultDisplay), _nextScoreGoalUI(other._nextScoreGoalUI),
-      _counterLayout(other._counterLayout), _currencyTargetRect(other._currencyTargetRect) {}
+      _counterLayout(other._counterLayout), _currencyTargetRect(other._currencyTargetRect),
+      _hammerCounter(other._hammerCounter), _tokenCounter(other._tokenCounter) {}
 
 // A screen destroyed while shown leaves no provider behind; the manager is
 // asked for afresh, as it may have gone first at shutdown.
@@ -176,6 +179,8 @@ void IngameScreen::OnCloned(const Engine::CloneMap& map) {
     _nextScoreGoalUI = map.Map(_nextScoreGoalUI);
     _counterLayout = map.Map(_counterLayout);
     _currencyTargetRect = map.Map(_currencyTargetRect);
+    _hammerCounter = map.Map(_hammerCounter);
+    _tokenCounter = map.Map(_tokenCounter);
 }
 
 void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
@@ -189,7 +194,9 @@ void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
         .Field("_vaultDisplay", &IngameScreen::_vaultDisplay)
         .Field("_nextScoreGoalUI", &IngameScreen::_nextScoreGoalUI)
         .Field("_counterLayout", &IngameScreen::_counterLayout)
-        .Field("_currencyTargetRect", &IngameScreen::_currencyTargetRect);
+        .Field("_currencyTargetRect", &IngameScreen::_currencyTargetRect)
+        .Field("_hammerCounter", &IngameScreen::_hammerCounter)
+        .Field("_tokenCounter", &IngameScreen::_tokenCounter);
 }
 
 } // namespace Vellgate::UI::Run

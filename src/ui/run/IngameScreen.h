@@ -44,6 +44,8 @@ class VerticalLayout;
 namespace Vellgate::UI::Run {
 
 class CoinBagUI;
+class HammerCounter;
+class TokenCounter;
 
 class MilestoneFeedbackAnimator;
 class VaultDisplay;
@@ -72,6 +74,10 @@ public:
     NextScoreGoalUI* _nextScoreGoalUI = nullptr;
     Core::VerticalLayout* _counterLayout = nullptr;
     Engine::RectTransform* _currencyTargetRect = nullptr;
+    // The side counters; the run's hammers and tokens reach them from
+    // whoever shows the HUD.
+    HammerCounter* _hammerCounter = nullptr;
+    TokenCounter* _tokenCounter = nullptr;
 
     static void SetMilestoneManagerProvider(MilestoneManagerProvider provider);
     static void ResetForTests();

@@ -57,6 +57,8 @@ public:
         Hideout::Upgrades::VaultType vaultType{};
         // The vault loot's icon, set on the flying icon.
         std::string vaultIcon;
+        // The loot kind says its amount was raised (shown in the modified colour).
+        bool isModified = false;
     };
     using LootClassifier = std::function<LootKind(const Economy::LootParameters*)>;
 

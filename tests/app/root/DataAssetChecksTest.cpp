@@ -164,5 +164,48 @@ TEST(DataAssetChecks, TheContentCheckRefusesAnUnknownAlignModeNamingFileAndField
     ResetProcessState();
 }
 
+// The area store's entries, which the in-run banner looks up by world and
+// zone, are refused with their file and field when they name a world or a
+// zone the game does not know, and the shipped names read.
+TEST(DataAssetChecks, TheContentCheckRefusesAnAreaOfAnUnknownWorldOrZoneNamingTheFile) {
+    struct Row {
+        const char* name;
+        const char* world;
+        const char* zone;
+        const char* problem; // none: accepted
+    };
+    const Row rows[] = {
+        {"an unknown world", "Mars", "Zone1", "field '_world' has no LevelWorld named 'Mars'"},
+        {"an unknown zone", "Rooftops", "Zone1, Zone99", "field '_zone' has no LevelZone named 'Zone99'"},
+        {"the shipped names", "Underground", "Zone1, Zone2", nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetProcessState();
+        Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+        TestSupport::TestTempFolder root("vg-area-store");
+        Write(root.path() / "Economy/Areas/Area.json", std::string(R"({"type": "AreaData", "fields": {"_world": ")") +
+                                                           row.world + R"(", "_zone": ")" + row.zone +
+                                                           R"(", "_nameKey": {"_key": "AreaMain"}}})");
+        Write(root.path() / "Economy/AreaStore.json",
+              R"({"type": "AreaStore", "fields": {"_areas": [{"$asset": "Economy/Areas/Area"}]}})");
+        Engine::AssetDatabase database(root.path());
+        App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+        std::vector<std::string> problems;
+        for (const auto& problem : Engine::ContentCheck::Run(database))
+            problems.push_back(problem.file + ": " + problem.message);
+        if (row.problem) {
+            ASSERT_FALSE(problems.empty());
+            EXPECT_NE(problems[0].find("Area.json"), std::string::npos) << problems[0];
+            EXPECT_NE(problems[0].find(row.problem), std::string::npos) << problems[0];
+        } else {
+            EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        }
+        database.UnloadTemplates();
+        runtime.Shutdown();
+    }
+    ResetProcessState();
+}
+
 } // namespace
 } // namespace Vellgate::Tests

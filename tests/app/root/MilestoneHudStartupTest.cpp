@@ -15,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "level/IMilestoneManager.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -114,9 +115,10 @@ TEST(MilestoneHudStartup, TheShownHudPlaysTheRewardAndItIsPaidOnceWhicheverWayTh
 }
 
 // A seeded run, played by the autopilot, past its first distance milestone:
-// the milestone's payout feedback, shown through the real milestone
-// transition, plays on the HUD's animator, the run's coins rise only once
-// the flying coin has landed, and the game over counts them.
+// the milestone's payout feedback (the shipped banner with its title and
+// amount), shown through its milestone transition, plays on the HUD's
+// animator; the reward stays credited until the flying coin has landed,
+// and the game over counts it.
 TEST(MilestoneHudStartup, TheFirstMilestonesCoinsArePaidWhenTheirIconLandsInTheHud) {
     Engine::Random::ResetShared(5);
     StartupHarness harness("milestone-run");
@@ -140,34 +142,25 @@ TEST(MilestoneHudStartup, TheFirstMilestonesCoinsArePaidWhenTheirIconLandsInTheH
     Engine::InputSystem input(harness.runtime->loop(), &keys);
     pilot->steeringInput = &keys;
     ASSERT_TRUE(harness.StepUntil([&reachedAt] { return reachedAt >= 0; }, 60 * 200)) << "no milestone passed";
-    auto& queue = Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().payoutFeedbackTemplate();
-    ASSERT_FALSE(queue.queued().empty());
-    const UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload payload = queue.queued().back();
     ASSERT_NE(milestones->GetFeedbackAnimator(), nullptr);
+    // The reward's banner is the shipped payout feedback, on screen now.
+    auto& feedback = Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().payoutFeedbackTemplate();
+    ASSERT_TRUE(feedback.sceneObject()->activeInHierarchy());
+    EXPECT_EQ(feedback.payload().feedbackHeadlineID, "MilestoneIngameFeedbackTitle");
+    EXPECT_EQ(feedback._feedbackTitleText->text(), "Milestone reached");
+    EXPECT_EQ(feedback._feedbackText->text(), feedback.payload().feedbackText);
+    ASSERT_NE(feedback.payload().onPayoutLoot, nullptr);
+    Run::RunPayoutLedger& ledger = controller->runData()->payoutLedger();
+    EXPECT_EQ(ledger.pendingCount(), 1) << "credited, not yet paid";
+    UI::Core::MovingIcon* icon = feedback.GetMovingIcon(true);
+    ASSERT_NE(icon, nullptr);
     const auto hudCoins = [&] { return controller->runData()->GetEventVariableForCurrency(*coins).value(); };
-
-    auto hud = Service::Get<UI::Run::IngameScreen>();
-    auto* banner = Engine::RectTransform::Create("MilestoneBanner", hud->sceneObject()->transform());
-    banner->AddComponent<BannerView>();
-    auto* refs = banner->AddComponent<UI::Core::MilestoneIngameFeedbackReferences>();
-    refs->rectTransform = Engine::RectTransform::Of(banner);
-    refs->movingIconSource = Engine::RectTransform::Of(banner);
-    auto* iconObject = Engine::RectTransform::Create("Icon", hud->sceneObject()->transform());
-    refs->_movingIcon = iconObject->AddComponent<UI::Core::MovingIcon>();
-    refs->_movingIcon->_root = Engine::RectTransform::Of(iconObject);
-    refs->SetPayout(payload.lootType, payload.onPayoutLoot);
-    UI::Core::MilestonePickupIngameFeedbackTransition transition;
-    transition._movingIconSpeed = 1600.0f;
-    ASSERT_TRUE(transition.Validate(*Engine::RectTransform::Of(banner)));
-    bool finished = false;
-    const int before = hudCoins();
-    transition.Animate(
-        *Engine::RectTransform::Of(banner), nullptr, [&finished] { finished = true; }, true);
-    ASSERT_TRUE(harness.StepUntil([&] { return refs->_movingIcon->isAnimating(); }, 60)) << "the coins fly";
-    EXPECT_EQ(hudCoins(), before) << "not before the icon has landed";
-    ASSERT_TRUE(harness.StepUntil([&] { return !refs->_movingIcon->isAnimating(); }, 300));
-    ASSERT_TRUE(harness.StepUntil([&finished] { return finished; }, 60));
-    EXPECT_GT(hudCoins(), before) << "paid when the icon landed";
+    ASSERT_TRUE(harness.StepUntil([&] { return icon->isAnimating(); }, 60)) << "the coins fly";
+    EXPECT_EQ(ledger.pendingCount(), 1) << "not before the icon has landed";
+    ASSERT_TRUE(harness.StepUntil([&] { return !icon->isAnimating(); }, 300));
+    ASSERT_TRUE(harness.StepUntil([&] { return ledger.pendingCount() == 0; }, 60)) << "paid when the icon landed";
+    ASSERT_TRUE(harness.StepUntil([] { return !Service::Get<UI::Core::IUISystem>()->IsIngameFeedbackActive(); }, 120))
+        << "the banner's turn ends";
 
     // The game over counts them, once.
     const int runCoins = hudCoins();

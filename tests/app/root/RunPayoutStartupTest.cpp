@@ -16,6 +16,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/Collider.h"
 #include "engine/text/Label.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "interactables/CoinMagnetPowerup.h"
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
@@ -36,6 +38,8 @@
 #include "run/level/ILevel.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
+#include "ui/core/Popup.h"
+#include "ui/core/PopupResources.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngamePayoutFeedback.h"
 #include "ui/run/IngameScreen.h"
@@ -53,6 +57,8 @@ using Interactables::CoinPickup;
 using Interactables::CoinPickupBag;
 using Interactables::ICurrencyPickup;
 using Interactables::TokenPickupRed;
+
+class OverTheBannerPopup : public UI::Core::Popup {};
 
 Engine::Collider& ColliderOf(Engine::Component& pickup) {
     return *pickup.sceneObject()->GetComponent<Engine::Collider>();
@@ -103,6 +109,26 @@ struct ScriptedRun {
         return runState && dynamic_cast<Run::InRunStateNormal*>(runState->currentInRunState());
     }
     bool InMenu() const { return game.inMenu(); }
+    // The process dies and starts again from its files, back into the run
+    // its record keeps (loading prepares it a little before); the wallet's
+    // and the track's journals go on.
+    void RestartIntoTheResumedRun() {
+        const auto journal = gained;
+        const auto taken = track;
+        game.Restart();
+        ASSERT_TRUE(StepUntil([this] { return game.machine() != nullptr; }, 600));
+        Services();
+        gained = journal;
+        track = taken;
+        ASSERT_TRUE(StepUntil(
+            [this] {
+                auto* machine = game.machine();
+                return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState()) &&
+                       controller->currentRun() && controller->currentRun()->resumeRunData();
+            },
+            900))
+            << "the restart goes back into the run";
+    }
     Engine::SceneObject* Runner() const {
         Run::IRun* run = controller->currentRun();
         return run && run->level() && run->level()->character() ? run->level()->character()->transform()->sceneObject()
@@ -195,23 +221,8 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
              // the platform's pause saves it, then the process dies.
              r.controller->SaveResumeRunData();
              PauseAndResumeApplication(r);
-             auto before = r.gained;
-             auto track = r.track;
-             r.game.Restart();
-             ASSERT_TRUE(r.StepUntil([&r] { return r.game.machine() != nullptr; }, 600));
-             r.Services();
-             r.gained = before;
-             r.track = track;
-             // Into the run state with the resumed run (loading prepares it
-             // a little before).
-             ASSERT_TRUE(r.StepUntil(
-                 [&r] {
-                     auto* machine = r.game.machine();
-                     return machine && dynamic_cast<App::States::AppRunState*>(machine->currentState()) &&
-                            r.controller->currentRun() && r.controller->currentRun()->resumeRunData();
-                 },
-                 900))
-                 << "the restart goes back into the run";
+             r.RestartIntoTheResumedRun();
+             if (HasFatalFailure()) return;
              r.controller->ResumeRun();
              r.game.Step(2);
              r.controller->EndRun();
@@ -274,29 +285,116 @@ TEST(RunPayoutStartup, CoinsInFlightWhenTheRunEndsAreNotCounted) {
         << "none of the five";
 }
 
-// A reward the HUD credits when its animation ends (a milestone's) goes
-// through the run's ledger: paid once at game over when the HUD never got
-// to it, and not again when it did.
+// A milestone reward the HUD credits when its banner lands goes through the
+// run's ledger, queued on the real payout feedback: paid once, by the
+// banner when it got there, else when the run settles at game over (the
+// run ended first; a popup opened and closed over the banners, which drops
+// the one on screen and the one waiting).
 TEST(RunPayoutStartup, HudCreditedRewardsArePaidOnceAtGameOver) {
-    for (const bool hudPays : {false, true}) {
-        SCOPED_TRACE(hudPays ? "the HUD paid it" : "the HUD never got to it");
+    enum class Way { BannerPaid, RunEndedFirst, DroppedByAPopup };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    const Case cases[] = {{"the banner paid it", Way::BannerPaid},
+                          {"the run ended before the banner got there", Way::RunEndedFirst},
+                          {"a popup opened and closed before the banners played", Way::DroppedByAPopup}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         ScriptedRun run("ledger");
         run.Start();
         if (HasFatalFailure()) return;
         Run::IRunData* data = run.controller->runData();
         ASSERT_NE(data, nullptr);
         Economy::CurrencyParameters* coins = run.currencies->coinParameters();
+        auto& feedback = Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().payoutFeedbackTemplate();
+        int paid[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload reward;
+            reward.feedbackHeadlineID = "MilestoneIngameFeedbackTitle";
+            reward.feedbackText = "25";
+            reward.onPayoutLoot = data->payoutLedger().Credit([data, coins, &paid, i] {
+                ++paid[i];
+                data->AddCurrency(*coins, 25);
+            });
+            feedback.Enqueue(std::move(reward));
+        }
+        if (c.way == Way::BannerPaid) {
+            ASSERT_TRUE(run.StepUntil([&paid] { return paid[0] == 1 && paid[1] == 1; }, 600))
+                << "both banners play in turn and pay";
+        }
+        if (c.way == Way::DroppedByAPopup) {
+            UI::Core::PopupResources popups;
+            Engine::SceneObject* templateObject = Engine::RectTransform::Create("OverTheBanner");
+            templateObject->AddComponent<Engine::CanvasGroup>();
+            popups.SetTemplate("shopPopup", templateObject->AddComponent<OverTheBannerPopup>());
+            auto& popup = popups.Get<OverTheBannerPopup>("shopPopup");
+            popup.Show();
+            run.game.Step(30);
+            Service::Get<UI::Core::IUISystem>()->CloseCurrentPopup();
+            run.game.Step(120);
+            EXPECT_EQ(paid[0] + paid[1], 0) << "the dropped banners paid nothing";
+            EXPECT_FALSE(Service::Get<UI::Core::IUISystem>()->IsIngameFeedbackActive()) << "the queue is dropped";
+        }
+        run.controller->EndRun();
+        ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+        run.game.Step(60);
+        EXPECT_EQ(paid[0], 1);
+        EXPECT_EQ(paid[1], 1);
+        EXPECT_EQ(run.Gained(coins), 50 + run.Track(coins)) << "in the wallet once";
+        EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
+    }
+}
+
+// A milestone reward credited, its banner not yet landed, and the process
+// killed after the run's record was written: the record carries the reward
+// (the ledger settles before the record), the resumed run pays it once and
+// no banner of the killed process can pay it again. The same when the
+// banner had paid it before the record.
+TEST(RunPayoutStartup, AKillBetweenTheMilestoneAndTheNextSavePaysTheRewardOnce) {
+    for (const bool bannerPaidFirst : {false, true}) {
+        SCOPED_TRACE(bannerPaidFirst ? "the banner paid it before the record" : "still on the banner at the record");
+        ScriptedRun run("kill-after-milestone");
+        run.Start(true);
+        if (HasFatalFailure()) return;
+        Run::IRunData* data = run.controller->runData();
+        ASSERT_NE(data, nullptr);
+        Economy::CurrencyParameters* coins = run.currencies->coinParameters();
+        // The coin kind of the process now running (a restart loads its own).
+        const auto runCoins = [&run] {
+            int total = 0;
+            for (const auto& [kind, amount] : run.controller->runData()->currencyAmount())
+                if (kind == run.currencies->coinParameters()) total += amount;
+            return total;
+        };
+        int paid = 0;
         UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload reward;
         reward.feedbackHeadlineID = "MilestoneIngameFeedbackTitle";
-        reward.onPayoutLoot = data->payoutLedger().Credit([data, coins] { data->AddCurrency(*coins, 25); });
-        auto& feedback = Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().payoutFeedbackTemplate();
-        feedback.Enqueue(reward);
-        if (hudPays) feedback.queued().back().onPayoutLoot();
+        reward.onPayoutLoot = data->payoutLedger().Credit([data, coins, &paid] {
+            ++paid;
+            data->AddCurrency(*coins, 25);
+        });
+        Service::Get<UI::Core::IUISystem>()->ingameFeedbacks().payoutFeedbackTemplate().Enqueue(std::move(reward));
+        if (bannerPaidFirst) {
+            ASSERT_TRUE(run.StepUntil([&paid] { return paid == 1; }, 300));
+        }
+        run.controller->SaveResumeRunData();
+        EXPECT_EQ(paid, 1) << "counted into the run before its record";
+        const int recorded = runCoins();
+        ASSERT_GE(recorded, 25);
+        PauseAndResumeApplication(run);
+        run.RestartIntoTheResumedRun();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(runCoins(), recorded) << "the resumed run carries the reward";
+        run.controller->ResumeRun();
+        run.game.Step(2);
+        const int before = runCoins();
         run.controller->EndRun();
-        for (int frame = 0; frame < 120; ++frame)
-            run.game.Step();
-        EXPECT_EQ(run.Gained(coins), 25 + run.Track(coins));
-        EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
+        ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+        run.game.Step(60);
+        EXPECT_EQ(paid, 1);
+        EXPECT_EQ(run.Gained(run.currencies->coinParameters()), before)
+            << "the resumed run's coins, the reward among them, once";
     }
 }
 

@@ -130,11 +130,11 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1772 milestones=0 "
                          "hardest=Easy end=tutorial",
-                         "run: seed=3 distance=1418 score=497 coins=825 chunks=94 peakLiveChunks=11 frames=15829 "
+                         "run: seed=3 distance=1484 score=520 coins=496 chunks=92 peakLiveChunks=11 frames=16371 "
                          "milestones=2 hardest=Hard end=died:StraightLowHigh",
                      }))
         << printed;
-    EXPECT_EQ(pilot->digest(), "41402eace8ad697b");
+    EXPECT_EQ(pilot->digest(), "46ec441a3f19245f");
 }
 
 } // namespace

@@ -117,6 +117,7 @@ protected:
         data->_basicMilestoneLootTable = &basicTable;
         basicCoins._currencyType = &coin;
         handler = RunTest::HandlerInARun({.coinMultiplier = coinMultiplier});
+        ui->AnswerViewServices();
     }
 
     ~MilestoneFixture() override { Persistence::Save::ResumeRunSaveData::ResetTypeForTests(); }
@@ -147,9 +148,7 @@ protected:
         subscription = manager->milestoneReached().Subscribe(
             [this](const Level::MilestoneReachedEventArgs& args) { reached.push_back(args); });
     }
-    std::deque<UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload> Queued() {
-        return ui->feedbacks.payoutFeedbackTemplate().queued();
-    }
+    std::deque<UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload> Queued() { return ui->PayoutsQueued(); }
 
     Engine::Runtime runtime;
     std::shared_ptr<Run::Level::GameData> gameData = std::make_shared<Run::Level::GameData>();

@@ -5,6 +5,7 @@
 #include "ui/run/ShieldCoinPayout.h"
 
 #include "../../interactables/ScriptedPowerupRun.h"
+#include "../../run/FakeUISystem.h"
 #include "TestUpgrades.h"
 #include "crew/BonusEffectService.h"
 #include "crew/ShieldCoinCollection.h"
@@ -36,6 +37,8 @@ struct Rig {
 
 TEST(ShieldCoinPayoutTest, CountsRoundedCoinsAndQueuesOneCreditingFeedback) {
     Rig rig;
+    RunTest::FakeUISystem ui;
+    ui.AnswerViewServices();
     IngamePayoutFeedback feedback;
     ShieldCoinPayout counter(*rig.shield, [&feedback] { return &feedback; });
     rig.shield->Start(PowerupOrigin::Pickup);
@@ -50,24 +53,26 @@ TEST(ShieldCoinPayoutTest, CountsRoundedCoinsAndQueuesOneCreditingFeedback) {
 
     rig.shield->End();
     EXPECT_FALSE(counter.counterShown());
-    ASSERT_EQ(feedback.queued().size(), 1u);
-    EXPECT_EQ(feedback.queued().front().feedbackText, "4");
+    ASSERT_EQ(ui.PayoutsQueued().size(), 1u);
+    EXPECT_EQ(ui.PayoutsQueued().front().feedbackText, "4");
     EXPECT_EQ(rig.run->coins, 0) << "credited when the feedback arrives";
-    feedback.queued().front().onPayoutLoot();
-    feedback.queued().front().onPayoutLoot();
+    ui.PayoutsQueued().front().onPayoutLoot();
+    ui.PayoutsQueued().front().onPayoutLoot();
     rig.run->Settle();
     EXPECT_EQ(rig.run->coins, 4);
 }
 
 TEST(ShieldCoinPayoutTest, AShieldEndingWithNoCoinsStillQueuesAPayoutOfZero) {
     Rig rig;
+    RunTest::FakeUISystem ui;
+    ui.AnswerViewServices();
     IngamePayoutFeedback feedback;
     ShieldCoinPayout counter(*rig.shield, [&feedback] { return &feedback; });
     rig.shield->Start(PowerupOrigin::Pickup);
     rig.shield->End();
-    ASSERT_EQ(feedback.queued().size(), 1u);
-    EXPECT_EQ(feedback.queued().front().feedbackText, "0");
-    feedback.queued().front().onPayoutLoot();
+    ASSERT_EQ(ui.PayoutsQueued().size(), 1u);
+    EXPECT_EQ(ui.PayoutsQueued().front().feedbackText, "0");
+    ui.PayoutsQueued().front().onPayoutLoot();
     rig.run->Settle();
     EXPECT_EQ(rig.run->coins, 0);
 }
