@@ -80,12 +80,11 @@ TEST(AssigneeCardsWindowTest, ACardRowWithStarsAndALevelUpPriceInItsColours) {
         RectTransform::Of(backdrop)->setAnchorMin({0, 0});
         RectTransform::Of(backdrop)->setAnchorMax({1, 1});
         RectTransform::Of(backdrop)->setSizeDelta({0, 0});
-        // The templates are laid out on the 1080 x 1920 reference screen: a quarter of it here.
+        // The canvas keeps the templates' 1080 x 1920 reference screen; the window shows a quarter of it.
         SceneObject* scaled = RectTransform::Create("Reference", canvas->transform());
-        scaled->transform()->setLocalScale(Vector3(0.25f));
 
         CardMember ada("Ada", true, 21, 30), bo("Bo", true, 9, 30), cy("Cy", false, 0, 50);
-        Vellgate::Crew::IAssigneeStats* members[] = {&cy, &bo, &ada};
+        Vellgate::Crew::IAssigneeStats* members[] = {&ada, &bo, &cy};
         SceneObject* panelTemplate = database.LoadTemplate("UI/Crew/AssigneeSelectionCardsPanel");
         ASSERT_NE(panelTemplate, nullptr);
         auto* panel = runtime.scenes().Instantiate(*panelTemplate->GetComponent<AssigneeSelectionCardsPanel>(),

@@ -31,9 +31,11 @@ void AssigneeSelectionNewStateController::OnDisable() {
 
 void AssigneeSelectionNewStateController::Refresh() {
     if (!_card) return;
-    // A card without an assignee has no id, which the inventory never marks.
+    // A card without an assignee has no id, which the inventory never marks;
+    // without the view services (a card drawn outside the game) nothing is new.
     Crew::IAssigneeStats* assignee = _card->assignee();
-    Persistence::Save::Inventory* inventory = assignee ? &SaveGame()->inventory() : nullptr;
+    Persistence::Save::Inventory* inventory =
+        assignee && Core::ViewServices::installed() ? &SaveGame()->inventory() : nullptr;
     if (_card->selected().value()) {
         if (inventory) inventory->SetIsNew(assignee->id(), false);
         _card->SetNewActive(false);

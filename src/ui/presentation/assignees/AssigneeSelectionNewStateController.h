@@ -4,7 +4,8 @@
 // selecting the card clears the saved flag for good. Refreshed when
 // enabled and at every change of the card's look or selection.
 //
-// The save game comes through the view services, found on first use.
+// The save game comes through the view services, found on first use;
+// without view services (a card drawn outside the game) nothing is new.
 
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"

@@ -19,9 +19,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
-#include "ui/core/InGameFeedbackResources.h"
 
 #include <gtest/gtest.h>
 
