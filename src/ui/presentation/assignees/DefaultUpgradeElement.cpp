@@ -78,6 +78,8 @@ void DefaultUpgradeElement::Awake() {
 }
 
 void DefaultUpgradeElement::OnEnable() {
+    // Outside the game (no view services) there is no wallet to follow.
+    if (!Core::ViewServices::installed()) return;
     _walletChanged = Shared().wallet->onChanged().Subscribe([this](const std::string&) { UpdateVisuals(); });
 }
 

@@ -9,6 +9,7 @@
 #include "ui/core/ButtonColors.h"
 #include "ui/core/ButtonEffect.h"
 #include "ui/core/ColorAsset.h"
+#include "ui/presentation/assignees/DefaultUpgradeElement.h"
 #include "ui/presentation/assignees/PowerElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
 
@@ -175,6 +176,16 @@ TEST_F(LevelUpElementTest, TitleShowsTheMaxedColourOnlyAtTheMaximum) {
     EXPECT_EQ(title->_maxLevelLabel->text(), "/10");
     title->SetLevels(9, 10);
     EXPECT_EQ(title->_currentLevelLabel->text(), "<color=#FFFFFF>9</color>");
+}
+
+TEST_F(LevelUpElementTest, ADefaultUpgradeElementWithoutAPriceLogsAndShowsNothing) {
+    auto* upgrade = Object("Upgrade")->AddComponent<DefaultUpgradeElement>();
+    upgrade->_upgradeButtonText = LabelUnder("Caption", upgrade->transform());
+    upgrade->SetPurchase(std::vector<Economy::CurrencyItem>{}, nullptr, "Upgrade");
+    EXPECT_EQ(
+        journal,
+        (Journal{"error [DefaultUpgradeElement] Unable to refresh upgrade element - has everything been setup?"}));
+    EXPECT_EQ(upgrade->_upgradeButtonText->text(), "");
 }
 
 class PowerElementTest : public AssigneeElementsFixture {
