@@ -29,6 +29,7 @@
 // the default skin, with an error logged.
 
 #include "crew/CharacterState.h"
+#include "crew/IAssigneeStats.h"
 #include "crew/UnlockCelebrationState.h"
 #include "crew/abilities/IAble.h"
 #include "engine/base/Event.h"
@@ -72,7 +73,8 @@ enum class CharacterUnlockOrigin;
 class CharacterData final : public Hideout::IMissionAssignee,
                             public Hideout::IResearchAssignee,
                             public Hideout::IColorAffinity,
-                            public Abilities::IAble {
+                            public Abilities::IAble,
+                            public IAssigneeStats {
 public:
     static constexpr int AmountOfLevelsPerStar = 10;
     static constexpr const char* WalletSource = "CharacterData";
@@ -85,7 +87,7 @@ public:
     Engine::EventView<Engine::SceneObject*> onPresentationChanged() { return _presentationChanged.view(); }
     Engine::EventView<const CharacterSkinParameters&> onSelectedSkinChanged() { return _selectedSkinChanged.view(); }
 
-    const std::string& id() const;
+    const std::string& id() const override;
     const std::string& assigneeId() const override { return id(); }
     // Null when the save holds no state for the character.
     const CharacterState* characterState() const;
@@ -93,13 +95,13 @@ public:
 
     bool isUnlocked() const override;
     // Null when the character is free.
-    Hideout::Assignments::IAssignment* currentAssignment() const;
+    Hideout::Assignments::IAssignment* currentAssignment() const override;
     bool isAssignable() const override;
-    int level() const;
-    int maxLevel() const;
+    int level() const override;
+    int maxLevel() const override;
     // Null at the maximum level.
     const CharacterEvolutionLevel* nextLevel() const;
-    bool hasNextLevel() const { return nextLevel() != nullptr; }
+    bool hasNextLevel() const override { return nextLevel() != nullptr; }
     int stars() const override { return level() / AmountOfLevelsPerStar; }
     int maxStars() const override { return maxLevel() / AmountOfLevelsPerStar; }
     bool giveStarNextLevel() const { return (level() + 1) % AmountOfLevelsPerStar == 0; }
@@ -107,12 +109,12 @@ public:
     const Abilities::EffectiveAbility* ability() const override;
     const Hideout::ColorAffinity* colorAffinity() const override;
     // A next level exists, the character is free and the wallet can pay it.
-    bool canLevelUp() const;
+    bool canLevelUp() const override;
     UnlockCelebrationState unlockCelebrationState() const;
     // Refreshes the flag first (RefreshNewlyUpgradable).
     bool newlyUpgradeable();
 
-    const std::string& displayName() const;
+    const std::string& displayName() const override;
     int uiPriority() const;
     CharacterUnlockOrigin unlockOrigin() const;
     const CharacterEvolutions* evolutions() const;

@@ -42,7 +42,9 @@ namespace Vellgate::Crew {
 
 class ICharacterParameterProvider;
 
-class CharacterDataService final : public ICharacterDataService, public ICharacterEventInvoker {
+class CharacterDataService final : public ICharacterDataService,
+                                   public ICharacterEventInvoker,
+                                   public IAssigneeStatsProvider {
 public:
     CharacterDataService(ICharacterSaveData* save, Economy::INewItemFlags* inventory,
                          const ICharacterParameterProvider* characterParameterProvider);
@@ -67,6 +69,8 @@ public:
     bool IsCharacterSelected(std::string_view id) override { return GetSelected().id() == id; }
     const std::vector<CharacterData*>& GetCharacters() const override { return _characters; }
     int selectedCharacterLevel() override { return GetSelected().level(); }
+    // Null for an id that is no character.
+    IAssigneeStats* GetAssigneeStats(const std::string& id) override { return Has(id) ? &Get(id) : nullptr; }
 
     void InvokeCharacterLeveledUp(const CharacterLeveledUpEventArgs& args) override;
     void InvokeCharacterUnlocked(const CharacterUnlockedEventArgs& args) override;

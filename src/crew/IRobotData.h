@@ -10,6 +10,7 @@
 // robot room's current coin multiplier (rounded up), one item per
 // currency. None at the maximum level.
 
+#include "crew/IAssigneeStats.h"
 #include "crew/abilities/IAble.h"
 #include "economy/records/CurrencyItem.h"
 #include "hideout/IColorAffinity.h"
@@ -27,10 +28,18 @@ class RobotParameters;
 class IRobotData : public virtual Hideout::IMissionAssignee,
                    public virtual Hideout::IVaultOpeningAssignee,
                    public Hideout::IColorAffinity,
-                   public Abilities::IAble {
+                   public Abilities::IAble,
+                   public IAssigneeStats {
 public:
     virtual const RobotParameters& parameters() const = 0;
-    virtual const std::string& id() const = 0;
+    const std::string& id() const override = 0;
+    // One declaration over the assignee's and the stats' (both bases name them).
+    bool isUnlocked() const override = 0;
+    int stars() const override = 0;
+    int maxStars() const override = 0;
+    const Hideout::ColorAffinity* colorAffinity() const override = 0;
+    // The parameters' display name.
+    const std::string& displayName() const override;
     // The saved level; none while the robot has no saved state.
     virtual std::optional<int> robotLevel() const = 0;
     // The saved level, 0 while the robot has no saved state.

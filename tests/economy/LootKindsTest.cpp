@@ -152,6 +152,7 @@ public:
     int hackingPowerProvided() const override { return 0; }
     const Vellgate::Hideout::ColorAffinity* colorAffinity() const override { return nullptr; }
     const Vellgate::Crew::Abilities::EffectiveAbility* ability() const override { return nullptr; }
+    Vellgate::Hideout::Assignments::IAssignment* currentAssignment() const override { return nullptr; }
     std::optional<int> saved;
     int unlocks = 0;
 

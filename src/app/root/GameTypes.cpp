@@ -27,6 +27,7 @@
 #include "shop/ShopTypes.h"
 #include "shop/services/ShopServicesTypes.h"
 #include "ui/UITypes.h"
+#include "ui/presentation/assignees/AssigneeTypes.h"
 
 namespace Vellgate::App::Root {
 
@@ -58,6 +59,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Run::RegisterRunTypes(registry);
     Debug::RegisterDebugTypes(registry);
     Onboarding::RegisterCelebrationTypes(registry);
+    UI::Presentation::RegisterAssigneeTypes(registry);
     RegisterAppTypes(registry);
 }
 
@@ -68,6 +70,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     UI::RegisterUIComponents(components);
     Onboarding::RegisterOnboardingComponents(components);
     Onboarding::RegisterCelebrationComponents(components);
+    UI::Presentation::RegisterAssigneeComponents(components);
     Shop::RegisterShopComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);

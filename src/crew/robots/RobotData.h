@@ -76,7 +76,7 @@ public:
     int level() const override;
     bool isUnlocked() const override;
     // Null when the robot is free.
-    Hideout::Assignments::IAssignment* currentAssignment() const;
+    Hideout::Assignments::IAssignment* currentAssignment() const override;
     bool isAssignable() const override;
     int maxLevel() const override;
     // Null at the maximum level.

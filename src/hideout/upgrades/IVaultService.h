@@ -26,6 +26,8 @@ public:
     virtual IVault* CurrentActiveVault() const { return nullptr; }
     // Brings the vault being hacked up to now; null when there is none.
     virtual IVault* ProcessActiveVault() { return CurrentActiveVault(); }
+    // A vault is being hacked and its estimated time to unlock is 0 s or less.
+    virtual bool IsVaultReadyToOpen() const { return false; }
     // How many vaults of the type the player owns (none without a save).
     virtual int GetVaultCount(VaultType type) const {
         (void)type;

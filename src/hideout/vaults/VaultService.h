@@ -131,7 +131,7 @@ public:
     bool hasBoughtAdditionalSlot() const;
     int availableAssigneeSlots() const;
     bool IsVaultActive() const;
-    bool IsVaultReadyToOpen() const;
+    bool IsVaultReadyToOpen() const override;
     bool HasAnyVault() const;
     // Some robot the assignment service knows could be sent to hack now
     // (false without an assignment service).

@@ -12,6 +12,7 @@
 #include "economy/records/CurrencyItem.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Event.h"
+#include "engine/base/Math.h"
 
 #include <optional>
 
@@ -53,6 +54,11 @@ public:
     virtual void UpdateBreadcrumbInfo() = 0;
     // The last opening's keys; none before the first.
     virtual std::optional<Economy::CurrencyItem> latestAmountEarned() const = 0;
+
+    // A spend button was pressed (a level-up price): its centre in world
+    // space, where coins fly from into the bank's button. Least form: no
+    // flight is drawn yet, so the bank takes no note.
+    virtual void OnSpendCurrencyButtonPressed(Engine::Vector3 buttonCentre) { (void)buttonCentre; }
 
     virtual Engine::EventView<int, int> onChipsAddedToPiggyBank() = 0;
     virtual Engine::EventView<> onPiggyBankOpened() = 0;

@@ -1,6 +1,7 @@
 #include "ui/core/ButtonEffect.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "ui/core/ButtonColors.h"
@@ -71,6 +72,18 @@ void ButtonEffect::StartGlow() {
 
 void ButtonEffect::StopGlow() {
     if (_glowEffect) _glowEffect->StopGlow();
+}
+
+void ButtonEffect::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _fillColorSetter = map.Map(_fillColorSetter);
+    _highlightColorSetter = map.Map(_highlightColorSetter);
+    _strokeColorSetter = map.Map(_strokeColorSetter);
+    _volumeColorSetter = map.Map(_volumeColorSetter);
+    for (Engine::Label*& label : _labels)
+        label = map.Map(label);
+    _button = map.Map(_button);
+    _glowEffect = map.Map(_glowEffect);
 }
 
 void ButtonEffect::Reflect(Engine::TypeBuilder<ButtonEffect>& t) {

@@ -13,6 +13,7 @@
 
 namespace Engine {
 class Button;
+class CloneMap;
 class Label;
 template <class T>
 class TypeBuilder;
@@ -49,6 +50,8 @@ public:
     void StartGlow();
     void StopGlow();
 
+    // A copy (an instantiated template) points at its own setters, labels, button and glow.
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<ButtonEffect>& t);
 
 protected:

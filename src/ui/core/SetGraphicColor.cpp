@@ -1,12 +1,18 @@
 #include "ui/core/SetGraphicColor.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/ui/Graphic.h"
 #include "ui/core/ColorAsset.h"
 
 #include <algorithm>
 
 namespace Vellgate::UI::Core {
+
+void SetGraphicColor::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _graphic = map.Map(_graphic);
+}
 
 void SetGraphicColor::Awake() {
     if (!_graphic) _graphic = GetComponent<Engine::Graphic>();

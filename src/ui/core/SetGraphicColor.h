@@ -14,6 +14,7 @@
 #include "engine/scene/Behaviour.h"
 
 namespace Engine {
+class CloneMap;
 class Graphic;
 template <class T>
 class TypeBuilder;
@@ -43,6 +44,8 @@ public:
     void SetLerp(bool lerpColor, ColorAsset* lerpTargetColor, float lerpAmount);
     void ApplyColor();
 
+    // A copy (an instantiated template) colours its own graphic.
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<SetGraphicColor>& t);
 
 protected:

@@ -1,0 +1,9 @@
+#include "crew/IRobotData.h"
+
+#include "crew/RobotParameters.h"
+
+namespace Vellgate::Crew {
+
+const std::string& IRobotData::displayName() const { return parameters().displayName(); }
+
+} // namespace Vellgate::Crew

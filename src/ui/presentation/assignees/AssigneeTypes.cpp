@@ -1,0 +1,57 @@
+#include "ui/presentation/assignees/AssigneeTypes.h"
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "ui/presentation/assignees/AssigneeBusyPanel.h"
+#include "ui/presentation/assignees/AssigneeSelectionCard.h"
+#include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
+#include "ui/presentation/assignees/AssigneeSelectionCardsPanelSorting.h"
+#include "ui/presentation/assignees/AssigneeSelectionNewStateController.h"
+#include "ui/presentation/assignees/AssigneeStarDisplay.h"
+#include "ui/presentation/assignees/AssigneeStat.h"
+#include "ui/presentation/assignees/AssigneeStatsModule.h"
+#include "ui/presentation/assignees/AssigneeStatsScoreTokenIndicator.h"
+#include "ui/presentation/assignees/DefaultUpgradeElement.h"
+#include "ui/presentation/assignees/LevelUpElement.h"
+#include "ui/presentation/assignees/LevelUpElementAssignee.h"
+#include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/TitleWithLevelElement.h"
+
+namespace Vellgate::UI::Presentation {
+
+void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
+    registry.Register<AssigneeStarDisplay>();
+    registry.Register<AssigneeSelectionCard>();
+    registry.Register<AssigneeSelectionCardsPanel>();
+    registry.Register<AssigneeSelectionCardsPanelSorting>();
+    registry.Register<RobotSelectionCardsPanelSorting>();
+    registry.Register<CharacterSelectionCardsPanelSorting>();
+    registry.Register<LevelUpElement>();
+    registry.Register<TitleWithLevelElement>();
+    registry.Register<PowerElement>();
+    registry.Register<AssigneeSelectionNewStateController>();
+    registry.Register<AssigneeStat>();
+    registry.Register<AssigneeStatsScoreTokenIndicator>();
+    registry.Register<AssigneeStatsModule>();
+    registry.Register<AssigneeBusyPanel>();
+    registry.Register<LevelUpElementAssignee>();
+    registry.Register<DefaultUpgradeElement>();
+}
+
+void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
+    components.Register<AssigneeStarDisplay>();
+    components.Register<AssigneeSelectionCard>();
+    components.Register<AssigneeSelectionCardsPanel>();
+    components.Register<LevelUpElement>();
+    components.Register<TitleWithLevelElement>();
+    components.Register<PowerElement>();
+    components.Register<AssigneeSelectionNewStateController>();
+    components.Register<AssigneeStat>();
+    components.Register<AssigneeStatsScoreTokenIndicator>();
+    components.Register<AssigneeStatsModule>();
+    components.Register<AssigneeBusyPanel>();
+    components.Register<LevelUpElementAssignee>();
+    components.Register<DefaultUpgradeElement>();
+}
+
+} // namespace Vellgate::UI::Presentation
