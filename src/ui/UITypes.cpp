@@ -127,10 +127,12 @@
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/ModelAnchor.h"
 #include "ui/presentation/OnboardingDialogBox.h"
+#include "ui/presentation/PackedSpriteHelper.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/RenderTextureImage.h"
 #include "ui/presentation/RenderTextureImageObject.h"
 #include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/RenderedImageTarget.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 #include "ui/presentation/TransformSetup.h"
 #include "ui/presentation/UI3DCamera.h"
@@ -287,6 +289,10 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::RenderTextureImageObject>();
     registry.Register<Presentation::UIRenderTextureObject>();
     registry.Register<Presentation::ModelAnchor>();
+    registry.Register<Presentation::PackedSpriteHelper>();
+#if defined(VG_DEVELOPMENT_BUILD)
+    registry.Register<Presentation::RenderedImageTarget>();
+#endif
     registry.Register<Presentation::TransformSetup>();
     registry.Register<Presentation::TransformSetupAsset>();
     registry.Register<Presentation::CharacterGuide>();
@@ -482,6 +488,10 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::RenderTextureImageObject>();
     components.Register<Presentation::UIRenderTextureObject>();
     components.Register<Presentation::ModelAnchor>();
+    components.Register<Presentation::PackedSpriteHelper>();
+#if defined(VG_DEVELOPMENT_BUILD)
+    components.Register<Presentation::RenderedImageTarget>();
+#endif
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Hideout::RoomEffectsStateApplicator>();

@@ -17,6 +17,7 @@
 #include "ui/core/UIResources.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
@@ -51,6 +52,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::NoVideosPopup>("noVideosPopup");
     popups.Bind<Shop::AdsDisabledPopup>("adsDisabledPopup");
     popups.Bind<UI::Run::LeavePopup>("leavePopup");
+    popups.Bind<UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
