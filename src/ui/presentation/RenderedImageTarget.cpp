@@ -16,7 +16,8 @@ RenderedImageTarget* RenderedImageTarget::SetSource(Engine::SceneObject* obj, Re
     if (!obj) return nullptr;
     auto* target = Vellgate::Core::Util::SceneObjectExtensions::GetOrAdd<RenderedImageTarget>(obj);
     target->_source = source;
-    target->_sourcePath = source ? Vellgate::Core::Util::ComponentExtensions::GetFullHierarchyPath(source) : std::string();
+    target->_sourcePath =
+        source ? Vellgate::Core::Util::ComponentExtensions::GetFullHierarchyPath(source) : std::string();
     return target;
 }
 

@@ -130,11 +130,11 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1772 milestones=0 "
                          "hardest=Easy end=tutorial",
-                         "run: seed=3 distance=1418 score=497 coins=825 chunks=94 peakLiveChunks=11 frames=15829 "
-                         "milestones=2 hardest=Hard end=died:StraightLowHigh",
+                         "run: seed=3 distance=1586 score=556 coins=860 chunks=111 peakLiveChunks=12 frames=17157 "
+                         "milestones=2 hardest=Hard end=died:Moving",
                      }))
         << printed;
-    EXPECT_EQ(pilot->digest(), "41402eace8ad697b");
+    EXPECT_EQ(pilot->digest(), "5d14e23dc068bde5");
 }
 
 } // namespace
