@@ -295,6 +295,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
 #endif
     registry.Register<Presentation::TransformSetup>();
     registry.Register<Presentation::TransformSetupAsset>();
+    registry.Register<Presentation::TemplateTransformSetup>();
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();

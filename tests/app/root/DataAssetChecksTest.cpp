@@ -168,6 +168,14 @@ TEST(DataAssetChecks, TheContentCheckRefusesAnUnknownAlignModeNamingFileAndField
 // A view's transition of a kind the game does not know, and a placement
 // record named by designer data that is not there, stop at the content
 // check with the file that holds them.
+// A template whose render-texture image is filled with a named model.
+std::string FilledImage(const char* model) {
+    return std::string(R"({"type": "Template", "root": {"id": 1, "name": "Filled", "active": true,
+        "transform": {"$type": "RectTransform"}, "components": [{"type": "RenderTextureImageObject", "id": 2,
+        "fields": {"_templateTransformSetup": {"modelTemplate": {"$asset": ")") +
+           model + R"("}, "transformSetup": {"position": [0, 0, 3]}}}}], "children": []}})";
+}
+
 struct PlacedModel {
     const UI::Presentation::TransformSetupAsset* _placement = nullptr;
     template <class B>
@@ -180,7 +188,7 @@ TEST(DataAssetChecks, TheContentCheckRefusesATransitionOfUnknownKindAndADangling
     struct Row {
         const char* name;
         const char* path;
-        const char* json;
+        std::string json;
         const char* file;
         const char* problem;
     };
@@ -192,6 +200,9 @@ TEST(DataAssetChecks, TheContentCheckRefusesATransitionOfUnknownKindAndADangling
          "UI/Placements/Gone"},
         {"a placement record that is there", "UI/Placed",
          R"({"type": "PlacedModel", "fields": {"_placement": {"$asset": "UI/Placements/Close"}}})", nullptr, nullptr},
+        {"a rendered image's filler naming its model", "UI/Filled", FilledImage("UI/Models/Chest"), nullptr, nullptr},
+        {"a rendered image's filler naming a model that is not there", "UI/Filled", FilledImage("UI/Models/Gone"),
+         "UI/Filled.json", "UI/Models/Gone"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -200,6 +211,9 @@ TEST(DataAssetChecks, TheContentCheckRefusesATransitionOfUnknownKindAndADangling
         TestSupport::TestTempFolder root("vg-view-assets");
         Write(root.path() / "UI/Transitions/Bounce.json",
               R"({"type": "BounceInNonFullscreenTransition", "fields": {}})");
+        Write(root.path() / "UI/Models/Chest.json",
+              R"({"type": "Template", "root": {"id": 1, "name": "Chest", "active": true, "components": [],
+                  "children": []}})");
         Write(root.path() / "UI/Placements/Close.json",
               R"({"type": "TransformSetupAsset", "fields": {"transformSetup": {"position": [0, 0, 3]}}})");
         Write(root.path() / (std::string(row.path) + ".json"), row.json);
