@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
@@ -12,6 +13,12 @@ namespace Engine {
 
 void Image::setFillAmount(float value) { _fillAmount = std::isnan(value) ? 0.0f : Clamp01(value); }
 
+Rect Image::textureRect() const {
+    if (_spriteRect) return *_spriteRect;
+    if (!_texture) return Rect();
+    return Rect(0.0f, 0.0f, static_cast<float>(_texture->width()), static_cast<float>(_texture->height()));
+}
+
 void Image::AppendQuads(const Canvas& canvas, DrawList& list) const {
     if (HasMeshModifiers()) {
         AppendMesh(canvas, list, _texture.get());
@@ -19,11 +26,17 @@ void Image::AppendQuads(const Canvas& canvas, DrawList& list) const {
     }
     auto c = ScreenCorners(canvas);
     Vector4 uv(0.0f, 0.0f, 1.0f, 1.0f);
+    if (_spriteRect && _texture && _texture->width() > 0 && _texture->height() > 0) {
+        const float w = static_cast<float>(_texture->width());
+        const float h = static_cast<float>(_texture->height());
+        uv =
+            Vector4(_spriteRect->xMin() / w, _spriteRect->yMin() / h, _spriteRect->xMax() / w, _spriteRect->yMax() / h);
+    }
     if (_type == Type::Filled) {
         // Filled images show the left part of the sprite.
         c[2] = c[1] + (c[2] - c[1]) * _fillAmount;
         c[3] = c[0] + (c[3] - c[0]) * _fillAmount;
-        uv.z = _fillAmount;
+        uv.z = uv.x + (uv.z - uv.x) * _fillAmount;
         if (_fillAmount <= 0.0f) return;
     }
     list.overlay.push_back(OverlayQuad{c, uv, drawnColor(), _texture.get(), false});

@@ -8,11 +8,16 @@
 // with every image given the same one; none means the plain UI look.
 // materialForRendering() is what is really drawn: GetModifiedMaterial of
 // the assigned one, a hook a derived image uses to learn the variant it is
-// drawn with. Nothing here throws.
+// drawn with. A sprite packed with others into one texture names its
+// rectangle there (spriteRect, in texels); textureRect() is that rectangle,
+// or the whole texture when none is set, and the image samples only it.
+// Nothing here throws.
 
+#include "engine/base/Rect.h"
 #include "engine/ui/Graphic.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -40,6 +45,13 @@ public:
 
     const std::shared_ptr<const Texture>& texture() const { return _texture; }
     void setTexture(std::shared_ptr<const Texture> value) { _texture = std::move(value); }
+    // The sprite's place in a packed texture; none (the default) for a
+    // sprite that fills its texture.
+    const std::optional<Rect>& spriteRect() const { return _spriteRect; }
+    void setSpriteRect(std::optional<Rect> value) { _spriteRect = value; }
+    // The sprite's rectangle inside its texture in texels: spriteRect, or
+    // the whole texture (empty without one).
+    Rect textureRect() const;
 
     const std::shared_ptr<Material>& material() const { return _material; }
     void setMaterial(std::shared_ptr<Material> value) { _material = std::move(value); }
@@ -59,6 +71,7 @@ private:
     float _fillAmount = 1.0f;
     bool _preserveAspect = false;
     std::shared_ptr<const Texture> _texture;
+    std::optional<Rect> _spriteRect;
     std::shared_ptr<Material> _material;
 };
 

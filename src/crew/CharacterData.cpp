@@ -181,6 +181,11 @@ void CharacterData::Seen() {
     _newlyUpgradeable = false;
 }
 
+const Engine::SceneObject* CharacterData::uiTemplate() const {
+    const CharacterSkinParameters* skin = GetSelectedSkinData();
+    return skin ? skin->uiCharacterTemplate : nullptr;
+}
+
 const CharacterSkinParameters* CharacterData::GetSelectedSkinData() const {
     const auto& skins = _save->selectedSkins();
     if (skins) {

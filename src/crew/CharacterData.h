@@ -144,6 +144,8 @@ public:
     // The stored choice, else the default (first) skin; null for a
     // character without skins.
     const CharacterSkinParameters* GetSelectedSkinData() const;
+    // The UI model template of the selected skin; null without one.
+    const Engine::SceneObject* uiTemplate() const;
     void SelectSkin(std::string_view skinId);
     const std::vector<CharacterSkinParameters*>& GetAllSkins() const;
 

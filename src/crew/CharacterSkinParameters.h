@@ -8,8 +8,10 @@
 // carries. Its id is the asset's name: the skin's unlock key, its value in
 // the saved selected skins and the purchase name of a token purchase.
 //
-// The menu models, materials and the reward kind that grants it join with
-// the skin views.
+// uiCharacterTemplate is the skin's model in the user interface (a
+// template whose root carries a UIAnimatable: the revive popup and the
+// game-over screen show it). The materials and the reward kind that grants
+// it join with the skin views.
 
 #include "crew/CharacterSkinUnlockType.h"
 #include "economy/records/CurrencyItem.h"
@@ -29,6 +31,7 @@ class SkinRarityData;
 class CharacterSkinParameters final : public Economy::IUnlock {
 public:
     Engine::SceneObject* characterModelTemplate = nullptr;
+    Engine::SceneObject* uiCharacterTemplate = nullptr;
     CharacterSkinUnlockType _skinUnlockType = CharacterSkinUnlockType::Loot;
     std::string _displayName;
     std::vector<Economy::CurrencyItem> _price;
@@ -57,6 +60,7 @@ public:
     static void Reflect(Builder& t) {
         t.Name("CharacterSkinParameters")
             .Field("characterModelTemplate", &CharacterSkinParameters::characterModelTemplate)
+            .Field("uiCharacterTemplate", &CharacterSkinParameters::uiCharacterTemplate)
             .Field("_skinUnlockType", &CharacterSkinParameters::_skinUnlockType)
             .Field("_displayName", &CharacterSkinParameters::_displayName)
             .Field("_price", &CharacterSkinParameters::_price)

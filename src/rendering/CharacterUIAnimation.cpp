@@ -8,6 +8,7 @@
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/Routine.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 
 #include <algorithm>
@@ -54,7 +55,17 @@ void CharacterUIAnimation::Reflect(Engine::TypeBuilder<CharacterUIAnimation>& t)
         .Field("_characterUIAnimator", &CharacterUIAnimation::_characterUIAnimator)
         .Field("_buttonIdleCycleOffset", &CharacterUIAnimation::_buttonIdleCycleOffset)
         .Field("_minDelayBetweenFreeIdles", &CharacterUIAnimation::_minDelayBetweenFreeIdles)
-        .Field("_maxDelayBetweenFreeIdles", &CharacterUIAnimation::_maxDelayBetweenFreeIdles);
+        .Field("_maxDelayBetweenFreeIdles", &CharacterUIAnimation::_maxDelayBetweenFreeIdles)
+        .Field("_steadyIdleAnimations", &CharacterUIAnimation::_steadyIdleAnimations)
+        .Field("_freeIdleAnimations", &CharacterUIAnimation::_freeIdleAnimations)
+        .Field("_bigCelebrationAnimations", &CharacterUIAnimation::_bigCelebrationAnimations)
+        .Field("_smallCelebrationAnimations", &CharacterUIAnimation::_smallCelebrationAnimations)
+        .Field("_podiumCelebrationAnimations", &CharacterUIAnimation::_podiumCelebrationAnimations);
+}
+
+void CharacterUIAnimation::OnCloned(const Engine::CloneMap& map) {
+    UI::Presentation::UIAnimatable::OnCloned(map);
+    _characterUIAnimator = map.Map(_characterUIAnimator);
 }
 
 CharacterUIAnimation::TimeScale& CharacterUIAnimation::gameTimeScale() {

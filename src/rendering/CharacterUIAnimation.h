@@ -26,6 +26,7 @@
 namespace Engine {
 class Animator;
 class AnimatorOverrideController;
+class CloneMap;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -69,6 +70,8 @@ public:
     // Copies the designer values only (templates are instantiated).
     CharacterUIAnimation(const CharacterUIAnimation& other);
     static void Reflect(Engine::TypeBuilder<CharacterUIAnimation>& t);
+    // A copy made from a template drives its own animator.
+    void OnCloned(const Engine::CloneMap& map) override;
 
     Engine::Animator* _characterUIAnimator = nullptr;
     float _buttonIdleCycleOffset = 0.0f;

@@ -130,10 +130,12 @@
 #include "ui/presentation/ModelAnchor.h"
 #include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/OnboardingHeadline.h"
+#include "ui/presentation/PackedSpriteHelper.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/RenderTextureImage.h"
 #include "ui/presentation/RenderTextureImageObject.h"
 #include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/RenderedImageTarget.h"
 #include "ui/presentation/ShowSide.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 #include "ui/presentation/TransformSetup.h"
@@ -300,6 +302,10 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::RenderTextureImageObject>();
     registry.Register<Presentation::UIRenderTextureObject>();
     registry.Register<Presentation::ModelAnchor>();
+    registry.Register<Presentation::PackedSpriteHelper>();
+#if defined(VG_DEVELOPMENT_BUILD)
+    registry.Register<Presentation::RenderedImageTarget>();
+#endif
     registry.Register<Presentation::TransformSetup>();
     registry.Register<Presentation::TransformSetupAsset>();
     registry.Register<Presentation::CharacterAnimation>([](Engine::TypeBuilder<Presentation::CharacterAnimation>& t) {
@@ -311,6 +317,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::ShowSide>([](Engine::TypeBuilder<Presentation::ShowSide>& t) {
         t.Name("ShowSide").Value("Left", Presentation::ShowSide::Left).Value("Right", Presentation::ShowSide::Right);
     });
+    registry.Register<Presentation::TemplateTransformSetup>();
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Presentation::OnboardingHeadline>();
@@ -508,6 +515,10 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::RenderTextureImageObject>();
     components.Register<Presentation::UIRenderTextureObject>();
     components.Register<Presentation::ModelAnchor>();
+    components.Register<Presentation::PackedSpriteHelper>();
+#if defined(VG_DEVELOPMENT_BUILD)
+    components.Register<Presentation::RenderedImageTarget>();
+#endif
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Presentation::OnboardingHeadline>();

@@ -219,8 +219,8 @@ struct Bench {
     }
     const UI::Run::ChallengeGameOverPayload& Shown() {
         if (popup->isOpen()) popup->Dismiss();
-        EXPECT_TRUE(screen->payload().has_value());
-        return *screen->payload();
+        EXPECT_NE(screen->lastPayload(), nullptr);
+        return *screen->lastPayload();
     }
     // The goals each celebration listed, as their values.
     std::vector<std::vector<std::string>> Celebrated() const {

@@ -20,6 +20,7 @@
 #include "ui/core/UIResources.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
@@ -57,6 +58,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::ConsentDetailsPopup>("consentDetailsPopup");
     popups.Bind<UI::Run::LeavePopup>("leavePopup");
     popups.Bind<Debug::OverlayPopup>("overlayPopup");
+    popups.Bind<UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

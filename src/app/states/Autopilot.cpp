@@ -405,7 +405,7 @@ void Autopilot::Update() {
     ReportViews();
     if (_challengeScreenShows >= 0) {
         auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
-        if (screen && screen->timesShown() > _challengeScreenShows && screen->payload()) ReportChallenge();
+        if (screen && screen->timesShown() > _challengeScreenShows && screen->lastPayload()) ReportChallenge();
     }
 
     // A run resumed from the save waits behind the pause screen: the
@@ -617,8 +617,8 @@ void Autopilot::ReportChallenge() {
     _walletGained.Unsubscribe();
     _walletSpent.Unsubscribe();
     _walletChanged.Unsubscribe();
-    if (!screen || !screen->payload()) return;
-    const UI::Run::ChallengeGameOverPayload& result = *screen->payload();
+    if (!screen || !screen->lastPayload()) return;
+    const UI::Run::ChallengeGameOverPayload& result = *screen->lastPayload();
     std::vector<std::string> goals;
     if (auto celebrations = TryService<Onboarding::CelebrationPopup>())
         for (std::size_t i = _celebrationsBefore; i < celebrations->shown().size(); ++i)

@@ -11,7 +11,9 @@ void RenderTextureImageObject::Awake() {
 }
 
 void RenderTextureImageObject::Reflect(Engine::TypeBuilder<RenderTextureImageObject>& t) {
-    t.Name("RenderTextureImageObject").Base<Engine::Behaviour>();
+    t.Name("RenderTextureImageObject")
+        .Base<Engine::Behaviour>()
+        .Field("_templateTransformSetup", &RenderTextureImageObject::_templateTransformSetup);
 }
 
 } // namespace Vellgate::UI::Presentation

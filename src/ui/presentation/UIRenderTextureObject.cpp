@@ -27,6 +27,7 @@ void UIRenderTextureObject::OnCloned(const Engine::CloneMap& map) {
 void UIRenderTextureObject::Reflect(Engine::TypeBuilder<UIRenderTextureObject>& t) {
     t.Name("UIRenderTextureObject")
         .Base<Engine::Behaviour>()
+        .Field("_templateTransformSetup", &UIRenderTextureObject::_templateTransformSetup)
         .Field("_allowFreeAnimations", &UIRenderTextureObject::_allowFreeAnimations);
 }
 

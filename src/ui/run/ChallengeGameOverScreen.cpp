@@ -4,28 +4,29 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/ui/Button.h"
 
+#include <utility>
+
 namespace Vellgate::UI::Run {
 
-void ChallengeGameOverScreen::Show(ChallengeGameOverPayload payload) {
-    _payload = std::move(payload);
+void ChallengeGameOverScreen::Show(ChallengeGameOverPayload value) {
     ++_timesShown;
-    Core::Screen::Show();
+    Core::ScreenOf<ChallengeGameOverPayload>::Show(std::move(value));
 }
 
 void ChallengeGameOverScreen::Loaded() {
-    Core::Screen::Loaded();
+    Core::ScreenOf<ChallengeGameOverPayload>::Loaded();
     if (_mainMenuButton)
         _mainMenuClicked = _mainMenuButton->onClick().Subscribe([this] { _mainMenuPressed.Publish(); });
 }
 
 void ChallengeGameOverScreen::OnCloned(const Engine::CloneMap& map) {
-    Core::Screen::OnCloned(map);
+    Core::ScreenOf<ChallengeGameOverPayload>::OnCloned(map);
     _mainMenuButton = map.Map(_mainMenuButton);
 }
 
 void ChallengeGameOverScreen::Reflect(Engine::TypeBuilder<ChallengeGameOverScreen>& t) {
     t.Name("ChallengeGameOverScreen")
-        .Base<Core::Screen>()
+        .Base<Core::ScreenBase>()
         .Field("_mainMenuButton", &ChallengeGameOverScreen::_mainMenuButton);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen that ends every challenge run (the screen registry's
-// challengeGameOver). Least form: Show keeps the payload it was shown with
-// and shows the screen through the UI system; its main-menu button
+// challengeGameOver). Least form: Show(payload) shows the screen with its
+// payload; its main-menu button
 // (_mainMenuButton, also the back key) is reported, and the menu state
 // leads the player back to the main screen. The challenge game-over issue
 // gives it the header, score, medal, next goal, XP bar, countdown,
@@ -11,10 +11,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
-#include "ui/core/Screen.h"
+#include "ui/core/ScreenOf.h"
 #include "ui/run/ChallengeGameOverPayload.h"
-
-#include <optional>
 
 namespace Engine {
 class Button;
@@ -25,18 +23,19 @@ class TypeBuilder;
 
 namespace Vellgate::UI::Run {
 
-class ChallengeGameOverScreen : public Core::Screen {
+class ChallengeGameOverScreen : public Core::ScreenOf<ChallengeGameOverPayload> {
 public:
     ChallengeGameOverScreen() = default;
     // A copy (an instantiated template) takes the designer data only.
     ChallengeGameOverScreen(const ChallengeGameOverScreen& other)
-        : Core::Screen(other), _mainMenuButton(other._mainMenuButton) {}
+        : Core::ScreenOf<ChallengeGameOverPayload>(other), _mainMenuButton(other._mainMenuButton) {}
 
     Engine::Button* _mainMenuButton = nullptr;
 
     virtual void Show(ChallengeGameOverPayload payload);
 
-    const std::optional<ChallengeGameOverPayload>& payload() const { return _payload; }
+    // The payload of the latest show; none before the first.
+    const ChallengeGameOverPayload* lastPayload() const { return _timesShown > 0 ? &payload() : nullptr; }
     int timesShown() const { return _timesShown; }
     Engine::EventView<> mainMenuPressed() { return _mainMenuPressed.view(); }
 
@@ -48,7 +47,6 @@ protected:
     void BackButtonPressed() override { _mainMenuPressed.Publish(); }
 
 private:
-    std::optional<ChallengeGameOverPayload> _payload;
     int _timesShown = 0;
     Engine::Event<> _mainMenuPressed;
     Engine::Subscription _mainMenuClicked;

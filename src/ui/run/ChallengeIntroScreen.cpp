@@ -5,6 +5,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/routines/WaitForSeconds.h"
 #include "engine/scene/Handle.h"
+#include "ui/core/Screen.h"
 #include "ui/run/IIngameScreen.h"
 
 #include <algorithm>
@@ -32,20 +33,20 @@ float ChallengeIntroScreen::countdownSeconds() const {
     return BeforeNumbers + static_cast<float>(std::max(_countdownDuration, 0)) + AfterNumbers;
 }
 
-void ChallengeIntroScreen::Show(Payload payload) {
-    _payload = std::move(payload);
-    Core::Screen::Show();
+void ChallengeIntroScreen::Show(Payload value) {
+    ++_timesShown;
+    Core::ScreenOf<ChallengeIntroScreenPayload>::Show(std::move(value));
 }
 
 void ChallengeIntroScreen::Showed() {
-    Core::Screen::Showed();
-    if (!_payload) return;
+    Core::ScreenOf<ChallengeIntroScreenPayload>::Showed();
+    if (_timesShown == 0) return;
     // A later show starts its own countdown; an earlier one still waiting
     // then ends without acting.
     const unsigned showing = ++_showing;
     Engine::Handle<ChallengeIntroScreen> self(this);
     Vellgate::Core::App::RoutineUtil::StartRoutine(
-        Countdown(countdownSeconds(), _payload->ingameScreen, _payload->onCountdownFinished, [self, showing] {
+        Countdown(countdownSeconds(), payload().ingameScreen, payload().onCountdownFinished, [self, showing] {
             ChallengeIntroScreen* screen = self.get();
             return screen && screen->_showing == showing;
         }));
@@ -53,7 +54,7 @@ void ChallengeIntroScreen::Showed() {
 
 void ChallengeIntroScreen::Reflect(Engine::TypeBuilder<ChallengeIntroScreen>& t) {
     t.Name("ChallengeIntroScreen")
-        .Base<Core::Screen>()
+        .Base<Core::ScreenBase>()
         .Field("_countdownDuration", &ChallengeIntroScreen::_countdownDuration);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/app/RoutineUtil.h"
 #include "core/util/NumberExtensions.h"
+#include "crew/CharacterData.h"
 #include "engine/base/MathUtil.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -28,6 +29,8 @@
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/UIAnimatable.h"
 #include "ui/run/IGameOverScreenHost.h"
 #include "ui/run/PlayersJourneyRegularCelebration.h"
 #include "ui/run/RunFigureTexts.h"
@@ -83,6 +86,7 @@ GameOverScreen::GameOverScreen(const GameOverScreen& other)
       _normalHeaderYPos(other._normalHeaderYPos), _energyHeaderYPos(other._energyHeaderYPos),
       _goButton(other._goButton), _numberOfRunsBeforeQuickStartActivate(other._numberOfRunsBeforeQuickStartActivate),
       _mainMenuButton(other._mainMenuButton), _scoreTransform(other._scoreTransform),
+      _characterRender(other._characterRender), _transformSetup(other._transformSetup),
       _playersJourneyRegularCelebration(other._playersJourneyRegularCelebration),
       _playersJourneySliderRoot(other._playersJourneySliderRoot), _playersJourneySlider(other._playersJourneySlider),
       _playersJourneySliderStoryIcon(other._playersJourneySliderStoryIcon),
@@ -162,9 +166,24 @@ bool GameOverScreen::xpShown() const { return _timesShown > 0 && seasonPassShown
 void GameOverScreen::Showed() {
     Core::ScreenOf<GameOverScreenPayload>::Showed();
     if (_timesShown == 0) return;
+    RenderCharacter();
     Vellgate::Core::App::RoutineUtil::StopRoutine(_revealRoutine);
     ResetReveal();
     _revealRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(Reveal());
+}
+
+void GameOverScreen::RenderCharacter() {
+    if (!_characterRender) return;
+    _characterRender->Clear();
+    const Crew::CharacterData* character = payload().associatedCharacter;
+    const Engine::SceneObject* model = character ? character->uiTemplate() : nullptr;
+    if (!model) return;
+    Engine::SceneObject* instance = _characterRender->InstantiateAndAddObject(*model, &_transformSetup);
+    // A model without its animation is shown still.
+    if (auto* animation = instance ? instance->GetComponent<Presentation::UIAnimatable>() : nullptr) {
+        animation->setAllowFreeIdles(true);
+        animation->PlaySmallCelebrationAnimation(false);
+    }
 }
 
 void GameOverScreen::SetScoreText(std::int64_t score) {
@@ -541,6 +560,7 @@ void GameOverScreen::FinishCoinCountUp() {
 
 void GameOverScreen::Hiding() {
     Core::ScreenOf<GameOverScreenPayload>::Hiding();
+    if (_characterRender) _characterRender->Clear();
     Vellgate::Core::App::RoutineUtil::StopRoutine(_revealRoutine);
     _revealRoutine = {};
     _isAnimating = false;
@@ -562,6 +582,7 @@ void GameOverScreen::OnCloned(const Engine::CloneMap& map) {
     _goButton = map.Map(_goButton);
     _mainMenuButton = map.Map(_mainMenuButton);
     _scoreTransform = map.Map(_scoreTransform);
+    _characterRender = map.Map(_characterRender);
     _playersJourneyRegularCelebration = map.Map(_playersJourneyRegularCelebration);
     _playersJourneySliderRoot = map.Map(_playersJourneySliderRoot);
     _playersJourneySlider = map.Map(_playersJourneySlider);
@@ -599,6 +620,8 @@ void GameOverScreen::Reflect(Engine::TypeBuilder<GameOverScreen>& t) {
         .Field("_numberOfRunsBeforeQuickStartActivate", &GameOverScreen::_numberOfRunsBeforeQuickStartActivate)
         .Field("_mainMenuButton", &GameOverScreen::_mainMenuButton)
         .Field("_scoreTransform", &GameOverScreen::_scoreTransform)
+        .Field("_characterRender", &GameOverScreen::_characterRender)
+        .Field("_transformSetup", &GameOverScreen::_transformSetup)
         .Field("_playersJourneyRegularCelebration", &GameOverScreen::_playersJourneyRegularCelebration)
         .Field("_playersJourneySliderRoot", &GameOverScreen::_playersJourneySliderRoot)
         .Field("_playersJourneySlider", &GameOverScreen::_playersJourneySlider)

@@ -44,6 +44,7 @@
 #include "liveops/progression/PlayersJourneyLoot.h"
 #include "ui/core/ScreenOf.h"
 #include "ui/menu/StatusBarMode.h"
+#include "ui/presentation/TransformSetup.h"
 #include "ui/run/CollectedItemEntryInfo.h"
 
 #include <cstdint>
@@ -66,6 +67,9 @@ class TypeBuilder;
 
 namespace Vellgate::Crew {
 class CharacterData;
+}
+namespace Vellgate::UI::Presentation {
+class RenderedImage;
 }
 namespace Vellgate::UI::Core {
 class BaseLayout;
@@ -139,6 +143,11 @@ public:
     Engine::Button* _mainMenuButton = nullptr;
     // The score block and the players' journey bar above it.
     Engine::RectTransform* _scoreTransform = nullptr;
+    // The runner: the character that ran, its UI model placed by
+    // _transformSetup, added once the screen has shown (free idles allowed,
+    // a small celebration) and cleared when it hides.
+    Presentation::RenderedImage* _characterRender = nullptr;
+    Presentation::TransformSetup _transformSetup;
     PlayersJourneyRegularCelebration* _playersJourneyRegularCelebration = nullptr;
     Engine::SceneObject* _playersJourneySliderRoot = nullptr;
     Core::UISlider* _playersJourneySlider = nullptr;
@@ -211,6 +220,7 @@ private:
     void ApplyStatusBarMode();
     bool seasonPassShown() const;
     bool xpShown() const;
+    void RenderCharacter();
     void ResetReveal();
     Engine::Routine Reveal();
     void RevealRow(Engine::SceneObject* row);

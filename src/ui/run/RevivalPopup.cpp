@@ -1,9 +1,13 @@
 #include "ui/run/RevivalPopup.h"
 
 #include "core/app/RoutineUtil.h"
+#include "core/logging/Log.h"
+#include "core/timing/Timer.h"
 #include "core/util/StringExtensions.h"
+#include "crew/CharacterData.h"
 #include "crew/FreeReviveBonusEffect.h"
 #include "crew/IBonusEffectService.h"
+#include "crew/ICharacterDataService.h"
 #include "economy/records/IWallet.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Time.h"
@@ -27,6 +31,8 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/LocalizedText.h"
 #include "ui/core/VerticalLayout.h"
+#include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/UIAnimatable.h"
 #include "ui/run/IRevivalPopupHost.h"
 
 #include <span>
@@ -43,6 +49,7 @@ struct Services {
     Engine::Provider<LiveOps::Progression::ISinglePlayerLeaderboardService> leaderboard;
     Engine::Provider<Crew::IBonusEffectService> bonusEffects;
     Engine::Provider<IRevivalPopupHost> host;
+    Engine::Provider<Crew::ICharacterDataService> characters;
 };
 
 Services& services() {
@@ -80,15 +87,17 @@ RevivalPopup::RevivalPopup(const RevivalPopup& other)
       _popupRootLayout(other._popupRootLayout), _topPaddingWithScore(other._topPaddingWithScore),
       _topPaddingWithoutScore(other._topPaddingWithoutScore), _nextScoreContainer(other._nextScoreContainer),
       _scoreTitleLabel(other._scoreTitleLabel), _nextGoalInLabel(other._nextGoalInLabel), _scoreIcon(other._scoreIcon),
-      _medalContainer(other._medalContainer), _nextScoreContentLayout(other._nextScoreContentLayout) {}
+      _medalContainer(other._medalContainer), _nextScoreContentLayout(other._nextScoreContentLayout),
+      _renderDestination(other._renderDestination), _characterTransformSetup(other._characterTransformSetup) {}
 
 void RevivalPopup::InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame,
                                   Engine::Provider<Economy::IWallet> wallet,
                                   Engine::Provider<LiveOps::Progression::ISinglePlayerLeaderboardService> leaderboard,
                                   Engine::Provider<Crew::IBonusEffectService> bonusEffects,
-                                  Engine::Provider<IRevivalPopupHost> host) {
-    services() = Services{std::move(saveGame), std::move(wallet), std::move(leaderboard), std::move(bonusEffects),
-                          std::move(host)};
+                                  Engine::Provider<IRevivalPopupHost> host,
+                                  Engine::Provider<Crew::ICharacterDataService> characters) {
+    services() = Services{std::move(saveGame),     std::move(wallet), std::move(leaderboard),
+                          std::move(bonusEffects), std::move(host),   std::move(characters)};
 }
 
 void RevivalPopup::ResetTypeForTests() { services() = Services{}; }
@@ -138,8 +147,29 @@ void RevivalPopup::Showing() {
     for (Engine::Button* button : {_reviveForFreeButton, _reviveWithKeysButton, _reviveWithAdButton})
         SetInteractable(button, true);
     SetUpButtons();
+    RenderCharacter();
     SetUpNextGoal();
     if (host) host->SetMainCameraActive(false);
+}
+
+void RevivalPopup::RenderCharacter() {
+    _currentCharacterAnimation = {};
+    if (!_renderDestination) return;
+    _renderDestination->Clear();
+    auto characters = Lookup(services().characters);
+    const Engine::SceneObject* model = characters ? characters->GetSelected().uiTemplate() : nullptr;
+    if (!model) return;
+    Engine::SceneObject* instance = _renderDestination->InstantiateAndAddObject(*model, &_characterTransformSetup);
+    auto* animation = instance ? instance->GetComponent<Presentation::UIAnimatable>() : nullptr;
+    if (!animation) {
+        // Shown without moving: the offer goes on.
+        log()->Error("The runner's UI model " + model->name() + " has no UIAnimatable", instance);
+        return;
+    }
+    _currentCharacterAnimation = animation;
+    Vellgate::Core::Timing::Timer::ExecuteNextFrame([held = _currentCharacterAnimation] {
+        if (Presentation::UIAnimatable* shown = held.get()) shown->PlayDefeatedIdleAnimation();
+    });
 }
 
 void RevivalPopup::SetUpButtons() {
@@ -363,6 +393,9 @@ void RevivalPopup::Hiding() {
 
 void RevivalPopup::Hid() {
     Core::Popup::Hid();
+    // Before the result: its handler may show the popup again at once.
+    if (_renderDestination) _renderDestination->Clear();
+    _currentCharacterAnimation = {};
     if (_movedOn) return;
     _movedOn = true;
     _open = false;
@@ -393,6 +426,7 @@ void RevivalPopup::OnCloned(const Engine::CloneMap& map) {
     _scoreIcon = map.Map(_scoreIcon);
     _medalContainer = map.Map(_medalContainer);
     _nextScoreContentLayout = map.Map(_nextScoreContentLayout);
+    _renderDestination = map.Map(_renderDestination);
 }
 
 void RevivalPopup::Reflect(Engine::TypeBuilder<RevivalPopup>& t) {
@@ -421,6 +455,8 @@ void RevivalPopup::Reflect(Engine::TypeBuilder<RevivalPopup>& t) {
         .Field("_scoreIcon", &RevivalPopup::_scoreIcon)
         .Field("_medalContainer", &RevivalPopup::_medalContainer)
         .Field("_nextScoreContentLayout", &RevivalPopup::_nextScoreContentLayout)
+        .Field("_renderDestination", &RevivalPopup::_renderDestination)
+        .Field("_characterTransformSetup", &RevivalPopup::_characterTransformSetup)
         .Method("InitializeType", &RevivalPopup::InitializeType);
 }
 

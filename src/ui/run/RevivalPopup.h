@@ -35,7 +35,10 @@
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/routines/RoutineHandle.h"
+#include "engine/scene/Handle.h"
 #include "ui/core/PopupOf.h"
+#include "ui/presentation/TransformSetup.h"
+#include "ui/presentation/UIAnimatable.h"
 #include "ui/run/RevivalType.h"
 
 #include <functional>
@@ -55,6 +58,10 @@ class TypeBuilder;
 
 namespace Vellgate::Crew {
 class IBonusEffectService;
+class ICharacterDataService;
+} // namespace Vellgate::Crew
+namespace Vellgate::UI::Presentation {
+class RenderedImage;
 }
 namespace Vellgate::Economy {
 class IWallet;
@@ -126,6 +133,11 @@ public:
     Engine::SceneObject* _scoreIcon = nullptr;
     Engine::SceneObject* _medalContainer = nullptr;
     Core::BaseLayout* _nextScoreContentLayout = nullptr;
+    // The defeated runner: the selected character's UI model, placed by
+    // _characterTransformSetup, added when the popup shows and cleared when
+    // it has hidden.
+    Presentation::RenderedImage* _renderDestination = nullptr;
+    Presentation::TransformSetup _characterTransformSetup;
 
     // Opens the popup for one offer.
     virtual void Show(Payload payload);
@@ -153,12 +165,15 @@ public:
     const std::string& nextGoalType() const { return _nextGoalType; }
     int nextGoalScore() const { return _nextGoalScore; }
     bool reviveWithAdOption() const { return _reviveWithAdOption; }
+    // The shown runner's animation; none while no runner is shown.
+    Presentation::UIAnimatable* currentCharacterAnimation() const { return _currentCharacterAnimation.get(); }
 
     static void InitializeType(Engine::Provider<Persistence::Save::ISaveGame> saveGame,
                                Engine::Provider<Economy::IWallet> wallet,
                                Engine::Provider<LiveOps::Progression::ISinglePlayerLeaderboardService> leaderboard,
                                Engine::Provider<Crew::IBonusEffectService> bonusEffects,
-                               Engine::Provider<IRevivalPopupHost> host);
+                               Engine::Provider<IRevivalPopupHost> host,
+                               Engine::Provider<Crew::ICharacterDataService> characters);
     static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
@@ -177,6 +192,7 @@ private:
     void SetUpButtons();
     void RefreshKeyColor();
     void SetUpNextGoal();
+    void RenderCharacter();
     void SetResumeRecordValid(bool valid);
     void Revive(RevivalType type);
     void StopInteraction();
@@ -199,6 +215,7 @@ private:
     Economy::CurrencyItem _currentRevivePrice;
     Result _result;
     Engine::RoutineHandle _showRoutine;
+    Engine::Handle<Presentation::UIAnimatable> _currentCharacterAnimation;
     // The ad request whose answer is awaited (0: none).
     unsigned _adRequest = 0;
     unsigned _adRequests = 0;

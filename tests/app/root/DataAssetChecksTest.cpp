@@ -15,6 +15,7 @@
 #include "engine/base/Errors.h"
 #include "hideout/MissionRoomData.h"
 #include "run/milestones/MilestoneData.h"
+#include "ui/presentation/TemplateTransformSetup.h"
 
 #include <gtest/gtest.h>
 
@@ -197,6 +198,77 @@ TEST(DataAssetChecks, TheContentCheckRefusesAnAreaOfAnUnknownWorldOrZoneNamingTh
         if (row.problem) {
             ASSERT_FALSE(problems.empty());
             EXPECT_NE(problems[0].find("Area.json"), std::string::npos) << problems[0];
+            EXPECT_NE(problems[0].find(row.problem), std::string::npos) << problems[0];
+        } else {
+            EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);
+        }
+        database.UnloadTemplates();
+        runtime.Shutdown();
+    }
+    ResetProcessState();
+}
+
+// A view's transition of a kind the game does not know, and a placement
+// record named by designer data that is not there, stop at the content
+// check with the file that holds them.
+// A template whose render-texture image is filled with a named model.
+std::string FilledImage(const char* model) {
+    return std::string(R"({"type": "Template", "root": {"id": 1, "name": "Filled", "active": true,
+        "transform": {"$type": "RectTransform"}, "components": [{"type": "RenderTextureImageObject", "id": 2,
+        "fields": {"_templateTransformSetup": {"modelTemplate": {"$asset": ")") +
+           model + R"("}, "transformSetup": {"position": [0, 0, 3]}}}}], "children": []}})";
+}
+
+struct PlacedModel {
+    const UI::Presentation::TransformSetupAsset* _placement = nullptr;
+    template <class B>
+    static void Reflect(B& t) {
+        t.Name("PlacedModel").Field("_placement", &PlacedModel::_placement);
+    }
+};
+
+TEST(DataAssetChecks, TheContentCheckRefusesATransitionOfUnknownKindAndADanglingPlacementNamingTheFile) {
+    struct Row {
+        const char* name;
+        const char* path;
+        std::string json;
+        const char* file;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"a transition of unknown kind", "UI/Transitions/Spin", R"({"type": "SpinTransition", "fields": {}})",
+         "UI/Transitions/Spin.json", "SpinTransition"},
+        {"a dangling placement record", "UI/Placed",
+         R"({"type": "PlacedModel", "fields": {"_placement": {"$asset": "UI/Placements/Gone"}}})", "UI/Placed.json",
+         "UI/Placements/Gone"},
+        {"a placement record that is there", "UI/Placed",
+         R"({"type": "PlacedModel", "fields": {"_placement": {"$asset": "UI/Placements/Close"}}})", nullptr, nullptr},
+        {"a rendered image's filler naming its model", "UI/Filled", FilledImage("UI/Models/Chest"), nullptr, nullptr},
+        {"a rendered image's filler naming a model that is not there", "UI/Filled", FilledImage("UI/Models/Gone"),
+         "UI/Filled.json", "UI/Models/Gone"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ResetProcessState();
+        Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+        TestSupport::TestTempFolder root("vg-view-assets");
+        Write(root.path() / "UI/Transitions/Bounce.json",
+              R"({"type": "BounceInNonFullscreenTransition", "fields": {}})");
+        Write(root.path() / "UI/Models/Chest.json",
+              R"({"type": "Template", "root": {"id": 1, "name": "Chest", "active": true, "components": [],
+                  "children": []}})");
+        Write(root.path() / "UI/Placements/Close.json",
+              R"({"type": "TransformSetupAsset", "fields": {"transformSetup": {"position": [0, 0, 3]}}})");
+        Write(root.path() / (std::string(row.path) + ".json"), row.json);
+        Engine::AssetDatabase database(root.path());
+        App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+        Engine::TypeRegistry::Default().Register<PlacedModel>();
+        std::vector<std::string> problems;
+        for (const auto& problem : Engine::ContentCheck::Run(database))
+            problems.push_back(problem.file + ": " + problem.message);
+        if (row.file) {
+            ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+            EXPECT_NE(problems[0].find(row.file), std::string::npos) << problems[0];
             EXPECT_NE(problems[0].find(row.problem), std::string::npos) << problems[0];
         } else {
             EXPECT_TRUE(problems.empty()) << ::testing::PrintToString(problems);

@@ -1,7 +1,8 @@
 // The revive popup through the real composition root, on a clock of 1/64 s
 // frames: what it offers, its countdown and focus pause, a key revive that
 // lets the run go on and a time-out that ends it in the game over, and the
-// resume record it keeps invalid while it is open.
+// resume record it keeps invalid while it is open, and the defeated runner
+// it shows through the UI 3D pass.
 
 #include "StartupHarness.h"
 #include "app/states/AppGameOverState.h"
@@ -13,9 +14,13 @@
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
 #include "economy/Wallet.h"
+#include "engine/animation/Animator.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/HeadlessClock.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderBackend.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
@@ -25,6 +30,7 @@
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
+#include "rendering/CharacterUIAnimation.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
@@ -34,10 +40,13 @@
 #include "run/level/Level.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/IUISystem.h"
+#include "ui/presentation/UI3DCamera.h"
+#include "ui/presentation/UI3DImage.h"
 #include "ui/run/RevivalPopup.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -167,6 +176,42 @@ TEST_F(RevivalPopupStartupTest, KeysReviveTheRunOnceAndATimeOutEndsTheNextOfferI
     ASSERT_TRUE(StepUntil([&] { return In<App::States::AppMenuState>(); }, 2400)) << "game over, then the menu";
     EXPECT_EQ(Wallet().GetCurrencyAmount(Coins()), balance + coinsEarned);
     EXPECT_FALSE(Ui().IsPopupActive()) << "the popup went with the screen change";
+}
+
+// The defeated runner: the selected character's UI model in the popup's UI
+// 3D image, drawn by the UI 3D camera as its own pass over the canvases,
+// playing its defeated idle from the next frame; gone when the offer ends.
+TEST_F(RevivalPopupStartupTest, ARealDeathShowsTheDefeatedRunnerDrawnByTheUI3DPass) {
+    StartReturningPlayer(4.0f);
+    Engine::NullRenderBackend backend;
+    Engine::RenderPipeline pipeline(game.runtime->loop(), &backend);
+    StartRun();
+    ASSERT_TRUE(Die());
+    game.Step(30);
+
+    auto* image = dynamic_cast<UI::Presentation::UI3DImage*>(popup->_renderDestination);
+    ASSERT_NE(image, nullptr) << "the template's render destination";
+    EXPECT_EQ(image->addedCount(), 1);
+    auto* runner = dynamic_cast<Rendering::CharacterUIAnimation*>(popup->currentCharacterAnimation());
+    ASSERT_NE(runner, nullptr);
+    EXPECT_EQ(runner->sceneObject()->name(), "RunnerUIModel(Clone)");
+    EXPECT_EQ(runner->_characterUIAnimator->GetCurrentAnimatorStateInfo(0).name,
+              Rendering::CharacterUIAnimation::DefeatedIdleStateName);
+    EXPECT_EQ(runner->sceneObject()->layer(), UI::Presentation::RenderedImage::NoRenderLayer) << "between its renders";
+
+    auto ui3D = Service::Get<UI::Presentation::UI3DCamera>();
+    const auto& passes = backend.lastList().cameras;
+    const auto pass = std::find_if(passes.begin(), passes.end(), [&](const Engine::CameraPass& c) {
+        return c.cameraId == ui3D->camera()->instanceId() && c.place == Engine::PassPlace::OverOverlay;
+    });
+    ASSERT_NE(pass, passes.end()) << "drawn in the UI camera's frame, over its canvases";
+    EXPECT_EQ(pass->drawCount, 4) << "the runner's body, head and two arms";
+
+    Engine::Handle<Engine::SceneObject> model(runner->sceneObject());
+    ASSERT_TRUE(StepUntil([&] { return In<App::States::AppMenuState>(); }, 2400)) << "timed out: game over, menu";
+    EXPECT_FALSE(image->hasObjects());
+    EXPECT_FALSE(static_cast<bool>(model)) << "the runner went with the popup";
+    EXPECT_EQ(popup->currentCharacterAnimation(), nullptr);
 }
 
 TEST_F(RevivalPopupStartupTest, TheCountdownFillsOnGameTimeShakesFromHalfTimeAndEndsTheStepAfterItsDuration) {

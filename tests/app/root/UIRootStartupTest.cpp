@@ -3,7 +3,8 @@
 // views, the low-memory trigger reports through the performance analytics,
 // a price the player cannot pay opens the shop or the not-enough-currency
 // popup by its priority missing currency, a key-priced purchase without
-// keys opens the shop at its keys over the blurred menu until Escape, and a
+// keys opens the shop at its keys over the blurred menu until Escape, the
+// room-upgrade popup opens with its room and closes by its toggle, and a
 // UI root template without its cameras keeps the game from starting.
 #include "StartupHarness.h"
 #include "analytics/PerformanceAnalytics.h"
@@ -20,6 +21,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "hideout/MissionRoom.h"
 #include "rendering/cameras/CameraCallbacks.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/ShopPopup.h"
@@ -31,6 +33,7 @@
 #include "ui/core/UISystem.h"
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/StatusBarManager.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +86,7 @@ TEST(UIRootStartup, TheLoadingStateStartsTheRootAndPreloadsItsViews) {
     EXPECT_EQ(root->cameraUI1()->sceneObject()->layer(), game.database->projectSettings().NameToLayer("UI+1"));
     EXPECT_EQ(root->cameraUI2()->sceneObject()->layer(), game.database->projectSettings().NameToLayer("UI+2"));
     EXPECT_FALSE(root->backBarManager()->_backBar->sceneObject()->activeSelf()) << "hidden by the UI system's start";
-    for (const char* property : {"shopPopup", "notEnoughCurrencyPopup"}) {
+    for (const char* property : {"shopPopup", "notEnoughCurrencyPopup", "roomUpgradePopup"}) {
         SCOPED_TRACE(property);
         UI::Core::PopupBase& popup = Ui().popups().Read(property);
         EXPECT_TRUE(popup.isLoaded()) << "preloaded";
@@ -234,6 +237,31 @@ TEST(UIRootStartup, AKeyPricedPurchaseWithoutKeysOpensTheShopAtItsKeysOverTheBlu
     EXPECT_FALSE(root->background()->sceneObject()->activeSelf());
     EXPECT_FALSE(root->backBarManager()->_backBar->sceneObject()->activeSelf()) << "slid out with the last popup";
     EXPECT_EQ(Engine::RenderTexture::liveCount(), textures) << "back to the baseline";
+}
+
+// The room-upgrade popup of the registry, shown with a real room: the
+// payload is there when it shows, it bounces in over the menu, and its
+// toggle closes it again.
+TEST(UIRootStartup, TheRoomUpgradePopupOfTheRegistryOpensWithItsRoomAndItsToggleClosesIt) {
+    StartupHarness game("room-upgrade");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    game.Step(30);
+    UI::Core::UISystem& ui = Ui();
+    auto room = Service::Get<Hideout::MissionRoom>();
+    auto& popup = ui.popups().Get<UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
+    EXPECT_EQ(Service::Get<UI::Menu::RoomUpgradePopup>().get(), &popup) << "the registry's, bound";
+    popup.ToggleShow({room.get()});
+    game.Step(1);
+    ASSERT_EQ(ui.currentPopup(), &popup);
+    EXPECT_EQ(popup.payload().room, room.get());
+    EXPECT_EQ(popup.transform()->localScale().x, 0.5f) << "the default popup transition: it bounces in";
+    game.Step(30);
+    EXPECT_EQ(popup.transform()->localScale().x, 1.0f);
+    popup.ToggleShow({room.get()});
+    game.Step(30);
+    EXPECT_FALSE(ui.IsPopupActive());
+    EXPECT_FALSE(popup.sceneObject()->activeSelf());
 }
 
 TEST(UIRootStartup, AUIRootTemplateWithoutItsLayerCameraKeepsTheGameFromStarting) {

@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/BaseMeshEffect.h"
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -179,6 +181,32 @@ TEST_F(EventSystemTest, RootCanvasesDrawTheirImagesAsOverlayQuads) {
     EXPECT_EQ(quads[1].corners[0], Vector2(50, 150));
     EXPECT_EQ(quads[1].corners[2], Vector2(75, 250));
     EXPECT_EQ(quads[1].uv.z, 0.25f);
+}
+
+// A sprite packed into a larger texture samples its own rectangle; filled,
+// it cuts inside that rectangle. Without a rectangle the whole texture.
+TEST_F(EventSystemTest, APackedSpriteDrawsOnlyItsRectangleOfTheTexture) {
+    auto atlas = std::make_shared<Texture>("Atlas", 200, 100);
+    auto* whole = RectTransform::Create("Whole", canvas->transform())->AddComponent<Image>();
+    whole->setTexture(atlas);
+    EXPECT_EQ(whole->textureRect(), Rect(0, 0, 200, 100));
+    auto* packed = RectTransform::Create("Packed", canvas->transform())->AddComponent<Image>();
+    packed->setTexture(atlas);
+    packed->setSpriteRect(Rect(50, 25, 100, 50));
+    EXPECT_EQ(packed->textureRect(), Rect(50, 25, 100, 50));
+    auto* filled = RectTransform::Create("Filled", canvas->transform())->AddComponent<Image>();
+    filled->setTexture(atlas);
+    filled->setSpriteRect(Rect(100, 0, 100, 100));
+    filled->setType(Image::Type::Filled);
+    filled->setFillAmount(0.5f);
+    canvas->UpdateLayout();
+    pipeline.Render();
+    const auto& quads = backend.lastList().overlay;
+    ASSERT_EQ(quads.size(), 4u);
+    EXPECT_EQ(quads[1].uv, Vector4(0, 0, 1, 1));
+    EXPECT_EQ(quads[2].uv, Vector4(0.25f, 0.25f, 0.75f, 0.75f));
+    EXPECT_EQ(quads[3].uv, Vector4(0.5f, 0.0f, 0.75f, 1.0f));
+    EXPECT_EQ(Image().textureRect(), Rect()) << "no texture, no rectangle";
 }
 
 namespace {

@@ -1,6 +1,7 @@
 // The animated UI modules and the slide-in and in-run feedback transitions,
 // on the hand-driven tween clock and the runtime's frames (1/60 s).
 #include "UIFixture.h"
+#include "engine/base/Errors.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "ui/core/CoinPayoutFeedbackTransition.h"
@@ -268,6 +269,10 @@ TEST_F(ModuleTest, TheCoinPayoutWaitsForItsIconToLand) {
     Advance(0.55f);
     runtime.RunFrame();
     EXPECT_EQ(reports, (std::vector<std::string>{"R", "F"}));
+    // It cannot jump: the icon's flight decides when it ends.
+    EXPECT_THROW(transition.SkipTransition(e), Engine::NotSupportedError);
+    EXPECT_THROW(transition.GoToStart(e), Engine::NotSupportedError);
+    EXPECT_THROW(transition.GoToEnd(e), Engine::NotSupportedError);
 }
 
 TEST_F(ModuleTest, TheTalentSlideInReportsAfterItsCountUpBackAtItsStart) {

@@ -92,9 +92,17 @@ TEST_F(TweenEffectTest, SpinTurnsByAxisTimesSpeedEveryFrameAndDisablingRestores)
     spin->_axis = Engine::Vector3(0.0f, 0.0f, 1.0f);
     e->SetActive(true);
     Frame(FrameMs);
-    const float before = e->transform()->localEulerAngles().z;
-    Frames(30, FrameMs);
-    EXPECT_NEAR(e->transform()->localEulerAngles().z - before, 60.0f, 1e-2f) << "2 degrees a frame";
+    // Speed 2 is 2 degrees a frame: 120 degrees a second at 60 fps, 60 at 30.
+    const struct {
+        int framesPerSecond;
+        float degreesInHalfASecond;
+    } rates[] = {{60, 60.0f}, {30, 30.0f}};
+    for (const auto& rate : rates) {
+        SCOPED_TRACE(rate.framesPerSecond);
+        const float before = e->transform()->localEulerAngles().z;
+        Frames(rate.framesPerSecond / 2, 1000.0 / rate.framesPerSecond);
+        EXPECT_NEAR(e->transform()->localEulerAngles().z - before, rate.degreesInHalfASecond, 1e-2f);
+    }
     spin->setEnabled(false);
     EXPECT_NEAR(e->transform()->localEulerAngles().z, 10.0f, 1e-3f);
     Frames(3, FrameMs);

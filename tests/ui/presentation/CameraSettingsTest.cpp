@@ -1,18 +1,25 @@
 // A rendered image's camera record: the field of view kept for narrow
 // targets and its cache, the fresh and default records, what the copy for
 // an animation takes, the record put on a real camera, and the animation
-// stepped by the frames of a real runtime.
+// stepped by the frames of a real runtime; the packed sprite's rectangle
+// its material is told.
 #include "ui/presentation/CameraSettings.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/presentation/CameraSettingsAnimation.h"
+#include "ui/presentation/PackedSpriteHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <tuple>
 
@@ -135,6 +142,44 @@ TEST(CameraSettingsTest, TheAnimationStepsEachFrameClampsItsCurveAndAZeroDuratio
     const float stopped = image.fieldOfView;
     runtime.RunFrames(10);
     EXPECT_EQ(image.fieldOfView, stopped);
+}
+
+// The sprite's normalized place in its packed texture goes on the image's
+// material every frame; without a material or a texture nothing is written,
+// and two images sharing one material leave the one updated last.
+TEST(CameraSettingsTest, PackedSpriteHelperWritesTheSpritesNormalizedRectangleOnTheMaterialEachFrame) {
+    Engine::Runtime runtime;
+    auto atlas = std::make_shared<Engine::Texture>("Atlas", 256, 128);
+    auto shared = std::make_shared<Engine::Material>("UI/Default");
+    auto image = [&](const char* name, Engine::Rect rect) {
+        Engine::SceneObject* object = Engine::RectTransform::Create(name);
+        auto* graphic = object->AddComponent<Engine::Image>();
+        graphic->setTexture(atlas);
+        graphic->setSpriteRect(rect);
+        graphic->setMaterial(shared);
+        object->AddComponent<PackedSpriteHelper>();
+        return graphic;
+    };
+    Engine::Image* first = image("First", Engine::Rect(64, 32, 64, 32));
+    runtime.RunFrame();
+    EXPECT_EQ(shared->GetVector(PackedSpriteHelper::rectID()), Engine::Vector4(0.25f, 0.25f, 0.5f, 0.5f));
+
+    image("Second", Engine::Rect(0, 0, 128, 128));
+    runtime.RunFrame();
+    EXPECT_EQ(shared->GetVector(PackedSpriteHelper::rectID()), Engine::Vector4(0.0f, 0.0f, 0.5f, 1.0f))
+        << "the one updated last in the frame";
+
+    auto own = std::make_shared<Engine::Material>("UI/Default");
+    first->setMaterial(own);
+    first->setTexture(nullptr);
+    runtime.RunFrame();
+    EXPECT_FALSE(own->HasProperty(PackedSpriteHelper::rectID())) << "no texture: nothing written";
+    first->setTexture(atlas);
+    first->setSpriteRect(std::nullopt);
+    runtime.RunFrame();
+    EXPECT_EQ(own->GetVector(PackedSpriteHelper::rectID()), Engine::Vector4(0.0f, 0.0f, 1.0f, 1.0f))
+        << "a sprite filling its texture";
+    EXPECT_EQ(Engine::Shader::PropertyToID("_SpriteRect"), PackedSpriteHelper::rectID());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/presentation/RenderedImageTarget.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 
 #include <gtest/gtest.h>
@@ -107,5 +108,20 @@ TEST_F(RenderedImageTest, TwoImagesAtOnePlaceSeeOnlyTheirOwnObjectsInsideTheirRe
     EXPECT_TRUE(right->hasObjects()) << "a destroyed object still counts until its entry is dropped";
     EXPECT_EQ(right->addedCount(), 0);
 }
+
+#if defined(VG_DEVELOPMENT_BUILD)
+// The debugging marker names the image an object was made for by its path.
+TEST_F(RenderedImageTest, TheDevelopmentMarkerNamesItsSourceImageByItsHierarchyPath) {
+    SceneObject* root = SceneObject::Create("Popup");
+    auto* image = Engine::RectTransform::Create("Portrait", root->transform())->AddComponent<RenderedImage>();
+    SceneObject* model = Model("Model");
+    RenderedImageTarget* target = RenderedImageTarget::SetSource(model, image);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->_source, image);
+    EXPECT_EQ(target->_sourcePath, "Popup/Portrait");
+    EXPECT_EQ(RenderedImageTarget::SetSource(model, nullptr), target) << "one marker an object";
+    EXPECT_EQ(RenderedImageTarget::WarnIfThereAreActiveRenderedImageObjects(), 1);
+}
+#endif
 
 } // namespace
