@@ -2,8 +2,10 @@
 
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
+#include "debug/SettingsPopup.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
+#include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Debug {
@@ -13,6 +15,9 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<Spreadsheets>();
     registry.Register<FpsBenchmarkManager>();
     registry.Register<FpsTracker>();
+    registry.Register<SettingsPopup>();
 }
+
+void RegisterDebugComponents(Engine::ComponentFactory& components) { components.Register<SettingsPopup>(); }
 
 } // namespace Vellgate::Debug

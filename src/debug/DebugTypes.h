@@ -5,11 +5,14 @@
 // tools/content-check) call them before content loads.
 
 namespace Engine {
+class ComponentFactory;
 class TypeRegistry;
-}
+} // namespace Engine
 
 namespace Vellgate::Debug {
 
 void RegisterDebugTypes(Engine::TypeRegistry& registry);
+// The components the content may place (the settings popup).
+void RegisterDebugComponents(Engine::ComponentFactory& components);
 
 } // namespace Vellgate::Debug

@@ -1,5 +1,6 @@
 #include "app/root/ViewClasses.h"
 
+#include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -23,6 +24,7 @@
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
+#include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 #include <exception>
@@ -51,6 +53,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::NoVideosPopup>("noVideosPopup");
     popups.Bind<Shop::AdsDisabledPopup>("adsDisabledPopup");
     popups.Bind<UI::Run::LeavePopup>("leavePopup");
+    popups.Bind<UI::Run::PausePopup>("pausePopup");
+    popups.Bind<Debug::SettingsPopup>("settingsPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

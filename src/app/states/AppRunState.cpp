@@ -151,15 +151,9 @@ void AppRunState::DestroyCurrentRunAndLevel() {
     _currentRun.reset();
 }
 
-void AppRunState::OnUpdate() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
-        Run::InRunState* inRun = _ingameMachine.currentState();
-        auto controller = Root::Service::Get<Run::IGameController>();
-        if (dynamic_cast<Run::InRunStateNormal*>(inRun)) controller->PauseRun();
-        else if (dynamic_cast<Run::InRunStatePause*>(inRun)) controller->ResumeRun();
-    }
-    _ingameMachine.Update();
-}
+// The back key reaches the run through the UI system: the in-run screen
+// pauses on it and the pause popup resumes on it.
+void AppRunState::OnUpdate() { _ingameMachine.Update(); }
 
 void AppRunState::ShowHud() {
     // The values are read from whichever run is current when the HUD asks.
@@ -284,20 +278,22 @@ void AppRunState::StartRun(unsigned token) {
                 _ingameMachine.ChangeState<InRunStateNormal>();
             });
         } else {
-            // A run resumed from the save: it starts behind the pause screen,
-            // paused until the player resumes it (the pause screen's least
-            // form shows nothing and pauses nothing itself).
+            // A run resumed from the save: it starts behind the pause popup,
+            // paused until the player resumes it.
             ShowIngameScreen();
             if (cameraRunState) cameraRunState->SkipTransition();
             _ingameMachine.ChangeState<InRunStateNormal>();
-            if (_currentRun->resumeRunData()) PauseRun();
             GameMode* mode = currentMode();
             UI::Run::IngameScreenBase* screen = mode ? mode->ingameScreen() : nullptr;
             auto onPauseShown = [this, token] {
                 if (StillStarting(token)) _cameraMachineBehaviour->SetGameCamerasActiveOverride(std::nullopt);
             };
-            if (screen) screen->PauseRun(onPauseShown);
-            else onPauseShown();
+            if (screen) {
+                screen->PauseRun(onPauseShown);
+            } else {
+                if (_currentRun->resumeRunData()) PauseRun();
+                onPauseShown();
+            }
         }
         break;
     case RunIntro::Skip:
