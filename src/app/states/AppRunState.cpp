@@ -38,6 +38,7 @@
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/View.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/CoinBagUI.h"
@@ -153,7 +154,19 @@ void AppRunState::DestroyCurrentRunAndLevel() {
 
 // The back key reaches the run through the UI system: the in-run screen
 // pauses on it and the pause popup resumes on it.
-void AppRunState::OnUpdate() { _ingameMachine.Update(); }
+void AppRunState::OnUpdate() {
+    if (_cameraOffOncePopupShown) {
+        UI::Core::View* popup = _ui->currentPopup();
+        if (!dynamic_cast<InRunStatePause*>(_ingameMachine.currentState())) {
+            _cameraOffOncePopupShown = false;
+        } else if (popup && popup->showed()) {
+            _cameraOffOncePopupShown = false;
+            _cameraMachineBehaviour->SetMainCameraActive(false);
+            _cameraMachineBehaviour->SetParallaxCameraActive(false);
+        }
+    }
+    _ingameMachine.Update();
+}
 
 void AppRunState::ShowHud() {
     // The values are read from whichever run is current when the HUD asks.
@@ -365,6 +378,13 @@ void AppRunState::OnLeave(AppState* newState) {
 
 void AppRunState::PauseRun() {
     _ingameMachine.ChangeState<InRunStatePause>();
+    // The pause popup shows over a blurred picture of the run: the cameras
+    // the pause switches off draw the frozen run until it has been taken.
+    if (dynamic_cast<InRunStatePause*>(_ingameMachine.currentState()) && _ui->currentPopup() == nullptr) {
+        _cameraMachineBehaviour->SetMainCameraActive(true);
+        _cameraMachineBehaviour->SetParallaxCameraActive(true);
+        _cameraOffOncePopupShown = true;
+    }
     if (_currentRun) _currentRun->PauseRun();
     _runPaused.Publish();
 }
