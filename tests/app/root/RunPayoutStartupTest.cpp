@@ -178,6 +178,19 @@ void PauseAndResumeApplication(ScriptedRun& r) {
     r.game.Step();
 }
 
+// The platform's pause saves, the process dies and the game starts again
+// on the same folder; what the wallet and the track paid so far is kept.
+void RestartAfterTheProcessDied(ScriptedRun& r) {
+    PauseAndResumeApplication(r);
+    auto before = r.gained;
+    auto track = r.track;
+    r.game.Restart();
+    ASSERT_TRUE(r.StepUntil([&r] { return r.game.machine() != nullptr; }, 600));
+    r.Services();
+    r.gained = before;
+    r.track = track;
+}
+
 // The player presses the HUD's pause button; the pause popup comes up.
 bool PauseThroughTheHud(ScriptedRun& r) {
     auto* hud = dynamic_cast<UI::Run::IngameScreen*>(r.Ui().currentScreen());
@@ -207,14 +220,8 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
              // The in-run screen writes the run's record on losing focus,
              // the platform's pause saves it, then the process dies.
              r.controller->SaveResumeRunData();
-             PauseAndResumeApplication(r);
-             auto before = r.gained;
-             auto track = r.track;
-             r.game.Restart();
-             ASSERT_TRUE(r.StepUntil([&r] { return r.game.machine() != nullptr; }, 600));
-             r.Services();
-             r.gained = before;
-             r.track = track;
+             RestartAfterTheProcessDied(r);
+             if (::testing::Test::HasFatalFailure()) return;
              // Into the run state with the resumed run (loading prepares it
              // a little before).
              ASSERT_TRUE(r.StepUntil(
@@ -250,14 +257,8 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
              Engine::FrameLoop::active()->PostFocus(true);
              auto pause = Service::Get<UI::Run::PausePopup>();
              ASSERT_TRUE(r.StepUntil([&] { return r.Ui().currentPopup() == pause.get() && pause->showed(); }, 300));
-             PauseAndResumeApplication(r);
-             auto before = r.gained;
-             auto track = r.track;
-             r.game.Restart();
-             ASSERT_TRUE(r.StepUntil([&r] { return r.game.machine() != nullptr; }, 600));
-             r.Services();
-             r.gained = before;
-             r.track = track;
+             RestartAfterTheProcessDied(r);
+             if (::testing::Test::HasFatalFailure()) return;
              UI::Run::PausePopup* resumed = nullptr;
              ASSERT_TRUE(r.StepUntil(
                  [&] {
