@@ -21,9 +21,9 @@ public:
     virtual ~IIngameScreen() = default;
 
     // The operations do nothing by default, for screens that only need to
-    // be told apart (the in-run screen base gives them all).
+    // be told apart (the in-run screen base gives them all). Showing is the
+    // screen's own Show.
     virtual InGameNotificationUI* inGameNotificationUI() { return nullptr; }
-    virtual void Show() {}
     // Shows the name of the chunk just entered in the debug label.
     virtual void SetLevelChunkDebugLabel(Level::LevelChunk* oldChunk, Level::LevelChunk* newChunk) {
         (void)oldChunk;

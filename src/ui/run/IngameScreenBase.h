@@ -53,7 +53,6 @@ public:
     static void ResetForTests();
 
     InGameNotificationUI* inGameNotificationUI() override { return &_inGameNotificationUI; }
-    void Show() override { Core::Screen::Show(); }
     void SetLevelChunkDebugLabel(Level::LevelChunk* oldChunk, Level::LevelChunk* newChunk) override;
     void PauseRun(std::function<void()> pauseShowedCallback) override;
     void SetButtonsActive(bool state) override;
