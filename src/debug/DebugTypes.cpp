@@ -3,6 +3,7 @@
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/OverlayPopup.h"
+#include "debug/SettingsPopup.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "engine/assets/ComponentFactory.h"
@@ -16,8 +17,12 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<FpsBenchmarkManager>();
     registry.Register<FpsTracker>();
     registry.Register<OverlayPopup>();
+    registry.Register<SettingsPopup>();
 }
 
-void RegisterDebugComponents(Engine::ComponentFactory& components) { components.Register<OverlayPopup>(); }
+void RegisterDebugComponents(Engine::ComponentFactory& components) {
+    components.Register<OverlayPopup>();
+    components.Register<SettingsPopup>();
+}
 
 } // namespace Vellgate::Debug

@@ -12,7 +12,7 @@ class TypeRegistry;
 namespace Vellgate::Debug {
 
 void RegisterDebugTypes(Engine::TypeRegistry& registry);
-// The debug views content templates hold (the overlay popup).
+// The debug views content templates hold (the overlay popup, the settings popup).
 void RegisterDebugComponents(Engine::ComponentFactory& components);
 
 } // namespace Vellgate::Debug

@@ -159,6 +159,8 @@
 #include "ui/run/LeavePopup.h"
 #include "ui/run/NextScoreGoalUI.h"
 #include "ui/run/PickupNotificationSettings.h"
+#include "ui/run/PausePopup.h"
+#include "ui/run/PausePopupMicroMission.h"
 #include "ui/run/PlayersJourneyRegularCelebration.h"
 #include "ui/run/RevivalPopup.h"
 #include "ui/run/SeasonPassDisplay.h"
@@ -257,8 +259,9 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::BuyEnergyOrChallengeAttemptPopup>();
     registry.Register<Menu::RoomUpgradePopup>();
     registry.Register<Run::LeavePopup>();
-    registry.Register<Run::IngameScreenBase>(
-        [](Engine::TypeBuilder<Run::IngameScreenBase>& t) { t.Name("IngameScreenBase").Base<Screen>(); });
+    registry.Register<Run::IngameScreenBase>();
+    registry.Register<Run::PausePopup>();
+    registry.Register<Run::PausePopupInternal::MicroMission>();
     registry.Register<Run::IngameScreen>();
     registry.Register<Run::GameOverScreen>();
     registry.Register<Run::ChallengeGameOverScreen>();
@@ -465,6 +468,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
     components.Register<Vellgate::UI::Menu::RoomUpgradePopup>();
     components.Register<Run::LeavePopup>();
+    components.Register<Run::PausePopup>();
+    components.Register<Run::PausePopupInternal::MicroMission>();
     components.Register<Vellgate::UI::Run::IngameScreen>();
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();

@@ -125,6 +125,7 @@
 #include "ui/core/View.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::App::Root {
@@ -242,6 +243,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Core::RichTextLinkOpener>(registry);
     // The revive popup reads the save, the wallet, the best score, the free revives and the run through these.
     list.Add<UI::Run::RevivalPopup>(registry);
+    // The in-run screens pause, resume and give up the run through this.
+    list.Add<UI::Run::IngameScreenBase>(registry);
     // The game-over screen starts runs, doubles coins and reads the energy through these.
     list.Add<UI::Run::GameOverScreen>(registry);
     // Payout rules of the conditional currencies and the condition leaves

@@ -5,6 +5,7 @@
 #include "app/audio/SavedAudioPreferences.h"
 #include "app/audio/StateBasedAudio.h"
 #include "app/audio/StateBasedAudioData.h"
+#include "app/build/BuildInformation.h"
 #include "app/device/QualityService.h"
 #include "app/device/SafeAreaHelper.h"
 #include "app/root/BindingCatalogue.h"
@@ -17,10 +18,12 @@
 #include "app/states/AppState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "app/states/GameOverScreenHost.h"
+#include "app/states/IngameRunHost.h"
 #include "app/states/RevivalPopupHost.h"
 #include "core/injection/Resolver.h"
 #include "core/states/IStateMachine.h"
 #include "core/values/DataObjectSelector.h"
+#include "debug/SettingsPopup.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
 #include "economy/Wallet.h"
@@ -75,9 +78,11 @@
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IGameOverScreenHost.h"
+#include "ui/run/IIngameRunHost.h"
 #include "ui/run/IRevivalPopupHost.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
+#include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 namespace Vellgate::App::Root {
@@ -300,6 +305,12 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          return std::shared_ptr<UI::Run::IGameOverScreenHost>(
              std::make_shared<States::GameOverScreenHost>(std::move(parts)));
      }).ResolvesOwnType();
+    // The in-run screens' view of the run: its in-run state and the game controller's pause, resume, give-up,
+    //   resume record and micro missions (the controller is made after the states: looked up when asked).
+    r.ResultOf([](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
+         return std::shared_ptr<UI::Run::IIngameRunHost>(std::make_shared<States::IngameRunHost>(
+             std::move(machine), [] { return Service::Get<Run::IGameController>(); }));
+     }).ResolvesOwnType();
     // The revive popup's view of the run, the revive rules, ads, the main camera and the leaderboard.
     r.ResultOf([&r](std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
@@ -325,6 +336,13 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Shop::ConsentDetailsPopup>(r, "consentDetailsPopup");
     BindPopup<UI::Run::LeavePopup>(r, "leavePopup");
     BindPopup<UI::Menu::RoomUpgradePopup>(r, "roomUpgradePopup");
+    BindPopup<UI::Run::PausePopup>(r, "pausePopup");
+    // The pause popup's debug button exists only in "dev" and "qa" builds (the debug menu grants currencies).
+    {
+        const std::string buildType = Build::BuildInformation::buildType();
+        UI::Run::PausePopup::SetDevelopmentBuild(buildType == "dev" || buildType == "qa");
+    }
+    BindPopup<Debug::SettingsPopup>(r, "settingsPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -68,6 +68,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     // The run's content components are the benchmarks' and fixtures' too.
     Run::RegisterRunContentComponents(registry, components);
     UI::RegisterUIComponents(components);
+    Debug::RegisterDebugComponents(components);
     Onboarding::RegisterOnboardingComponents(components);
     Onboarding::RegisterCelebrationComponents(components);
     UI::Presentation::RegisterAssigneeComponents(components);

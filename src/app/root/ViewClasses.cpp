@@ -1,6 +1,7 @@
 #include "app/root/ViewClasses.h"
 
 #include "debug/OverlayPopup.h"
+#include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -27,6 +28,7 @@
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
+#include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 #include <exception>
@@ -59,6 +61,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Run::LeavePopup>("leavePopup");
     popups.Bind<Debug::OverlayPopup>("overlayPopup");
     popups.Bind<UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
+    popups.Bind<UI::Run::PausePopup>("pausePopup");
+    popups.Bind<Debug::SettingsPopup>("settingsPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

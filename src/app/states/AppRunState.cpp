@@ -43,6 +43,7 @@
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/View.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/CoinBagUI.h"
@@ -160,12 +161,18 @@ void AppRunState::DestroyCurrentRunAndLevel() {
     _currentRun.reset();
 }
 
+// The back key reaches the run through the UI system: the in-run screen
+// pauses on it and the pause popup resumes on it.
 void AppRunState::OnUpdate() {
-    if (Engine::Input::GetKeyDown(Engine::KeyCode::Escape)) {
-        Run::InRunState* inRun = _ingameMachine.currentState();
-        auto controller = Root::Service::Get<Run::IGameController>();
-        if (dynamic_cast<Run::InRunStateNormal*>(inRun)) controller->PauseRun();
-        else if (dynamic_cast<Run::InRunStatePause*>(inRun)) controller->ResumeRun();
+    if (_cameraOffOncePopupShown) {
+        UI::Core::View* popup = _ui->currentPopup();
+        if (!dynamic_cast<InRunStatePause*>(_ingameMachine.currentState())) {
+            _cameraOffOncePopupShown = false;
+        } else if (popup && popup->showed()) {
+            _cameraOffOncePopupShown = false;
+            _cameraMachineBehaviour->SetMainCameraActive(false);
+            _cameraMachineBehaviour->SetParallaxCameraActive(false);
+        }
     }
     _ingameMachine.Update();
 }
@@ -325,20 +332,22 @@ void AppRunState::StartRun(unsigned token) {
                 _ingameMachine.ChangeState<InRunStateNormal>();
             });
         } else {
-            // A run resumed from the save: it starts behind the pause screen,
-            // paused until the player resumes it (the pause screen's least
-            // form shows nothing and pauses nothing itself).
+            // A run resumed from the save: it starts behind the pause popup,
+            // paused until the player resumes it.
             ShowIngameScreen();
             if (cameraRunState) cameraRunState->SkipTransition();
             _ingameMachine.ChangeState<InRunStateNormal>();
-            if (_currentRun->resumeRunData()) PauseRun();
             GameMode* mode = currentMode();
             UI::Run::IngameScreenBase* screen = mode ? mode->ingameScreen() : nullptr;
             auto onPauseShown = [this, token] {
                 if (StillStarting(token)) _cameraMachineBehaviour->SetGameCamerasActiveOverride(std::nullopt);
             };
-            if (screen) screen->PauseRun(onPauseShown);
-            else onPauseShown();
+            if (screen) {
+                screen->PauseRun(onPauseShown);
+            } else {
+                if (_currentRun->resumeRunData()) PauseRun();
+                onPauseShown();
+            }
         }
         break;
     case RunIntro::Skip:
@@ -410,6 +419,13 @@ void AppRunState::OnLeave(AppState* newState) {
 
 void AppRunState::PauseRun() {
     _ingameMachine.ChangeState<InRunStatePause>();
+    // The pause popup shows over a blurred picture of the run: the cameras
+    // the pause switches off draw the frozen run until it has been taken.
+    if (dynamic_cast<InRunStatePause*>(_ingameMachine.currentState()) && _ui->currentPopup() == nullptr) {
+        _cameraMachineBehaviour->SetMainCameraActive(true);
+        _cameraMachineBehaviour->SetParallaxCameraActive(true);
+        _cameraOffOncePopupShown = true;
+    }
     if (_currentRun) _currentRun->PauseRun();
     _runPaused.Publish();
 }

@@ -179,6 +179,9 @@ private:
     // Callbacks of a start (menu animation, intro sequence, countdown) that
     // arrive after the state was left or another start began are dropped.
     unsigned _startToken = 0;
+    // Paused with the main camera still drawing until the popup over the
+    // run has taken its picture of it.
+    bool _cameraOffOncePopupShown = false;
 
     std::shared_ptr<UI::Core::IUISystem> _ui;
     std::shared_ptr<Run::Level::IGameTime> _gameTime;

@@ -38,6 +38,7 @@
 #include "run/IRunData.h"
 #include "run/IRunEvents.h"
 #include "run/InRunStateIdle.h"
+#include "run/InRunStateNormal.h"
 #include "run/InRunStatePause.h"
 #include "run/NormalRunMode.h"
 #include "run/level/GenericGenerationStack.h"
@@ -50,6 +51,8 @@
 #include "ui/core/IUISystem.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/PausePopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -393,6 +396,31 @@ void Autopilot::BeginRun() {
     _phase = Phase::Running;
     _runnerSeenAlive = false;
     _tutorialRewound = false;
+    _pausePressed = false;
+    _pauseDone = false;
+}
+
+bool Autopilot::PauseOnce(App::States::AppRunState& runState, double now) {
+    if (pauseSeconds < 0.0 || _pauseDone || CurrentTutorial(&runState)) return false;
+    auto ui = TryService<UI::Core::IUISystem>();
+    auto popup = TryService<UI::Run::PausePopup>();
+    if (!ui || !popup) return false;
+    if (_pausePressed) {
+        if (ui->currentPopup() != popup.get() || !popup->showed()) return true;
+        _pauseDone = true;
+        popup->ResumeButtonClicked();
+        _acted.Publish(std::string("press resume"));
+        return true;
+    }
+    auto* hud = dynamic_cast<UI::Run::IngameScreenBase*>(ui->currentScreen());
+    if (now - _phaseStart < pauseSeconds || !hud || !hud->buttonsActive() ||
+        !dynamic_cast<Run::InRunStateNormal*>(runState.currentInRunState()))
+        return false;
+    // Told without restarting the run's clock.
+    _pausePressed = true;
+    hud->PauseButtonPressed();
+    _acted.Publish(std::string("press pause"));
+    return true;
 }
 
 void Autopilot::Update() {
@@ -416,7 +444,11 @@ void Autopilot::Update() {
         WatchRunEnds();
         StopWatchingEvents();
         BeginRun();
-        App::Root::Service::Get<Run::IGameController>()->ResumeRun();
+        // Its resume button, when the popup is up; the run itself otherwise.
+        auto popup = TryService<UI::Run::PausePopup>();
+        auto ui = TryService<UI::Core::IUISystem>();
+        if (popup && ui && ui->currentPopup() == popup.get()) popup->ResumeButtonClicked();
+        else App::Root::Service::Get<Run::IGameController>()->ResumeRun();
         Act("resume run");
         return;
     }
@@ -508,6 +540,7 @@ void Autopilot::Update() {
             _phaseStart = now;
             return;
         }
+        if (PauseOnce(*runState, now)) return;
         if (steeringInput && CurrentTutorial(runState)) {
             // A steered tutorial run goes on until the tutorial is done (its
             // deaths wind the runner back, so nothing else ends it).
@@ -596,6 +629,16 @@ void Autopilot::WatchChallengeGameOver() {
 }
 
 void Autopilot::ReportViews() {
+    if (auto ui = TryService<UI::Core::IUISystem>()) {
+        auto* hud = dynamic_cast<UI::Run::IngameScreen*>(ui->currentScreen());
+        const bool hudShown = hud && hud->showed();
+        if (hudShown != _hudReported) _viewReported.Publish(hudShown ? "hud shown" : "hud hidden");
+        _hudReported = hudShown;
+        auto pause = TryService<UI::Run::PausePopup>();
+        const bool paused = pause && ui->currentPopup() == pause.get() && pause->showed();
+        if (paused && !_pausePopupReported) _viewReported.Publish("pause popup shown");
+        _pausePopupReported = paused;
+    }
     auto popup = TryService<UI::Run::RevivalPopup>();
     const bool shown = popup && popup->isOpen() && popup->showed();
     if (shown && !_revivalPopupReported)
@@ -651,6 +694,7 @@ void Autopilot::ReportRevive(Run::Level::Level* level) {
 
 void Autopilot::PlayAsSession() {
     runSeconds = SessionRunSeconds;
+    pauseSeconds = SessionPauseSeconds;
     player = FairPlayer();
     UI::Run::RevivalPopup::Result freeRevive;
     freeRevive.didRevive = true;

@@ -58,8 +58,8 @@
 // up, so runs end by the runner's own collisions at varied distances. The
 // same seed, frame times and input give the same presses.
 //
-// A run resumed from the save waits behind the pause screen; it unpauses
-// it ("resume run") and plays it to its end as one it started. After a
+// A run resumed from the save waits behind the pause popup; it presses
+// the popup's resume button ("resume run") and plays it to its end as one it started. After a
 // revive it reports where the runner came back ("revived on the track",
 // "revived in place").
 //
@@ -152,8 +152,12 @@ public:
     static constexpr int RefusedExitCode = 2;
     // Plays as the game's own sessions do (the headless game, the window's
     // autoplay): FairPlayer, runs capped at SessionRunSeconds, the first
-    // SessionRevives revival popups of each run answered with a free revive.
+    // SessionRevives revival popups of each run answered with a free revive,
+    // and each run that is not the tutorial paused once after
+    // SessionPauseSeconds with the HUD's pause button and resumed with the
+    // pause popup's resume button ("press pause", "press resume").
     void PlayAsSession();
+    static constexpr double SessionPauseSeconds = 3.0;
 
     int runs = 1;
     double playSeconds = -1.0;
@@ -163,6 +167,9 @@ public:
     // (or runSeconds when shorter), once the tutorial is done.
     double tutorialRunSeconds = 20.0;
     double deathSeconds = 10.0;
+    // Seconds into a run (not the tutorial) at which it pauses once; below 0
+    // it never pauses.
+    double pauseSeconds = -1.0;
     std::vector<UI::Run::RevivalPopup::Result> reviveScript;
     long long seed = 0;
     int answerAge = 30;
@@ -198,6 +205,9 @@ private:
     bool MoreRuns(double now) const;
     // A run it plays begins (started, or resumed from the save).
     void BeginRun();
+    // Presses the HUD's pause button once in the run, then the popup's
+    // resume button; true while it waits for the popup.
+    bool PauseOnce(App::States::AppRunState& runState, double now);
     void Fold(const Run::IRun& run);
     void FoldBytes(const void* data, std::size_t size);
     // A marker and a value, for the events folded as they happen.
@@ -280,6 +290,10 @@ private:
     std::shared_ptr<LiveOps::Events::IChallengeEvent> _challengeEvent;
     int _challengeScreenShows = -1;
     bool _revivalPopupReported = false;
+    bool _hudReported = false;
+    bool _pausePopupReported = false;
+    bool _pausePressed = false;
+    bool _pauseDone = false;
     int _gameOverShows = 0;
     std::size_t _celebrationsBefore = 0;
     std::vector<std::string> _challengeGoals;

@@ -1,5 +1,6 @@
 #include "ui/run/IngameScreen.h"
 
+#include "core/app/ApplicationState.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -8,9 +9,11 @@
 #include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "level/IMilestoneManager.h"
+#include "ui/core/IUISystem.h"
 #include "ui/core/VerticalLayout.h"
 #include "ui/run/CoinBagUI.h"
 #include "ui/run/HammerCounter.h"
+#include "ui/run/IIngameRunHost.h"
 #include "ui/run/MilestoneFeedbackAnimator.h"
 #include "ui/run/RunFigureTexts.h"
 #include "ui/run/TokenCounter.h"
@@ -68,10 +71,13 @@ void IngameScreen::Loaded() {
             if (_playCoinsFlash) _playCoinsFlash();
         });
     if (_nextScoreGoalUI) _nextScoreGoalUI->Loaded(strings());
+    ShowDebugChunkCanvas(false);
 }
 
 void IngameScreen::Hiding() {
     IngameScreenBase::Hiding();
+    _unfocused.Unsubscribe();
+    _runCompleted.Unsubscribe();
     if (_nextScoreGoalUI) _nextScoreGoalUI->Hiding();
     if (_registeredWith) _registeredWith->RemoveFeedbackAnimatorProvider(this);
     _registeredWith = nullptr;
@@ -84,6 +90,10 @@ void IngameScreen::BindRunValues(Value score, Value distance, Value coins) {
 }
 
 void IngameScreen::Showing() {
+    _unfocused = Vellgate::Core::App::ApplicationState::unfocused().Subscribe([this] { ApplicationLostFocus(); });
+    // The getaway finish takes the HUD away; the game-over screen follows.
+    if (auto runHost = host()) _runCompleted = runHost->SubscribeRunCompleted([this] { system().HideCurrentScreen(); });
+    SetButtonsActive(true);
     IngameScreenBase::Showing();
     if (_tutorialLabel) _tutorialLabel->sceneObject()->SetActive(false);
     _tutorialDuration = 0.0f;
@@ -96,6 +106,12 @@ void IngameScreen::Showing() {
         manager->SetFeedbackAnimatorProvider(this);
         _registeredWith = manager;
     }
+}
+
+void IngameScreen::ApplicationLostFocus() {
+    IngameScreenBase::ApplicationLostFocus();
+    if (auto runHost = host())
+        if (runHost->inNormalOrPauseState()) runHost->SaveResumeRunData();
 }
 
 void IngameScreen::Refresh() {

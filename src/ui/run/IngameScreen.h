@@ -15,6 +15,7 @@
 // ArgumentOutOfRangeError("hint"). Without bound values the labels keep
 // their text.
 
+#include "engine/base/Subscription.h"
 #include "ui/run/IMilestoneFeedbackAnimatorProvider.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/NextScoreGoalUI.h"
@@ -98,6 +99,10 @@ public:
     // Whether the tutorial text is up.
     bool tutorialTextShown() const;
 
+    // Pauses as the base does; then, in the normal or the pause state, saves
+    // the run's resume record (not in the death state).
+    void ApplicationLostFocus() override;
+
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<IngameScreen>& t);
 
@@ -121,6 +126,8 @@ private:
     NextScoreGoalUI::ScoreSource _nextGoalScore;
     std::function<bool()> _isTutorialRun;
     Level::IMilestoneManager* _registeredWith = nullptr;
+    Engine::Subscription _unfocused;
+    Engine::Subscription _runCompleted;
 };
 
 } // namespace Vellgate::UI::Run

@@ -1,6 +1,7 @@
 // A scripted run on a generated track through the real composition root:
 // pickups from the content's pools, touched by the runner's detections,
-// reach the wallet exactly once, whichever way the run ends; coins still
+// reach the wallet exactly once, whichever way the run ends (the pause
+// popup's give-up and a kill behind it included); coins still
 // in flight when it ends are not counted.
 
 #include "StartupHarness.h"
@@ -43,6 +44,8 @@
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngamePayoutFeedback.h"
 #include "ui/run/IngameScreen.h"
+#include "ui/run/LeavePopup.h"
+#include "ui/run/PausePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,7 @@ struct ScriptedRun {
             900))
             << "the restart goes back into the run";
     }
+    UI::Core::IUISystem& Ui() const { return *Service::Get<UI::Core::IUISystem>(); }
     Engine::SceneObject* Runner() const {
         Run::IRun* run = controller->currentRun();
         return run && run->level() && run->level()->character() ? run->level()->character()->transform()->sceneObject()
@@ -200,6 +204,28 @@ void PauseAndResumeApplication(ScriptedRun& r) {
     r.game.Step();
 }
 
+// The platform's pause saves, the process dies and the game starts again
+// on the same folder; what the wallet and the track paid so far is kept.
+void RestartAfterTheProcessDied(ScriptedRun& r) {
+    PauseAndResumeApplication(r);
+    auto before = r.gained;
+    auto track = r.track;
+    r.game.Restart();
+    ASSERT_TRUE(r.StepUntil([&r] { return r.game.machine() != nullptr; }, 600));
+    r.Services();
+    r.gained = before;
+    r.track = track;
+}
+
+// The player presses the HUD's pause button; the pause popup comes up.
+bool PauseThroughTheHud(ScriptedRun& r) {
+    auto* hud = dynamic_cast<UI::Run::IngameScreen*>(r.Ui().currentScreen());
+    if (!hud || !hud->buttonsActive()) return false;
+    hud->PauseButtonPressed();
+    auto pause = Service::Get<UI::Run::PausePopup>();
+    return r.StepUntil([&] { return r.Ui().currentPopup() == pause.get() && pause->showed(); }, 300);
+}
+
 TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
     struct Case {
         const char* name;
@@ -225,6 +251,42 @@ TEST(RunPayoutStartup, EachEndingPaysTheRunsCoinsAndTokensExactlyOnce) {
              if (HasFatalFailure()) return;
              r.controller->ResumeRun();
              r.game.Step(2);
+             r.controller->EndRun();
+         },
+         "Run", true},
+        {"the pause popup's home button, confirmed",
+         [](ScriptedRun& r) {
+             ASSERT_TRUE(PauseThroughTheHud(r));
+             auto pause = Service::Get<UI::Run::PausePopup>();
+             pause->HomeButtonClicked();
+             auto leave = Service::Get<UI::Run::LeavePopup>();
+             ASSERT_TRUE(r.StepUntil([&] { return r.Ui().currentPopup() == leave.get() && leave->showed(); }, 300));
+             leave->LeaveClicked();
+             ASSERT_TRUE(r.StepUntil([&r] { return r.InMenu(); }, 600)) << "the give-up enters the menu";
+             EXPECT_EQ(pause->GetResultString(), "HomeButton->Confirm");
+         },
+         "RunEndByPause"},
+        {"focus lost, killed behind the pause popup, restarted and resumed by its button",
+         [](ScriptedRun& r) {
+             // The HUD pauses on the lost focus and writes the run's record.
+             Engine::FrameLoop::active()->PostFocus(false);
+             r.game.Step();
+             Engine::FrameLoop::active()->PostFocus(true);
+             auto pause = Service::Get<UI::Run::PausePopup>();
+             ASSERT_TRUE(r.StepUntil([&] { return r.Ui().currentPopup() == pause.get() && pause->showed(); }, 300));
+             RestartAfterTheProcessDied(r);
+             if (::testing::Test::HasFatalFailure()) return;
+             UI::Run::PausePopup* resumed = nullptr;
+             ASSERT_TRUE(r.StepUntil(
+                 [&] {
+                     if (!r.controller->currentRun() || !r.controller->currentRun()->resumeRunData()) return false;
+                     resumed = dynamic_cast<UI::Run::PausePopup*>(r.Ui().currentPopup());
+                     return resumed && resumed->showed();
+                 },
+                 900))
+                 << "the restart goes back into the run, paused behind the pause popup";
+             resumed->ResumeButtonClicked();
+             ASSERT_TRUE(r.StepUntil([&r] { return r.InNormalState(); }, 300)) << "its resume button resumes it";
              r.controller->EndRun();
          },
          "Run", true},

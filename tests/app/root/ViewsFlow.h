@@ -1,10 +1,11 @@
 #pragma once
 // A player's way through the game's views, the same headless and in the
 // window: a returning player who may be offered a revive starts at the
-// menu, presses Return (the main screen's play button), runs a while, dies,
+// menu, presses Return (the main screen's play button), runs a while,
+// pauses with the back key and resumes with it again, dies,
 // gives the revive up by clicking its button, taps the run's celebration
 // away and meets the game-over screen once its reveal is over. At each stop ("menu", "run",
-// "revive", "celebration" when there is one, "gameOver") the caller looks.
+// "pause", "revive", "celebration" when there is one, "gameOver") the caller looks.
 //
 // Presses and clicks go through press and tap (logical screen points, y
 // up); without a window they are scripted input the game's input system
@@ -33,6 +34,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +137,16 @@ public:
         if (!StepUntil([this] { return InNormalState(); }, 900)) return;
         Step(30);
         Stop("run", atStop);
+
+        // The back key pauses the run behind the pause popup; on the popup
+        // it resumes the run.
+        auto pause = App::Root::Service::Get<UI::Run::PausePopup>();
+        Press(Engine::KeyCode::Escape);
+        if (!StepUntil([this, &pause] { return Ui().currentPopup() == pause.get() && Settled(pause.get()); }, 300))
+            return;
+        Stop("pause", atStop);
+        Press(Engine::KeyCode::Escape);
+        if (!StepUntil([this] { return InNormalState() && !Ui().IsPopupActive(); }, 300)) return;
 
         auto* level = dynamic_cast<Run::Level::Level*>(RunState()->currentRun()->level());
         level->runner().Kill(Run::Character::CollisionType::StraightLowHigh);

@@ -92,7 +92,7 @@ namespace {
 // The game's own session play (PlayAsSession, as the headless game and the
 // window's autoplay use it) on a fresh folder through the real composition
 // root: the tutorial, then runs a fair player steers (a reaction time,
-// seeded mistakes) until their runners die. The run lines and the
+// seeded mistakes), each paused once, until their runners die. The run lines and the
 // digest are pinned: a change to how the autopilot plays, to the content or
 // to the simulation shows here first. After a deliberate change, replace
 // them with what the failure prints.
@@ -127,6 +127,10 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
         EXPECT_NE(lines[i].find(" end=died:"), std::string::npos)
             << "a run ended by its runner's collision: " << lines[i];
     EXPECT_NE(std::find(actions.begin(), actions.end(), "runner died"), actions.end());
+    // The run after the tutorial is paused once with the HUD's button and
+    // resumed with the pause popup's.
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "press pause"), 1);
+    EXPECT_EQ(std::count(actions.begin(), actions.end(), "press resume"), 1);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1772 milestones=0 "
                          "hardest=Easy end=tutorial",

@@ -1,5 +1,6 @@
 // The game's views in the offscreen window through the real composition
-// root, as a player sees and answers them: the main screen, a death under
+// root, as a player sees and answers them: the main screen, the pause popup
+// over the paused run, a death under
 // the revive offer over the blurred run, and the game-over summary, each
 // against its reference picture, with their texts read headless alike; the
 // age and consent screens answered by keys and by clicks (Enter before the
@@ -188,15 +189,17 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
         flow.Play([&](const std::string& stop) {
             inWindow[stop] = DrawnTexts();
             if (stop == "menu") windowIcons = MenuIcons();
-            const std::map<std::string, const char*> pictures = {
-                {"menu", "views_menu.png"}, {"revive", "views_revive.png"}, {"gameOver", "views_game_over.png"}};
+            const std::map<std::string, const char*> pictures = {{"menu", "views_menu.png"},
+                                                                 {"pause", "views_pause.png"},
+                                                                 {"revive", "views_revive.png"},
+                                                                 {"gameOver", "views_game_over.png"}};
             // The revive offer half way through its countdown over the blurred run.
             if (auto picture = pictures.find(stop); picture != pictures.end()) {
                 EXPECT_TRUE(Matches(picture->second)) << stop;
             }
         });
         Undrive();
-        for (const char* stop : {"menu", "revive", "gameOver"})
+        for (const char* stop : {"menu", "pause", "revive", "gameOver"})
             EXPECT_TRUE(inWindow.count(stop)) << stop;
     }
     std::map<std::string, std::vector<std::string>> headless;
@@ -211,6 +214,8 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
                                                        "Icons/Shop", "Icons/Energy"}));
     EXPECT_EQ(headless["menu"], (std::vector<std::string>{"Tap to run", "Menu", "Score", "x1", "0", "0"}))
         << "the play button, the selected page's label, the status bar's multiplier, coins and keys";
+    EXPECT_EQ(headless["pause"], (std::vector<std::string>{"Paused", "Tap to run", "0", "0"}))
+        << "the pause popup's header and resume button over the blurred run, the status bar's coins and keys";
     EXPECT_EQ(headless["revive"],
               (std::vector<std::string>{"Keep running?", "Highscore", "0 points to go", "5", "Score", "x1", "0", "0"}));
 }
