@@ -134,11 +134,11 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1772 milestones=0 "
                          "hardest=Easy end=tutorial",
-                         "run: seed=3 distance=1484 score=520 coins=496 chunks=92 peakLiveChunks=11 frames=16371 "
+                         "run: seed=3 distance=1339 score=469 coins=480 chunks=77 peakLiveChunks=12 frames=15163 "
                          "milestones=2 hardest=Hard end=died:StraightLowHigh",
                      }))
         << printed;
-    EXPECT_EQ(pilot->digest(), "46ec441a3f19245f");
+    EXPECT_EQ(pilot->digest(), "80eea99d62a5f62e");
 }
 
 } // namespace
