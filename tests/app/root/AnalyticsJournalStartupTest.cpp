@@ -161,10 +161,13 @@ TEST_F(AnalyticsJournalStartup, AFirstLaunchSetsUpTheEventSdkFirstAndAttribution
     EXPECT_GT(consentEvent, attributionStart);
     EXPECT_GE(IndexOf(calls, "GameAnalytics.initialize"), 0) << "an adult's launch";
     // The ad network started once with the adult's consent: no child tags,
-    // the rating ceiling of a 30-year-old.
+    // the rating ceiling of a 30-year-old, the developers' test devices in
+    // a development build only.
     const auto& sdk = Service::Get<Shop::AdNetworkAdSystem>()->sdk();
+    const std::string testDevices =
+        App::Build::BuildInformation::isDevelopmentBuildType() ? "vellgate-dev-device-1,vellgate-dev-device-2" : "";
     EXPECT_EQ(sdk.journal().CallsTo("RewardedVideo.SetRequestConfiguration"),
-              (std::vector<std::vector<std::string>>{{"false", "false", "MA", ""}}));
+              (std::vector<std::vector<std::string>>{{"false", "false", "MA", testDevices}}));
     EXPECT_EQ(sdk.journal().CallsTo("RewardedVideo.Start"), (std::vector<std::vector<std::string>>{{}}));
 
     // The golden stream: the build type stands as a placeholder, whatever
