@@ -520,8 +520,13 @@ struct ReturnTraits {
 template <class... A>
 struct TypeList {};
 
+// A callable's result, parameters and class. A type that is not callable
+// has no members, so a signature naming them drops out of overload
+// resolution rather than failing to compile.
+template <class F, class = void>
+struct FunctionTraits {};
 template <class F>
-struct FunctionTraits : FunctionTraits<decltype(&F::operator())> {};
+struct FunctionTraits<F, std::void_t<decltype(&F::operator())>> : FunctionTraits<decltype(&F::operator())> {};
 template <class R, class... A>
 struct FunctionTraits<R (*)(A...)> {
     using Result = R;

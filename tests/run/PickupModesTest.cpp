@@ -66,7 +66,7 @@ public:
     void StartGetawayDrone() override {}
 
     void Use(std::shared_ptr<GameMode> mode) {
-        run = std::make_shared<Run::Run>(
+        run = std::make_shared<Vellgate::Run::Run>(
             std::make_shared<Vellgate::Run::Level::Level>(), std::move(mode), nullptr, nullptr, nullptr, nullptr,
             std::make_shared<Vellgate::Run::Level::GameTime>(1.0f), nullptr, nullptr, nullptr, nullptr, nullptr,
             nullptr, [](IRun&, const Persistence::Save::ResumeRunSaveData*) {
@@ -74,7 +74,7 @@ public:
                                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
             });
     }
-    std::shared_ptr<Run::Run> run;
+    std::shared_ptr<Vellgate::Run::Run> run;
 
 private:
     Engine::Event<> _hooked;

@@ -324,13 +324,68 @@ std::vector<T, A> CollectionExtensions::Clone(const std::vector<T, A>& listToClo
     return result;
 }
 
+namespace Detail {
+
+// The sequence Combine returns: the elements of each collection in turn,
+// read through pointers to the collections. Its iterators point into the
+// sequence, which must outlive them (as in a range-for over it).
+template <class C, std::size_t N>
+class CombinedCollections {
+public:
+    using Inner = decltype(std::begin(std::declval<C&>()));
+
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = std::remove_cvref_t<decltype(*std::declval<Inner>())>;
+        using difference_type = std::ptrdiff_t;
+        using reference = decltype(*std::declval<Inner>());
+
+        Iterator() = default;
+        explicit Iterator(const std::array<C*, N>* collections) : _collections(collections), _index(0) {
+            _current = std::begin(*(*_collections)[0]);
+            SkipFinished();
+        }
+        reference operator*() const { return *_current; }
+        Iterator& operator++() {
+            ++_current;
+            SkipFinished();
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        friend bool operator==(const Iterator& it, std::default_sentinel_t) { return it._index >= N; }
+
+    private:
+        // Moves on to the next collection with elements left, or past the last.
+        void SkipFinished() {
+            while (_index < N && _current == std::end(*(*_collections)[_index])) {
+                if (++_index < N) {
+                    _current = std::begin(*(*_collections)[_index]);
+                }
+            }
+        }
+
+        const std::array<C*, N>* _collections = nullptr;
+        std::size_t _index = N;
+        Inner _current{};
+    };
+
+    explicit CombinedCollections(std::array<C*, N> collections) : _collections(collections) {}
+    Iterator begin() const { return Iterator(&_collections); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    std::array<C*, N> _collections;
+};
+
+} // namespace Detail
+
 template <std::ranges::input_range First, std::ranges::input_range... Rest>
 auto CollectionExtensions::Combine(First& first, Rest&... rest) {
-    using View = std::ranges::ref_view<First>;
     static_assert((std::is_same_v<std::remove_cv_t<First>, std::remove_cv_t<Rest>> && ...),
                   "Combine takes collections of one type");
-    std::array<View, 1 + sizeof...(Rest)> views{View(first), View(rest)...};
-    return std::views::join(std::ranges::owning_view(std::move(views)));
+    using Collection = std::conditional_t<(std::is_const_v<First> || ... || std::is_const_v<Rest>), const First, First>;
+    return Detail::CombinedCollections<Collection, 1 + sizeof...(Rest)>({&first, &rest...});
 }
 
 template <std::ranges::input_range R, class Pred>

@@ -17,7 +17,7 @@ namespace Vellgate::Core::Util {
 class ExtraEnumerableExtensions {
 public:
     template <std::ranges::input_range R, class Pred>
-    class SkipFirstMatchingView : public std::ranges::view_interface<SkipFirstMatchingView<R, Pred>> {
+    class SkipFirstMatchingView : public std::ranges::view_base {
     public:
         using Base = std::ranges::iterator_t<R>;
         using BaseEnd = std::ranges::sentinel_t<R>;

@@ -192,7 +192,8 @@ std::optional<SeasonInfo> SeasonPassService::GetCurrentSeasonInfo() const {
     const auto clock = _d.dateTimeProvider;
     return SeasonInfo(
         seasonId, season, *period, Save().GetXpForSeason(seasonId),
-        [this, seasonId, season] { return GetSeasonRewards(seasonId, *season); }, [clock] { return clock->utcNow(); });
+        [this, seasonId, season = season] { return GetSeasonRewards(seasonId, *season); },
+        [clock] { return clock->utcNow(); });
 }
 
 SeasonInfo::Tracks SeasonPassService::GetSeasonRewards(const std::string& seasonId,
