@@ -22,6 +22,7 @@
 #include "crew/abilities/ColorAffinityExtensions.h"
 #include "economy/records/INewItemFlags.h"
 #include "engine/base/TextFormat.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -43,6 +44,7 @@
 #include "ui/core/ViewServices.h"
 #include "ui/menu/missions/AssigneeSelectionCell.h"
 #include "ui/menu/missions/IAssigneeSelectionCellContentProvider.h"
+#include "ui/menu/missions/ViewFonts.h"
 
 #include <algorithm>
 #include <functional>
@@ -128,6 +130,23 @@ public:
                     *_scrollRect, *rect, ScrollMinDuration, ScrollMaxDuration, ScrollDistanceForMaxDuration,
                     ::Vellgate::Core::Util::UIWidgetExtensions::ScrollType::Edge, ScrollEdgePadding);
         }
+    }
+
+    // A copy points at its own parts (the cell template is an asset).
+    void OnCloned(const Engine::CloneMap& map) override {
+        Core::PopupOf<AssigneeSelectionPayload<T>>::OnCloned(map);
+        _cellGrid = map.Map(_cellGrid);
+        _gridLayout = map.Map(_gridLayout);
+        _scrollRect = map.Map(_scrollRect);
+        _selectButton = map.Map(_selectButton);
+        _removeButton = map.Map(_removeButton);
+        _colorBonusGroup = map.Map(_colorBonusGroup);
+        _colorBonusValueLabel = map.Map(_colorBonusValueLabel);
+        _colorBonusTypeIcon = map.Map(_colorBonusTypeIcon);
+        _colorBonusIcon = map.Map(_colorBonusIcon);
+        _abilityGroup = map.Map(_abilityGroup);
+        _abilityIcon = map.Map(_abilityIcon);
+        _abilityDetails = map.Map(_abilityDetails);
     }
 
     // Tests: the services otherwise found through the view services.
@@ -238,6 +257,7 @@ private:
         Engine::SceneManager* scenes = Engine::SceneManager::active();
         if (!_cellTemplate || !scenes) return nullptr;
         AssigneeSelectionCell* cell = scenes->Instantiate(*_cellTemplate, _cellGrid);
+        ViewFonts::Share(*this->sceneObject(), *cell->sceneObject());
         _cells.push_back(cell);
         ++_listed;
         return cell;

@@ -13,8 +13,8 @@
 namespace Vellgate::UI::Menu::Missions {
 
 namespace {
-std::shared_ptr<Crew::ICharacterDataService>& CharacterDataService() {
-    static std::shared_ptr<Crew::ICharacterDataService> service;
+std::function<Crew::ICharacterDataService*()>& CharacterDataService() {
+    static std::function<Crew::ICharacterDataService*()> service;
     return service;
 }
 } // namespace
@@ -23,11 +23,11 @@ CrewBusyPopup::CrewBusyPopup(const CrewBusyPopup& other)
     : Core::PopupOf<CrewBusyPayload>(other), _characterImage(other._characterImage), _title(other._title),
       _description(other._description), _headerSetups(other._headerSetups) {}
 
-void CrewBusyPopup::InitializeType(std::shared_ptr<Crew::ICharacterDataService> characterDataService) {
+void CrewBusyPopup::InitializeType(std::function<Crew::ICharacterDataService*()> characterDataService) {
     CharacterDataService() = std::move(characterDataService);
 }
 
-void CrewBusyPopup::ResetTypeForTests() { CharacterDataService().reset(); }
+void CrewBusyPopup::ResetTypeForTests() { CharacterDataService() = {}; }
 
 void CrewBusyPopup::Showing() {
     Core::PopupOf<CrewBusyPayload>::Showing();
@@ -35,13 +35,14 @@ void CrewBusyPopup::Showing() {
     if (_title) _title->setText(strings().Get(p.titleIDKey).value_or(std::string()));
     if (_description) _description->setText(strings().Get(p.descriptionIDKey).value_or(std::string()));
     if (!_characterImage) return;
+    Crew::ICharacterDataService* characters = CharacterDataService() ? CharacterDataService()() : nullptr;
     for (const CrewBusyHeaderSetup& header : _headerSetups) {
         if (header.set != p.headerSetup) continue;
         for (const CrewBusyTemplateSetup& setup : header.setups) {
             const Engine::SceneObject* model = setup._robotModel;
             if (setup.useCharacterModel) {
                 const std::string id = setup._character ? setup._character->id() : std::string();
-                model = CharacterDataService() ? CharacterDataService()->Get(id).uiTemplate() : nullptr;
+                model = characters ? characters->Get(id).uiTemplate() : nullptr;
             }
             if (model) _characterImage->InstantiateAndAddObject(*model, &setup._modelSetup);
         }

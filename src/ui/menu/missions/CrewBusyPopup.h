@@ -17,6 +17,7 @@
 #include "ui/core/PopupOf.h"
 #include "ui/presentation/TransformSetup.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,7 +73,8 @@ public:
     Engine::Label* _description = nullptr;
     std::vector<CrewBusyHeaderSetup> _headerSetups;
 
-    static void InitializeType(std::shared_ptr<Crew::ICharacterDataService> characterDataService);
+    // The character data service (may answer none: no character models).
+    static void InitializeType(std::function<Crew::ICharacterDataService*()> characterDataService);
     static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;

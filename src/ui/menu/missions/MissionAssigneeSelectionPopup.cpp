@@ -62,6 +62,11 @@ void MissionAssigneeSelectionPopup::OnCellClicked(AssigneeSelectionCell& cell) {
     }
 }
 
+void MissionAssigneeSelectionPopup::OnCloned(const Engine::CloneMap& map) {
+    AssigneeSelectionPopup<Hideout::IMissionAssignee>::OnCloned(map);
+    _selectButtonEffect = map.Map(_selectButtonEffect);
+}
+
 void MissionAssigneeSelectionPopup::Reflect(Engine::TypeBuilder<MissionAssigneeSelectionPopup>& t) {
     using P = MissionAssigneeSelectionPopup;
     t.Name("MissionAssigneeSelectionPopup")

@@ -58,6 +58,7 @@ public:
 
     const Comparer& comparer() const { return _comparer; }
     void OnCellClicked(AssigneeSelectionCell& cell) override;
+    void OnCloned(const Engine::CloneMap& map) override;
 
     static void Reflect(Engine::TypeBuilder<MissionAssigneeSelectionPopup>& t);
 

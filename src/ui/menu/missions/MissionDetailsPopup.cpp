@@ -26,7 +26,8 @@
 #include "ui/menu/missions/MissionRewardSlider.h"
 #include "ui/menu/missions/MissionStartButton.h"
 #include "ui/menu/missions/MissionTeamCard.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
+#include "ui/menu/missions/MissionTweens.h"
+#include "ui/menu/missions/ViewFonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,17 +142,12 @@ void MissionDetailsPopup::UpdateStartButton(const Crew::Abilities::MissionAbilit
         Core::ColorAsset* target = multiplier != 1.0f ? _modifiedDurationColor : _normalDurationColor;
         if (target) {
             const Engine::Color color = target->value();
-            Engine::TweenManager* tweens = Engine::TweenManager::active();
-            if (multiplier == _previousDurationMultiplier || !tweens) {
+            if (multiplier == _previousDurationMultiplier) {
                 _timeLeftLabel->setColor(color);
             } else {
                 if (_durationPunch) _durationPunch->Kill();
-                Engine::Label* label = _timeLeftLabel;
-                _durationPunch = tweens->To<float>([] { return 0.0f; }, [](float) {}, 1.0f, DurationPunchDelay);
-                _durationPunch->OnComplete([label, color] {
-                    label->setColor(color);
-                    Presentation::AssigneeTweens::PunchScale(label->transform(), 0.5f, DurationPunchDuration);
-                });
+                _durationPunch =
+                    MissionTweens::DelayedColorPunch(_timeLeftLabel, color, DurationPunchDelay, DurationPunchDuration);
             }
         }
     }
@@ -227,6 +223,7 @@ void MissionDetailsPopup::UpdateTeamCards(const Crew::Abilities::MissionAbilityC
         if (!_teamCardTemplate || !scenes) return;
         for (std::size_t i = 0; i < slots.size(); ++i) {
             MissionTeamCard* card = scenes->Instantiate(*_teamCardTemplate, _teamContainer);
+            ViewFonts::Share(*sceneObject(), *card->sceneObject());
             card->sceneObject()->SetActive(true);
             card->Init(static_cast<int>(i), slots[i], &a, assigneeAt(i), calc, abilityUnlocked);
             _teamCards.push_back(card);

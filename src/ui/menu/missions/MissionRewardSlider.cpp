@@ -10,6 +10,7 @@
 #include "ui/menu/missions/IMissionDetailsServices.h"
 #include "ui/menu/missions/MissionPowerBox.h"
 #include "ui/menu/missions/MissionRewardBox.h"
+#include "ui/menu/missions/ViewFonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,7 +26,14 @@ void MissionRewardSlider::SetRewards(const Hideout::Missions::MissionAssignment&
     Engine::SceneManager* scenes = Engine::SceneManager::active();
     if (n == 0 || !_rewardBox || !scenes) return;
     const float w = _sliderRect ? _sliderRect->rect().width : 0.0f;
-    const Engine::Vector3 world = _sliderRect ? _sliderRect->position() : Engine::Vector3(0.0f);
+    // The bar's right end and its height in the boxes' container (which
+    // shares the bar's parent).
+    Engine::Vector3 world(0.0f);
+    if (_sliderRect) {
+        world = _sliderRect->localPosition();
+        world.x += _sliderRect->rect().xMax();
+        if (_rewardContainer) world -= _rewardContainer->localPosition();
+    }
     const int visible = _services ? _services->visibleRewardCount() : n;
     for (int i = 0; i < n; ++i) {
         const float lo = world.x - w + _sliderMargin;
@@ -33,6 +41,7 @@ void MissionRewardSlider::SetRewards(const Hideout::Missions::MissionAssignment&
         const float x = std::clamp(world.x - w + w / static_cast<float>(n) * static_cast<float>(i + 1),
                                    std::min(lo, hi), std::max(lo, hi));
         MissionRewardBox* box = scenes->Instantiate(*_rewardBox, _rewardContainer);
+        ViewFonts::Share(*sceneObject(), *box->sceneObject());
         box->sceneObject()->SetActive(true);
         box->transform()->setLocalPosition(Engine::Vector3(x, world.y, 0.0f));
         box->SetMissionLoot(rewards[static_cast<std::size_t>(i)]);

@@ -6,7 +6,10 @@
 // is below (k + 1) / n, unlocking it once the fill passes its place (the
 // last only at a full bar). UpdateSliders (every frame and after SetAmount)
 // writes the fill into the bar and moves the power box to
-// clamp(W × fill, margin, W − margin).
+// clamp(W × fill, margin, W − margin). Box i of n sits at
+// clamp(X − W + W / n × (i + 1), X − W + margin, −margin) at the bar's
+// height, X being the bar's right end in the boxes' container (which shares
+// the bar's parent; a container at that end puts the last box there).
 
 #include "engine/scene/Behaviour.h"
 

@@ -23,8 +23,8 @@
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/missions/IMissionDetailsServices.h"
 #include "ui/menu/missions/MissionDetailsPopup.h"
+#include "ui/menu/missions/MissionTweens.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
 
 #include <functional>
 
@@ -66,6 +66,12 @@ MissionStartButton::MissionStartButton(const MissionStartButton& o)
 
 MissionStartButton::~MissionStartButton() {
     if (_punchDelay) _punchDelay->Kill();
+}
+
+void MissionStartButton::OnHid() {
+    _previousPrice = -1;
+    if (_punchDelay) _punchDelay->Kill();
+    _punchDelay.reset();
 }
 
 void MissionStartButton::OnEnable() {
@@ -123,16 +129,9 @@ void MissionStartButton::ShowPrice() {
         const Engine::Color color = target->value();
         if (_previousPrice == -1 || _previousPrice == price) {
             _buttonAmountLabel->setColor(color);
-        } else if (Engine::TweenManager* tweens = Engine::TweenManager::active()) {
-            if (_punchDelay) _punchDelay->Kill();
-            Engine::Label* label = _buttonAmountLabel;
-            _punchDelay = tweens->To<float>([] { return 0.0f; }, [](float) {}, 1.0f, PunchDelay);
-            _punchDelay->OnComplete([label, color] {
-                label->setColor(color);
-                Presentation::AssigneeTweens::PunchScale(label->transform(), 0.5f, PunchDuration);
-            });
         } else {
-            _buttonAmountLabel->setColor(color);
+            if (_punchDelay) _punchDelay->Kill();
+            _punchDelay = MissionTweens::DelayedColorPunch(_buttonAmountLabel, color, PunchDelay, PunchDuration);
         }
     }
     _previousPrice = price;

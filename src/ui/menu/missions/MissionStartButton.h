@@ -96,7 +96,8 @@ public:
     void SetEnabled(bool useOnboardingColors);
     void SetDisabled();
     void OnButtonPressed();
-    void OnHid() { _previousPrice = -1; }
+    // Forgets the price shown (the next one is set without a punch).
+    void OnHid();
     int previousPrice() const { return _previousPrice; }
     bool enabledLook() const { return _enabledLook; }
 
