@@ -22,11 +22,13 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupResources.h"
 #include "ui/menu/missions/AssigneeSelectionCell.h"
+#include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionRewardSlider.h"
 #include "ui/menu/missions/MissionStartButton.h"
 #include "ui/menu/missions/MissionTeamCard.h"
+#include "ui/presentation/RenderedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +172,26 @@ TEST(MissionTeamStartup, ATeamFilledThroughTheChooserStartsTheMissionPaidOnceAft
     ASSERT_TRUE(g.Menu());
     EXPECT_TRUE(g.Slot(0).hasBeenStarted());
     EXPECT_EQ(balance(), before - cost);
+}
+
+// With the runner the only character and no robot, nobody may join (one
+// character stays free): the card opens the crew-busy popup with its texts
+// and the models of both of the mixed set's header setups.
+TEST(MissionTeamStartup, WithNobodyFreeTheCardOpensTheCrewBusyPopup) {
+    TeamGame g("mission-crew-busy");
+    g.game.Start();
+    ASSERT_TRUE(g.Menu());
+    g.UnlockMissions();
+    g.game.Step(2);
+    g.OpenDetails();
+    g.details().teamCards()[0]->OnButtonPressed();
+    g.game.Step(30);
+    auto& busy = g.ui().popups().Get<CrewBusyPopup>("crewBusyPopup");
+    ASSERT_TRUE(g.ui().IsPopupShown(busy.internalCallbacks()));
+    EXPECT_FALSE(g.ui().IsPopupShown(g.chooser().internalCallbacks()));
+    EXPECT_EQ(busy._title->text(), "Everyone is busy");
+    EXPECT_EQ(busy._description->text(), "Your whole crew is out on assignments. Wait for someone to come back.");
+    EXPECT_EQ(busy._characterImage->addedCount(), 2);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "crew/abilities/MissionAbilityCalculation.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/AssigneeExtensions.h"
+#include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "ui/core/ButtonColors.h"
 #include "ui/core/ButtonEffect.h"
@@ -34,7 +35,10 @@ MissionAssigneeSelectionPopup::MissionAssigneeSelectionPopup(const MissionAssign
 
 std::shared_ptr<IAssigneeSelectionCellContentProvider>
 MissionAssigneeSelectionPopup::GetCellContentProvider(Hideout::IMissionAssignee& assignee) {
-    return std::make_shared<MissionAssigneeSelectionCell>(inventory(), assignee, _powerIcon);
+    // The ability's texts in the current language (a key without text reads as itself).
+    return std::make_shared<MissionAssigneeSelectionCell>(inventory(), assignee, _powerIcon, [](std::string_view key) {
+        return strings().Get(key).value_or(std::string(key));
+    });
 }
 
 void MissionAssigneeSelectionPopup::Showing() {

@@ -62,10 +62,11 @@ IMissionTeamPopups*& Popups() {
     return popups;
 }
 
+// Asked at each tap: a new game composes a new service.
 Hideout::Assignments::AssignmentService* AssignmentServiceNow() {
-    if (!Assignments() && Core::ViewServices::installed())
-        Assignments() = Core::ViewServices::Get<Hideout::Assignments::AssignmentService>().get();
-    return Assignments();
+    if (Assignments()) return Assignments();
+    return Core::ViewServices::installed() ? Core::ViewServices::Get<Hideout::Assignments::AssignmentService>().get()
+                                           : nullptr;
 }
 
 IMissionTeamPopups& PopupsNow() {
