@@ -7,6 +7,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "persistence/save/Inventory.h"
+#include "ui/core/ButtonColors.h"
+#include "ui/core/ButtonEffect.h"
 #include "ui/menu/missions/AssigneeSelectionCell.h"
 #include "ui/menu/missions/AssigneeSelectionCellNewStateController.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
@@ -194,6 +196,28 @@ TEST_F(AssigneeChooserTest, ThePickAMemberKeyCompletesOnlyWhenTheChooserHidesWit
     chooser->OnSelectClicked();
     chooser->Hiding();
     EXPECT_TRUE(key.completed());
+}
+
+TEST_F(AssigneeChooserTest, WhileTheStartOnboardingRunsAMemberOfItsColourGivesTheSelectButtonItsLook) {
+    Onboarding::OnboardingSaveKey startKey;
+    startKey.setName("OnboardingMissionDetailsStart");
+    Core::ButtonColors normal, correct;
+    chooser->_startMissionOnboardingSaveKey = &startKey;
+    chooser->_onboardingColorAffinity = &yellow;
+    chooser->_selectButtonDefaultColor = &normal;
+    chooser->_selectButtonColorCorrectAffinity = &correct;
+    chooser->_selectButtonEffect = Object("SelectLook")->AddComponent<Core::ButtonEffect>();
+    Add("y", 9, &yellow);
+    Add("b", 5, &blue);
+    Build();
+
+    Show(nullptr);
+    EXPECT_EQ(chooser->_selectButtonEffect->colors(), &correct);
+    CellOf("b")->OnPressed();
+    EXPECT_EQ(chooser->_selectButtonEffect->colors(), &normal);
+    startKey.setCompleted(true);
+    CellOf("y")->OnPressed();
+    EXPECT_EQ(chooser->_selectButtonEffect->colors(), &normal) << "no more once the start onboarding is done";
 }
 
 TEST(MissionAssigneeComparerTest, OrdersByPowerWithTheColourBonusOnAMatch) {

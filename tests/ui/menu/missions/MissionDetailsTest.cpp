@@ -8,6 +8,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/core/ButtonColors.h"
+#include "ui/core/ButtonEffect.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/missions/MissionDetailsPopup.h"
@@ -151,6 +153,28 @@ TEST_F(MissionDetailsTest, AFasterTeamPunchesTheDurationAFifthOfASecondLaterInTh
     Advance(0.1f);
     EXPECT_EQ(details->_timeLeftLabel->color(), modified.value());
     EXPECT_GT(details->_timeLeftLabel->transform()->localScale().x, 1.0f);
+}
+
+TEST_F(MissionDetailsTest, AYellowFirstMemberShowsTheStartButtonInItsOnboardingColours) {
+    Onboarding::OnboardingSaveKey startKey;
+    startKey.setName("OnboardingMissionDetailsStart");
+    Core::ButtonColors start, onboarding;
+    details->_startMissionOnboardingSaveKey = &startKey;
+    details->_yellowColorAffinity = &yellow;
+    button->_buttonEffect = Object("StartLook")->AddComponent<Core::ButtonEffect>();
+    button->_buttonStartColors = &start;
+    button->_buttonOnboardingColors = &onboarding;
+    button->_startMissionOnboardingSaveKey = &startKey;
+    Add("y", 5, &yellow);
+    Add("b", 5, &blue);
+    Open();
+    FillTeam();
+    EXPECT_EQ(button->_buttonEffect->colors(), &onboarding);
+
+    // The tap completes the key; the next refresh uses the start colours.
+    button->OnButtonPressed();
+    details->GainedFocus();
+    EXPECT_TRUE(startKey.completed());
 }
 
 TEST_F(MissionDetailsTest, HidingWithoutAStartClearsThePendingTeam) {
