@@ -72,6 +72,9 @@
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/menu/missions/CrewBusyPopup.h"
+#include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
+#include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
@@ -343,6 +346,9 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
         UI::Run::PausePopup::SetDevelopmentBuild(buildType == "dev" || buildType == "qa");
     }
     BindPopup<Debug::SettingsPopup>(r, "settingsPopup");
+    BindPopup<UI::Menu::Missions::MissionDetailsPopup>(r, "missionDetailsPopup");
+    BindPopup<UI::Menu::Missions::MissionAssigneeSelectionPopup>(r, "missionAssigneeSelectionPopup");
+    BindPopup<UI::Menu::Missions::CrewBusyPopup>(r, "crewBusyPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -144,7 +144,10 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/UICrashReporterContext.h"
+#include "ui/menu/IBriefPoster.h"
 #include "ui/menu/SlideInRegistry.h"
+#include "ui/menu/missions/CrewBusyPopup.h"
+#include "ui/menu/missions/MissionStartButton.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
@@ -376,6 +379,10 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode, const Run::NormalRun
          []() -> Rendering::ICharacterCamera* { return Service::Get<States::CameraMachineBehaviour>().get(); }});
     WireRunnerParts(r, gameTime);
     WireArtParts(r);
+    // The mission views' brief poster, piggy bank and characters (held weakly).
+    UI::Menu::Missions::MissionStartButton::InitializeType(
+        Weakly(Optional<UI::Menu::IBriefPoster>(r)), Weakly(Optional<LiveOps::Progression::IPiggyBankService>(r)));
+    UI::Menu::Missions::CrewBusyPopup::InitializeType(Weakly(Optional<Crew::ICharacterDataService>(r)));
     // The intro chunk's look, sounds and menu (the main scene's and the UI's).
     IntroChunkBinding::Wire(r);
     // The HUD's milestone banner, vault display, speed gauge and next goal.

@@ -27,6 +27,7 @@
 #include "shop/ShopTypes.h"
 #include "shop/services/ShopServicesTypes.h"
 #include "ui/UITypes.h"
+#include "ui/menu/missions/MissionsMenuTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
 namespace Vellgate::App::Root {
@@ -60,6 +61,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Debug::RegisterDebugTypes(registry);
     Onboarding::RegisterCelebrationTypes(registry);
     UI::Presentation::RegisterAssigneeTypes(registry);
+    UI::Menu::Missions::RegisterMissionsMenuTypes(registry);
     RegisterAppTypes(registry);
 }
 
@@ -72,6 +74,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Onboarding::RegisterOnboardingComponents(components);
     Onboarding::RegisterCelebrationComponents(components);
     UI::Presentation::RegisterAssigneeComponents(components);
+    UI::Menu::Missions::RegisterMissionsMenuComponents(components);
     Shop::RegisterShopComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);

@@ -23,6 +23,9 @@
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/menu/missions/CrewBusyPopup.h"
+#include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
+#include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -63,6 +66,9 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
     popups.Bind<UI::Run::PausePopup>("pausePopup");
     popups.Bind<Debug::SettingsPopup>("settingsPopup");
+    popups.Bind<UI::Menu::Missions::MissionDetailsPopup>("missionDetailsPopup");
+    popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
+    popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

@@ -33,13 +33,16 @@ MissionAbilityCalculation::MissionAbilityCalculation(std::span<Hideout::IAssigne
     std::span<AssigneeData> data = assigneeData();
     for (std::size_t i = 0; i < data.size(); ++i) {
         if (data[i].empty() || !ColorAffinityExtensions::Matches(slots()[i], data[i].assignee)) continue;
-        data[i].colorStrength =
-            Core::Util::NumberExtensions::RoundToInt(static_cast<float>(data[i].baseStrength()) * ColorBonusFactor);
+        data[i].colorStrength = GetColorBonus(data[i].baseStrength());
     }
     ApplyAbilities();
     const float reduction = currentUpgrade ? currentUpgrade->missionDurationReduction() : 0.0f;
     _baseMissionDurationMultiplier = std::max(0.0f, 1.0f + reduction * -0.01f);
     Finalize();
+}
+
+int MissionAbilityCalculation::GetColorBonus(int strength) {
+    return Core::Util::NumberExtensions::RoundToInt(static_cast<float>(strength) * ColorBonusFactor);
 }
 
 } // namespace Vellgate::Crew::Abilities

@@ -27,6 +27,10 @@ public:
                               const Hideout::Assignments::IAssignment* missionAssignment,
                               std::vector<const Hideout::ColorAffinity*> slotColors,
                               const Hideout::MissionRoomUpgrade* currentUpgrade);
+
+    // The colour bonus of a matching assignee's strength:
+    // round-half-even(strength × 0.5), so 7 gives 4 and 5 gives 2.
+    static int GetColorBonus(int strength);
 };
 
 } // namespace Vellgate::Crew::Abilities

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Material.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +21,15 @@ UISlider::UISlider(const UISlider& other)
       _vertical(other._vertical), _reverse(other._reverse), _handleSize(other._handleSize),
       _handleColor(other._handleColor), _currentValueLabel(other._currentValueLabel),
       _maxValueLabel(other._maxValueLabel), _valueLayout(other._valueLayout) {}
+
+void UISlider::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    for (UISliderImage*& image : _sliderImages)
+        image = map.Map(image);
+    _currentValueLabel = map.Map(_currentValueLabel);
+    _maxValueLabel = map.Map(_maxValueLabel);
+    _valueLayout = map.Map(_valueLayout);
+}
 
 Engine::Material* UISlider::materialInstance() {
     if (_materialInstance || !_material || _sliderImages.empty()) return _materialInstance.get();

@@ -21,6 +21,7 @@
 
 namespace Engine {
 class Canvas;
+class CloneMap;
 class Label;
 class Material;
 class RectTransform;
@@ -61,6 +62,8 @@ public:
     // Writes keywords, handle and value into every image (the late frame's
     // last step).
     void UpdateParameters();
+    // A copy (an instantiated template) drives its own images and labels.
+    void OnCloned(const Engine::CloneMap& map) override;
 
     static void Reflect(Engine::TypeBuilder<UISlider>& t);
 
