@@ -4,6 +4,7 @@
 // sound whatever the player selects meanwhile, the last level plays the
 // unlock effect, and off the crew page the count-up is skipped.
 
+#include "../../hideout/AssignmentStandIns.h"
 #include "StartupHarness.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterEvolutionLevel.h"
@@ -12,6 +13,7 @@
 #include "crew/ICharacterDataService.h"
 #include "crew/ICharactersSkinService.h"
 #include "crew/IScoreMultiplierTokens.h"
+#include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
 #include "economy/records/CurrencyItem.h"
 #include "engine/assets/Resources.h"
@@ -22,6 +24,7 @@
 #include "hideout/assignments/AssignmentService.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "localization/IStrings.h"
+#include "persistence/save/ISaveGame.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "run/IMultiplierService.h"
 #include "ui/core/IUISound.h"
@@ -38,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -87,7 +91,7 @@ protected:
     }
     void TearDown() override {
         module.reset();
-        Engine::Object::Destroy(page);
+        if (page) Engine::Object::Destroy(page);
         harness.Step(1);
     }
 
@@ -118,6 +122,7 @@ protected:
         services.skins = Service::Get<Crew::ICharactersSkinService>().get();
         services.wallet = wallet;
         services.piggyBank = Service::Get<LiveOps::Progression::IPiggyBankService>().get();
+        services.saveGame = Service::Get<Persistence::Save::ISaveGame>().get();
         CharacterPresentationModule::Host host;
         host.onCharacterLevelUp = [this] { journal.push_back("level-up started"); };
         host.isPageCurrent = [onCrewPage] { return onCrewPage; };
@@ -218,6 +223,55 @@ TEST_F(CrewPresentationStartupTest, ALevelUpSpendsOnceAndEndsWithTheTokenSound) 
     EXPECT_EQ(journal, (std::vector<std::string>{"level-up started", "level-up sound", "token sound"}));
     EXPECT_EQ(payload.powerElement->currentPower(), nextPower);
     ASSERT_TRUE(payload.scoreTokenCelebration->lastShown().has_value());
+}
+
+// A kill right after the purchase: the level bought is there after the
+// restart and its price was paid once.
+TEST_F(CrewPresentationStartupTest, AKillRightAfterAPurchaseKeepsTheLevelPaidOnce) {
+    Make();
+    Crew::CharacterData& runner = characters->GetSelected();
+    const std::string id = runner.id();
+    const int level = runner.level();
+    AffordNextLevel(runner);
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    std::map<std::string, int> expected;
+    for (const auto& [currencyId, currency] : Economy::CurrencyParameters::allCurrencies())
+        expected[currencyId] = wallet->GetCurrencyAmount(*currency);
+    for (const Economy::CurrencyItem& item : runner.nextLevel()->levelUpPrice())
+        expected[item.type()->serializableId()] -= item.count();
+
+    payload.levelUpElement->OnPurchaseTapped();
+    module.reset();
+    Engine::Object::Destroy(page);
+    page = nullptr;
+    harness.Restart();
+    ASSERT_GT(harness.StepUntilMenu(600), 0);
+    characters = Service::Get<Crew::ICharacterDataService>().get();
+    wallet = Service::Get<Economy::Wallet>().get();
+    EXPECT_EQ(characters->Get(id).level(), level + 1);
+    for (const auto& [currencyId, currency] : Economy::CurrencyParameters::allCurrencies())
+        EXPECT_EQ(wallet->GetCurrencyAmount(*currency), expected[currencyId]) << currencyId;
+}
+
+// A character on an assignment shows the away state and the unavailable
+// appearance, and its card does not make it the runner.
+TEST_F(CrewPresentationStartupTest, ABusyCharacterShowsTheAwayStateAndNeverBecomesTheRunner) {
+    Crew::CharacterData& nilo = Character("CharNilo");
+    SetState(nilo, true, std::nullopt);
+    auto assignments = Service::Get<Hideout::Assignments::AssignmentService>();
+    NamedAssignment mission("MissionTest");
+    assignments->Register(&mission);
+    ASSERT_TRUE(assignments->TryAssign<Hideout::IMissionAssignee>(nilo, mission, 0));
+    Make();
+    Crew::CharacterData& runner = characters->GetSelected();
+    ASSERT_NE(&runner, &nilo);
+    payload.selectionCardPanel->SetSelectedAssignee(nilo, true);
+    EXPECT_EQ(module->selectedCharacterData(), &nilo);
+    EXPECT_EQ(&characters->GetSelected(), &runner);
+    EXPECT_EQ(module->appearanceState(), AssigneeUIAppearanceState::Unavailable);
+    EXPECT_TRUE(payload.levelUpElement->_awayStateContainer->activeSelf());
+    EXPECT_FALSE(payload.levelUpElement->_levelUpContainer->activeSelf());
+    assignments->Deregister<Hideout::IMissionAssignee>(&mission);
 }
 
 // A level that crosses a multiplier threshold shows the tokens needed

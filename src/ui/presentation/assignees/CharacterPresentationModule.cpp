@@ -16,6 +16,7 @@
 #include "engine/ui/Graphic.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "persistence/save/ISaveGame.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "run/IMultiplierService.h"
 #include "ui/core/IUISound.h"
@@ -305,6 +306,7 @@ void CharacterPresentationModule::TryLevelUpCharacter() {
                 _payload.levelUpElement ? _payload.levelUpElement->buttonRectTransform() : nullptr);
         return;
     }
+    if (_services.saveGame) _services.saveGame->Save();
     _blockOnboardingInput = _isSkinsUnlockPending && !KeyCompleted(_payload.skinOnboardingTokensSaveKey);
     const bool gained = _services.multiplier && _services.multiplier->scoreMultiplierCharacters() != multiplierBefore;
     // One presentation at a time: a level bought while the last one still

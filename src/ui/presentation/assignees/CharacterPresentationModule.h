@@ -60,6 +60,9 @@ class IStrings;
 namespace Vellgate::Onboarding {
 class OnboardingSaveKey;
 }
+namespace Vellgate::Persistence::Save {
+class ISaveGame;
+}
 namespace Vellgate::Rendering {
 class CharacterUIAnimation;
 }
@@ -151,6 +154,9 @@ public:
         LiveOps::Progression::IPiggyBankService* piggyBank = nullptr;
         // The main screen's navigation bar (none: nothing to show or hide).
         Menu::IMainScreen* mainScreen = nullptr;
+        // Written right after a level is bought, so a kill keeps the level
+        // with its price paid.
+        Persistence::Save::ISaveGame* saveGame = nullptr;
     };
 
     // What the page answers.
