@@ -353,5 +353,25 @@ TEST_F(CrewPresentationStartupTest, OffTheCrewPageTheCountUpIsSkipped) {
     EXPECT_EQ(journal.back(), "token sound");
 }
 
+// A popup over the crew page skips the wait and the count-up too.
+TEST_F(CrewPresentationStartupTest, APopupOverThePageSkipsTheWait) {
+    Make();
+    Crew::CharacterData& runner = characters->GetSelected();
+    const int powerBefore = payload.powerElement->currentPower();
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    ui->HandleNotEnoughCurrency(runner.nextLevel()->levelUpPrice(), nullptr);
+    ASSERT_TRUE(harness.StepUntil([&ui] { return ui->IsPopupActive(); }, 120));
+    AffordNextLevel(runner);
+    payload.levelUpElement->OnPurchaseTapped();
+    int frames = 0;
+    while (module->isLevelingUp() && frames < 600) {
+        harness.Step(1);
+        ++frames;
+    }
+    EXPECT_LT(frames, 60);
+    EXPECT_EQ(payload.powerElement->currentPower(), powerBefore);
+    EXPECT_EQ(journal.back(), "token sound");
+}
+
 } // namespace
 } // namespace Vellgate::Tests
