@@ -72,6 +72,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Onboarding::RegisterOnboardingComponents(components);
     Onboarding::RegisterCelebrationComponents(components);
     UI::Presentation::RegisterAssigneeComponents(components);
+    Crew::Robots::RegisterRobotsComponents(components);
     Shop::RegisterShopComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
