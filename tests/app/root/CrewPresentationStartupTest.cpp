@@ -5,6 +5,7 @@
 // unlock effect, and off the crew page the count-up is skipped.
 
 #include "../../hideout/AssignmentStandIns.h"
+#include "PageStandIn.h"
 #include "StartupHarness.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterEvolutionLevel.h"
@@ -97,16 +98,11 @@ protected:
 
     template <class T>
     T* Place(const char* path) {
-        Engine::SceneObject* original = Engine::Resources::current().LoadTemplate(path);
-        EXPECT_NE(original, nullptr) << path;
-        return original ? Engine::SceneManager::active()
-                              ->Instantiate(*original, page->transform())
-                              ->template GetComponent<T>()
-                        : nullptr;
+        return PageStandIn{page}.Place<T>(path);
     }
     template <class T>
     T* Part(const char* name) {
-        return Engine::RectTransform::Create(name, page->transform())->template AddComponent<T>();
+        return PageStandIn{page}.Part<T>(name);
     }
     static Engine::Label* Label(const char* name, Engine::Behaviour* parent) {
         return Engine::RectTransform::Create(name, parent->transform())->AddComponent<Engine::Label>();
@@ -142,6 +138,12 @@ protected:
     void AffordNextLevel(Crew::CharacterData& character) {
         for (const Economy::CurrencyItem& item : character.nextLevel()->levelUpPrice())
             wallet->Earn("Test", {Economy::CurrencyItem(item.type(), item.count())});
+    }
+    int FramesWhileLevelingUp() {
+        int frames = 0;
+        for (; module->isLevelingUp() && frames < 600; ++frames)
+            harness.Step(1);
+        return frames;
     }
     bool StepWhileLevelingUp(int limit = 600) {
         return harness.StepUntil([this] { return !module->isLevelingUp(); }, limit);
@@ -341,11 +343,7 @@ TEST_F(CrewPresentationStartupTest, OffTheCrewPageTheCountUpIsSkipped) {
     const int powerBefore = payload.powerElement->currentPower();
     AffordNextLevel(runner);
     payload.levelUpElement->OnPurchaseTapped();
-    int frames = 0;
-    while (module->isLevelingUp() && frames < 600) {
-        harness.Step(1);
-        ++frames;
-    }
+    const int frames = FramesWhileLevelingUp();
     // The celebration lasts 0.5 s; with the wait the presentation would
     // last more than 1.5 s (90 frames).
     EXPECT_LT(frames, 60);
@@ -363,11 +361,7 @@ TEST_F(CrewPresentationStartupTest, APopupOverThePageSkipsTheWait) {
     ASSERT_TRUE(harness.StepUntil([&ui] { return ui->IsPopupActive(); }, 120));
     AffordNextLevel(runner);
     payload.levelUpElement->OnPurchaseTapped();
-    int frames = 0;
-    while (module->isLevelingUp() && frames < 600) {
-        harness.Step(1);
-        ++frames;
-    }
+    const int frames = FramesWhileLevelingUp();
     EXPECT_LT(frames, 60);
     EXPECT_EQ(payload.powerElement->currentPower(), powerBefore);
     EXPECT_EQ(journal.back(), "token sound");

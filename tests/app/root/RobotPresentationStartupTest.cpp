@@ -4,6 +4,7 @@
 // the room's effect and the sound, and the room level a robot's next star
 // needs.
 
+#include "PageStandIn.h"
 #include "StartupHarness.h"
 #include "crew/robots/RobotData.h"
 #include "crew/robots/RobotService.h"
@@ -85,16 +86,11 @@ protected:
 
     template <class T>
     T* Place(const char* path) {
-        Engine::SceneObject* original = Engine::Resources::current().LoadTemplate(path);
-        EXPECT_NE(original, nullptr) << path;
-        return original ? Engine::SceneManager::active()
-                              ->Instantiate(*original, page->transform())
-                              ->template GetComponent<T>()
-                        : nullptr;
+        return PageStandIn{page}.Place<T>(path);
     }
     template <class T>
     T* Part(const char* name) {
-        return Engine::RectTransform::Create(name, page->transform())->template AddComponent<T>();
+        return PageStandIn{page}.Part<T>(name);
     }
     void Make() {
         RobotPresentationModule::Services services;

@@ -111,17 +111,19 @@ void CharacterPresentationModule::SetActive(bool enabled) {
         if (panel) panel->setEnabled(false);
         return;
     }
-    if (panel && _services.characters) {
-        panel->setEnabled(true);
-        std::vector<Crew::IAssigneeStats*> all;
-        for (Crew::CharacterData* character : _services.characters->GetCharacters())
-            all.push_back(character);
-        panel->GenerateAssignees(all);
-    }
+    if (panel) panel->setEnabled(true);
+    FillCardPanel();
     FocusSelectedCharacter(true);
     PutSelectedCardOnTop();
     UpdateVisuals();
     UpdateMissionPower();
+}
+
+void CharacterPresentationModule::FillCardPanel() {
+    if (!_payload.selectionCardPanel || !_services.characters) return;
+    const auto& characters = _services.characters->GetCharacters();
+    std::vector<Crew::IAssigneeStats*> all(characters.begin(), characters.end());
+    _payload.selectionCardPanel->GenerateAssignees(all);
 }
 
 void CharacterPresentationModule::FocusSelectedCharacter(bool skipAnimation) {
@@ -398,12 +400,7 @@ void CharacterPresentationModule::ShowSkinSelection() {
 void CharacterPresentationModule::HideSkinSelection() {
     _shouldShowSkinSelection = false;
     if (_payload.skinSelectionElement) _payload.skinSelectionElement->Hide();
-    if (_payload.selectionCardPanel && _services.characters) {
-        std::vector<Crew::IAssigneeStats*> all;
-        for (Crew::CharacterData* character : _services.characters->GetCharacters())
-            all.push_back(character);
-        _payload.selectionCardPanel->GenerateAssignees(all);
-    }
+    FillCardPanel();
     AssigneeParts::SetActive(_payload.skinRotationWidget, false);
     if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(true);
     UpdateSkinsButton();

@@ -209,6 +209,7 @@ public:
 
 private:
     void OnAssigneeSelected(Crew::IAssigneeStats& stats);
+    void FillCardPanel();
     void PutSelectedCardOnTop();
     void ShowNormalState(bool showNormalState);
     void UpdateMissionPower();
