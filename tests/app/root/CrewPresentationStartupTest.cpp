@@ -74,14 +74,15 @@ protected:
         characters = Service::Get<Crew::ICharacterDataService>().get();
         wallet = Service::Get<Economy::Wallet>().get();
         page = Engine::RectTransform::Create("CrewPageStandIn", root->screens());
-        payload.selectionCardPanel = Place<AssigneeSelectionCardsPanel>("UI/Crew/AssigneeSelectionCardsPanel");
-        payload.levelUpElement = Place<LevelUpElementAssignee>("UI/Crew/LevelUpElementAssignee");
-        payload.titleWithLevelElement = Place<TitleWithLevelElement>("UI/Crew/TitleWithLevelElement");
-        payload.powerElement = Place<PowerElement>("UI/Crew/PowerElement");
-        payload.levelUpElement->_unlockEffect = Part<UnlockEffect>("UnlockEffect");
-        payload.scoreTokenCelebration = Part<ScoreTokenCelebrationModule>("ScoreTokens");
+        stand.page = page;
+        payload.selectionCardPanel = stand.Place<AssigneeSelectionCardsPanel>("UI/Crew/AssigneeSelectionCardsPanel");
+        payload.levelUpElement = stand.Place<LevelUpElementAssignee>("UI/Crew/LevelUpElementAssignee");
+        payload.titleWithLevelElement = stand.Place<TitleWithLevelElement>("UI/Crew/TitleWithLevelElement");
+        payload.powerElement = stand.Place<PowerElement>("UI/Crew/PowerElement");
+        payload.levelUpElement->_unlockEffect = stand.Part<UnlockEffect>("UnlockEffect");
+        payload.scoreTokenCelebration = stand.Part<ScoreTokenCelebrationModule>("ScoreTokens");
         payload.scoreTokenCelebration->_duration = 0.5f;
-        auto* overlay = Part<CharacterLockedOverlay>("LockedOverlay");
+        auto* overlay = stand.Part<CharacterLockedOverlay>("LockedOverlay");
         overlay->_characterNameText = Label("Name", overlay);
         overlay->_lockedText = Label("Locked", overlay);
         overlay->_howToUnlockText = Label("HowTo", overlay);
@@ -96,14 +97,6 @@ protected:
         harness.Step(1);
     }
 
-    template <class T>
-    T* Place(const char* path) {
-        return PageStandIn{page}.Place<T>(path);
-    }
-    template <class T>
-    T* Part(const char* name) {
-        return PageStandIn{page}.Part<T>(name);
-    }
     static Engine::Label* Label(const char* name, Engine::Behaviour* parent) {
         return Engine::RectTransform::Create(name, parent->transform())->AddComponent<Engine::Label>();
     }
@@ -154,6 +147,7 @@ protected:
     Crew::ICharacterDataService* characters = nullptr;
     Economy::Wallet* wallet = nullptr;
     Engine::SceneObject* page = nullptr;
+    PageStandIn stand;
     Engine::Transform* unlockedAnchor = nullptr;
     Engine::Transform* lockedAnchor = nullptr;
     CharacterPresentationModule::Payload payload;

@@ -66,16 +66,17 @@ protected:
         robots = Service::Get<Crew::Robots::RobotService>().get();
         wallet = Service::Get<Economy::Wallet>().get();
         page = Engine::RectTransform::Create("RobotScreenStandIn", root->screens());
-        payload.selectionCardPanel = Place<AssigneeSelectionCardsPanel>("UI/Crew/AssigneeSelectionCardsPanel");
+        stand.page = page;
+        payload.selectionCardPanel = stand.Place<AssigneeSelectionCardsPanel>("UI/Crew/AssigneeSelectionCardsPanel");
         // The robot screen's panel orders robots.
         sorting = Engine::Resources::Load<RobotSelectionCardsPanelSorting>("UI/Crew/RobotCardsSorting");
         ASSERT_NE(sorting, nullptr);
         payload.selectionCardPanel->_sorting = sorting.get();
-        payload.levelUpElement = Place<LevelUpElementAssignee>("UI/Crew/LevelUpElementAssignee");
-        payload._titleWithLevelElement = Place<TitleWithLevelElement>("UI/Crew/TitleWithLevelElement");
-        payload.powerElement = Place<PowerElement>("UI/Crew/PowerElement");
-        payload.upgradeToLevelUpPanel = Part<UpgradeRoomToLevelUpRobotPanel>("RoomPanel");
-        payload.abilityElement = Part<AbilityElement>("Ability");
+        payload.levelUpElement = stand.Place<LevelUpElementAssignee>("UI/Crew/LevelUpElementAssignee");
+        payload._titleWithLevelElement = stand.Place<TitleWithLevelElement>("UI/Crew/TitleWithLevelElement");
+        payload.powerElement = stand.Place<PowerElement>("UI/Crew/PowerElement");
+        payload.upgradeToLevelUpPanel = stand.Part<UpgradeRoomToLevelUpRobotPanel>("RoomPanel");
+        payload.abilityElement = stand.Part<AbilityElement>("Ability");
         payload.levelUpEffectsKey = &levelUpKey;
     }
     void TearDown() override {
@@ -84,14 +85,6 @@ protected:
         harness.Step(1);
     }
 
-    template <class T>
-    T* Place(const char* path) {
-        return PageStandIn{page}.Place<T>(path);
-    }
-    template <class T>
-    T* Part(const char* name) {
-        return PageStandIn{page}.Part<T>(name);
-    }
     void Make() {
         RobotPresentationModule::Services services;
         services.strings = Service::Get<Localization::IStrings>().get();
@@ -113,6 +106,7 @@ protected:
     Crew::Robots::RobotService* robots = nullptr;
     Economy::Wallet* wallet = nullptr;
     Engine::SceneObject* page = nullptr;
+    PageStandIn stand;
     Hideout::RoomEffectsStateKey levelUpKey;
     std::shared_ptr<RobotSelectionCardsPanelSorting> sorting;
     RobotPresentationModule::Payload payload;
