@@ -99,6 +99,8 @@
 #include "hideout/VaultRoom.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "hideout/missions/MissionGeneratorEntry.h"
+#include "hideout/missions/MissionService.h"
+#include "hideout/presentation/MissionRoomDisplayPresentation.h"
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
 #include "interactables/KeycardTriggerAction.h"
@@ -150,6 +152,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // the robot screen's module buys through the purchase handler and the
     // piggy bank and reads the robot room.
     list.Add<UI::Presentation::CharacterLockedOverlay>(registry);
+    // The mission room's bars read the mission service.
+    list.Add<Hideout::Presentation::MissionRoomDisplayPresentation>(registry);
     list.Add(registry.Register<UI::Presentation::RobotPresentationModule>(
         [](Engine::TypeBuilder<UI::Presentation::RobotPresentationModule>& t) {
             t.Name("RobotPresentationModule")
