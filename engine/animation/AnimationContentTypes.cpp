@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerAsset.h"
+#include "engine/animation/PositionConstraint.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
@@ -97,6 +98,7 @@ void AnimationContentTypes::Register(TypeRegistry& registry, ComponentFactory& c
             .Field("states", &AnimatorControllerAsset::states);
     });
     components.Register<Animator>();
+    components.Register<PositionConstraint>();
 }
 
 } // namespace Engine

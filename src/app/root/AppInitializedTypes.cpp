@@ -49,6 +49,7 @@
 #include "economy/PowerupMissionParameters.h"
 #include "economy/PowerupUnlockLootParameters.h"
 #include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
+#include "economy/PurchaseHandler.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
 #include "economy/RobotLootParameters.h"
 #include "economy/RobotRoomUnlockLootParameters.h"
@@ -94,9 +95,12 @@
 #include "hideout/IMissionService.h"
 #include "hideout/IRoomUpgradeAnalytics.h"
 #include "hideout/MissionRoom.h"
+#include "hideout/RobotRoom.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "hideout/missions/MissionGeneratorEntry.h"
+#include "hideout/missions/MissionService.h"
+#include "hideout/presentation/MissionRoomDisplayPresentation.h"
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
 #include "interactables/KeycardTriggerAction.h"
@@ -106,6 +110,9 @@
 #include "level/generation/ICompletedTutorials.h"
 #include "level/generation/PowerupTutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
+#include "liveops/progression/IDailySurpriseService.h"
+#include "liveops/progression/IPiggyBankService.h"
+#include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/ShowCharacterSequence.h"
 #include "online/IDateTimeProvider.h"
@@ -124,6 +131,8 @@
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
 #include "ui/presentation/CharacterGuide.h"
+#include "ui/presentation/assignees/CharacterElements.h"
+#include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
@@ -139,6 +148,17 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     }));
     list.Add<Onboarding::OnboardingSaveKey>(registry);
     list.Add<UI::Presentation::CharacterGuide>(registry);
+    // The crew page's locked overlay reads its texts and the daily surprise;
+    // the robot screen's module buys through the purchase handler and the
+    // piggy bank and reads the robot room.
+    list.Add<UI::Presentation::CharacterLockedOverlay>(registry);
+    // The mission room's bars read the mission service.
+    list.Add<Hideout::Presentation::MissionRoomDisplayPresentation>(registry);
+    list.Add(registry.Register<UI::Presentation::RobotPresentationModule>(
+        [](Engine::TypeBuilder<UI::Presentation::RobotPresentationModule>& t) {
+            t.Name("RobotPresentationModule")
+                .Method("InitializeType", &UI::Presentation::RobotPresentationModule::InitializeType);
+        }));
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

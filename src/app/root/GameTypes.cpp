@@ -9,6 +9,7 @@
 #include "economy/EconomyTypes.h"
 #include "hideout/HideoutTypes.h"
 #include "hideout/missions/MissionsTypes.h"
+#include "hideout/presentation/HideoutPresentationTypes.h"
 #include "hideout/vaults/VaultsTypes.h"
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
@@ -53,6 +54,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Crew::Robots::RegisterRobotsTypes(registry);
     Hideout::Missions::RegisterMissionsTypes(registry);
     Hideout::Vaults::RegisterVaultsTypes(registry);
+    Hideout::Presentation::RegisterHideoutPresentationTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);
     Shop::Services::RegisterShopServicesTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
@@ -75,6 +77,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Onboarding::RegisterCelebrationComponents(components);
     UI::Presentation::RegisterAssigneeComponents(components);
     UI::Menu::Missions::RegisterMissionsMenuComponents(components);
+    Crew::Robots::RegisterRobotsComponents(components);
+    Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);

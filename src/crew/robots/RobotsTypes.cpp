@@ -3,9 +3,11 @@
 #include "crew/RobotEvolutions.h"
 #include "crew/RobotParameters.h"
 #include "crew/abilities/EffectiveAbilityParameters.h"
+#include "crew/robots/RobotModel.h"
 #include "crew/robots/RobotParameterStore.h"
 #include "crew/robots/RobotService.h"
 #include "economy/RobotBlueprintParameters.h"
+#include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "hideout/ColorAffinity.h"
@@ -19,6 +21,20 @@ void RegisterRobotsTypes(Engine::TypeRegistry& registry) {
     registry.Register<RobotCelebrationData>();
     registry.Register<RobotParameterStore>();
     registry.Register<RobotService>();
+    registry.Register<RobotModelPreset>();
+    registry.Register<ModelTemplateCollection>();
+    registry.Register<RobotModelData>();
+    registry.Register<RobotModelDataSet>();
+}
+
+void RegisterRobotsComponents(Engine::ComponentFactory& components) {
+    components.Register<RobotUIAnimation>();
+    components.Register<ModelPart>();
+    components.Register<LocomotionModelPart>();
+    components.Register<ModelSpawner>();
+    components.Register<ModelCollectionSpawner>();
+    components.Register<ModelShape>();
+    components.Register<ModelBase>();
 }
 
 } // namespace Vellgate::Crew::Robots

@@ -5,6 +5,10 @@
 
 #include "engine/base/DateTime.h"
 
+namespace Vellgate::Economy {
+class LootParameters;
+}
+
 namespace Vellgate::LiveOps::Progression {
 
 struct DailySurpriseReward;
@@ -15,6 +19,12 @@ public:
     virtual bool isActive() const = 0;
     virtual Engine::DateTime endTime() const = 0;
     virtual const DailySurpriseReward* GetNextReward() const = 0;
+    // The day of the daily surprise that pays this reward, or -1 when none
+    // does.
+    virtual int GetDayFromParameter(const Economy::LootParameters* loot) const {
+        (void)loot;
+        return -1;
+    }
 };
 
 } // namespace Vellgate::LiveOps::Progression

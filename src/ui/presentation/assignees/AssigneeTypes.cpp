@@ -11,10 +11,13 @@
 #include "ui/presentation/assignees/AssigneeStat.h"
 #include "ui/presentation/assignees/AssigneeStatsModule.h"
 #include "ui/presentation/assignees/AssigneeStatsScoreTokenIndicator.h"
+#include "ui/presentation/assignees/CharacterElements.h"
+#include "ui/presentation/assignees/CrewPageParts.h"
 #include "ui/presentation/assignees/DefaultUpgradeElement.h"
 #include "ui/presentation/assignees/LevelUpElement.h"
 #include "ui/presentation/assignees/LevelUpElementAssignee.h"
 #include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
 
 namespace Vellgate::UI::Presentation {
@@ -36,6 +39,16 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<AssigneeBusyPanel>();
     registry.Register<LevelUpElementAssignee>();
     registry.Register<DefaultUpgradeElement>();
+    registry.Register<UnlockEffect>();
+    registry.Register<ScoreTokenCelebrationModule>();
+    registry.Register<SkinsButtonElement>();
+    registry.Register<SkinSelectionElement>();
+    registry.Register<ToolTipTextWithParameters>();
+    registry.Register<AbilityElement>();
+    registry.Register<UpgradeRoomToLevelUpRobotPanel>();
+    registry.Register<CharacterElement>();
+    registry.Register<CharacterLockedOverlay>();
+    registry.Register<MissionBanner>();
 }
 
 void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
@@ -52,6 +65,16 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<AssigneeBusyPanel>();
     components.Register<LevelUpElementAssignee>();
     components.Register<DefaultUpgradeElement>();
+    components.Register<UnlockEffect>();
+    components.Register<ScoreTokenCelebrationModule>();
+    components.Register<SkinsButtonElement>();
+    components.Register<SkinSelectionElement>();
+    components.Register<ToolTipTextWithParameters>();
+    components.Register<AbilityElement>();
+    components.Register<UpgradeRoomToLevelUpRobotPanel>();
+    components.Register<CharacterElement>();
+    components.Register<CharacterLockedOverlay>();
+    components.Register<MissionBanner>();
 }
 
 } // namespace Vellgate::UI::Presentation

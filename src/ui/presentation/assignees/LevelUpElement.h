@@ -111,6 +111,7 @@ public:
     void setButtonRectTransform(Engine::RectTransform* value) { _buttonRectTransform = value; }
     // A spend succeeded and the owner has not set the element up since.
     bool purchasePending() const { return _purchasePending; }
+    const std::string& purchaseName() const { return _purchaseName; }
 
     // "#RRGGBB" of the colour, upper-case, alpha dropped (white without one).
     static std::string HexOf(const Core::ColorAsset* color);

@@ -19,6 +19,7 @@
 #include "ui/presentation/assignees/AssigneeAssignmentNavigation.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
 #include "ui/presentation/assignees/AssignmentStatus.h"
+#include "ui/presentation/assignees/CrewPageParts.h"
 
 namespace Vellgate::UI::Presentation {
 
@@ -32,12 +33,14 @@ LevelUpElementAssignee::LevelUpElementAssignee(const LevelUpElementAssignee& oth
       _awayButtonClaimColors(other._awayButtonClaimColors), _awayCountdown(other._awayCountdown),
       _tokenContainer(other._tokenContainer), _nextTokenLabel(other._nextTokenLabel),
       _nextStringIDKey(other._nextStringIDKey), _nextTokenAmountLabel(other._nextTokenAmountLabel),
-      _containerLayout(other._containerLayout), _currencyLayout(other._currencyLayout) {}
+      _containerLayout(other._containerLayout), _currencyLayout(other._currencyLayout),
+      _unlockEffect(other._unlockEffect) {}
 
 LevelUpElementAssignee::~LevelUpElementAssignee() = default;
 
 void LevelUpElementAssignee::DoInit() {
     if (_initialized) throw Engine::InvalidOperationError("Init should only be called once");
+    if (_unlockEffect) _unlockEffect->Initialize();
     if (_nextTokenLabel && _strings)
         _nextTokenLabel->setText(Core::LocalizedText::Of(*_strings, _nextStringIDKey.key()));
     if (_awayCountdown) {
@@ -53,6 +56,10 @@ void LevelUpElementAssignee::DoInit() {
         });
     }
     _initialized = true;
+}
+
+void LevelUpElementAssignee::PlayUnlockEffect() {
+    if (_unlockEffect) _unlockEffect->Play();
 }
 
 void LevelUpElementAssignee::Setup(Crew::IAssigneeStats* stats) {
@@ -152,6 +159,7 @@ void LevelUpElementAssignee::OnCloned(const Engine::CloneMap& map) {
     _nextTokenAmountLabel = map.Map(_nextTokenAmountLabel);
     _containerLayout = map.Map(_containerLayout);
     _currencyLayout = map.Map(_currencyLayout);
+    _unlockEffect = map.Map(_unlockEffect);
 }
 
 void LevelUpElementAssignee::Reflect(Engine::TypeBuilder<LevelUpElementAssignee>& t) {
@@ -171,7 +179,8 @@ void LevelUpElementAssignee::Reflect(Engine::TypeBuilder<LevelUpElementAssignee>
         .Field("_nextStringIDKey", &LevelUpElementAssignee::_nextStringIDKey)
         .Field("_nextTokenAmountLabel", &LevelUpElementAssignee::_nextTokenAmountLabel)
         .Field("_containerLayout", &LevelUpElementAssignee::_containerLayout)
-        .Field("_currencyLayout", &LevelUpElementAssignee::_currencyLayout);
+        .Field("_currencyLayout", &LevelUpElementAssignee::_currencyLayout)
+        .Field("_unlockEffect", &LevelUpElementAssignee::_unlockEffect);
 }
 
 } // namespace Vellgate::UI::Presentation

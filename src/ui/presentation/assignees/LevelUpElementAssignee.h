@@ -29,6 +29,8 @@ class Countdown;
 
 namespace Vellgate::UI::Presentation {
 
+class UnlockEffect;
+
 class LevelUpElementAssignee : public LevelUpElement {
 public:
     LevelUpElementAssignee() = default;
@@ -52,6 +54,7 @@ public:
     Engine::Label* _nextTokenAmountLabel = nullptr;
     Core::BaseLayout* _containerLayout = nullptr;
     Core::BaseLayout* _currencyLayout = nullptr;
+    UnlockEffect* _unlockEffect = nullptr;
 
     // Nothing without stats.
     void Setup(Crew::IAssigneeStats* stats);
@@ -60,6 +63,8 @@ public:
     void SetActiveTokenFooter(bool active);
     // Bound to the away button.
     void OnAwayButtonTapped();
+    // The burst of the element's last level bought.
+    void PlayUnlockEffect();
 
     bool hasGoToAssignmentAction() const { return static_cast<bool>(_goToAssignmentAction); }
 

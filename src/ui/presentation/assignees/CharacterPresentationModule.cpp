@@ -1,0 +1,423 @@
+#include "ui/presentation/assignees/CharacterPresentationModule.h"
+
+#include "core/app/RoutineUtil.h"
+#include "crew/CharacterData.h"
+#include "crew/CharacterEvolutionLevel.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/ICharacterDataService.h"
+#include "crew/ICharactersSkinService.h"
+#include "engine/base/Errors.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/WaitForSeconds.h"
+#include "engine/routines/WaitWhile.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Graphic.h"
+#include "hideout/assignments/AssignmentService.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "persistence/save/ISaveGame.h"
+#include "rendering/CharacterUIAnimation.h"
+#include "run/IMultiplierService.h"
+#include "ui/core/IUISound.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/Widget.h"
+#include "ui/core/tweens/TweenGroup.h"
+#include "ui/menu/IMainScreen.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/presentation/AssigneeModelAppearance.h"
+#include "ui/presentation/IAssigneePresentation.h"
+#include "ui/presentation/TransformSetup.h"
+#include "ui/presentation/assignees/AssigneeParts.h"
+#include "ui/presentation/assignees/AssigneeSelectionCard.h"
+#include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
+#include "ui/presentation/assignees/AssigneeStarDisplay.h"
+#include "ui/presentation/assignees/CharacterElements.h"
+#include "ui/presentation/assignees/CrewPageParts.h"
+#include "ui/presentation/assignees/LevelUpElementAssignee.h"
+#include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/TitleWithLevelElement.h"
+
+#include <utility>
+
+namespace Vellgate::UI::Presentation {
+
+using Vellgate::Core::App::RoutineUtil;
+
+namespace {
+bool KeyCompleted(const Onboarding::OnboardingSaveKey* key) { return key && key->completed(); }
+} // namespace
+
+CharacterPresentationModule::CharacterPresentationModule(Payload payload, Services services, Host host)
+    : _payload(std::move(payload)), _services(services), _host(std::move(host)) {
+    if (_services.uiSystem)
+        _screenChanged = _services.uiSystem->screenChanged().Subscribe([this](Core::View*) {
+            if (_isLevelingUp) StopCountUp();
+        });
+    if (_payload.selectionCardPanel)
+        _assigneeSelected = _payload.selectionCardPanel->assigneeSelected().Subscribe(
+            [this](Crew::IAssigneeStats& stats) { OnAssigneeSelected(stats); });
+    if (_services.skins)
+        _skinsUnlocked = _services.skins->onUnlocked().Subscribe([this] { _isSkinsUnlockPending = true; });
+    if (_services.uiSystem) {
+        if (!_payload.levelUpAudioDefinition.empty())
+            _levelUpAudioInstance = _services.uiSystem->CreateSound(_payload.levelUpAudioDefinition);
+        if (!_payload.scoreTokenAudioDefinition.empty())
+            _scoreTokenAudioInstance = _services.uiSystem->CreateSound(_payload.scoreTokenAudioDefinition);
+    }
+    if (_services.strings) {
+        if (_payload.levelUpElement && _services.uiSystem && _services.wallet)
+            _payload.levelUpElement->Init(*_services.strings, *_services.uiSystem, *_services.wallet,
+                                          _services.purchaseHandler, _services.piggyBank);
+        if (_payload.titleWithLevelElement) _payload.titleWithLevelElement->Init(*_services.strings);
+        if (_payload.powerElement) _payload.powerElement->Init(*_services.strings);
+        if (_payload.skinsButtonElement) _payload.skinsButtonElement->Init(*_services.strings);
+    }
+    for (Core::Tweens::TweenGroup* group : _payload.normalStateSlideInAnimations)
+        if (group) group->Load();
+    for (Core::Tweens::TweenGroup* group : _payload.skinSelectionSlideInAnimations)
+        if (group) {
+            group->Load();
+            group->Reset();
+        }
+    if (_payload.skinSelectionElement) _payload.skinSelectionElement->Init(*this);
+    _blockOnboardingInput = false;
+    _isSkinsUnlockPending =
+        _services.skins && _services.skins->isUnlocked() && !KeyCompleted(_payload.skinOnboardingTokensSaveKey);
+}
+
+CharacterPresentationModule::~CharacterPresentationModule() {
+    if (_levelUpRoutine.IsRunning()) RoutineUtil::StopRoutine(_levelUpRoutine);
+}
+
+void CharacterPresentationModule::SetSoundsForTests(std::unique_ptr<Core::IUISound> levelUp,
+                                                    std::unique_ptr<Core::IUISound> scoreToken) {
+    _levelUpAudioInstance = std::move(levelUp);
+    _scoreTokenAudioInstance = std::move(scoreToken);
+}
+
+bool CharacterPresentationModule::shouldOnboard() const {
+    return _selectedCharacterData && _payload.levelUpOnboardingKey && !_payload.levelUpOnboardingKey->completed() &&
+           !_selectedCharacterData->canLevelUp();
+}
+
+Engine::Transform* CharacterPresentationModule::characterInstanceTransform() const {
+    return _characterInstance ? _characterInstance->transform() : nullptr;
+}
+
+void CharacterPresentationModule::SetActive(bool enabled) {
+    AssigneeSelectionCardsPanel* panel = _payload.selectionCardPanel;
+    if (!enabled) {
+        if (panel) panel->setEnabled(false);
+        return;
+    }
+    if (panel) panel->setEnabled(true);
+    FillCardPanel();
+    FocusSelectedCharacter(true);
+    PutSelectedCardOnTop();
+    UpdateVisuals();
+    UpdateMissionPower();
+}
+
+void CharacterPresentationModule::FillCardPanel() {
+    if (!_payload.selectionCardPanel || !_services.characters) return;
+    const auto& characters = _services.characters->GetCharacters();
+    std::vector<Crew::IAssigneeStats*> all(characters.begin(), characters.end());
+    _payload.selectionCardPanel->GenerateAssignees(all);
+}
+
+void CharacterPresentationModule::FocusSelectedCharacter(bool skipAnimation) {
+    if (!_services.characters) return;
+    Crew::CharacterData& selected = _services.characters->GetSelected();
+    if (&selected == _selectedCharacterData) return;
+    _selectedCharacterData = &selected;
+    if (_payload.selectionCardPanel) _payload.selectionCardPanel->SetSelectedAssignee(selected, skipAnimation);
+}
+
+void CharacterPresentationModule::PutSelectedCardOnTop() {
+    if (!_selectedCharacterData || !_payload.selectionCardPanel) return;
+    if (AssigneeSelectionCard* card = _payload.selectionCardPanel->GetCardForAssignee(*_selectedCharacterData))
+        card->transform()->SetAsLastSibling();
+}
+
+void CharacterPresentationModule::OnAssigneeSelected(Crew::IAssigneeStats& stats) {
+    if (_isLevelingUp) {
+        StopCountUp();
+        _hasSwitchedCharacterDuringLevelUp = true;
+    }
+    if (auto* character = dynamic_cast<Crew::CharacterData*>(&stats)) {
+        character->Seen();
+        _selectedCharacterData = character;
+        RefreshCharacterInstance(nullptr);
+    }
+    PutSelectedCardOnTop();
+    Crew::CharacterData* selected = _selectedCharacterData;
+    if (selected && selected->isUnlocked() && _services.characters &&
+        !(_services.assignments && _services.assignments->IsAssigned(selected->id())) &&
+        !_services.characters->IsCharacterSelected(*selected))
+        _services.characters->Select(*selected);
+    UpdateVisuals();
+    UpdateMissionPower();
+    UpdateSkinsButton();
+}
+
+void CharacterPresentationModule::RefreshCharacterInstance(const Crew::CharacterSkinParameters* forceSkin) {
+    if (_characterInstance) Engine::Object::Destroy(_characterInstance->sceneObject());
+    _characterInstance = nullptr;
+    _characterModelAppearance = nullptr;
+    Crew::CharacterData* character = _selectedCharacterData;
+    if (!character) return;
+    if (_host.setCharacterCentered) _host.setCharacterCentered(shouldOnboard() || _shouldShowSkinSelection);
+    Engine::Transform* parent = character->isUnlocked() ? unlockedCharacterAnchor : lockedCharacterAnchor;
+    const Engine::SceneObject* model = forceSkin ? forceSkin->uiCharacterTemplate : character->uiTemplate();
+    Engine::SceneManager* scenes = Engine::SceneManager::active();
+    if (!model || !scenes) return;
+    if (!model->GetComponent<::Vellgate::Rendering::CharacterUIAnimation>()) throw Engine::InvalidCastError();
+    Engine::SceneObject* copy = scenes->Instantiate(*model, parent);
+    _characterInstance = copy->GetComponent<::Vellgate::Rendering::CharacterUIAnimation>();
+    _characterModelAppearance = copy->GetComponent<AssigneeModelAppearance>();
+    if (const IAssigneePresentation* presentation = character->presentation())
+        presentation->inWorldTransformSetup().ApplyTo(*copy->transform());
+    if (character->isUnlocked()) _characterInstance->PlaySmallCelebrationAnimation(false);
+}
+
+void CharacterPresentationModule::UpdateVisuals() {
+    Crew::CharacterData* character = _selectedCharacterData;
+    if (!character) {
+        RefreshCharacterInstance(nullptr);
+        if (_payload.lockedOverlay) _payload.lockedOverlay->sceneObject()->SetActive(false);
+        return;
+    }
+    if (character->isUnlocked()) {
+        ShowNormalState(!shouldOnboard());
+        if (_characterInstance) _characterInstance->setAllowFreeIdles(true);
+    } else {
+        if (_payload.characterElement) _payload.characterElement->SetActive(false);
+        if (_payload.levelUpElement) _payload.levelUpElement->Hide();
+        if (_payload.powerElement) _payload.powerElement->SetActive(false);
+        if (_payload.skinsButtonElement) _payload.skinsButtonElement->SetActive(false);
+        if (_payload.titleWithLevelElement) _payload.titleWithLevelElement->sceneObject()->SetActive(false);
+        AssigneeParts::SetActive(_payload.onboardingStateContainer, false);
+        SetAppearance(AssigneeUIAppearanceState::Locked);
+        if (_payload.lockedOverlay) _payload.lockedOverlay->Init({character});
+    }
+    if (_payload.lockedOverlay) _payload.lockedOverlay->sceneObject()->SetActive(!character->isUnlocked());
+    if (_payload.selectionCardPanel) _payload.selectionCardPanel->RefreshSelectionCards();
+    if (_payload.skinSelectionElement) _payload.skinSelectionElement->UpdateVisuals();
+}
+
+void CharacterPresentationModule::ShowNormalState(bool showNormalState) {
+    Crew::CharacterData& character = *_selectedCharacterData;
+    const bool missionsOnboarded = !_payload.missionsOnboardingKey || _payload.missionsOnboardingKey->completed();
+    if (_payload.characterElement) _payload.characterElement->SetActive(showNormalState);
+    AssigneeParts::SetActive(_payload.onboardingStateContainer, shouldOnboard());
+    if (_payload.levelUpElement) _payload.levelUpElement->sceneObject()->SetActive(showNormalState);
+    if (_payload.titleWithLevelElement) _payload.titleWithLevelElement->sceneObject()->SetActive(showNormalState);
+    if (_payload.powerElement) _payload.powerElement->SetActive(showNormalState && missionsOnboarded);
+    if (_payload.skinsButtonElement)
+        _payload.skinsButtonElement->SetActive(showNormalState && _services.skins && _services.skins->isUnlocked() &&
+                                               !_isSkinsUnlockPending);
+    SetNavigationActive(!_shouldShowSkinSelection);
+    if (!showNormalState) {
+        if (_payload.standaloneNameLabel) _payload.standaloneNameLabel->setText(character.displayName());
+        if (_payload.levelUpElement) _payload.levelUpElement->Hide();
+        return;
+    }
+    if (_payload.characterElement) _payload.characterElement->SetLargeState(missionsOnboarded);
+    if (_payload.levelUpElement) _payload.levelUpElement->Show();
+    if (_payload.titleWithLevelElement)
+        _payload.titleWithLevelElement->Setup(character.displayName(), character.level(), character.maxLevel());
+    if (_payload.starDisplay) {
+        _payload.starDisplay->SetMaxStarCount(character.maxLevel() / Crew::CharacterData::AmountOfLevelsPerStar);
+        _payload.starDisplay->SetStarCount(character.stars());
+    }
+    if (_payload.levelUpElement) _payload.levelUpElement->Setup(&character);
+    if (_payload.characterLevelTooltipText)
+        _payload.characterLevelTooltipText->SetParameters({character.displayName()});
+    if (character.currentAssignment()) {
+        SetAppearance(AssigneeUIAppearanceState::Unavailable);
+        if (_payload.starDisplay) _payload.starDisplay->HideStarAsAvailable();
+        return;
+    }
+    SetAppearance(AssigneeUIAppearanceState::Normal);
+    if (_payload.starDisplay) {
+        if (character.giveStarNextLevel() && character.canLevelUp())
+            _payload.starDisplay->ShowStarAsAvailable(character.stars());
+        else _payload.starDisplay->HideStarAsAvailable();
+    }
+    if (!_payload.levelUpElement) return;
+    if (const Crew::CharacterEvolutionLevel* next = character.nextLevel()) {
+        _payload.levelUpElement->SetUpgrade(
+            next->levelUpPrice(), [this] { TryLevelUpCharacter(); }, character.id(), false);
+        _payload.levelUpElement->SetActiveTokenFooter(true);
+        _payload.levelUpElement->SetNextToken(next->multiplierTokensAwarded());
+    } else {
+        _payload.levelUpElement->SetActiveTokenFooter(false);
+        _payload.levelUpElement->SetFullyUpgraded();
+    }
+}
+
+void CharacterPresentationModule::UpdateMissionPower() {
+    if (!_payload.powerElement || !_selectedCharacterData) return;
+    const Crew::CharacterEvolutionLevel* next = _selectedCharacterData->nextLevel();
+    if (next) _payload.powerElement->Setup(_selectedCharacterData->missionPowerProvided(), next->missionPower());
+    else _payload.powerElement->Setup(_selectedCharacterData->missionPowerProvided());
+}
+
+void CharacterPresentationModule::UpdateSkinsButton() {
+    if (!_payload.skinsButtonElement || !_selectedCharacterData || !_services.skins) return;
+    const auto [owned, available] = _services.skins->GetSkinAmounts(_selectedCharacterData->id());
+    _payload.skinsButtonElement->Refresh(
+        {}, owned, available, _services.skins->GetSkinPurchaseBreadcrumbForCharacter(_selectedCharacterData->id()));
+}
+
+void CharacterPresentationModule::SetAppearance(AssigneeUIAppearanceState state) {
+    _appearanceState = state;
+    if (!_characterModelAppearance || !_selectedCharacterData) return;
+    if (const IAssigneePresentation* presentation = _selectedCharacterData->presentation())
+        _characterModelAppearance->SetAppearance(*presentation, state);
+}
+
+void CharacterPresentationModule::SetNavigationActive(bool active) {
+    if (_services.mainScreen) _services.mainScreen->SetNavigationActive(active, false, nullptr);
+}
+
+void CharacterPresentationModule::StopCountUp() {
+    if (_payload.powerElement) _payload.powerElement->StopCountUpAndUpdatePowerRoutine();
+}
+
+void CharacterPresentationModule::PlaySound(Core::IUISound* sound) {
+    if (sound) sound->Play();
+}
+
+void CharacterPresentationModule::Seen() {
+    if (_selectedCharacterData) _selectedCharacterData->Seen();
+}
+
+void CharacterPresentationModule::TryLevelUpCharacter() {
+    Crew::CharacterData* character = _selectedCharacterData;
+    if (!character) return;
+    const int tokensBefore = _services.multiplier ? _services.multiplier->scoreMultiplierTokens() : 0;
+    const int tokensNeededBefore = _services.multiplier ? _services.multiplier->scoreMultiplierTokensForNextLevel() : 0;
+    const int multiplierBefore = _services.multiplier ? _services.multiplier->scoreMultiplierCharacters() : 0;
+    if (!character->TryPurchaseLevel()) {
+        const Crew::CharacterEvolutionLevel* next = character->nextLevel();
+        if (next && !_isLevelingUp && _services.uiSystem)
+            _services.uiSystem->HandleNotEnoughCurrency(
+                next->levelUpPrice(),
+                _payload.levelUpElement ? _payload.levelUpElement->buttonRectTransform() : nullptr);
+        return;
+    }
+    if (_services.saveGame) _services.saveGame->Save();
+    _blockOnboardingInput = _isSkinsUnlockPending && !KeyCompleted(_payload.skinOnboardingTokensSaveKey);
+    const bool gained = _services.multiplier && _services.multiplier->scoreMultiplierCharacters() != multiplierBefore;
+    // One presentation at a time: a level bought while the last one still
+    // plays ends that one (with its token sound) before this one starts.
+    if (_levelUpRoutine.IsRunning()) {
+        RoutineUtil::StopRoutine(_levelUpRoutine);
+        StopCountUp();
+        PlaySound(_scoreTokenAudioInstance.get());
+        _isLevelingUp = false;
+    }
+    _levelUpRoutine = RoutineUtil::StartRoutine(StatIncreaseSequence(tokensBefore, tokensNeededBefore, gained));
+}
+
+Engine::Routine CharacterPresentationModule::StatIncreaseSequence(int tokensBefore, int tokensNeededBefore,
+                                                                  bool gainedMultiplier) {
+    Crew::CharacterData* character = _selectedCharacterData;
+    const Crew::CharacterEvolutionLevel* next = character ? character->nextLevel() : nullptr;
+    const bool hasNextLevel = next != nullptr;
+    const int nextMissionPower = next ? next->missionPower() : 0;
+    _hasSwitchedCharacterDuringLevelUp = false;
+    _isLevelingUp = true;
+    if (_host.onCharacterLevelUp) _host.onCharacterLevelUp();
+    PlaySound(_levelUpAudioInstance.get());
+    if (_characterInstance) _characterInstance->PlaySmallCelebrationAnimation(true);
+    if (!hasNextLevel && _payload.levelUpElement) _payload.levelUpElement->PlayUnlockEffect();
+
+    const bool onCrewPage =
+        !(_services.uiSystem && _services.uiSystem->IsPopupActive()) && (!_host.isPageCurrent || _host.isPageCurrent());
+    if (onCrewPage) UpdateVisuals();
+
+    if (ScoreTokenCelebrationModule* celebration = _payload.scoreTokenCelebration) {
+        const int current = _services.multiplier ? _services.multiplier->scoreMultiplierTokens() : 0;
+        const int tokensAfter = gainedMultiplier ? tokensNeededBefore + current : current;
+        co_yield celebration->ShowCelebration(tokensBefore, tokensAfter, tokensNeededBefore, gainedMultiplier);
+    }
+
+    if (TitleWithLevelElement* title = _payload.titleWithLevelElement) {
+        auto apex = std::make_shared<bool>(false);
+        title->BounceCurrentLevel([apex] { *apex = true; });
+        co_yield std::make_unique<Engine::WaitWhile>([apex] { return !*apex; });
+    }
+
+    if (_isSkinsUnlockPending) {
+        _blockOnboardingInput = false;
+        ScoreTokenCelebrationModule* celebration = _payload.scoreTokenCelebration;
+        if (!celebration || !celebration->isCelebrationPlaying()) {
+            RunSkinTokenOnboarding();
+        } else if (!_isSubscribedToCelebrationDismissed) {
+            _isSubscribedToCelebrationDismissed = true;
+            _celebrationDismissed = celebration->onCelebrationDismissed().Subscribe([this] {
+                _celebrationDismissed = {};
+                _isSubscribedToCelebrationDismissed = false;
+                RunSkinTokenOnboarding();
+            });
+        }
+    }
+
+    if (onCrewPage) {
+        co_yield std::make_unique<Engine::WaitForSeconds>(WaitBeforeCountUp);
+        if (!_hasSwitchedCharacterDuringLevelUp && _payload.powerElement) {
+            Engine::RoutineHandle countUp = hasNextLevel
+                                                ? _payload.powerElement->StartCountUpAndUpdatePower(nextMissionPower)
+                                                : _payload.powerElement->StartCountUpAndHideNext();
+            co_yield countUp;
+        }
+    }
+    PlaySound(_scoreTokenAudioInstance.get());
+    _isLevelingUp = false;
+}
+
+void CharacterPresentationModule::ShowSkinSelection() {
+    _shouldShowSkinSelection = true;
+    if (_payload.skinSelectionElement && _selectedCharacterData)
+        _payload.skinSelectionElement->Show(*_selectedCharacterData);
+    if (_services.statusBar)
+        _services.statusBar->SetStatusBarMode(Menu::StatusBarMode::DefaultWithTalentPoints, false, false);
+    SetNavigationActive(false);
+    AssigneeParts::SetActive(_payload.skinRotationWidget, true);
+    if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(true);
+    for (Core::Tweens::TweenGroup* group : _payload.normalStateSlideInAnimations)
+        if (group) group->Reverse();
+    for (Core::Tweens::TweenGroup* group : _payload.skinSelectionSlideInAnimations)
+        if (group)
+            group->Start(nullptr, [this] {
+                if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(false);
+            });
+}
+
+void CharacterPresentationModule::HideSkinSelection() {
+    _shouldShowSkinSelection = false;
+    if (_payload.skinSelectionElement) _payload.skinSelectionElement->Hide();
+    FillCardPanel();
+    AssigneeParts::SetActive(_payload.skinRotationWidget, false);
+    if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(true);
+    UpdateSkinsButton();
+    UpdateVisuals();
+    if (_services.statusBar) _services.statusBar->SetStatusBarMode(Menu::StatusBarMode::Default, false, false);
+    for (Core::Tweens::TweenGroup* group : _payload.normalStateSlideInAnimations)
+        if (group)
+            group->Start(nullptr, [this] {
+                if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(false);
+            });
+    for (Core::Tweens::TweenGroup* group : _payload.skinSelectionSlideInAnimations)
+        if (group) group->Reverse();
+}
+
+void CharacterPresentationModule::Unload() {
+    _assigneeSelected = {};
+    if (_payload.selectionCardPanel) _payload.selectionCardPanel->setEnabled(false);
+}
+
+} // namespace Vellgate::UI::Presentation

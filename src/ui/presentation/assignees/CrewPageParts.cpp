@@ -1,0 +1,186 @@
+#include "ui/presentation/assignees/CrewPageParts.h"
+
+#include "core/app/RoutineUtil.h"
+#include "engine/base/TextFormat.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/WaitForSeconds.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Image.h"
+#include "ui/presentation/assignees/AssigneeParts.h"
+#include "ui/presentation/assignees/AssigneeTweens.h"
+
+#include <cmath>
+#include <memory>
+
+namespace Vellgate::UI::Presentation {
+
+void UnlockEffect::Play() {
+    if (!_initialized) Initialize();
+    ++_playCount;
+    AssigneeTweens::PunchScale(transform(), _punchAmount, _duration);
+}
+
+void UnlockEffect::Reflect(Engine::TypeBuilder<UnlockEffect>& t) {
+    t.Name("UnlockEffect")
+        .Base<Engine::Behaviour>()
+        .Field("_punchAmount", &UnlockEffect::_punchAmount)
+        .Field("_duration", &UnlockEffect::_duration);
+}
+
+Engine::RoutineHandle ScoreTokenCelebrationModule::ShowCelebration(int tokensBefore, int tokensAfter, int tokenCap,
+                                                                   bool gainedMultiplier) {
+    Shown shown{tokensBefore, tokensAfter, tokenCap, gainedMultiplier};
+    _lastShown = shown;
+    return Vellgate::Core::App::RoutineUtil::StartRoutine(Celebrate(shown));
+}
+
+Engine::Routine ScoreTokenCelebrationModule::Celebrate(Shown shown) {
+    ++_playing;
+    if (_scoreTokenLabel) _scoreTokenLabel->setText(std::to_string(shown.tokensBefore));
+    co_yield std::make_unique<Engine::WaitForSeconds>(_duration);
+    if (_scoreTokenLabel) _scoreTokenLabel->setText(std::to_string(shown.tokensAfter));
+    --_playing;
+    _dismissed.Publish();
+}
+
+void ScoreTokenCelebrationModule::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _scoreTokenLabel = map.Map(_scoreTokenLabel);
+}
+
+void ScoreTokenCelebrationModule::Reflect(Engine::TypeBuilder<ScoreTokenCelebrationModule>& t) {
+    t.Name("ScoreTokenCelebrationModule")
+        .Base<Engine::Behaviour>()
+        .Field("_scoreTokenLabel", &ScoreTokenCelebrationModule::_scoreTokenLabel)
+        .Field("_duration", &ScoreTokenCelebrationModule::_duration);
+}
+
+void SkinsButtonElement::Init(const Localization::IStrings&) {
+    if (_unlockEffect) _unlockEffect->Initialize();
+}
+
+void SkinsButtonElement::Refresh(const std::string& skinsButtonSprite, int owned, int available,
+                                 Menu::BreadcrumbAsset* breadcrumb) {
+    if (_skinsButtonImage && !skinsButtonSprite.empty()) _skinsButtonImage->setSprite(skinsButtonSprite);
+    if (_skinsButtonLabel) _skinsButtonLabel->setText(Engine::Format(AmountsFormat, owned, available));
+    _breadcrumb = breadcrumb;
+}
+
+void SkinsButtonElement::SetActive(bool active) {
+    AssigneeParts::SetActive(_skinsButtonContainer ? _skinsButtonContainer : sceneObject(), active);
+}
+
+void SkinsButtonElement::PlayUnlockEffect() {
+    if (_unlockEffect) _unlockEffect->Play();
+}
+
+void SkinsButtonElement::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _skinsButtonContainer = map.Map(_skinsButtonContainer);
+    _skinsButtonLabel = map.Map(_skinsButtonLabel);
+    _skinsButtonImage = map.Map(_skinsButtonImage);
+    _unlockEffect = map.Map(_unlockEffect);
+}
+
+void SkinsButtonElement::Reflect(Engine::TypeBuilder<SkinsButtonElement>& t) {
+    t.Name("SkinsButtonElement")
+        .Base<Engine::Behaviour>()
+        .Field("_skinsButtonContainer", &SkinsButtonElement::_skinsButtonContainer)
+        .Field("_skinsButtonLabel", &SkinsButtonElement::_skinsButtonLabel)
+        .Field("_skinsButtonImage", &SkinsButtonElement::_skinsButtonImage)
+        .Field("_unlockEffect", &SkinsButtonElement::_unlockEffect);
+}
+
+void SkinSelectionElement::Show(Crew::CharacterData& selectedCharacter) {
+    _shownCharacter = &selectedCharacter;
+    _selectedSkin = nullptr;
+    sceneObject()->SetActive(true);
+}
+
+void SkinSelectionElement::Hide() {
+    _shownCharacter = nullptr;
+    _selectedSkin = nullptr;
+    sceneObject()->SetActive(false);
+}
+
+void SkinSelectionElement::Reflect(Engine::TypeBuilder<SkinSelectionElement>& t) {
+    t.Name("SkinSelectionElement").Base<Engine::Behaviour>();
+}
+
+void ToolTipTextWithParameters::Reflect(Engine::TypeBuilder<ToolTipTextWithParameters>& t) {
+    t.Name("ToolTipTextWithParameters")
+        .Base<Engine::Behaviour>()
+        .Field("_localizationStringIDKey", &ToolTipTextWithParameters::_localizationStringIDKey);
+}
+
+void AbilityElement::SetActive(bool active) { sceneObject()->SetActive(active); }
+
+std::string AbilityElement::PercentOf(float efficiency) {
+    return std::to_string(static_cast<int>(std::lround(efficiency * 100.0f))) + "%";
+}
+
+void AbilityElement::Setup(const std::string& icon, float efficiency, std::optional<float> nextEfficiency,
+                           const std::string& description) {
+    _efficiency = efficiency;
+    _nextEfficiency = nextEfficiency;
+    if (_icon && !icon.empty()) _icon->setSprite(icon);
+    if (_efficiencyLabel) _efficiencyLabel->setText(PercentOf(efficiency));
+    AssigneeParts::SetActive(_nextEfficiencyContainer, nextEfficiency.has_value());
+    if (_nextEfficiencyLabel && nextEfficiency) _nextEfficiencyLabel->setText(PercentOf(*nextEfficiency));
+    if (_descriptionLabel) _descriptionLabel->setText(description);
+}
+
+void AbilityElement::CountUp() {
+    ++_countUps;
+    AssigneeTweens::PunchScale(_efficiencyLabel ? _efficiencyLabel->transform() : nullptr, 0.5f, 0.2f);
+}
+
+void AbilityElement::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _icon = map.Map(_icon);
+    _efficiencyLabel = map.Map(_efficiencyLabel);
+    _nextEfficiencyLabel = map.Map(_nextEfficiencyLabel);
+    _nextEfficiencyContainer = map.Map(_nextEfficiencyContainer);
+    _descriptionLabel = map.Map(_descriptionLabel);
+}
+
+void AbilityElement::Reflect(Engine::TypeBuilder<AbilityElement>& t) {
+    t.Name("AbilityElement")
+        .Base<Engine::Behaviour>()
+        .Field("_icon", &AbilityElement::_icon)
+        .Field("_efficiencyLabel", &AbilityElement::_efficiencyLabel)
+        .Field("_nextEfficiencyLabel", &AbilityElement::_nextEfficiencyLabel)
+        .Field("_nextEfficiencyContainer", &AbilityElement::_nextEfficiencyContainer)
+        .Field("_descriptionLabel", &AbilityElement::_descriptionLabel);
+}
+
+void UpgradeRoomToLevelUpRobotPanel::Show(int roomStars) {
+    _shownStars = roomStars;
+    sceneObject()->SetActive(true);
+    for (std::size_t i = 0; i < _starSymbols.size(); ++i)
+        AssigneeParts::SetActive(_starSymbols[i], static_cast<int>(i) < roomStars);
+}
+
+void UpgradeRoomToLevelUpRobotPanel::Hide() {
+    _shownStars = 0;
+    sceneObject()->SetActive(false);
+}
+
+bool UpgradeRoomToLevelUpRobotPanel::isShown() const { return sceneObject()->activeSelf(); }
+
+void UpgradeRoomToLevelUpRobotPanel::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    for (auto*& star : _starSymbols)
+        star = map.Map(star);
+}
+
+void UpgradeRoomToLevelUpRobotPanel::Reflect(Engine::TypeBuilder<UpgradeRoomToLevelUpRobotPanel>& t) {
+    t.Name("UpgradeRoomToLevelUpRobotPanel")
+        .Base<Engine::Behaviour>()
+        .Field("_starSymbols", &UpgradeRoomToLevelUpRobotPanel::_starSymbols);
+}
+
+} // namespace Vellgate::UI::Presentation

@@ -1,0 +1,196 @@
+#pragma once
+// The small parts of the crew page and the robot screen that the
+// presentation modules drive, in their least forms:
+// - UnlockEffect: the burst played on an element that has just unlocked
+//   (a punch of its own transform; counts its plays).
+// - ScoreTokenCelebrationModule: the score-token celebration after a
+//   character's level-up; ShowCelebration runs for _duration seconds of
+//   scaled time showing the tokens before, then the tokens after, and
+//   raises onCelebrationDismissed when it ends.
+// - SkinsButtonElement: the skins button (caption "owned/available",
+//   icon, shown or hidden).
+// - SkinSelectionElement: the skin strip, shown for one character;
+//   selectedSkin is the skin previewed (none until skins can be picked).
+// - ToolTipTextWithParameters: a tooltip text's format parameters.
+// - AbilityElement: an assignee's ability (icon, efficiency now and at
+//   the next star, description) with its count-up.
+// - UpgradeRoomToLevelUpRobotPanel: the panel saying how many room stars
+//   the robot room needs before a robot can level further.
+
+#include "engine/base/Event.h"
+#include "engine/routines/RoutineHandle.h"
+#include "engine/scene/Behaviour.h"
+#include "localization/StringIDKey.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class CloneMap;
+class Image;
+class Label;
+class Routine;
+class SceneObject;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
+namespace Vellgate::Crew {
+class CharacterData;
+class CharacterSkinParameters;
+} // namespace Vellgate::Crew
+namespace Vellgate::Localization {
+class IStrings;
+}
+namespace Vellgate::UI::Menu {
+class BreadcrumbAsset;
+}
+
+namespace Vellgate::UI::Presentation {
+
+class CharacterPresentationModule;
+
+class UnlockEffect : public Engine::Behaviour {
+public:
+    float _punchAmount = 0.3f;
+    float _duration = 0.3f;
+
+    void Initialize() { _initialized = true; }
+    void Play();
+    int playCount() const { return _playCount; }
+
+    static void Reflect(Engine::TypeBuilder<UnlockEffect>& t);
+
+private:
+    bool _initialized = false;
+    int _playCount = 0;
+};
+
+class ScoreTokenCelebrationModule : public Engine::Behaviour {
+public:
+    struct Shown {
+        int tokensBefore = 0;
+        int tokensAfter = 0;
+        int tokenCap = 0;
+        bool gainedMultiplier = false;
+    };
+
+    Engine::Label* _scoreTokenLabel = nullptr;
+    float _duration = 1.0f;
+
+    Engine::RoutineHandle ShowCelebration(int tokensBefore, int tokensAfter, int tokenCap, bool gainedMultiplier);
+    bool isCelebrationPlaying() const { return _playing > 0; }
+    Engine::EventView<> onCelebrationDismissed() { return _dismissed.view(); }
+    const std::optional<Shown>& lastShown() const { return _lastShown; }
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    static void Reflect(Engine::TypeBuilder<ScoreTokenCelebrationModule>& t);
+
+private:
+    Engine::Routine Celebrate(Shown shown);
+
+    int _playing = 0;
+    std::optional<Shown> _lastShown;
+    Engine::Event<> _dismissed;
+};
+
+class SkinsButtonElement : public Engine::Behaviour {
+public:
+    static constexpr const char* AmountsFormat = "{0}/{1}";
+
+    Engine::SceneObject* _skinsButtonContainer = nullptr;
+    Engine::Label* _skinsButtonLabel = nullptr;
+    Engine::Image* _skinsButtonImage = nullptr;
+    UnlockEffect* _unlockEffect = nullptr;
+
+    void Init(const Localization::IStrings& strings);
+    void Refresh(const std::string& skinsButtonSprite, int owned, int available, Menu::BreadcrumbAsset* breadcrumb);
+    void SetActive(bool active);
+    void PlayUnlockEffect();
+    Menu::BreadcrumbAsset* breadcrumb() const { return _breadcrumb; }
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    static void Reflect(Engine::TypeBuilder<SkinsButtonElement>& t);
+
+private:
+    Menu::BreadcrumbAsset* _breadcrumb = nullptr;
+};
+
+class SkinSelectionElement : public Engine::Behaviour {
+public:
+    void Init(CharacterPresentationModule& presentationModule) { _presentationModule = &presentationModule; }
+    void Show(Crew::CharacterData& selectedCharacter);
+    void Hide();
+    void UpdateVisuals() {}
+    const Crew::CharacterSkinParameters* selectedSkin() const { return _selectedSkin; }
+    Crew::CharacterData* shownCharacter() const { return _shownCharacter; }
+
+    static void Reflect(Engine::TypeBuilder<SkinSelectionElement>& t);
+
+private:
+    CharacterPresentationModule* _presentationModule = nullptr;
+    Crew::CharacterData* _shownCharacter = nullptr;
+    const Crew::CharacterSkinParameters* _selectedSkin = nullptr;
+};
+
+class ToolTipTextWithParameters : public Engine::Behaviour {
+public:
+    Localization::StringIDKey _localizationStringIDKey;
+
+    void SetParameters(std::vector<std::string> parameters) { _parameters = std::move(parameters); }
+    const std::vector<std::string>& parameters() const { return _parameters; }
+
+    static void Reflect(Engine::TypeBuilder<ToolTipTextWithParameters>& t);
+
+private:
+    std::vector<std::string> _parameters;
+};
+
+class AbilityElement : public Engine::Behaviour {
+public:
+    Engine::Image* _icon = nullptr;
+    Engine::Label* _efficiencyLabel = nullptr;
+    Engine::Label* _nextEfficiencyLabel = nullptr;
+    Engine::SceneObject* _nextEfficiencyContainer = nullptr;
+    Engine::Label* _descriptionLabel = nullptr;
+
+    void Init(const Localization::IStrings& strings) { _strings = &strings; }
+    void SetActive(bool active);
+    void Setup(const std::string& icon, float efficiency, std::optional<float> nextEfficiency,
+               const std::string& description);
+    void CountUp();
+    float efficiency() const { return _efficiency; }
+    std::optional<float> nextEfficiency() const { return _nextEfficiency; }
+    int countUps() const { return _countUps; }
+
+    static std::string PercentOf(float efficiency);
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    static void Reflect(Engine::TypeBuilder<AbilityElement>& t);
+
+private:
+    const Localization::IStrings* _strings = nullptr;
+    float _efficiency = 0.0f;
+    std::optional<float> _nextEfficiency;
+    int _countUps = 0;
+};
+
+class UpgradeRoomToLevelUpRobotPanel : public Engine::Behaviour {
+public:
+    std::vector<Engine::SceneObject*> _starSymbols;
+
+    void Show(int roomStars);
+    void Hide();
+    void Unload() { Hide(); }
+    bool isShown() const;
+    int shownStars() const { return _shownStars; }
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    static void Reflect(Engine::TypeBuilder<UpgradeRoomToLevelUpRobotPanel>& t);
+
+private:
+    int _shownStars = 0;
+};
+
+} // namespace Vellgate::UI::Presentation
