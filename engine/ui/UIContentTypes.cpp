@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformLayout.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {
@@ -30,6 +31,7 @@ void UIContentTypes::Register(ComponentFactory& components) {
     components.Register<Image>();
     components.Register<Button>();
     components.Register<Toggle>();
+    components.Register<ScrollRect>();
     components.Register<AspectRatioFitter>();
 }
 

@@ -23,6 +23,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/PngFile.h"
@@ -36,6 +37,8 @@
 #include "shop/ConsentToggle.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/DropdownController.h"
+#include "ui/core/DropdownMenuItem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/PopupResources.h"
@@ -268,14 +271,24 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
         EXPECT_FALSE(flow.InRun()) << "nothing starts a run while the gate is open";
         EXPECT_EQ(flow.Ui().currentScreen(), age.get()) << "OK waits for an age";
         if (c.byKeys) {
+            EXPECT_EQ(DrawnTexts(),
+                      (std::vector<std::string>{"How old are you?",
+                                                "<style=DropdownPlaceholder>--</style=DropdownPlaceholder>", "Next"}))
+                << "the question, the closed list and OK";
             flow.Press(Engine::KeyCode::Alpha3);
             flow.Press(Engine::KeyCode::Alpha0);
         } else {
-            for (int i = 0; i < 3; ++i)
-                flow.Tap(ViewsFlow::CentreOf(*age->_moreButton));
+            // The list opens on its button; the row of 20 is on screen.
+            flow.Tap(ViewsFlow::CentreOf(*age->_dropdownButton));
+            flow.Step(2);
+            ASSERT_TRUE(age->_dropdown->isShowing());
+            EXPECT_TRUE(Matches("age_list.png")) << "the open list from 14, rows light and dark";
+            Engine::Button* row = age->_dropdown->items()[20 - 3]->sceneObject()->GetComponent<Engine::Button>();
+            flow.Tap(ViewsFlow::CentreOf(*row));
+            EXPECT_FALSE(age->_dropdown->isShowing()) << "a chosen row closes the list";
         }
         EXPECT_EQ(age->selectedAge(), c.age);
-        EXPECT_EQ(age->_ageLabel->text(), std::to_string(c.age) + " years old");
+        EXPECT_EQ(age->_dropdown->_selectedLabel->text(), std::to_string(c.age) + " years old");
         if (c.byKeys) {
             EXPECT_TRUE(Matches("age_gate.png"));
             flow.Press(Engine::KeyCode::Return);
@@ -332,7 +345,7 @@ TEST_F(ViewsWindowTest, OnAFirstStartTheAutopilotAnswersTheGateThroughItsControl
     std::set<std::string> shownAges;
     flow.onFrame = [&] {
         if (auto* age = dynamic_cast<Vellgate::Shop::AgeGateScreen*>(flow.Ui().currentScreen()))
-            if (age->_ageLabel->sceneObject()->activeInHierarchy()) shownAges.insert(age->_ageLabel->text());
+            if (age->selectedAge()) shownAges.insert(age->_dropdown->_selectedLabel->text());
     };
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 1200));
     EXPECT_EQ(std::vector<std::string>(acted.begin(), acted.begin() + 3),
