@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformLayout.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {
@@ -32,6 +33,8 @@ void UIContentTypes::Register(ComponentFactory& components) {
     components.Register<Button>();
     components.Register<Toggle>();
     components.Register<ScrollRect>();
+    components.Register<Slider>();
+    components.Register<Slider>();
     components.Register<AspectRatioFitter>();
 }
 

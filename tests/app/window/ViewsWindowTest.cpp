@@ -15,6 +15,7 @@
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/Autopilot.h"
+#include "debug/SettingsPopup.h"
 #include "economy/IEnergyService.h"
 #include "economy/PurchaseData.h"
 #include "economy/Wallet.h"
@@ -375,6 +376,31 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK", "0", "0",
                                                       "0<style=turquoise>/5</style>"}));
+    Undrive();
+}
+
+// The settings popup as the main page's settings button opens it: the four
+// switches with their texts and knobs over the blurred menu.
+TEST_F(ViewsWindowTest, TheMenusSettingsButtonOpensTheFourSwitches) {
+    ViewsFlow flow("settings-window");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    Engine::Random::ResetShared(7);
+    Drive(flow);
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto* main = dynamic_cast<Vellgate::UI::Menu::MainScreen*>(flow.Ui().currentScreen());
+    ASSERT_NE(main, nullptr);
+    flow.Tap(ViewsFlow::CentreOf(*main->GetPage<Vellgate::UI::Menu::MainPage>()->_settingsButton));
+    auto popup = Service::Get<Vellgate::Debug::SettingsPopup>();
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+    flow.Step(10);
+    EXPECT_TRUE(Matches("settings_popup.png")) << "four switches over the blurred menu";
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Settings", "Sound effects", "Music", "High-quality graphics",
+                                                      "Sharper picture, more battery", "High frame rate",
+                                                      "Smoother motion, more battery", "0", "0"}));
+    flow.Tap(ViewsFlow::CentreOf(*popup->_closeButton));
+    EXPECT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
     Undrive();
 }
 
