@@ -1,6 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 
 #include "engine/base/MathUtil.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -112,5 +113,12 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+
+void ScrollRect::Reflect(TypeBuilder<ScrollRect>& t) {
+    t.Name("ScrollRect")
+        .Base<Behaviour>()
+        .Field("_horizontal", &ScrollRect::_horizontal)
+        .Field("_vertical", &ScrollRect::_vertical);
+}
 
 } // namespace Engine

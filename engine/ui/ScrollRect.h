@@ -32,6 +32,8 @@
 namespace Engine {
 
 class RectTransform;
+template <class T>
+class TypeBuilder;
 
 // A drag moves the content by the pointer's movement along the enabled
 // axes (screen pixels taken as canvas units); a disabled scroll view does
@@ -72,6 +74,9 @@ public:
     bool dragging() const { return _dragging; }
 
     std::unique_ptr<Component> Clone() const override;
+    // Content form ("ScrollRect"): the two axes; content and viewport are
+    // set by their owner.
+    static void Reflect(TypeBuilder<ScrollRect>& t);
 
 protected:
     void LateUpdate() override;

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformLayout.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
 namespace Engine {
@@ -30,6 +32,9 @@ void UIContentTypes::Register(ComponentFactory& components) {
     components.Register<Image>();
     components.Register<Button>();
     components.Register<Toggle>();
+    components.Register<ScrollRect>();
+    components.Register<Slider>();
+    components.Register<Slider>();
     components.Register<AspectRatioFitter>();
 }
 

@@ -17,6 +17,7 @@
 #include "app/device/QualityService.h"
 #include "app/device/RunSignals.h"
 #include "app/device/SavedQualityPreferences.h"
+#include "app/device/SettingsServices.h"
 #include "app/root/AppPlatformRemoteConfigSdk.h"
 #include "app/root/Bootstrapper.h"
 #include "app/states/AppGameOverStatePayload.h"
@@ -58,6 +59,7 @@ void RegisterAppTypes(Engine::TypeRegistry& registry) {
     });
     registry.Register<Device::SavedQualityPreferences>();
     registry.Register<Device::OnlineQualitySettings>();
+    registry.Register<Device::SettingsServices>();
     registry.Register<Device::RunSignals>();
     registry.Register<Device::QualityService>(
         [](Engine::TypeBuilder<Device::QualityService>& t) { t.Name("QualityService"); });

@@ -3,6 +3,8 @@
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/OverlayPopup.h"
+#include "debug/SettingsContent.h"
+#include "debug/SettingsEntry.h"
 #include "debug/SettingsPopup.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
@@ -18,11 +20,15 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<FpsTracker>();
     registry.Register<OverlayPopup>();
     registry.Register<SettingsPopup>();
+    registry.Register<SettingsContent>();
+    registry.Register<SettingsEntry>();
 }
 
 void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<OverlayPopup>();
     components.Register<SettingsPopup>();
+    components.Register<SettingsContent>();
+    components.Register<SettingsEntry>();
 }
 
 } // namespace Vellgate::Debug

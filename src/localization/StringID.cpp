@@ -18,6 +18,7 @@ const std::array<std::string_view, StringID::Count>& StringID::entries() {
         AdsDisabledFailedToSetConsentDescription,
         AdsDisabledHeader,
         AdvancedPackTitle,
+        AgeGateSelectYourAge,
         AirboneScoreBonusEffectName,
         AirborneScoreMultiplierTalentDescription,
         AirborneScoreMultiplierTalentName,

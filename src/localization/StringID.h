@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1484;
+    static constexpr std::size_t Count = 1485;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -28,6 +28,7 @@ public:
     static constexpr const char* AdsDisabledFailedToSetConsentDescription = "AdsDisabledFailedToSetConsentDescription";
     static constexpr const char* AdsDisabledHeader = "AdsDisabledHeader";
     static constexpr const char* AdvancedPackTitle = "AdvancedPackTitle";
+    static constexpr const char* AgeGateSelectYourAge = "AgeGateSelectYourAge";
     static constexpr const char* AirboneScoreBonusEffectName = "AirboneScoreBonusEffectName";
     static constexpr const char* AirborneScoreMultiplierTalentDescription = "AirborneScoreMultiplierTalentDescription";
     static constexpr const char* AirborneScoreMultiplierTalentName = "AirborneScoreMultiplierTalentName";

@@ -6,9 +6,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "localization/StringID.h"
 #include "online/IAgeGate.h"
+#include "shop/LoadingBackgroundImage.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/LocalizedText.h"
 #include "ui/core/VerticalLayout.h"
@@ -21,11 +23,12 @@ ConsentScreen::ConsentScreen(std::shared_ptr<Online::IAgeGate> ageGate) : _ageGa
 }
 
 ConsentScreen::ConsentScreen(const ConsentScreen& other)
-    : UI::Core::Screen(other), _footerText(other._footerText), _title(other._title),
-      _consentToggles(other._consentToggles), _togglesLayout(other._togglesLayout), _buttonSkip(other._buttonSkip),
-      _buttonPlayLine1(other._buttonPlayLine1), _buttonPlayLine2(other._buttonPlayLine2),
-      _buttonPlayLayout(other._buttonPlayLayout), _allDeselectedTopPadding(other._allDeselectedTopPadding),
-      _playButton(other._playButton), _skipButton(other._skipButton) {}
+    : UI::Core::Screen(other), _backgroundImage(other._backgroundImage), _footerText(other._footerText),
+      _title(other._title), _consentToggles(other._consentToggles), _togglesLayout(other._togglesLayout),
+      _buttonSkip(other._buttonSkip), _buttonPlayLine1(other._buttonPlayLine1),
+      _buttonPlayLine2(other._buttonPlayLine2), _buttonPlayLayout(other._buttonPlayLayout),
+      _allDeselectedTopPadding(other._allDeselectedTopPadding), _playButton(other._playButton),
+      _skipButton(other._skipButton) {}
 
 Online::IAgeGate& ConsentScreen::ageGate() {
     if (!_ageGate) _ageGate = UI::Core::ViewServices::Get<Online::IAgeGate>();
@@ -59,6 +62,7 @@ void ConsentScreen::Loaded() {
 
 void ConsentScreen::Showing() {
     UI::Core::Screen::Showing();
+    ApplyLoadingBackground(_backgroundImage);
     _isChanged = false;
     for (ToggleData& data : _consentToggles) {
         if (!data.toggle) continue;
@@ -107,6 +111,7 @@ void ConsentScreen::OnSkipPressed() {
 
 void ConsentScreen::OnCloned(const Engine::CloneMap& map) {
     UI::Core::Screen::OnCloned(map);
+    _backgroundImage = map.Map(_backgroundImage);
     _footerText.textLabel = map.Map(_footerText.textLabel);
     _title = map.Map(_title);
     for (ToggleData& data : _consentToggles)
@@ -123,6 +128,7 @@ void ConsentScreen::OnCloned(const Engine::CloneMap& map) {
 void ConsentScreen::Reflect(Engine::TypeBuilder<ConsentScreen>& t) {
     t.Name("ConsentScreen")
         .Base<UI::Core::Screen>()
+        .Field("_backgroundImage", &ConsentScreen::_backgroundImage)
         .Field("_footerText", &ConsentScreen::_footerText)
         .Field("_title", &ConsentScreen::_title)
         .Field("_consentToggles", &ConsentScreen::_consentToggles)

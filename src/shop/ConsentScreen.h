@@ -16,7 +16,8 @@
 //
 // When loaded the rows take their header keys and the labels their texts
 // ("ConsentScreenTitle", "ConsentScreenButtonSkip", the two play lines,
-// the footer's key). The age gate is the one given, else the view
+// the footer's key). When shown its background (_backgroundImage) takes
+// the loading background's image when one is in the scene. The age gate is the one given, else the view
 // services' IAgeGate, found on first use. Fails: the explicit constructor
 // throws ArgumentNullError("ageGate") for a null gate.
 
@@ -32,6 +33,7 @@
 namespace Engine {
 class Button;
 class CloneMap;
+class Image;
 class Label;
 template <class T>
 class TypeBuilder;
@@ -55,6 +57,7 @@ public:
     // A copy (an instantiated template) takes the designer data only.
     ConsentScreen(const ConsentScreen& other);
 
+    Engine::Image* _backgroundImage = nullptr;
     UI::Core::LabelLocalization _footerText;
     Engine::Label* _title = nullptr;
     std::vector<ToggleData> _consentToggles;

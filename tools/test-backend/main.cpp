@@ -23,7 +23,8 @@
 // and not confirmed yet (the store delivers it at the game's next start),
 // printed as "store-pending=<transaction> product=<product>" after those
 // lines; every confirm the store then takes prints
-// "store-confirmed=<transaction> count=<n>".
+// "store-confirmed=<transaction> count=<n>". When it stops it prints what
+// the ad responder answered, one "ad: <line>" each (AdResponder::log).
 
 #include "engine/platform/RewardedVideo.h"
 #include "test-backend/AdResponder.h"
@@ -252,5 +253,9 @@ int main(int argc, char** argv) {
     }
     ntp.Stop();
     backend.Stop();
+    // What the ad network was asked, for the tests that read it afterwards.
+    for (const std::string& line : ads.log())
+        std::cout << "ad: " << line << "\n";
+    std::cout << std::flush;
     return 0;
 }

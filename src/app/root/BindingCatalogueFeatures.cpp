@@ -11,6 +11,7 @@
 #include "analytics/ISinglePlayerLeaderboardAnalytics.h"
 #include "analytics/IVaultAnalytics.h"
 #include "analytics/PlayerCurrencySnapshotAnalytics.h"
+#include "app/audio/IAudioSystem.h"
 #include "app/build/BuildInformation.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/CustomQualitySettingsData.h"
@@ -20,6 +21,7 @@
 #include "app/device/QualityPerformanceService.h"
 #include "app/device/QualityService.h"
 #include "app/device/SavedQualityPreferences.h"
+#include "app/device/SettingsServices.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
@@ -78,6 +80,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/net/Uri.h"
 #include "engine/platform/IClock.h"
+#include "engine/platform/UrlOpener.h"
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/IHideoutMissionSaveData.h"
 #include "hideout/IHideoutRoomSaveData.h"
@@ -372,6 +375,19 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                  delete p;
              });
      }).Resolves<Device::IQualityPerformanceService>();
+    // (settings) SettingsServices -> Debug::ISettingsServices: the settings list's switches (audio system and
+    //   preferences, quality service), the benchmark, the support and privacy pages through the URL opener, and
+    //   the footer's product, version and flavour.
+    r.ResultOf([version = context.settings ? context.settings->applicationVersion : std::string()](
+                   std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Audio::IAudioSystem> audio,
+                   std::shared_ptr<Device::QualityService> quality,
+                   std::shared_ptr<Device::IQualityPerformanceService> benchmark,
+                   std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> online,
+                   std::shared_ptr<Engine::UrlOpener> urlOpener) {
+         return std::make_shared<Device::SettingsServices>(Device::SettingsServices::Parts{
+             std::move(save), std::move(audio), std::move(quality), std::move(benchmark), std::move(online),
+             std::move(urlOpener), version, Build::BuildInformation::buildFlavor()});
+     }).Resolves<Debug::ISettingsServices>();
     // 171. constant -> ILoadingStats: the start-up's _loadingStats.
     r.Constant<Build::ILoadingStats>(context.loadingStats).Resolves<Build::ILoadingStats>();
     // 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters); an empty set while the

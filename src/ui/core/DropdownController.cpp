@@ -2,6 +2,7 @@
 
 #include "core/timing/Timer.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -108,6 +109,16 @@ std::unique_ptr<Engine::Component> DropdownController::Clone() const {
     copy->_selectedItem = nullptr;
     copy->onItemSelected.clear();
     return copy;
+}
+
+void DropdownController::OnCloned(const Engine::CloneMap& map) {
+    _itemTemplate = map.Map(_itemTemplate);
+    _layout = map.Map(_layout);
+    _dropdownContainer = map.Map(_dropdownContainer);
+    _dropdownArrow = map.Map(_dropdownArrow);
+    _checkmark = map.Map(_checkmark);
+    _buttonLayout = map.Map(_buttonLayout);
+    _selectedLabel = map.Map(_selectedLabel);
 }
 
 void DropdownController::Reflect(Engine::TypeBuilder<DropdownController>& t) {

@@ -20,6 +20,7 @@
 
 namespace Engine {
 class Image;
+class CloneMap;
 class Label;
 class SceneObject;
 template <class T>
@@ -59,6 +60,8 @@ public:
 
     static void Reflect(Engine::TypeBuilder<DropdownController>& t);
     std::unique_ptr<Engine::Component> Clone() const override;
+    // A copy of a template points at its own objects.
+    void OnCloned(const Engine::CloneMap& map) override;
 
 private:
     DropdownMenuItem* CreateMenuItem();

@@ -5,6 +5,9 @@
 #include "engine/ui/Button.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/Popup.h"
+#include "ui/core/PopupResources.h"
 #include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/TapToPlayHand.h"
 
@@ -12,6 +15,12 @@ namespace Vellgate::UI::Menu {
 
 void MainPage::Loaded() {
     if (_energyPlayButtonController) _energyPlayButtonController->Init(strings());
+    if (_settingsButton) _settingsClicked = _settingsButton->onClick().Subscribe([this] { SettingsButtonClicked(); });
+}
+
+void MainPage::SettingsButtonClicked() {
+    // The settings popup's class lies above the UI: any popup bound there.
+    if (auto* settings = dynamic_cast<Core::Popup*>(system().popups().TryGetBound("settingsPopup"))) settings->Show();
 }
 
 void MainPage::GainedFocus() {
@@ -41,6 +50,7 @@ void MainPage::OnCloned(const Engine::CloneMap& map) {
     _playButton = map.Map(_playButton);
     _energyPlayButtonController = map.Map(_energyPlayButtonController);
     _tapToPlayHand = map.Map(_tapToPlayHand);
+    _settingsButton = map.Map(_settingsButton);
 }
 
 void MainPage::Reflect(Engine::TypeBuilder<MainPage>& t) {
@@ -49,7 +59,8 @@ void MainPage::Reflect(Engine::TypeBuilder<MainPage>& t) {
         .Field("_playButton", &MainPage::_playButton)
         .Field("_energyPlayButtonController", &MainPage::_energyPlayButtonController)
         .Field("_tapToPlayHand", &MainPage::_tapToPlayHand)
-        .Field("_requiredTutorialsForNavigation", &MainPage::_requiredTutorialsForNavigation);
+        .Field("_requiredTutorialsForNavigation", &MainPage::_requiredTutorialsForNavigation)
+        .Field("_settingsButton", &MainPage::_settingsButton);
 }
 
 } // namespace Vellgate::UI::Menu

@@ -1,7 +1,9 @@
 #pragma once
 // The main page of the main screen: the page of the play button
 // (_playButton, designer reference; a click or the key of its KeyShortcut
-// presses it). The main screen answers the press.
+// presses it). The main screen answers the press. Its settings button
+// (_settingsButton, optional) opens the settings popup (the popup
+// registry's settingsPopup) without payload.
 //
 // Its energy play button (_energyPlayButtonController, optional) is
 // initialised when the page loads; whenever the page gains the focus it
@@ -9,6 +11,7 @@
 // _requiredTutorialsForNavigation is complete. Its tap-to-play hand
 // (_tapToPlayHand, optional) runs while the page is enabled.
 
+#include "engine/base/Subscription.h"
 #include "ui/menu/Page.h"
 
 #include <vector>
@@ -35,13 +38,16 @@ public:
     // A copy (an instantiated template) takes the designer data only.
     MainPage(const MainPage& other)
         : Page(other), _playButton(other._playButton), _energyPlayButtonController(other._energyPlayButtonController),
-          _tapToPlayHand(other._tapToPlayHand), _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation) {
-    }
+          _tapToPlayHand(other._tapToPlayHand), _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation),
+          _settingsButton(other._settingsButton) {}
 
     Engine::Button* _playButton = nullptr;
     EnergyPlayButtonController* _energyPlayButtonController = nullptr;
     TapToPlayHand* _tapToPlayHand = nullptr;
     std::vector<Level::Generation::TutorialData*> _requiredTutorialsForNavigation;
+    Engine::Button* _settingsButton = nullptr;
+
+    void SettingsButtonClicked();
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MainPage>& t);
@@ -54,6 +60,8 @@ protected:
 
 private:
     bool RequiredTutorialsComplete() const;
+
+    Engine::Subscription _settingsClicked;
 };
 
 } // namespace Vellgate::UI::Menu

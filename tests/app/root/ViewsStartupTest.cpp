@@ -14,9 +14,14 @@
 #include "engine/loop/Console.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "localization/StringID.h"
 #include "shop/AgeGateScreen.h"
+#include "shop/ConsentScreen.h"
+#include "ui/core/BaseLayout.h"
+#include "ui/core/DropdownController.h"
+#include "ui/core/DropdownMenuItem.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
@@ -32,6 +37,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace Vellgate::Tests {
@@ -146,6 +152,18 @@ TEST(ViewsStartup, NoRunStartsBeforeTheAgeGateHasEnded) {
     EXPECT_TRUE(flow.harness.inMenu()) << "neither Enter nor a press started a run";
 }
 
+// A first start, stepped until the age screen is in front (null if it
+// never is).
+std::shared_ptr<Shop::AgeGateScreen> StartAtTheAgeScreen(ViewsFlow& flow) {
+    flow.harness.answerAgeGate = false;
+    flow.Start();
+    if (flow.harness.StepUntilMenu(600) <= 0) return nullptr;
+    auto age = Service::Get<Shop::AgeGateScreen>();
+    if (!flow.StepUntil([&] { return flow.Ui().currentScreen() == age.get() && ViewsFlow::Settled(age.get()); }, 120))
+        return nullptr;
+    return age;
+}
+
 // The age screen's keys: digits make the age as in a field, the arrows step
 // through the list (kept inside it), Backspace takes a digit back.
 TEST(ViewsStartup, TheAgeScreensKeysChooseAnAgeInsideTheList) {
@@ -167,12 +185,8 @@ TEST(ViewsStartup, TheAgeScreensKeysChooseAnAgeInsideTheList) {
         {"no step above the oldest", {KeyCode::Alpha1, KeyCode::Alpha1, KeyCode::Alpha0, KeyCode::UpArrow}, 110},
     };
     ViewsFlow flow("age-keys");
-    flow.harness.answerAgeGate = false;
-    flow.Start();
-    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    auto age = Service::Get<Shop::AgeGateScreen>();
-    ASSERT_TRUE(
-        flow.StepUntil([&] { return flow.Ui().currentScreen() == age.get() && ViewsFlow::Settled(age.get()); }, 120));
+    auto age = StartAtTheAgeScreen(flow);
+    ASSERT_TRUE(age);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // Shown again, the screen forgets the last choice.
@@ -182,6 +196,52 @@ TEST(ViewsStartup, TheAgeScreensKeysChooseAnAgeInsideTheList) {
         EXPECT_EQ(age->selectedAge(), c.age);
         EXPECT_EQ(age->_okButton->interactable(), c.age.has_value());
     }
+}
+
+// The age list: one row per age from 3 to 110, "{age} years old", light
+// rows for odd ages and dark for even; OK waits for a row, a row chosen
+// closes the list and hides the question, back leaves the screen in front,
+// and the age and consent screens show the loading background's image.
+TEST(ViewsStartup, TheAgeListHoldsEveryAgeInAlternatingRowsAndOkWaitsForAPick) {
+    ViewsFlow flow("age-list");
+    auto age = StartAtTheAgeScreen(flow);
+    ASSERT_TRUE(age);
+    const auto& rows = age->_dropdown->items();
+    ASSERT_EQ(rows.size(), 108u);
+    for (const auto& [index, text, light] :
+         {std::tuple{0, "3 years old", true}, {1, "4 years old", false}, {107, "110 years old", false}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(rows[index]->text(), text);
+        EXPECT_EQ(rows[index]->value(), index + 3);
+        EXPECT_EQ(rows[index]->_backgroundImage->color(),
+                  light ? age->_lightBackgroundColor : age->_darkBackgroundColor);
+    }
+    EXPECT_FALSE(age->_okButton->interactable());
+    EXPECT_TRUE(age->_selectYourAgeLabel->activeSelf());
+    EXPECT_FALSE(age->_dropdown->isShowing());
+    auto* list = dynamic_cast<Engine::RectTransform*>(age->_dropdown->_layout->transform());
+    EXPECT_EQ(list->anchoredPosition().y, age->_dropdownStartPositionY);
+
+    flow.Tap(ViewsFlow::CentreOf(*age->_dropdownButton));
+    flow.Step(2);
+    ASSERT_TRUE(age->_dropdown->isShowing());
+    flow.Tap(ViewsFlow::CentreOf(*rows[25 - 3]->sceneObject()->GetComponent<Engine::Button>()));
+    EXPECT_EQ(age->selectedAge(), 25);
+    EXPECT_FALSE(age->_dropdown->isShowing());
+    EXPECT_TRUE(age->_okButton->interactable());
+    EXPECT_FALSE(age->_selectYourAgeLabel->activeSelf());
+
+    flow.Press(Engine::KeyCode::Escape);
+    flow.Step(10);
+    EXPECT_EQ(flow.Ui().currentScreen(), age.get()) << "back does nothing";
+
+    // The gate's screens stand on the city's loading background.
+    const std::string background = "Loading/Backgrounds/";
+    EXPECT_EQ(age->_backgroundImage->sprite().rfind(background, 0), 0u) << age->_backgroundImage->sprite();
+    flow.Press(Engine::KeyCode::Return);
+    auto consent = Service::Get<Shop::ConsentScreen>();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == consent.get(); }, 120));
+    EXPECT_EQ(consent->_backgroundImage->sprite().rfind(background, 0), 0u) << consent->_backgroundImage->sprite();
 }
 
 TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {

@@ -15,6 +15,7 @@
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/Autopilot.h"
+#include "debug/SettingsPopup.h"
 #include "economy/IEnergyService.h"
 #include "economy/PurchaseData.h"
 #include "economy/Wallet.h"
@@ -23,6 +24,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/PngFile.h"
@@ -36,6 +38,8 @@
 #include "shop/ConsentToggle.h"
 #include "shop/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
+#include "ui/core/DropdownController.h"
+#include "ui/core/DropdownMenuItem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/PopupResources.h"
@@ -268,14 +272,24 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
         EXPECT_FALSE(flow.InRun()) << "nothing starts a run while the gate is open";
         EXPECT_EQ(flow.Ui().currentScreen(), age.get()) << "OK waits for an age";
         if (c.byKeys) {
+            EXPECT_EQ(DrawnTexts(),
+                      (std::vector<std::string>{"How old are you?",
+                                                "<style=DropdownPlaceholder>--</style=DropdownPlaceholder>", "Next"}))
+                << "the question, the closed list and OK";
             flow.Press(Engine::KeyCode::Alpha3);
             flow.Press(Engine::KeyCode::Alpha0);
         } else {
-            for (int i = 0; i < 3; ++i)
-                flow.Tap(ViewsFlow::CentreOf(*age->_moreButton));
+            // The list opens on its button; the row of 20 is on screen.
+            flow.Tap(ViewsFlow::CentreOf(*age->_dropdownButton));
+            flow.Step(2);
+            ASSERT_TRUE(age->_dropdown->isShowing());
+            EXPECT_TRUE(Matches("age_list.png")) << "the open list from 14, rows light and dark";
+            Engine::Button* row = age->_dropdown->items()[20 - 3]->sceneObject()->GetComponent<Engine::Button>();
+            flow.Tap(ViewsFlow::CentreOf(*row));
+            EXPECT_FALSE(age->_dropdown->isShowing()) << "a chosen row closes the list";
         }
         EXPECT_EQ(age->selectedAge(), c.age);
-        EXPECT_EQ(age->_ageLabel->text(), std::to_string(c.age) + " years old");
+        EXPECT_EQ(age->_dropdown->_selectedLabel->text(), std::to_string(c.age) + " years old");
         if (c.byKeys) {
             EXPECT_TRUE(Matches("age_gate.png"));
             flow.Press(Engine::KeyCode::Return);
@@ -332,7 +346,7 @@ TEST_F(ViewsWindowTest, OnAFirstStartTheAutopilotAnswersTheGateThroughItsControl
     std::set<std::string> shownAges;
     flow.onFrame = [&] {
         if (auto* age = dynamic_cast<Vellgate::Shop::AgeGateScreen*>(flow.Ui().currentScreen()))
-            if (age->_ageLabel->sceneObject()->activeInHierarchy()) shownAges.insert(age->_ageLabel->text());
+            if (age->selectedAge()) shownAges.insert(age->_dropdown->_selectedLabel->text());
     };
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 1200));
     EXPECT_EQ(std::vector<std::string>(acted.begin(), acted.begin() + 3),
@@ -362,6 +376,31 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK", "0", "0",
                                                       "0<style=turquoise>/5</style>"}));
+    Undrive();
+}
+
+// The settings popup as the main page's settings button opens it: the four
+// switches with their texts and knobs over the blurred menu.
+TEST_F(ViewsWindowTest, TheMenusSettingsButtonOpensTheFourSwitches) {
+    ViewsFlow flow("settings-window");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    Engine::Random::ResetShared(7);
+    Drive(flow);
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto* main = dynamic_cast<Vellgate::UI::Menu::MainScreen*>(flow.Ui().currentScreen());
+    ASSERT_NE(main, nullptr);
+    flow.Tap(ViewsFlow::CentreOf(*main->GetPage<Vellgate::UI::Menu::MainPage>()->_settingsButton));
+    auto popup = Service::Get<Vellgate::Debug::SettingsPopup>();
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+    flow.Step(10);
+    EXPECT_TRUE(Matches("settings_popup.png")) << "four switches over the blurred menu";
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Settings", "Sound effects", "Music", "High-quality graphics",
+                                                      "Sharper picture, more battery", "High frame rate",
+                                                      "Smoother motion, more battery", "0", "0"}));
+    flow.Tap(ViewsFlow::CentreOf(*popup->_closeButton));
+    EXPECT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
     Undrive();
 }
 
