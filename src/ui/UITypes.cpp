@@ -144,6 +144,7 @@
 #include "ui/presentation/UI3DImageWithEvent.h"
 #include "ui/presentation/UI3DRenderPass.h"
 #include "ui/presentation/UIRenderTextureObject.h"
+#include "ui/run/ActivePowerupCell.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/CoinBagUI.h"
@@ -153,7 +154,9 @@
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/GameTimer.h"
 #include "ui/run/HammerCounter.h"
+#include "ui/run/InGameNotificationUI.h"
 #include "ui/run/IngamePayoutFeedback.h"
+#include "ui/run/IngamePowerupUI.h"
 #include "ui/run/IngameScoreBonusEffectStatus.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
@@ -164,11 +167,13 @@
 #include "ui/run/PlayersJourneyRegularCelebration.h"
 #include "ui/run/RevivalPopup.h"
 #include "ui/run/SeasonPassDisplay.h"
+#include "ui/run/ShieldCoinCounterUI.h"
 #include "ui/run/SideWidgetMoverSettings.h"
 #include "ui/run/SpeedGauge.h"
 #include "ui/run/TestInGameFeedback.h"
 #include "ui/run/TokenCounter.h"
 #include "ui/run/VaultDisplay.h"
+#include "ui/run/XpCounter.h"
 
 namespace Vellgate::UI {
 
@@ -278,6 +283,12 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::TestInGameFeedback>();
     registry.Register<Run::IngamePayoutFeedback>();
     registry.Register<Run::IngameScoreBonusEffectStatus>();
+    registry.Register<Run::ShieldCoinCounterUI>();
+    registry.Register<Run::XpCounter>();
+    registry.Register<Run::ActivePowerupCell>();
+    registry.Register<Run::IngamePowerupUI::Payload>();
+    registry.Register<Run::InGameNotificationUI::WorldZoneBlacklistItem>();
+    registry.Register<Run::InGameNotificationUI>();
     registry.Register<Run::RevivalPopup>();
     registry.Register<Run::SeasonPassDisplay>();
     registry.Register<Run::PlayersJourneyRegularCelebration>();
@@ -482,6 +493,10 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Run::TestInGameFeedback>();
     components.Register<Run::IngamePayoutFeedback>();
     components.Register<Run::IngameScoreBonusEffectStatus>();
+    components.Register<Run::ShieldCoinCounterUI>();
+    components.Register<Run::XpCounter>();
+    components.Register<Run::ActivePowerupCell>();
+    components.Register<Run::InGameNotificationUI>();
     components.Register<Vellgate::UI::Run::RevivalPopup>();
     components.Register<Vellgate::UI::Run::SeasonPassDisplay>();
     components.Register<Vellgate::UI::Run::PlayersJourneyRegularCelebration>();

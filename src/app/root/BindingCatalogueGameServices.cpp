@@ -8,6 +8,7 @@
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
+#include "app/root/HudWidgetsBinding.h"
 #include "app/root/IntroChunkBinding.h"
 #include "app/root/MilestoneHudBinding.h"
 #include "app/root/Service.h"
@@ -387,6 +388,8 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode, const Run::NormalRun
     IntroChunkBinding::Wire(r);
     // The HUD's milestone banner, vault display, speed gauge and next goal.
     MilestoneHudBinding::Wire(r);
+    // The HUD's powerup column, XP counter, bonus status and banner.
+    HudWidgetsBinding::Wire(r);
     std::shared_ptr<Run::Level::ILevelGeneratorFactory> factory = r.Get<Run::Level::ILevelGeneratorFactory>();
     Run::Level::NormalGenerationStack::Services services;
     services.gameSpeedProvider = dynamic_cast<Run::Level::IGameSpeedProvider*>(speed.get());

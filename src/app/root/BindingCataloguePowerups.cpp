@@ -83,7 +83,6 @@
 #include "run/level/IGameSpeedProvider.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
-#include "ui/run/ShieldCoinPayout.h"
 
 namespace Vellgate::App::Root {
 
@@ -211,17 +210,6 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
     BindRunDrivingPowerup<DoubleJumpPowerup>(r, &PowerupData::doubleJump, &UpgradeHandler::doubleJumpDuration);
     // 123. ShieldPowerup -> own type
     BindRunDrivingPowerup<ShieldPowerup>(r, &PowerupData::shield, &UpgradeHandler::shieldDuration);
-    // (added) ShieldCoinPayout -> own type: the HUD's shield coin counter; the run factory resolves it.
-    r.ResultOf([&r](std::shared_ptr<ShieldPowerup> shield) {
-         auto ui = Optional<UI::Core::IUISystem>(r);
-         std::function<UI::Run::IngamePayoutFeedback*()> feedback;
-         if (ui)
-             feedback = [weak = std::weak_ptr(ui)]() -> UI::Run::IngamePayoutFeedback* {
-                 auto held = weak.lock();
-                 return held ? &held->ingameFeedbacks().payoutFeedbackTemplate() : nullptr;
-             };
-         return std::make_shared<UI::Run::ShieldCoinPayout>(*shield, std::move(feedback));
-     }).ResolvesOwnType();
     // 124. DroneRidePowerup -> own type. Its hits shake the run camera the
     // way a landing obstacle does, through the moving obstacles' context
     // (none before the run's track is wired: no shake).

@@ -38,7 +38,6 @@
 #include "run/level/IGameTime.h"
 #include "run/level/ILevel.h"
 #include "ui/core/IUISystem.h"
-#include "ui/run/ShieldCoinPayout.h"
 
 namespace Vellgate::App::Root {
 
@@ -92,8 +91,6 @@ void RunFactoryBinding::BindRunFactory(Core::Injection::Resolver& r) {
         // The one currency reaction steps as the coin and as the five-coin
         // reaction: twice a frame.
         auto currency = Optional<Interactables::CurrencyPickupReaction>(r);
-        // The shield coin counter watches the shield from the first run on.
-        Optional<UI::Run::ShieldCoinPayout>(r);
         return std::make_shared<Run::Run>(
             std::move(level), std::move(gameMode), std::move(gameSpeedProvider),
             Optional<Persistence::Save::ISaveGame>(r), currency, currency, r.Get<Run::Level::IGameTime>(),

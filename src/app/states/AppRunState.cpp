@@ -48,6 +48,7 @@
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/CoinBagUI.h"
 #include "ui/run/HammerCounter.h"
+#include "ui/run/InGameNotificationUI.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
@@ -155,6 +156,7 @@ void AppRunState::DestroyCurrentRunAndLevel() {
     if (!_currentRun) return;
     _dieSubscription.Unsubscribe();
     _coinBagPickups.Unsubscribe();
+    _newChunks.Unsubscribe();
     _currentRun->EndRun();
     if (RunLevel::ILevel* level = _currentRun->level()) level->Destroy();
     _finishedRun = std::move(_currentRun);
@@ -262,6 +264,7 @@ void AppRunState::ShowIngameScreen() {
             screen->Show();
             BindCoinBags(*screen);
             BindSideCounters(*screen);
+            BindNotifications(*screen);
         }
 }
 
@@ -311,6 +314,17 @@ void AppRunState::BindSideCounters(UI::Run::IngameScreenBase& screen) {
         counter->Init(amount.value(), tokens->icon());
         follow(amount, counter);
     }
+}
+
+void AppRunState::BindNotifications(UI::Run::IngameScreenBase& screen) {
+    _newChunks.Unsubscribe();
+    RunLevel::ILevel* level = _currentRun ? _currentRun->level() : nullptr;
+    if (!level || !screen.inGameNotificationUI()) return;
+    Engine::Handle<UI::Run::InGameNotificationUI> banner(screen.inGameNotificationUI());
+    _newChunks = level->onTraversedToNewChunk().Subscribe(
+        [banner](Vellgate::Level::LevelChunk*, Vellgate::Level::LevelChunk* newChunk) {
+            if (UI::Run::InGameNotificationUI* shown = banner.get()) shown->OnTraveledToNewZone(newChunk);
+        });
 }
 
 void AppRunState::StartRun(unsigned token) {

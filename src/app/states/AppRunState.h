@@ -152,6 +152,9 @@ private:
     void BindCoinBags(UI::Run::IngameScreenBase& screen);
     // The HUD's hammer and token counters follow the run's amounts.
     void BindSideCounters(UI::Run::IngameScreenBase& screen);
+    // The screen's notification banner hears of every chunk the runner
+    // enters in the current run's level.
+    void BindNotifications(UI::Run::IngameScreenBase& screen);
     void DestroyCurrentRunAndLevel();
     bool StillStarting(unsigned token) const { return token == _startToken && _currentRun; }
     // Entered from the menu, the run waits for the navigation bar to slide out.
@@ -192,6 +195,7 @@ private:
     Engine::Subscription _dieSubscription;
     Engine::Subscription _coinBagPickups;
     std::vector<Engine::Subscription> _sideCounterChanges;
+    Engine::Subscription _newChunks;
     Engine::Subscription _unfocused;
     Engine::Subscription _saving;
     Engine::Subscription _quit;

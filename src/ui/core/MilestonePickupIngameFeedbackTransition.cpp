@@ -79,6 +79,11 @@ void MilestonePickupIngameFeedbackTransition::Resume() {
     if (_animator) _animator->Resume();
 }
 
+void MilestonePickupIngameFeedbackTransition::CancelAnimation() {
+    if (MilestoneIngameFeedbackReferences* references = _references.get(); _animator && references)
+        _animator->Cancel(*references);
+}
+
 void MilestonePickupIngameFeedbackTransition::SkipTransition(Engine::RectTransform&) {
     throw Engine::NotSupportedError();
 }

@@ -6,7 +6,8 @@
 // is active again and F, then R, are reported. Without an animator (no HUD
 // registered) it reports F, then R, at once, and the reward is paid then:
 // the references' payout step is the credited ledger action, which runs
-// once however often it is called. Hiding reports nothing at all. Valid on
+// once however often it is called. Hiding reports nothing at all; the
+// feedback view that hides cancels the animation (CancelAnimation). Valid on
 // an in-run feedback carrying MilestoneIngameFeedbackReferences. The
 // milestone manager comes from the class's provider (InitializeType).
 //
@@ -63,6 +64,9 @@ public:
     void GoToEnd(Engine::RectTransform& rectTransform) override;
     void Pause() override;
     void Resume() override;
+    // Ends the banner's running animation in its end state without paying
+    // (its feedback was hidden; the run settles the reward).
+    void CancelAnimation();
 
     static void Reflect(Engine::TypeBuilder<MilestonePickupIngameFeedbackTransition>& t);
 

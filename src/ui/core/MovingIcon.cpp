@@ -100,6 +100,16 @@ void MovingIcon::Move(Engine::RectTransform& source, Engine::RectTransform& targ
     _movingSequence = sequence;
 }
 
+void MovingIcon::Stop() {
+    if (_movingSequence) {
+        auto running = std::move(_movingSequence);
+        running->Kill();
+    }
+    _isAnimating = false;
+    _moveFinished = nullptr;
+    sceneObject()->SetActive(false);
+}
+
 void MovingIcon::Arrive() {
     if (_disableWhenPositionReached) sceneObject()->SetActive(false);
     _isAnimating = false;

@@ -70,6 +70,9 @@ public:
               bool disableWhenPositionReached = false, std::function<void()> onMoveFinished = nullptr,
               bool withTrail = true, bool withAudio = true, float targetScale = 1.0f, bool useUnscaledTime = false);
     bool isAnimating() const { return _isAnimating || _isFading; }
+    // Ends a running flight where it is, without its arrival callback, and
+    // hides the icon.
+    void Stop();
     Engine::Behaviour* trail() const { return _trailRenderer; }
     static float GetAnimationTime(const Engine::RectTransform& source, const Engine::RectTransform& destination,
                                   float speed);

@@ -12,6 +12,7 @@
 #include "ui/core/ColorAsset.h"
 #include "ui/core/HorizontalLayout.h"
 #include "ui/core/MilestoneIngameFeedbackReferences.h"
+#include "ui/core/MilestonePickupIngameFeedbackTransition.h"
 #include "ui/core/MovingIcon.h"
 #include "ui/core/SetGraphicColor.h"
 #include "ui/run/MilestoneFeedbackAnimator.h"
@@ -56,6 +57,12 @@ void IngamePayoutFeedback::Showing() {
             if (Core::HorizontalLayout* alive = layout.get()) alive->Align();
         });
     }
+}
+
+void IngamePayoutFeedback::Hiding() {
+    Core::InGameFeedbackOf<IngamePayoutFeedbackPayload>::Hiding();
+    if (auto* milestone = dynamic_cast<Core::MilestonePickupIngameFeedbackTransition*>(transition()))
+        milestone->CancelAnimation();
 }
 
 void IngamePayoutFeedback::OnCloned(const Engine::CloneMap& map) {

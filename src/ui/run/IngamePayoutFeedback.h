@@ -17,6 +17,10 @@
 // and the two flying icons), so the milestone animation pays exactly what
 // this entry carries.
 //
+// A hidden feedback cancels its banner's animation: a popup closed over a
+// playing banner ends its turn at once, and the banner collapses instead of
+// staying frozen where the popup paused it.
+//
 // Money: the payout step is the action the producer credited to the run's
 // ledger; an entry dropped from the queue (a popup closed, the run over)
 // is never shown, and the run's settling pays it instead, once.
@@ -89,6 +93,9 @@ public:
 protected:
     Core::BaseTransition* transition() override;
     void Showing() override;
+    // A banner hidden mid-animation (its turn ended by a popup's close)
+    // stops playing and collapses; its reward is left to the run.
+    void Hiding() override;
 };
 
 } // namespace Vellgate::UI::Run

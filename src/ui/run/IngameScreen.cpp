@@ -39,7 +39,8 @@ IngameScreen::IngameScreen(const IngameScreen& other)
       _coinsCollectedLabel(other._coinsCollectedLabel), _tutorialLabel(other._tutorialLabel),
       _coinBagUI(other._coinBagUI), _vaultDisplay(other._vaultDisplay), _nextScoreGoalUI(other._nextScoreGoalUI),
       _counterLayout(other._counterLayout), _currencyTargetRect(other._currencyTargetRect),
-      _hammerCounter(other._hammerCounter), _tokenCounter(other._tokenCounter) {}
+      _hammerCounter(other._hammerCounter), _tokenCounter(other._tokenCounter),
+      _ingamePowerupPayload(other._ingamePowerupPayload), _delayForPowerupCellIfNew(other._delayForPowerupCellIfNew) {}
 
 // A screen destroyed while shown leaves no provider behind; the manager is
 // asked for afresh, as it may have gone first at shutdown.
@@ -71,6 +72,7 @@ void IngameScreen::Loaded() {
             if (_playCoinsFlash) _playCoinsFlash();
         });
     if (_nextScoreGoalUI) _nextScoreGoalUI->Loaded(strings());
+    _powerupUi = std::make_unique<IngamePowerupUI>(_ingamePowerupPayload, this);
     ShowDebugChunkCanvas(false);
 }
 
@@ -79,6 +81,7 @@ void IngameScreen::Hiding() {
     _unfocused.Unsubscribe();
     _runCompleted.Unsubscribe();
     if (_nextScoreGoalUI) _nextScoreGoalUI->Hiding();
+    if (_powerupUi) _powerupUi->UnhookEvents();
     if (_registeredWith) _registeredWith->RemoveFeedbackAnimatorProvider(this);
     _registeredWith = nullptr;
 }
@@ -100,6 +103,15 @@ void IngameScreen::Showing() {
     _shown = {-1, -1, -1};
     Refresh();
     if (_vaultDisplay) _vaultDisplay->Init();
+    if (_powerupUi) {
+        _powerupUi->Refresh();
+        _powerupUi->HookEvents(
+            [this](Interactables::Powerup& powerup, IngamePowerupUI::Origin origin) {
+                InGameNotificationUI* banner = inGameNotificationUI();
+                return banner && banner->OnPowerUpPickedUp(powerup, InGameNotificationUI::RunPickupCounts(), origin);
+            },
+            _delayForPowerupCellIfNew);
+    }
     if (_nextScoreGoalUI) _nextScoreGoalUI->Showing(_nextGoalScore, _isTutorialRun && _isTutorialRun());
     if (Level::IMilestoneManager* manager = MilestoneManagers() ? MilestoneManagers()() : nullptr) {
         if (_registeredWith && _registeredWith != manager) _registeredWith->RemoveFeedbackAnimatorProvider(this);
@@ -197,6 +209,7 @@ void IngameScreen::OnCloned(const Engine::CloneMap& map) {
     _currencyTargetRect = map.Map(_currencyTargetRect);
     _hammerCounter = map.Map(_hammerCounter);
     _tokenCounter = map.Map(_tokenCounter);
+    _ingamePowerupPayload.Map(map);
 }
 
 void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
@@ -212,7 +225,9 @@ void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
         .Field("_counterLayout", &IngameScreen::_counterLayout)
         .Field("_currencyTargetRect", &IngameScreen::_currencyTargetRect)
         .Field("_hammerCounter", &IngameScreen::_hammerCounter)
-        .Field("_tokenCounter", &IngameScreen::_tokenCounter);
+        .Field("_tokenCounter", &IngameScreen::_tokenCounter)
+        .Field("_ingamePowerupPayload", &IngameScreen::_ingamePowerupPayload)
+        .Field("_delayForPowerupCellIfNew", &IngameScreen::_delayForPowerupCellIfNew);
 }
 
 } // namespace Vellgate::UI::Run

@@ -17,6 +17,7 @@
 
 #include "engine/base/Subscription.h"
 #include "ui/run/IMilestoneFeedbackAnimatorProvider.h"
+#include "ui/run/IngamePowerupUI.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/NextScoreGoalUI.h"
 
@@ -79,6 +80,10 @@ public:
     // whoever shows the HUD.
     HammerCounter* _hammerCounter = nullptr;
     TokenCounter* _tokenCounter = nullptr;
+    // The powerup column; a powerup the banner announces first joins it
+    // _delayForPowerupCellIfNew seconds of real time later.
+    IngamePowerupUI::Payload _ingamePowerupPayload;
+    float _delayForPowerupCellIfNew = 1.0f;
 
     static void SetMilestoneManagerProvider(MilestoneManagerProvider provider);
     static void ResetForTests();
@@ -88,6 +93,7 @@ public:
     // The coin counter's pulse (the counters' widget, when it exists).
     void SetCoinsFlash(std::function<void()> playCoinsFlash) { _playCoinsFlash = std::move(playCoinsFlash); }
     IMilestoneFeedbackAnimator* milestoneFeedbackAnimator() override;
+    IngamePowerupUI* powerupUi() const { return _powerupUi.get(); }
 
     // The values the HUD shows from now on (read each frame it is shown).
     void BindRunValues(Value score, Value distance, Value coins);
@@ -122,6 +128,7 @@ private:
     float _tutorialDuration = 0.0f;
     float _tutorialElapsed = 0.0f;
     std::unique_ptr<MilestoneFeedbackAnimator> _milestoneFeedbackAnimator;
+    std::unique_ptr<IngamePowerupUI> _powerupUi;
     std::function<void()> _playCoinsFlash;
     NextScoreGoalUI::ScoreSource _nextGoalScore;
     std::function<bool()> _isTutorialRun;

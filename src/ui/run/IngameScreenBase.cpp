@@ -38,8 +38,9 @@ Engine::Routine CheckStillDead(std::shared_ptr<IIngameRunHost> host,
 } // namespace
 
 IngameScreenBase::IngameScreenBase(const IngameScreenBase& other)
-    : Core::Screen(other), IIngameScreen(other), _pauseButton(other._pauseButton),
-      _debugChunkCanvas(other._debugChunkCanvas), _debugChunkLabel(other._debugChunkLabel) {}
+    : Core::Screen(other), IIngameScreen(other), _inGameNotificationUI(other._inGameNotificationUI),
+      _pauseButton(other._pauseButton), _debugChunkCanvas(other._debugChunkCanvas),
+      _debugChunkLabel(other._debugChunkLabel) {}
 
 void IngameScreenBase::InitializeType(Engine::Provider<IIngameRunHost> host) { HostProvider() = std::move(host); }
 
@@ -52,6 +53,17 @@ void IngameScreenBase::Loaded() {
     if (_pauseButton)
         if (auto* button = _pauseButton->GetComponent<Engine::Button>())
             _pausePressed = button->onClick().Subscribe([this] { PauseButtonPressed(); });
+    if (_inGameNotificationUI) _inGameNotificationUI->Setup(&strings());
+}
+
+void IngameScreenBase::Showing() {
+    Core::Screen::Showing();
+    if (_inGameNotificationUI) _inGameNotificationUI->Showing(InGameNotificationUI::IsTutorialRun());
+}
+
+void IngameScreenBase::Hiding() {
+    Core::Screen::Hiding();
+    if (_inGameNotificationUI) _inGameNotificationUI->Hiding();
 }
 
 void IngameScreenBase::BackButtonPressed() {
@@ -138,6 +150,7 @@ void IngameScreenBase::ShowDebugChunkCanvas(bool show) {
 
 void IngameScreenBase::OnCloned(const Engine::CloneMap& map) {
     Core::Screen::OnCloned(map);
+    _inGameNotificationUI = map.Map(_inGameNotificationUI);
     _pauseButton = map.Map(_pauseButton);
     _debugChunkCanvas = map.Map(_debugChunkCanvas);
     _debugChunkLabel = map.Map(_debugChunkLabel);
@@ -146,6 +159,7 @@ void IngameScreenBase::OnCloned(const Engine::CloneMap& map) {
 void IngameScreenBase::Reflect(Engine::TypeBuilder<IngameScreenBase>& t) {
     t.Name("IngameScreenBase")
         .Base<Core::Screen>()
+        .Field("_inGameNotificationUI", &IngameScreenBase::_inGameNotificationUI)
         .Field("_pauseButton", &IngameScreenBase::_pauseButton)
         .Field("_debugChunkCanvas", &IngameScreenBase::_debugChunkCanvas)
         .Field("_debugChunkLabel", &IngameScreenBase::_debugChunkLabel)

@@ -45,6 +45,7 @@ public:
     // A copy (an instantiated template) takes the designer data only.
     IngameScreenBase(const IngameScreenBase& other);
 
+    InGameNotificationUI* _inGameNotificationUI = nullptr;
     Engine::SceneObject* _pauseButton = nullptr;
     Engine::Canvas* _debugChunkCanvas = nullptr;
     Engine::Label* _debugChunkLabel = nullptr;
@@ -52,7 +53,7 @@ public:
     static void InitializeType(Engine::Provider<IIngameRunHost> host);
     static void ResetForTests();
 
-    InGameNotificationUI* inGameNotificationUI() override { return &_inGameNotificationUI; }
+    InGameNotificationUI* inGameNotificationUI() override { return _inGameNotificationUI; }
     void SetLevelChunkDebugLabel(Level::LevelChunk* oldChunk, Level::LevelChunk* newChunk) override;
     void PauseRun(std::function<void()> pauseShowedCallback) override;
     void SetButtonsActive(bool state) override;
@@ -76,8 +77,12 @@ protected:
     void GainedFocus() override;
     static std::shared_ptr<IIngameRunHost> host();
 
+    // The notification banner follows the screen: armed with the tutorial
+    // flag at each showing, emptied when it hides.
+    void Showing() override;
+    void Hiding() override;
+
 private:
-    InGameNotificationUI _inGameNotificationUI;
     Engine::Subscription _pausePressed;
     bool _buttonsActive = false;
 };

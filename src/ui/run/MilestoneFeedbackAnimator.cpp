@@ -93,6 +93,9 @@ void MilestoneFeedbackAnimator::Start(Core::MilestoneIngameFeedbackReferences& r
     // A reward still on its way is paid before the next one plays.
     Stop();
     _pendingPayout = references.onPayoutLoot();
+    _playing = Engine::Handle<Core::MilestoneIngameFeedbackReferences>(&references);
+    _playingVault = Classify(references.milestoneLootType()).kind == Kind::Vault;
+    _vaultHideDelay = settings.vaultDisplayHideDelay();
     const Timings timings{settings.slideUpDuration(),       settings.expandDuration(),
                           settings.collapseDuration(),      settings.expandAndCollapseOutDuration(),
                           settings.vaultDisplayHideDelay(), settings.movingIconSpeed()};
@@ -104,6 +107,23 @@ void MilestoneFeedbackAnimator::Stop() {
     if (_routine) Vellgate::Core::App::RoutineUtil::StopRoutine(_routine);
     _routine = {};
     PayOnce();
+}
+
+void MilestoneFeedbackAnimator::Cancel(const Core::MilestoneIngameFeedbackReferences& references) {
+    if (!_routine || _playing.get() != &references) return;
+    Vellgate::Core::App::RoutineUtil::StopRoutine(_routine);
+    _routine = {};
+    _animationPaused = false;
+    _pendingPayout = nullptr;
+    for (const bool coins : {true, false})
+        if (Core::MovingIcon* icon = references.GetMovingIcon(coins); icon && icon->isAnimating()) icon->Stop();
+    SetActive(references.scaleGroup, false);
+    if (references.scaleGroup) references.scaleGroup->setLocalScale(Engine::Vector3(1.0f));
+    if (references.canvasGroup) references.canvasGroup->setAlpha(0.0f);
+    if (_playingVault) {
+        Vellgate::Core::App::RoutineUtil::StopRoutine(_hideRoutine);
+        _hideRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(HideVaultDisplayAfter(_vaultHideDelay));
+    }
 }
 
 void MilestoneFeedbackAnimator::PayOnce() {

@@ -10,7 +10,9 @@
 //
 // The reward is paid exactly once for every animation started: when the
 // collapse begins, or at the end when the collapse has no length, or by
-// Stop when the animation had not got there. The payout is the banner's
+// Stop when the animation had not got there; Cancel (its banner hidden by
+// the UI system, as when a popup's close drops the feedback queue) pays
+// nothing and leaves the reward to the run's settling. The payout is the banner's
 // credited ledger action (see MilestoneIngameFeedbackReferences), so a run
 // that settles first pays it there and the later call does nothing. After a
 // vault the display hides vaultDisplayHideDelay seconds of real time after
@@ -75,6 +77,10 @@ public:
     void Stop() override;
     void Pause() override { _animationPaused = true; }
     void Resume() override { _animationPaused = false; }
+    // Ends the animation playing this banner at once: the banner collapsed
+    // and hidden, a flying icon stopped, a shown vault display hidden after
+    // its delay, and nothing paid.
+    void Cancel(const Core::MilestoneIngameFeedbackReferences& references) override;
 
     void ShowVaultDisplay(Hideout::Upgrades::VaultType type);
     void HideVaultDisplay();
@@ -109,6 +115,10 @@ private:
     bool _animationPaused = false;
     // The running animation's payout, until it has run.
     std::function<void()> _pendingPayout;
+    // The banner the running animation plays.
+    Engine::Handle<Core::MilestoneIngameFeedbackReferences> _playing;
+    float _vaultHideDelay = 0.0f;
+    bool _playingVault = false;
 };
 
 } // namespace Vellgate::UI::Run

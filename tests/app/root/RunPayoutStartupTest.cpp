@@ -39,12 +39,14 @@
 #include "run/level/ILevel.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
+#include "ui/core/MilestoneIngameFeedbackReferences.h"
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngamePayoutFeedback.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
+#include "ui/run/MilestoneFeedbackAnimator.h"
 #include "ui/run/PausePopup.h"
 
 #include <gtest/gtest.h>
@@ -406,6 +408,63 @@ TEST(RunPayoutStartup, HudCreditedRewardsArePaidOnceAtGameOver) {
         EXPECT_EQ(run.Gained(coins), 50 + run.Track(coins)) << "in the wallet once";
         EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
     }
+}
+
+// A popup opened over a playing banner pauses it; its close ends the
+// banner's turn, and the banner collapses instead of staying frozen where
+// the popup caught it. Its reward is left to the run's settling (paid once
+// at game over) and the next reward's banner plays and pays as usual.
+TEST(RunPayoutStartup, ABannerCutByAPopupsCloseCollapsesAndTheNextOnePlays) {
+    ScriptedRun run("banner-cut");
+    run.Start(true);
+    if (HasFatalFailure()) return;
+    Run::IRunData* data = run.controller->runData();
+    ASSERT_NE(data, nullptr);
+    Economy::CurrencyParameters* coins = run.currencies->coinParameters();
+    auto& feedback = run.Ui().ingameFeedbacks().payoutFeedbackTemplate();
+    auto hud = Service::Get<UI::Run::IngameScreen>();
+    auto* animator = dynamic_cast<UI::Run::MilestoneFeedbackAnimator*>(hud->milestoneFeedbackAnimator());
+    ASSERT_NE(animator, nullptr);
+    int paid[2] = {0, 0};
+    const auto enqueue = [&](int i) {
+        UI::Run::IngamePayoutFeedback::IngamePayoutFeedbackPayload reward;
+        reward.feedbackHeadlineID = "MilestoneIngameFeedbackTitle";
+        reward.feedbackText = "25";
+        reward.onPayoutLoot = data->payoutLedger().Credit([data, coins, &paid, i] {
+            ++paid[i];
+            data->AddCurrency(*coins, 25);
+        });
+        feedback.Enqueue(std::move(reward));
+    };
+    enqueue(0);
+    auto* banner = feedback.sceneObject()->GetComponent<UI::Core::MilestoneIngameFeedbackReferences>();
+    ASSERT_TRUE(banner && banner->scaleGroup);
+    ASSERT_TRUE(
+        run.StepUntil([&] { return animator->isAnimating() && banner->scaleGroup->sceneObject()->activeSelf(); }, 30))
+        << "the banner plays";
+    run.game.Step(3);
+
+    UI::Core::PopupResources popups;
+    Engine::SceneObject* templateObject = Engine::RectTransform::Create("OverTheBanner");
+    templateObject->AddComponent<Engine::CanvasGroup>();
+    popups.SetTemplate("shopPopup", templateObject->AddComponent<OverTheBannerPopup>());
+    popups.Get<OverTheBannerPopup>("shopPopup").Show();
+    run.game.Step(30);
+    EXPECT_TRUE(animator->isPaused()) << "the popup holds the banner";
+    run.Ui().CloseCurrentPopup();
+    run.game.Step();
+    EXPECT_FALSE(animator->isAnimating()) << "the cut banner stops playing";
+    EXPECT_FALSE(animator->isPaused());
+    EXPECT_FALSE(banner->scaleGroup->sceneObject()->activeSelf()) << "collapsed, not frozen on screen";
+    EXPECT_EQ(paid[0], 0) << "left to the run's settling";
+
+    enqueue(1);
+    ASSERT_TRUE(run.StepUntil([&paid] { return paid[1] == 1; }, 600)) << "the next banner plays and pays";
+    EXPECT_EQ(paid[0], 0);
+    run.controller->EndRun();
+    ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+    EXPECT_EQ(paid[0], 1) << "the cut banner's reward, paid at settlement";
+    EXPECT_EQ(paid[1], 1);
 }
 
 // A milestone reward credited, its banner not yet landed, and the process

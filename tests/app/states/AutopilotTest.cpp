@@ -134,11 +134,11 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1772 milestones=0 "
                          "hardest=Easy end=tutorial",
-                         "run: seed=3 distance=1339 score=469 coins=480 chunks=77 peakLiveChunks=12 frames=15163 "
-                         "milestones=2 hardest=Hard end=died:StraightLowHigh",
+                         "run: seed=3 distance=1566 score=549 coins=1260 chunks=94 peakLiveChunks=11 frames=17057 "
+                         "milestones=2 hardest=Hard end=died:Moving",
                      }))
         << printed;
-    EXPECT_EQ(pilot->digest(), "80eea99d62a5f62e");
+    EXPECT_EQ(pilot->digest(), "863c877e913d2a95");
 }
 
 } // namespace

@@ -135,7 +135,7 @@ private:
 };
 
 TEST(HeadlessContentTest, MinutesOfGeneratedContentEndRunsOnlyByCollisions) {
-    Engine::Random::ResetShared(5);
+    Engine::Random::ResetShared(6);
     PilotedGame game("headless-content");
     ASSERT_TRUE(game.Start());
     constexpr int Minutes = 5;

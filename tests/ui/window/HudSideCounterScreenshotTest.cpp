@@ -10,6 +10,7 @@
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderContentTypes.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "level/LevelTypes.h"
 #include "ui/UITypes.h"
 #include "ui/core/HorizontalLayout.h"
 #include "ui/core/MilestoneIngameFeedbackReferences.h"
@@ -55,6 +57,8 @@ TEST(HudSideCounterScreenshotTest, TheHammerCounterSlidInAndTheMilestoneBannerMi
         TweenManager tweens(&runtime.loop());
         RenderPipeline pipeline(runtime.loop(), &window->backend());
         AssetDatabase database(TestSupport::ContentRoot());
+        RenderContentTypes::Register(database.registry(), database.components());
+        Vellgate::Level::RegisterLevelTypes(database.registry());
         Vellgate::UI::RegisterUITypes(database.registry());
         Vellgate::UI::RegisterUIComponents(database.components());
         const std::shared_ptr<Font> font = Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf"));
