@@ -10,6 +10,7 @@
 #include "engine/loop/ReplayClock.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/RenderContentTypes.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Runtime.h"
@@ -57,6 +58,8 @@ TEST(HudSideCounterScreenshotTest, TheHammerCounterSlidInAndTheMilestoneBannerMi
         AssetDatabase database(TestSupport::ContentRoot());
         Vellgate::UI::RegisterUITypes(database.registry());
         Vellgate::UI::RegisterUIComponents(database.components());
+        // The HUD's micro-mission bar draws with a content material.
+        Engine::RenderContentTypes::Register(database.registry(), database.components());
         const std::shared_ptr<Font> font = Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf"));
 
         SceneObject* canvas = RectTransform::Create("Canvas");
