@@ -21,6 +21,7 @@
 #include "engine/base/Event.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
+#include "ui/core/IUISound.h"
 #include "ui/core/SafeAreaUtility.h"
 #include "ui/run/MicroMissionState.h"
 
@@ -40,7 +41,6 @@ class TypeBuilder;
 } // namespace Engine
 
 namespace Vellgate::UI::Core {
-class IUISound;
 class MovingIcon;
 class UISlider;
 } // namespace Vellgate::UI::Core
