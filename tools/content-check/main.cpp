@@ -30,6 +30,7 @@
 #include "localization/LocalizationChecks.h"
 #include "localization/TextKeyUses.h"
 #include "onboarding/OnboardingKeyCheck.h"
+#include "ui/run/DevelopmentEntryPointsCheck.h"
 
 #include <cstdio>
 #include <exception>
@@ -103,6 +104,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Onboarding::OnboardingKeyCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::UI::Run::DevelopmentEntryPointsCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {
