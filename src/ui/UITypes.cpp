@@ -160,6 +160,7 @@
 #include "ui/run/IngameScoreBonusEffectStatus.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
+#include "ui/run/MicroMissionUIElement.h"
 #include "ui/run/NextScoreGoalUI.h"
 #include "ui/run/PausePopup.h"
 #include "ui/run/PausePopupMicroMission.h"
@@ -267,6 +268,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::IngameScreenBase>();
     registry.Register<Run::PausePopup>();
     registry.Register<Run::PausePopupInternal::MicroMission>();
+    registry.Register<Run::MicroMissionUIElement>();
     registry.Register<Run::IngameScreen>();
     registry.Register<Run::GameOverScreen>();
     registry.Register<Run::ChallengeGameOverScreen>();
@@ -481,6 +483,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Run::LeavePopup>();
     components.Register<Run::PausePopup>();
     components.Register<Run::PausePopupInternal::MicroMission>();
+    components.Register<Run::MicroMissionUIElement>();
     components.Register<Vellgate::UI::Run::IngameScreen>();
     components.Register<Vellgate::UI::Run::GameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();

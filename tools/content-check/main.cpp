@@ -31,6 +31,7 @@
 #include "localization/TextKeyUses.h"
 #include "onboarding/OnboardingKeyCheck.h"
 #include "ui/presentation/assignees/CrewModelTemplateCheck.h"
+#include "ui/run/DevelopmentEntryPointsCheck.h"
 
 #include <cstdio>
 #include <exception>
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::UI::Presentation::CrewModelTemplateCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::UI::Run::DevelopmentEntryPointsCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

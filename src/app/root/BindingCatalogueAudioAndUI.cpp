@@ -85,6 +85,7 @@
 #include "ui/run/IRevivalPopupHost.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
+#include "ui/run/MicroMissionUIElement.h"
 #include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
 
@@ -248,6 +249,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          };
          UI::Core::SafeAreaUtility::InitializeType(insets, Device::SafeAreaHelper::onSafeAreaChanged());
          UI::Core::TalentPointSlideInTransition::InitializeType(insets);
+         UI::Run::MicroMissionUIElement::InitializeType(insets, Device::SafeAreaHelper::onSafeAreaChanged());
          return Unowned(helper);
      }).ResolvesOwnType();
     // 109. factory -> IBriefPoster: the UI root's briefPoster (alive with

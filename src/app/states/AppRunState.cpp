@@ -180,29 +180,12 @@ void AppRunState::OnUpdate() {
 }
 
 void AppRunState::ShowHud() {
-    // The values are read from whichever run is current when the HUD asks.
+    // The values are read from whichever run is current when the HUD asks;
+    // the HUD follows the run's own numbers through the in-run host.
     auto data = [this]() -> const Run::IRunData* { return _currentRun ? _currentRun->runData() : nullptr; };
-    // The coins are a sum over the run's currencies, read twice a second so
-    // that no frame builds the list; the summary reads them afresh.
-    _hudCoinRead = std::make_shared<HudCoinRead>();
-    auto coinRead = _hudCoinRead;
     GameMode* mode = currentMode();
     auto* screen = mode ? dynamic_cast<UI::Run::IngameScreen*>(mode->ingameScreen()) : nullptr;
     if (!screen) return;
-    screen->BindRunValues([data] { return data() ? data()->score().value() : 0; },
-                          [data] { return data() ? data()->totalDistance().value() : 0; },
-                          [data, coinRead] {
-                              const int frame = Engine::Time::frameCount();
-                              if (frame - coinRead->frame >= HudCoinReadFrames) {
-                                  coinRead->frame = frame;
-                                  coinRead->coins = 0;
-                                  if (const Run::IRunData* d = data())
-                                      for (const auto& [currency, amount] : d->currencyAmount())
-                                          if (dynamic_cast<const Economy::CoinParameters*>(currency))
-                                              coinRead->coins += amount;
-                              }
-                              return coinRead->coins;
-                          });
     // The next-goal widget follows the current run's score; not in the
     // tutorial run.
     screen->BindNextGoalScore({[data] { return data() ? data()->score().value() : 0; },
@@ -427,7 +410,6 @@ void AppRunState::OnLeave(AppState* newState) {
         _runEnded.Publish(*_currentRun);
         _currentRun->runData()->SettlePendingPayouts();
     }
-    _hudCoinRead.reset();
     DestroyCurrentRunAndLevel();
 }
 

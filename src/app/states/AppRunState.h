@@ -94,8 +94,6 @@ public:
     void Init() override;
     void OnEnter(AppState* oldState) override;
     void OnLeave(AppState* newState) override;
-    // Frames between two reads of the run's coins for the HUD.
-    static constexpr int HudCoinReadFrames = 30;
 
     // Escape pauses a run in its normal state and resumes a paused one,
     // through the game controller, as the in-run screen's pause button
@@ -160,12 +158,6 @@ private:
     // Entered from the menu, the run waits for the navigation bar to slide out.
     bool _waitingToStart = false;
 
-    // The HUD's last read of the run's coins.
-    struct HudCoinRead {
-        int frame = -1000;
-        int coins = 0;
-    };
-    std::shared_ptr<HudCoinRead> _hudCoinRead;
     StateMachine<Run::InRunState> _ingameMachine;
     std::unique_ptr<Run::InRunStateIdle> _idleState;
     std::unique_ptr<Run::InRunStateIntro> _introState;

@@ -2,6 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/text/Label.h"
 
 namespace Vellgate::UI::Core {
@@ -27,6 +28,12 @@ void SynchronizedLabels::setText(std::string value) {
     _text = std::move(value);
     for (Engine::Label* label : _texts)
         if (label) label->setText(_text);
+}
+
+void SynchronizedLabels::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    for (Engine::Label*& label : _texts)
+        label = map.Map(label);
 }
 
 void SynchronizedLabels::Reflect(Engine::TypeBuilder<SynchronizedLabels>& t) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Engine {
+class CloneMap;
 class Label;
 template <class T>
 class TypeBuilder;
@@ -25,6 +26,9 @@ public:
 
     const std::string& text() const { return _text; }
     void setText(std::string value);
+
+    // A copy (an instantiated template) keeps its own labels.
+    void OnCloned(const Engine::CloneMap& map) override;
 
     static void Reflect(Engine::TypeBuilder<SynchronizedLabels>& t);
 

@@ -2,24 +2,38 @@
 
 #include "core/app/ApplicationState.h"
 #include "engine/base/Errors.h"
+#include "engine/base/TextFormat.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "level/IMilestoneManager.h"
+#include "localization/IStrings.h"
+#include "localization/StringID.h"
+#include "ui/core/BaseLayout.h"
+#include "ui/core/ColorAsset.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/MovingIcon.h"
+#include "ui/core/SynchronizedLabels.h"
 #include "ui/core/VerticalLayout.h"
+#include "ui/menu/StatusBarManager.h"
 #include "ui/run/CoinBagUI.h"
 #include "ui/run/HammerCounter.h"
 #include "ui/run/IIngameRunHost.h"
+#include "ui/run/MicroMissionUI.h"
+#include "ui/run/MicroMissionUIElement.h"
 #include "ui/run/MilestoneFeedbackAnimator.h"
 #include "ui/run/RunFigureTexts.h"
 #include "ui/run/TokenCounter.h"
 #include "ui/run/VaultDisplay.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vellgate::UI::Run {
 
@@ -30,12 +44,23 @@ IngameScreen::MilestoneManagerProvider& MilestoneManagers() {
     return provider;
 }
 
+// Writes a count's text; re-aligns the layout around it when the text's
+// length changed.
+void ShowCount(Engine::Label* label, Core::BaseLayout* layout, std::size_t& length, std::string text) {
+    if (!label) return;
+    const std::size_t newLength = text.size();
+    label->setText(std::move(text));
+    if (newLength != length && layout) layout->Align();
+    length = newLength;
+}
+
 } // namespace
 
 IngameScreen::IngameScreen() = default;
 
 IngameScreen::IngameScreen(const IngameScreen& other)
-    : IngameScreenBase(other), _scoreLabel(other._scoreLabel), _distanceLabel(other._distanceLabel),
+    : IngameScreenBase(other), IMilestoneFeedbackAnimatorProvider(other), IngameScreenDesign(other),
+      _scoreLabel(other._scoreLabel), _distanceLabel(other._distanceLabel),
       _coinsCollectedLabel(other._coinsCollectedLabel), _tutorialLabel(other._tutorialLabel),
       _coinBagUI(other._coinBagUI), _vaultDisplay(other._vaultDisplay), _nextScoreGoalUI(other._nextScoreGoalUI),
       _counterLayout(other._counterLayout), _currencyTargetRect(other._currencyTargetRect),
@@ -67,42 +92,43 @@ IMilestoneFeedbackAnimator* IngameScreen::milestoneFeedbackAnimator() { return _
 
 void IngameScreen::Loaded() {
     IngameScreenBase::Loaded();
+    if (_multiplierLabel) _originalMultiplierColor = _multiplierLabel->color();
     _milestoneFeedbackAnimator =
         std::make_unique<MilestoneFeedbackAnimator>(_vaultDisplay, _counterLayout, _currencyTargetRect, [this] {
             if (_playCoinsFlash) _playCoinsFlash();
         });
+    if (_addScoreTemplate) _addScoreTemplate->sceneObject()->SetActive(false);
     if (_nextScoreGoalUI) _nextScoreGoalUI->Loaded(strings());
     _powerupUi = std::make_unique<IngamePowerupUI>(_ingamePowerupPayload, this);
     ShowDebugChunkCanvas(false);
 }
 
-void IngameScreen::Hiding() {
-    IngameScreenBase::Hiding();
-    _unfocused.Unsubscribe();
-    _runCompleted.Unsubscribe();
-    if (_nextScoreGoalUI) _nextScoreGoalUI->Hiding();
-    if (_powerupUi) _powerupUi->UnhookEvents();
-    if (_registeredWith) _registeredWith->RemoveFeedbackAnimatorProvider(this);
-    _registeredWith = nullptr;
-}
-
-void IngameScreen::BindRunValues(Value score, Value distance, Value coins) {
-    _values = {std::move(score), std::move(distance), std::move(coins)};
-    _shown = {-1, -1, -1};
-    if (sceneObject() && sceneObject()->activeInHierarchy()) Refresh();
-}
-
 void IngameScreen::Showing() {
-    _unfocused = Vellgate::Core::App::ApplicationState::unfocused().Subscribe([this] { ApplicationLostFocus(); });
-    // The getaway finish takes the HUD away; the game-over screen follows.
-    if (auto runHost = host()) _runCompleted = runHost->SubscribeRunCompleted([this] { system().HideCurrentScreen(); });
-    SetButtonsActive(true);
-    IngameScreenBase::Showing();
     if (_tutorialLabel) _tutorialLabel->sceneObject()->SetActive(false);
     _tutorialDuration = 0.0f;
-    _shown = {-1, -1, -1};
-    Refresh();
-    if (_vaultDisplay) _vaultDisplay->Init();
+    auto runHost = host();
+    _runSubscriptions.clear();
+    if (runHost) {
+        _runSubscriptions.push_back(runHost->SubscribeCoins([this](int coins) { RefreshCollectedCoins(coins); }));
+        _runSubscriptions.push_back(runHost->SubscribeScore([this](int score) { RefreshScore(score); }));
+        _runSubscriptions.push_back(runHost->SubscribeDistance([this](int meters) { RefreshDistance(meters); }));
+        _runSubscriptions.push_back(runHost->SubscribeBaseScoreMultiplier([this](float) { RefreshMultiplier(); }));
+        ScoreBoostEvents boosts;
+        boosts.stateChanged = [this](ScoreBoostKind kind, BoostState newState, BoostState oldState) {
+            OnScoreBoostOrSpeedSuitPowerupStateChanged(kind, newState, oldState);
+        };
+        boosts.scoreBoostRestarted = [this] { OnScoreBoost(); };
+        boosts.speedSuitScoreBoostIncreased = [this] { OnSpeedSuitScoreBoostIncreased(); };
+        for (Engine::Subscription& subscription : runHost->SubscribeScoreBoosts(std::move(boosts)))
+            _runSubscriptions.push_back(std::move(subscription));
+    }
+    _unfocused = Vellgate::Core::App::ApplicationState::unfocused().Subscribe([this] { ApplicationLostFocus(); });
+    if (runHost) {
+        _runSubscriptions.push_back(
+            runHost->SubscribeKeycard([this](bool available) { OnKeycardAvailabilityChanged(available, false); }));
+        OnKeycardAvailabilityChanged(runHost->hasKeycard(), true);
+    }
+    if (_scoreMultiplierRoot) _scoreMultiplierRoot->setLocalScale(Engine::Vector3(1.0f));
     if (_powerupUi) {
         _powerupUi->Refresh();
         _powerupUi->HookEvents(
@@ -112,12 +138,47 @@ void IngameScreen::Showing() {
             },
             _delayForPowerupCellIfNew);
     }
-    if (_nextScoreGoalUI) _nextScoreGoalUI->Showing(_nextGoalScore, _isTutorialRun && _isTutorialRun());
     if (Level::IMilestoneManager* manager = MilestoneManagers() ? MilestoneManagers()() : nullptr) {
         if (_registeredWith && _registeredWith != manager) _registeredWith->RemoveFeedbackAnimatorProvider(this);
         manager->SetFeedbackAnimatorProvider(this);
         _registeredWith = manager;
     }
+    if (runHost) {
+        _runSubscriptions.push_back(runHost->SubscribeAdditionalScore(
+            [this](int gained, bool bonus) { OnAdditionalScoreGained(gained, bonus); }));
+    }
+    if (_vaultDisplay) _vaultDisplay->Init();
+    // The getaway finish takes the HUD away; the game-over screen follows.
+    if (runHost) _runCompleted = runHost->SubscribeRunCompleted([this] { system().HideCurrentScreen(); });
+    if (runHost) {
+        RefreshCollectedCoins(runHost->coins());
+        RefreshScore(runHost->score());
+        RefreshDistance(runHost->distance());
+    }
+    RefreshMultiplier();
+    _microMissionsUi =
+        std::make_unique<MicroMissionUI>(MicroMissionUI::MissionsPayload{_microMissionsPanel}, runHost, [this] {
+            if (auto held = host()) held->MicroMissionPowerupPickedUp();
+        });
+    _microMissionsUi->HookEvents();
+    statusBarManager().SetStatusBarMode(Menu::StatusBarMode::None, false, false);
+    SetButtonsActive(true);
+    if (_nextScoreGoalUI) _nextScoreGoalUI->Showing(_nextGoalScore, _isTutorialRun && _isTutorialRun());
+    IngameScreenBase::Showing();
+}
+
+void IngameScreen::Hiding() {
+    IngameScreenBase::Hiding();
+    _runSubscriptions.clear();
+    _unfocused.Unsubscribe();
+    _runCompleted.Unsubscribe();
+    if (_registeredWith) _registeredWith->RemoveFeedbackAnimatorProvider(this);
+    _registeredWith = nullptr;
+    if (_microMissionsUi) _microMissionsUi->UnhookEvents();
+    _microMissionsUi.reset();
+    if (_powerupUi) _powerupUi->UnhookEvents();
+    StopScoreBoostAnimation();
+    if (_nextScoreGoalUI) _nextScoreGoalUI->Hiding();
 }
 
 void IngameScreen::ApplicationLostFocus() {
@@ -126,31 +187,74 @@ void IngameScreen::ApplicationLostFocus() {
         if (runHost->inNormalOrPauseState()) runHost->SaveResumeRunData();
 }
 
-void IngameScreen::Refresh() {
-    Engine::Label* labels[3] = {_scoreLabel, _distanceLabel, _coinsCollectedLabel};
-    for (std::size_t i = 0; i < _values.size(); ++i) {
-        if (!_values[i] || !labels[i]) continue;
-        const int value = _values[i]();
-        if (value == _shown[i]) continue;
-        _shown[i] = value;
-        switch (i) {
-        case 0:
-            labels[i]->setText(RunFigureTexts::Score(strings(), value));
-            break;
-        case 1:
-            labels[i]->setText(RunFigureTexts::Distance(value));
-            break;
-        default:
-            labels[i]->setText(RunFigureTexts::Coins(strings(), value));
-            break;
-        }
-    }
+void IngameScreen::RefreshCollectedCoins(int coins) {
+    _shownCoins = coins;
+    ShowCount(_coinsCollectedLabel, _coinsCollectedLayout, _coinsLength, RunFigureTexts::Coins(strings(), coins));
 }
 
-void IngameScreen::LateUpdate() {
-    Refresh();
-    FadeTutorialText(Engine::Time::deltaTime());
+void IngameScreen::RefreshScore(int newScore) {
+    if (newScore == _lastShownScore) return;
+    _lastShownScore = newScore;
+    ShowCount(_scoreLabel, _scoreLayout, _scoreLength, RunFigureTexts::Score(strings(), newScore));
 }
+
+void IngameScreen::RefreshDistance(int distance) {
+    if (!_distanceLabel || distance == _shownDistance) return;
+    _shownDistance = distance;
+    _distanceLabel->setText(RunFigureTexts::Distance(distance));
+}
+
+void IngameScreen::RefreshMultiplier() {
+    auto runHost = host();
+    const float multiplier = runHost ? runHost->baseScoreMultiplier() + runHost->scoreBoost() : 1.0f;
+    const int shown = static_cast<int>(std::trunc(multiplier));
+    if (_multiplierSynchronizedLabels)
+        if (std::optional<std::string> format = strings().Get(Localization::StringID::ScoreMultiplierXFormat))
+            _multiplierSynchronizedLabels->setText(Engine::Format(*format, shown));
+    if (!_multiplierLabel) return;
+    // The bonus effects are asked only when there is a bonus colour to show.
+    const int bonus = runHost && _multiplierBonusColor ? runHost->additiveScoreMultiplierBonus() : 0;
+    _multiplierLabel->setColor(bonus < 1 ? _originalMultiplierColor : _multiplierBonusColor->value());
+}
+
+void IngameScreen::OnKeycardAvailabilityChanged(bool state, bool immediate) {
+    if (!_keycard || state == _keycard->sceneObject()->activeSelf()) return;
+    Engine::TweenManager* tweens = Engine::TweenManager::active();
+    if (tweens) tweens->Kill(_keycard);
+    _keycardTween.reset();
+    Engine::RectTransform* keycard = _keycard;
+    if (state) {
+        keycard->setLocalScale(Engine::Vector3(1.0f));
+        keycard->sceneObject()->SetActive(true);
+        Engine::Vector2 at = keycard->anchoredPosition();
+        if (immediate || !tweens) {
+            keycard->setAnchoredPosition({KeycardShownX, at.y});
+            return;
+        }
+        _keycardTween = tweens->To<float>([keycard] { return keycard->anchoredPosition().x; },
+                                          [keycard](float x) {
+                                              keycard->setAnchoredPosition({x, keycard->anchoredPosition().y});
+                                          },
+                                          KeycardSlideX, KeycardAnimationTime);
+        _keycardTween->SetEase(Engine::Ease::OutBack, 2.0f).SetTarget(keycard);
+        return;
+    }
+    if (immediate || !tweens) {
+        keycard->setLocalScale(Engine::Vector3(0.0f));
+        keycard->sceneObject()->SetActive(false);
+        return;
+    }
+    _keycardTween = tweens->To<float>([keycard] { return keycard->localScale().x; },
+                                      [keycard](float s) { keycard->setLocalScale(Engine::Vector3(s)); }, 0.0f,
+                                      KeycardAnimationTime);
+    _keycardTween->SetTarget(keycard).OnComplete([keycard] { keycard->sceneObject()->SetActive(false); });
+}
+
+void IngameScreen::AlignCounters() {
+    if (_counterLayout) _counterLayout->Align();
+}
+
+void IngameScreen::LateUpdate() { FadeTutorialText(Engine::Time::deltaTime()); }
 
 void IngameScreen::ShowTutorialText(float duration, std::string text) {
     _shownTexts.push_back({duration, text});
@@ -185,15 +289,46 @@ bool IngameScreen::tutorialTextShown() const {
 }
 
 void IngameScreen::ShowTutorialHint(TutorialHint hint, float hintDuration, float arrowRotation, std::string hintText) {
-    (void)arrowRotation;
     switch (hint) {
     case TutorialHint::Text:
         ShowTutorialText(hintDuration, std::move(hintText));
         return;
     case TutorialHint::Arrow:
+        ShowTutorialArrow(hintDuration, arrowRotation);
         return;
     }
     throw Engine::ArgumentOutOfRangeError("hint");
+}
+
+void IngameScreen::ShowTutorialArrow(float duration, float rotation) {
+    if (!_tutorialArrowAnchor) return;
+    Engine::Vector3 angles = _tutorialArrowAnchor->localEulerAngles();
+    angles.z = rotation;
+    _tutorialArrowAnchor->setLocalEulerAngles(angles);
+    _tutorialArrowAnchor->sceneObject()->SetActive(true);
+    if (_tutorialArrowRoutine) StopRoutine(_tutorialArrowRoutine);
+    _tutorialArrowRoutine = StartRoutine(TutorialArrow(duration));
+}
+
+Engine::Routine IngameScreen::TutorialArrow(float duration) {
+    auto* arrow = _tutorialArrow ? Engine::RectTransform::Of(_tutorialArrow->sceneObject()) : nullptr;
+    const auto place = [this, arrow](float y, float alpha) {
+        if (arrow) arrow->setAnchoredPosition({0.0f, y});
+        if (_tutorialArrow) _tutorialArrow->setColor(Engine::Color(1.0f, 1.0f, 1.0f, alpha));
+    };
+    place(ArrowStartHeight, ArrowStartAlpha);
+    for (float elapsed = 0.0f; elapsed < duration;) {
+        const float p = elapsed / duration;
+        const float alpha = p < ArrowFadeInShare
+                                ? ArrowStartAlpha + (1.0f - ArrowStartAlpha) * (p / ArrowFadeInShare)
+                                : ArrowStartAlpha + (1.0f - ArrowStartAlpha) * (1.0f - p / (1.0f - ArrowFadeInShare));
+        place(ArrowStartHeight + p * ArrowMoveDistance, alpha);
+        co_yield nullptr;
+        elapsed += Engine::Time::deltaTime();
+    }
+    if (_tutorialArrowAnchor) _tutorialArrowAnchor->sceneObject()->SetActive(false);
+    if (arrow) arrow->setAnchoredPosition({0.0f, ArrowStartHeight});
+    _tutorialArrowRoutine = {};
 }
 
 void IngameScreen::OnCloned(const Engine::CloneMap& map) {
@@ -210,6 +345,21 @@ void IngameScreen::OnCloned(const Engine::CloneMap& map) {
     _hammerCounter = map.Map(_hammerCounter);
     _tokenCounter = map.Map(_tokenCounter);
     _ingamePowerupPayload.Map(map);
+    _coinsCollectedLayout = map.Map(_coinsCollectedLayout);
+    _scoreLayout = map.Map(_scoreLayout);
+    _multiplierLabel = map.Map(_multiplierLabel);
+    _multiplierSynchronizedLabels = map.Map(_multiplierSynchronizedLabels);
+    _scoreMultiplierRoot = map.Map(_scoreMultiplierRoot);
+    _keycard = map.Map(_keycard);
+    _tutorialArrowAnchor = map.Map(_tutorialArrowAnchor);
+    _tutorialArrow = map.Map(_tutorialArrow);
+    _microMissionsPanel = map.Map(_microMissionsPanel);
+    _scoreMultiplierMovingIcon = map.Map(_scoreMultiplierMovingIcon);
+    _scoreMultiplierIconScaleUpSource = map.Map(_scoreMultiplierIconScaleUpSource);
+    _scoreMultiplierIconSource = map.Map(_scoreMultiplierIconSource);
+    _scoreMultiplierIconDestination = map.Map(_scoreMultiplierIconDestination);
+    _addScoreAnchor = map.Map(_addScoreAnchor);
+    _addScoreTemplate = map.Map(_addScoreTemplate);
 }
 
 void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
@@ -227,7 +377,43 @@ void IngameScreen::Reflect(Engine::TypeBuilder<IngameScreen>& t) {
         .Field("_hammerCounter", &IngameScreen::_hammerCounter)
         .Field("_tokenCounter", &IngameScreen::_tokenCounter)
         .Field("_ingamePowerupPayload", &IngameScreen::_ingamePowerupPayload)
-        .Field("_delayForPowerupCellIfNew", &IngameScreen::_delayForPowerupCellIfNew);
+        .Field("_delayForPowerupCellIfNew", &IngameScreen::_delayForPowerupCellIfNew)
+        .Field("_coinsCollectedLayout", &IngameScreen::_coinsCollectedLayout)
+        .Field("_scoreLayout", &IngameScreen::_scoreLayout)
+        .Field("_multiplierLabel", &IngameScreen::_multiplierLabel)
+        .Field("_multiplierSynchronizedLabels", &IngameScreen::_multiplierSynchronizedLabels)
+        .Field("_scoreMultiplierRoot", &IngameScreen::_scoreMultiplierRoot)
+        .Field("_multiplierBonusColor", &IngameScreen::_multiplierBonusColor)
+        .Field("_keycard", &IngameScreen::_keycard)
+        .Field("_tutorialArrowAnchor", &IngameScreen::_tutorialArrowAnchor)
+        .Field("_tutorialArrow", &IngameScreen::_tutorialArrow)
+        .Field("_microMissionsPanel", &IngameScreen::_microMissionsPanel)
+        .Field("_multiplierAnimationGlowTime", &IngameScreen::_multiplierAnimationGlowTime)
+        .Field("_multiplierAnimationGlowCurve", &IngameScreen::_multiplierAnimationGlowCurve)
+        .Field("_multiplierAnimationScale", &IngameScreen::_multiplierAnimationScale)
+        .Field("_multiplierBaseScale", &IngameScreen::_multiplierBaseScale)
+        .Field("_multiplierAnimationScaleIncrease", &IngameScreen::_multiplierAnimationScaleIncrease)
+        .Field("_multiplierAnimationScaleTime", &IngameScreen::_multiplierAnimationScaleTime)
+        .Field("_multiplierAnimationScaleCurve", &IngameScreen::_multiplierAnimationScaleCurve)
+        .Field("_scoreMultiplierMovingIcon", &IngameScreen::_scoreMultiplierMovingIcon)
+        .Field("_scoreMultiplierIconScaleUpSource", &IngameScreen::_scoreMultiplierIconScaleUpSource)
+        .Field("_scoreMultiplierIconSource", &IngameScreen::_scoreMultiplierIconSource)
+        .Field("_scoreMultiplierIconDestination", &IngameScreen::_scoreMultiplierIconDestination)
+        .Field("_scoreMultiplierIconSpeed", &IngameScreen::_scoreMultiplierIconSpeed)
+        .Field("_scoreMultiplierIconScaleUpSpeed", &IngameScreen::_scoreMultiplierIconScaleUpSpeed)
+        .Field("_addScoreAnchor", &IngameScreen::_addScoreAnchor)
+        .Field("_addScoreTemplate", &IngameScreen::_addScoreTemplate)
+        .Field("_additionalScoreBonusColor", &IngameScreen::_additionalScoreBonusColor)
+        .Field("_addScoreOriginCharacter3DYOffset", &IngameScreen::_addScoreOriginCharacter3DYOffset)
+        .Field("_addScoreOrigin2DRandomOffset", &IngameScreen::_addScoreOrigin2DRandomOffset)
+        .Field("_addScoreScaleIncrease", &IngameScreen::_addScoreScaleIncrease)
+        .Field("_addScoreScaleAnimation", &IngameScreen::_addScoreScaleAnimation)
+        .Field("_addScoreScaleAnimationTime", &IngameScreen::_addScoreScaleAnimationTime)
+        .Field("_addScoreYPosAnimation", &IngameScreen::_addScoreYPosAnimation)
+        .Field("_addScoreYPosAnimationTime", &IngameScreen::_addScoreYPosAnimationTime)
+        .Field("_addScoreXPosAnimation", &IngameScreen::_addScoreXPosAnimation)
+        .Field("_addScoreAlphaAnimation", &IngameScreen::_addScoreAlphaAnimation)
+        .Field("_addScoreAlphaAnimationTime", &IngameScreen::_addScoreAlphaAnimationTime);
 }
 
 } // namespace Vellgate::UI::Run

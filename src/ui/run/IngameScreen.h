@@ -1,27 +1,51 @@
 #pragma once
 // The in-run screen of the normal run (the screen registry's
-// normalRunIngame). Least form of its HUD: the run's score, distance and
-// coins in labels (designer references _scoreLabel, _distanceLabel,
-// _coinsCollectedLabel), "Score" and "CurrencyCoins" before their numbers
-// and the distance through the loaded meter format ("HighscoreLengthFormat"),
-// rewritten only when a value changed; and the tutorial text label
-// (_tutorialLabel), which fades in over a fifth of its time, stays two
-// fifths and fades out over the rest (scaled time). The run's values come
-// from whoever shows the screen (BindRunValues: the run state), since the
-// run lies above the UI; so is the coin bag widget (_coinBagUI). The HUD
-// issue gives it its other widgets.
+// normalRunIngame): the HUD of every normal run. It never polls the run:
+// while it is shown it follows the run host's (IIngameRunHost) score,
+// coins, distance, base multiplier, keycard, the two score-raising
+// powerups, extra score and micro missions through their change events,
+// subscribed in Showing and all removed in Hiding (also when the run's
+// completion or a screen change hides it), so the old run's events change
+// nothing afterwards.
+//
+// - Score and coins: the total after "Score" and "CurrencyCoins" (with
+//   thousands groups, a thin space); the label is left untouched when the
+//   score equals the one shown; the layout around it is re-aligned when
+//   the text's length changed.
+// - Multiplier: "ScoreMultiplierXFormat" filled with the base multiplier
+//   plus the score boost, truncated, on every synchronized label; the
+//   bonus colour while an additive multiplier bonus is active.
+// - Keycard indicator: shown at x 105 at once, or slid to -16.5 over
+//   0.5 s (out-back, overshoot 2); hidden by scaling to 0 (then
+//   inactive). Its active flag is its state, kept from run to run.
+// - Tutorial hints: the text fades in over 20 % of its time, stays 40 %
+//   and fades out over 40 %; the arrow rises 200 from (0, -150), its alpha
+//   rising from 0.3 to 1 over the first 30 % of the time and then falling
+//   from 0.7 to 0.
+// - The multiplier's boost animations and the floating extra-score labels
+//   (IngameScreenAnimations.cpp).
+// - The micro-mission panel (MicroMissionUI, made at each showing).
+// - A lost focus pauses as the base does, then saves the run's resume
+//   record in the normal and pause states (never in the death state).
+//
+// The coin-bag widget, the side counters and the next-goal widget are bound
+// by whoever shows the screen (the run state).
 //
 // Fails: ShowTutorialHint with a hint other than Text or Arrow throws
-// ArgumentOutOfRangeError("hint"). Without bound values the labels keep
-// their text.
+// ArgumentOutOfRangeError("hint").
 
+#include "engine/base/AnimationCurve.h"
+#include "engine/base/Color.h"
+#include "engine/base/Math.h"
+#include "engine/base/Random.h"
 #include "engine/base/Subscription.h"
+#include "engine/routines/RoutineHandle.h"
+#include "ui/run/IIngameRunHost.h"
 #include "ui/run/IMilestoneFeedbackAnimatorProvider.h"
 #include "ui/run/IngamePowerupUI.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/NextScoreGoalUI.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,8 +53,11 @@
 
 namespace Engine {
 class CloneMap;
+class Image;
 class Label;
 class RectTransform;
+class Routine;
+class Tween;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -40,8 +67,12 @@ class IMilestoneManager;
 }
 
 namespace Vellgate::UI::Core {
+class BaseLayout;
+class ColorAsset;
+class MovingIcon;
+class SynchronizedLabels;
 class VerticalLayout;
-}
+} // namespace Vellgate::UI::Core
 
 namespace Vellgate::UI::Run {
 
@@ -49,15 +80,61 @@ class CoinBagUI;
 class HammerCounter;
 class TokenCounter;
 
+class MicroMissionUI;
+class MicroMissionUIElement;
 class MilestoneFeedbackAnimator;
 class VaultDisplay;
-enum class TutorialHint { Text = 0, Arrow = 1 };
+enum class TutorialHint { Arrow = 0, Text = 1 };
 
-class IngameScreen : public IngameScreenBase, public IMilestoneFeedbackAnimatorProvider {
+// The HUD's designer data of its labels, keycard, tutorial arrow, micro
+// missions and animations (defaults as a fresh screen has them).
+struct IngameScreenDesign {
+    Core::BaseLayout* _coinsCollectedLayout = nullptr;
+    Core::BaseLayout* _scoreLayout = nullptr;
+    Engine::Label* _multiplierLabel = nullptr;
+    Core::SynchronizedLabels* _multiplierSynchronizedLabels = nullptr;
+    Engine::RectTransform* _scoreMultiplierRoot = nullptr;
+    Core::ColorAsset* _multiplierBonusColor = nullptr;
+    Engine::RectTransform* _keycard = nullptr;
+    Engine::RectTransform* _tutorialArrowAnchor = nullptr;
+    Engine::Image* _tutorialArrow = nullptr;
+    MicroMissionUIElement* _microMissionsPanel = nullptr;
+
+    // The multiplier's boost animations.
+    float _multiplierAnimationGlowTime = 1.0f;
+    Engine::AnimationCurve _multiplierAnimationGlowCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    float _multiplierAnimationScale = 1.15f;
+    float _multiplierBaseScale = 1.15f;
+    float _multiplierAnimationScaleIncrease = 0.075f;
+    float _multiplierAnimationScaleTime = 0.4f;
+    Engine::AnimationCurve _multiplierAnimationScaleCurve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    Core::MovingIcon* _scoreMultiplierMovingIcon = nullptr;
+    Engine::RectTransform* _scoreMultiplierIconScaleUpSource = nullptr;
+    Engine::RectTransform* _scoreMultiplierIconSource = nullptr;
+    Engine::RectTransform* _scoreMultiplierIconDestination = nullptr;
+    float _scoreMultiplierIconSpeed = 1.0f;
+    float _scoreMultiplierIconScaleUpSpeed = 1.0f;
+
+    // The floating extra-score labels.
+    Engine::RectTransform* _addScoreAnchor = nullptr;
+    Engine::Label* _addScoreTemplate = nullptr;
+    Core::ColorAsset* _additionalScoreBonusColor = nullptr;
+    float _addScoreOriginCharacter3DYOffset = 1.2f;
+    Engine::Vector2 _addScoreOrigin2DRandomOffset{25.0f, 25.0f};
+    float _addScoreScaleIncrease = 0.0f;
+    Engine::AnimationCurve _addScoreScaleAnimation = Engine::AnimationCurve::Constant(0, 1, 0);
+    float _addScoreScaleAnimationTime = 0.7f;
+    Engine::AnimationCurve _addScoreYPosAnimation = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    float _addScoreYPosAnimationTime = 0.7f;
+    Engine::AnimationCurve _addScoreXPosAnimation = Engine::AnimationCurve::Linear(0, 0, 1, 1);
+    Engine::AnimationCurve _addScoreAlphaAnimation = Engine::AnimationCurve::Linear(0, 1, 1, 0);
+    float _addScoreAlphaAnimationTime = 0.7f;
+};
+
+class IngameScreen : public IngameScreenBase, public IMilestoneFeedbackAnimatorProvider, public IngameScreenDesign {
 public:
     using MilestoneManagerProvider = std::function<Level::IMilestoneManager*()>;
 
-    using Value = std::function<int()>;
     struct ShownText {
         float duration;
         std::string text;
@@ -95,11 +172,47 @@ public:
     IMilestoneFeedbackAnimator* milestoneFeedbackAnimator() override;
     IngamePowerupUI* powerupUi() const { return _powerupUi.get(); }
 
-    // The values the HUD shows from now on (read each frame it is shown).
-    void BindRunValues(Value score, Value distance, Value coins);
+    // Keycard x when shown at once, and where the slide ends.
+    static constexpr float KeycardShownX = 105.0f;
+    static constexpr float KeycardSlideX = -16.5f;
+    static constexpr float KeycardAnimationTime = 0.5f;
+    // The tutorial arrow's rise.
+    static constexpr float ArrowFadeInShare = 0.3f;
+    static constexpr float ArrowStartHeight = -150.0f;
+    static constexpr float ArrowMoveDistance = 200.0f;
+    static constexpr float ArrowStartAlpha = 0.3f;
+    // The fly-up's and the lone finish's extra swell.
+    static constexpr float BoostPopFactor = 1.3f;
 
     virtual void ShowTutorialText(float duration, std::string text);
     void ShowTutorialHint(TutorialHint hint, float hintDuration, float arrowRotation, std::string hintText);
+    void ShowTutorialArrow(float duration, float rotation);
+
+    // The reactions to the run (public for the run state's own calls).
+    void RefreshCollectedCoins(int coins);
+    void RefreshScore(int newScore);
+    void RefreshDistance(int distance);
+    void RefreshMultiplier();
+    void OnKeycardAvailabilityChanged(bool state, bool immediate);
+    void OnAdditionalScoreGained(int scoreGained, bool bonusWasApplied);
+    void AlignCounters();
+    Engine::RectTransform* currencyTargetRect() const { return _currencyTargetRect; }
+
+    // The multiplier's boost animations.
+    void OnScoreBoostOrSpeedSuitPowerupStateChanged(ScoreBoostKind kind, BoostState newState, BoostState oldState);
+    void OnScoreBoost();
+    void OnSpeedSuitScoreBoostIncreased();
+    void StartScoreBoostAnimation();
+    void StopScoreBoostAnimation();
+    void SetGlow(float glow);
+    // The fly-up's swell and a bounce's height with the designer's values.
+    float BounceScale() const;
+    float FlyupScale() const;
+    // Bounces a boost with timeRemaining seconds left plans.
+    int PlannedBounces(float timeRemaining) const;
+    bool scoreBoostAnimating() const { return static_cast<bool>(_multiplierBoostRoutine); }
+    // The floating labels alive now.
+    int floatingScoreLabels() const { return *_floatingCount; }
 
     const std::vector<ShownText>& shownTexts() const { return _shownTexts; }
     // Whether the tutorial text is up.
@@ -119,11 +232,30 @@ protected:
     void LateUpdate() override;
 
 private:
-    void Refresh();
     void FadeTutorialText(float deltaTime);
+    Engine::Routine TutorialArrow(float duration);
+    Engine::Routine ScoreBoostFlyup(int tier);
+    Engine::Routine ScoreBoostAnimation();
+    Engine::Routine ScaleMultiplierTo(float scale);
+    void StartGlow(bool refreshWhenFalling);
+    Engine::Routine FloatLabel(Engine::Label* label, Engine::Vector3 start, Engine::Vector3 end);
+    Engine::Routine LabelScaleAndAlpha(Engine::Label* label);
 
-    std::array<Value, 3> _values;
-    std::array<int, 3> _shown{{-1, -1, -1}};
+    int _lastShownScore = -1;
+    int _shownCoins = -1;
+    int _shownDistance = -1;
+    std::size_t _scoreLength = 0;
+    std::size_t _coinsLength = 0;
+    Engine::Color _originalMultiplierColor = Engine::Color::White;
+    std::vector<Engine::Subscription> _runSubscriptions;
+    std::unique_ptr<MicroMissionUI> _microMissionsUi;
+    Engine::RoutineHandle _tutorialArrowRoutine;
+    Engine::RoutineHandle _multiplierBoostRoutine;
+    std::shared_ptr<Engine::Tween> _multiplierGlowTweener;
+    std::shared_ptr<Engine::Tween> _keycardTween;
+    bool _pauseBounce = false;
+    std::shared_ptr<int> _floatingCount = std::make_shared<int>(0);
+    Engine::Random _addScoreRandom{75};
     std::vector<ShownText> _shownTexts;
     float _tutorialDuration = 0.0f;
     float _tutorialElapsed = 0.0f;

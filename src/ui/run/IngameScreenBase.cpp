@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "level/chunks/LevelChunk.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupResources.h"
@@ -39,7 +40,8 @@ Engine::Routine CheckStillDead(std::shared_ptr<IIngameRunHost> host,
 
 IngameScreenBase::IngameScreenBase(const IngameScreenBase& other)
     : Core::Screen(other), IIngameScreen(other), _inGameNotificationUI(other._inGameNotificationUI),
-      _pauseButton(other._pauseButton), _debugChunkCanvas(other._debugChunkCanvas),
+      _pauseButton(other._pauseButton), _tweens(other._tweens), _blockSlideIns(other._blockSlideIns),
+      _debugChunkCanvas(other._debugChunkCanvas),
       _debugChunkLabel(other._debugChunkLabel) {}
 
 void IngameScreenBase::InitializeType(Engine::Provider<IIngameRunHost> host) { HostProvider() = std::move(host); }
@@ -54,10 +56,15 @@ void IngameScreenBase::Loaded() {
         if (auto* button = _pauseButton->GetComponent<Engine::Button>())
             _pausePressed = button->onClick().Subscribe([this] { PauseButtonPressed(); });
     if (_inGameNotificationUI) _inGameNotificationUI->Setup(&strings());
+    for (Core::Tweens::TweenGroup& group : _tweens)
+        group.Load();
 }
 
 void IngameScreenBase::Showing() {
     Core::Screen::Showing();
+    for (Core::Tweens::TweenGroup& group : _tweens)
+        group.Start();
+    system().SetSlideInBlocked(_blockSlideIns);
     if (_inGameNotificationUI) _inGameNotificationUI->Showing(InGameNotificationUI::IsTutorialRun());
 }
 
@@ -152,6 +159,9 @@ void IngameScreenBase::OnCloned(const Engine::CloneMap& map) {
     Core::Screen::OnCloned(map);
     _inGameNotificationUI = map.Map(_inGameNotificationUI);
     _pauseButton = map.Map(_pauseButton);
+    for (Core::Tweens::TweenGroup& group : _tweens)
+        for (Engine::RectTransform*& element : group._transforms)
+            element = map.Map(element);
     _debugChunkCanvas = map.Map(_debugChunkCanvas);
     _debugChunkLabel = map.Map(_debugChunkLabel);
 }
@@ -161,6 +171,8 @@ void IngameScreenBase::Reflect(Engine::TypeBuilder<IngameScreenBase>& t) {
         .Base<Core::Screen>()
         .Field("_inGameNotificationUI", &IngameScreenBase::_inGameNotificationUI)
         .Field("_pauseButton", &IngameScreenBase::_pauseButton)
+        .Field("_tweens", &IngameScreenBase::_tweens)
+        .Field("_blockSlideIns", &IngameScreenBase::_blockSlideIns)
         .Field("_debugChunkCanvas", &IngameScreenBase::_debugChunkCanvas)
         .Field("_debugChunkLabel", &IngameScreenBase::_debugChunkLabel)
         .Method("InitializeType", &IngameScreenBase::InitializeType);

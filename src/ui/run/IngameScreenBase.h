@@ -13,17 +13,22 @@
 // the death state and still is at the end of the frame, logs "IngameScreen
 // gained focus while staying in InRunStateDeath". The debug label
 // (_debugChunkLabel on _debugChunkCanvas) names the chunk just entered.
+// The tween groups (_tweens) are loaded once and slide their elements in
+// at every showing; _blockSlideIns blocks the slide-in notifications while
+// the screen is shown.
 //
 // The host comes once at start-up through InitializeType; without one the
 // screen never pauses.
 
 #include "engine/reflect/Provider.h"
 #include "ui/core/Screen.h"
+#include "ui/core/tweens/TweenGroup.h"
 #include "ui/run/IIngameScreen.h"
 #include "ui/run/InGameNotificationUI.h"
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 class Button;
@@ -47,6 +52,8 @@ public:
 
     InGameNotificationUI* _inGameNotificationUI = nullptr;
     Engine::SceneObject* _pauseButton = nullptr;
+    std::vector<Core::Tweens::TweenGroup> _tweens;
+    bool _blockSlideIns = false;
     Engine::Canvas* _debugChunkCanvas = nullptr;
     Engine::Label* _debugChunkLabel = nullptr;
 
@@ -73,13 +80,13 @@ public:
 
 protected:
     void Loaded() override;
+    void Showing() override;
     void BackButtonPressed() override;
     void GainedFocus() override;
     static std::shared_ptr<IIngameRunHost> host();
 
     // The notification banner follows the screen: armed with the tutorial
     // flag at each showing, emptied when it hides.
-    void Showing() override;
     void Hiding() override;
 
 private:

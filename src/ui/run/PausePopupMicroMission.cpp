@@ -27,6 +27,11 @@ float MicroMission::Fill(float progress, float goal) {
 
 int MicroMission::Rounded(float value) { return Vellgate::Core::Util::NumberExtensions::RoundToInt(value); }
 
+void MicroMission::ShowProgress(Core::UISlider& bar, const MicroMissionState& mission) {
+    bar.setValue(Fill(mission.progress, mission.goal));
+    bar.SetText(std::to_string(Rounded(mission.progress)), Engine::Format("/{0}", Rounded(mission.goal)));
+}
+
 void MicroMission::SetMission(const std::optional<MicroMissionState>& microMission,
                               const Localization::IStrings& strings) {
     if (!microMission) {
@@ -36,11 +41,7 @@ void MicroMission::SetMission(const std::optional<MicroMissionState>& microMissi
     sceneObject()->SetActive(true);
     const MicroMissionState& mission = *microMission;
     if (_objectiveLabel) _objectiveLabel->setText(mission.objective);
-    if (_progressSlider) {
-        _progressSlider->setValue(Fill(mission.progress, mission.goal));
-        _progressSlider->SetText(std::to_string(Rounded(mission.progress)),
-                                 Engine::Format("/{0}", Rounded(mission.goal)));
-    }
+    if (_progressSlider) ShowProgress(*_progressSlider, mission);
     if (_bonusRewardsActiveIcon) _bonusRewardsActiveIcon->SetActive(mission.appliedBonus > 0.0f);
     if (_title) _title->setText(strings.Get(_titleIDKey).value_or(std::string{}));
     if (_headerLayout) _headerLayout->Align();

@@ -48,6 +48,8 @@ public:
     static float Fill(float progress, float goal);
     // A count as the bar writes it: rounded to the nearest integer, halves to even.
     static int Rounded(float value);
+    // A mission's progress on a bar: the fill and the two counts.
+    static void ShowProgress(Core::UISlider& bar, const MicroMissionState& mission);
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MicroMission>& t);

@@ -223,5 +223,30 @@ TEST(PausePopupStartup, TheDebugChunkLabelNamesTheChunkWithoutTheCloneSuffix) {
     }
 }
 
+TEST(PausePopupStartup, RegainingTheFocusInTheDeathStateLogsItOnceAndShowsThePauseButton) {
+    PausedRun run("pause-death-focus");
+    run.Start();
+    if (HasFatalFailure()) return;
+    auto* level = dynamic_cast<Run::Level::Level*>(Service::Get<Run::IGameController>()->currentRun()->level());
+    ASSERT_NE(level, nullptr);
+    level->runner().Kill(Run::Character::CollisionType::StraightLowHigh);
+    ASSERT_TRUE(run.In<Run::InRunStateDeath>());
+    UI::Run::IngameScreen* hud = run.Hud();
+    ASSERT_TRUE(hud && hud->hasFocus());
+    LogCapture errors;
+    // A popup over the HUD and closed again: the HUD gains the focus back.
+    run.settings->Show();
+    ASSERT_TRUE(run.Up(run.settings.get()));
+    run.settings->CloseClicked();
+    ASSERT_TRUE(run.StepUntil([&] { return hud->hasFocus(); }, 300));
+    run.game.Step(2);
+    int lines = 0;
+    for (const LogCapture::Line& line : errors.lines)
+        lines += line.message == "IngameScreen gained focus while staying in InRunStateDeath";
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(hud->buttonsActive());
+    EXPECT_TRUE(run.In<Run::InRunStateDeath>());
+}
+
 } // namespace
 } // namespace Vellgate::Tests

@@ -57,6 +57,8 @@ TEST(HudCoinBagScreenshotTest, TheBagsAmountRisesAndItsCoinFliesIntoTheCounterTh
         Vellgate::Level::RegisterLevelTypes(database.registry());
         Vellgate::UI::RegisterUITypes(database.registry());
         Vellgate::UI::RegisterUIComponents(database.components());
+        // The HUD's micro-mission bar draws with a content material.
+        Engine::RenderContentTypes::Register(database.registry(), database.components());
         const std::shared_ptr<Font> font = Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf"));
 
         SceneObject* canvas = RectTransform::Create("Canvas");

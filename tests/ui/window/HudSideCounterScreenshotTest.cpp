@@ -61,6 +61,8 @@ TEST(HudSideCounterScreenshotTest, TheHammerCounterSlidInAndTheMilestoneBannerMi
         Vellgate::Level::RegisterLevelTypes(database.registry());
         Vellgate::UI::RegisterUITypes(database.registry());
         Vellgate::UI::RegisterUIComponents(database.components());
+        // The HUD's micro-mission bar draws with a content material.
+        Engine::RenderContentTypes::Register(database.registry(), database.components());
         const std::shared_ptr<Font> font = Font::Load(TestSupport::SourcePath("content/Fonts/DejaVuSans.ttf"));
 
         SceneObject* canvas = RectTransform::Create("Canvas");
