@@ -123,6 +123,9 @@
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
+#include "ui/menu/Breadcrumb.h"
+#include "ui/menu/TalentsPage.h"
+#include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreenBase.h"
@@ -139,6 +142,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     }));
     list.Add<Onboarding::OnboardingSaveKey>(registry);
     list.Add<UI::Presentation::CharacterGuide>(registry);
+    // Every badge chooses its kind through the one breadcrumb system.
+    list.Add<UI::Menu::Breadcrumb>(registry);
+    // The badge kinds' rules read their services through these.
+    list.Add<UI::Menu::Breadcrumbs::BreadcrumbServices>(registry);
+    // The talents page reads the talent tree and the feature's unlock.
+    list.Add<UI::Menu::TalentsPage>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

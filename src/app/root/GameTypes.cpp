@@ -27,6 +27,7 @@
 #include "shop/ShopTypes.h"
 #include "shop/services/ShopServicesTypes.h"
 #include "ui/UITypes.h"
+#include "ui/menu/breadcrumbs/BreadcrumbTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
 namespace Vellgate::App::Root {
@@ -60,6 +61,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Debug::RegisterDebugTypes(registry);
     Onboarding::RegisterCelebrationTypes(registry);
     UI::Presentation::RegisterAssigneeTypes(registry);
+    UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     RegisterAppTypes(registry);
 }
 
