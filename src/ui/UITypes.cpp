@@ -84,8 +84,12 @@
 #include "ui/core/WhiteInOutOverlayTransition.h"
 #include "ui/core/WhiteoutModule.h"
 #include "ui/core/Widget.h"
+#include "ui/menu/AlternativeBreadcrumbAsset.h"
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/BreadcrumbData.h"
+#include "ui/menu/BreadcrumbSystem.h"
+#include "ui/menu/BreadcrumbTemplateParameters.h"
 #include "ui/menu/BriefPoster.h"
 #include "ui/menu/BriefToolTip.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
@@ -98,11 +102,14 @@
 #include "ui/menu/MainMenuScreenData.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/ManualBreadcrumb.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/NavigationButtonHandler.h"
 #include "ui/menu/Page.h"
 #include "ui/menu/PageStrip.h"
+#include "ui/menu/PopupSuppressSettings.h"
 #include "ui/menu/RoomUpgradePopup.h"
+#include "ui/menu/SetTextTooltipText.h"
 #include "ui/menu/ShopPage.h"
 #include "ui/menu/SideNotification.h"
 #include "ui/menu/SimpleBriefHelper.h"
@@ -118,9 +125,12 @@
 #include "ui/menu/StatusLabelScoreMultiplier.h"
 #include "ui/menu/StatusLabelScoreTokens.h"
 #include "ui/menu/StatusLabelTalentPoints.h"
+#include "ui/menu/TalentCard.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/menu/TalentTierLayout.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/TapToPlayHand.h"
+#include "ui/menu/ToolTipSpeechBubble.h"
 #include "ui/presentation/AssigneeMaterials.h"
 #include "ui/presentation/AssigneeModelAppearance.h"
 #include "ui/presentation/AssigneeRenderTextureAppearance.h"
@@ -195,7 +205,6 @@ void RegisterTemplateKind(Engine::TypeRegistry& registry, const std::string& kin
 
 void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Vellgate::UI::Core::IconTransform>();
-    registry.Register<Menu::BreadcrumbAsset>();
     registry.Register<Menu::SlideInRegistry>();
     if (!registry.Find<Engine::Ease>())
         registry.Register<Engine::Ease>([](Engine::TypeBuilder<Engine::Ease>& t) {
@@ -236,6 +245,24 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     Engine::TextContentTypes::RegisterTypes(registry);
     registry.Register<UIResources>();
     registry.Register<View>();
+    registry.Register<Menu::ButtonColorSettings>();
+    registry.Register<Menu::OverrideRectTransform>();
+    registry.Register<Menu::OverrideButtonColorSettings>();
+    registry.Register<Menu::OverrideBool>();
+    registry.Register<Menu::BreadcrumbTemplateParameters>();
+    registry.Register<Menu::SuppressMode>([](Engine::TypeBuilder<Menu::SuppressMode>& t) {
+        t.Name("Vellgate::UI::Menu::SuppressMode")
+            .Value("Everything", Menu::SuppressMode::Everything)
+            .Value("BackButton", Menu::SuppressMode::BackButton);
+    });
+    registry.Register<Menu::PopupSuppressSettings>();
+    registry.Register<Menu::BreadcrumbAsset>();
+    registry.Register<Menu::ManualBreadcrumb>();
+    registry.Register<Menu::AlternativeBreadcrumbAsset>();
+    registry.Register<Menu::BreadcrumbData>();
+    registry.Register<Menu::IBreadcrumbSystem>(
+        [](Engine::TypeBuilder<Menu::IBreadcrumbSystem>& t) { t.Name("IBreadcrumbSystem"); });
+    registry.Register<Menu::BreadcrumbSystem>();
     registry.Register<OverlayTransitionColor>();
     registry.Register<ScreenBase>([](Engine::TypeBuilder<ScreenBase>& t) { t.Name("ScreenBase").Base<View>(); });
     registry.Register<Screen>([](Engine::TypeBuilder<Screen>& t) { t.Name("Screen").Base<ScreenBase>(); });
@@ -444,6 +471,10 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::MainPage>();
     registry.Register<Menu::HideoutPage>();
     registry.Register<Menu::CrewPage>();
+    registry.Register<Menu::ToolTipSpeechBubble>();
+    registry.Register<Menu::SetTextTooltipText>();
+    registry.Register<Menu::TalentCard>();
+    registry.Register<Menu::TalentTierLayout>();
     registry.Register<Menu::TalentsPage>();
     registry.Register<Menu::ShopPage>();
     registry.Register<Menu::SelectedVectorDifferences>();
@@ -549,6 +580,10 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::MainPage>();
     components.Register<Menu::HideoutPage>();
     components.Register<Menu::CrewPage>();
+    components.Register<Menu::ToolTipSpeechBubble>();
+    components.Register<Menu::SetTextTooltipText>();
+    components.Register<Menu::TalentCard>();
+    components.Register<Menu::TalentTierLayout>();
     components.Register<Menu::TalentsPage>();
     components.Register<Menu::ShopPage>();
     components.Register<Hideout::RoomSceneObjectsState>();

@@ -130,6 +130,9 @@
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
+#include "ui/menu/Breadcrumb.h"
+#include "ui/menu/TalentsPage.h"
+#include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
@@ -159,6 +162,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
             t.Name("RobotPresentationModule")
                 .Method("InitializeType", &UI::Presentation::RobotPresentationModule::InitializeType);
         }));
+    // Every badge chooses its kind through the one breadcrumb system.
+    list.Add<UI::Menu::Breadcrumb>(registry);
+    // The badge kinds' rules read their services through these.
+    list.Add<UI::Menu::Breadcrumbs::BreadcrumbServices>(registry);
+    // The talents page reads the talent tree and the feature's unlock.
+    list.Add<UI::Menu::TalentsPage>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

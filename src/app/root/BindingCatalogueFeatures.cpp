@@ -163,8 +163,11 @@
 #include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LowMemoryTrigger.h"
+#include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/BreadcrumbData.h"
+#include "ui/menu/BreadcrumbSystem.h"
 #include "ui/menu/SlideInRegistry.h"
 
 namespace Vellgate::App::Root {
@@ -722,7 +725,19 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              std::make_shared<LiveOps::Progression::SeasonPassService>(Unowned(payload->seasonPassParameters),
                                                                        std::move(d)));
      }).Resolves<LiveOps::Progression::ISeasonPassService>();
-    // (later) 203. BreadcrumbSystem -> IBreadcrumbSystem; BreadcrumbData argument: payload uiResources._breadcrumbData.
+    // 203. BreadcrumbSystem -> IBreadcrumbSystem; BreadcrumbData argument: payload uiResources._breadcrumbData
+    //   (an empty list when the payload names none). The badge assets are named after their files first: the
+    //   system's messages name them.
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (Engine::Resources::installed()) UI::Menu::BreadcrumbData::NameAssets(Engine::Resources::current());
+         UI::Menu::BreadcrumbData* data = payload->uiResources ? payload->uiResources->_breadcrumbData : nullptr;
+         std::shared_ptr<UI::Menu::BreadcrumbData> shared =
+             data ? Unowned(data) : std::make_shared<UI::Menu::BreadcrumbData>();
+         std::shared_ptr<UI::Core::IUISystem> ui =
+             r.HasBinding<UI::Core::IUISystem>() ? r.Get<UI::Core::IUISystem>() : nullptr;
+         return std::shared_ptr<UI::Menu::IBreadcrumbSystem>(
+             std::make_shared<UI::Menu::BreadcrumbSystem>(std::move(shared), std::move(ui)));
+     }).Resolves<UI::Menu::IBreadcrumbSystem>();
     // 204. AgeGateManager -> IAgeGate; ChangeableUserData argument: save game user; AgeGateSettings ...
     //   The age, consent and tracking screens are read when the flow shows
     //   them (they call back into the gate).

@@ -29,6 +29,7 @@
 #include "shop/services/ShopServicesTypes.h"
 #include "ui/UITypes.h"
 #include "ui/menu/missions/MissionsMenuTypes.h"
+#include "ui/menu/breadcrumbs/BreadcrumbTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
 namespace Vellgate::App::Root {
@@ -64,6 +65,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Onboarding::RegisterCelebrationTypes(registry);
     UI::Presentation::RegisterAssigneeTypes(registry);
     UI::Menu::Missions::RegisterMissionsMenuTypes(registry);
+    UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     RegisterAppTypes(registry);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/core/SlideInResources.h"
 #include "ui/core/TransitionResources.h"
 #include "ui/core/UIAudioData.h"
+#include "ui/menu/BreadcrumbData.h"
 #include "ui/menu/HintSpeechBubbleResources.h"
 
 namespace Vellgate::UI::Core {
@@ -34,7 +35,8 @@ void UIResources::Reflect(Engine::TypeBuilder<UIResources>& t) {
         .Field("hintSpeechBubbles", &UIResources::hintSpeechBubbles)
         .Field("font", &UIResources::font)
         .Field("textStyles", &UIResources::textStyles)
-        .Field("textSprites", &UIResources::textSprites);
+        .Field("textSprites", &UIResources::textSprites)
+        .Field("_breadcrumbData", &UIResources::_breadcrumbData);
 }
 
 } // namespace Vellgate::UI::Core

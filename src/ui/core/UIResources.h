@@ -23,8 +23,9 @@ class TextStyleSheet;
 } // namespace Engine
 
 namespace Vellgate::UI::Menu {
+class BreadcrumbData;
 class HintSpeechBubbleResources;
-}
+} // namespace Vellgate::UI::Menu
 
 namespace Vellgate::UI::Core {
 
@@ -52,6 +53,8 @@ public:
     std::string font;
     Engine::TextStyleSheet* textStyles = nullptr;
     Engine::TextSpriteSheet* textSprites = nullptr;
+    // The badges' priority list (the breadcrumb system's data).
+    Menu::BreadcrumbData* _breadcrumbData = nullptr;
 
     void Preload();
 

@@ -43,7 +43,6 @@ NavigationButton::NavigationButton(const NavigationButton& other)
 void NavigationButton::Initialize(int index, const ButtonContent& content, float baseHeight,
                                   const std::vector<BreadcrumbAsset*>& breadcrumbs,
                                   const Localization::IStrings& strings, DividerStyle dividers) {
-    (void)breadcrumbs; // the badge's kinds come with the breadcrumb system
     _buttonContent = content;
     _baseHeight = baseHeight;
     _buttonIndex = index;
@@ -51,6 +50,9 @@ void NavigationButton::Initialize(int index, const ButtonContent& content, float
     if (_button) _clicked = _button->onClick().Subscribe([this] { _onButtonClicked.Publish(_buttonIndex); });
     if (_buttonIcon) _buttonIcon->setSprite(content._buttonIcon);
     if (_buttonText) _buttonText->setText(strings.Get(content._buttonTextIDKey).value_or(std::string{}));
+    // The badge refreshes every frame, so currency changes show without a
+    // wallet listener.
+    if (_breadCrumb) _breadCrumb->_relevantBreadcrumbs = breadcrumbs;
     auto destroy = [](Engine::SceneObject*& divider) {
         if (divider) Engine::Object::Destroy(divider);
         divider = nullptr;

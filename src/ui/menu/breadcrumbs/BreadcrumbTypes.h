@@ -1,0 +1,12 @@
+#pragma once
+// Registers the badge kinds and their services' holder.
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Vellgate::UI::Menu::Breadcrumbs {
+
+void RegisterBreadcrumbTypes(Engine::TypeRegistry& registry);
+
+} // namespace Vellgate::UI::Menu::Breadcrumbs

@@ -1,0 +1,103 @@
+// The talents page as a player reaches it from the menu once talents are
+// unlocked, drawn by the GL back end on the offscreen window: four talent
+// points open the first two tiers of the shipped tree, the first tier's
+// first talent picked; the third tier locked. Checked against a committed reference picture, with a
+// headless read of the card states and the label texts.
+#include "../../engine/window/WindowTestSupport.h"
+#include "../root/DrawnLabels.h"
+#include "../root/ViewsFlow.h"
+#include "SourceTree.h"
+#include "crew/ITalentService.h"
+#include "economy/UnlockAsset.h"
+#include "economy/records/IUnlockService.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "engine/window/SdlInputSource.h"
+#include "ui/core/IUISystemInternal.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/NavigationButton.h"
+#include "ui/menu/PageStrip.h"
+#include "ui/menu/TalentCard.h"
+#include "ui/menu/TalentTierLayout.h"
+#include "ui/menu/TalentsPage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vellgate::App::Root::Service;
+using Vellgate::Tests::ViewsFlow;
+using State = Vellgate::UI::Menu::TalentCard::CardState;
+
+constexpr int TalentsWidth = 270;
+constexpr int TalentsHeight = 480;
+
+TEST(TalentsPageWindowTest, TheTalentsPageIsDrawnWithItsTiersCardsAndLabels) {
+    std::string whyNot;
+    auto window = OpenOffscreenWindow(TalentsWidth, TalentsHeight, whyNot);
+    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+    ConfigureScreen(TalentsWidth, TalentsHeight);
+    {
+        std::unique_ptr<Engine::InputSystem> input;
+        std::unique_ptr<Engine::RenderPipeline> pipeline;
+        ViewsFlow flow("talents-window");
+        flow.scripted = false;
+        flow.afterStart = [&] {
+            window->Attach(flow.harness.runtime->loop());
+            input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &window->input());
+            pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
+        };
+        flow.Start();
+        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+        flow.Step(5);
+        auto unlock =
+            Engine::Resources::current().Load<Vellgate::Economy::UnlockAsset>("Economy/Unlocks/TalentsUnlock");
+        Service::Get<Vellgate::Economy::IUnlockService>()->Unlock(*unlock);
+        Service::Get<Vellgate::Crew::ITalentService>()->setTalentPoints(4);
+        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+        auto* page = main.GetPage<Vellgate::UI::Menu::TalentsPage>();
+        ASSERT_NE(page, nullptr);
+        main.navigationButtons()[1]->_button->Click();
+        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
+        ASSERT_EQ(page->tierLayouts().size(), 3u);
+        page->tierLayouts()[0]->talentCards()[0]->OnClicked();
+        flow.Step(40);
+
+        std::vector<State> states;
+        std::vector<std::string> names;
+        for (auto* section : page->tierLayouts())
+            for (auto* card : section->talentCards()) {
+                states.push_back(card->state());
+                names.push_back(card->_nameLabel->text());
+            }
+        EXPECT_EQ(states, (std::vector<State>{State::Selected, State::NotSelected, State::Ready, State::Ready,
+                                              State::Locked, State::Locked}));
+        EXPECT_EQ(names, (std::vector<std::string>{"Scorer", "Gold Digger", "Left Lane Legend", "High Flyer",
+                                                   "Magnet Master", "Veteran"}));
+        EXPECT_EQ(page->_talentPointLabel->text(), "4");
+        EXPECT_FLOAT_EQ(page->sliderValue(), (2.0f + 1.0f / 3.0f) / 3.0f);
+
+        const Engine::RgbaImage image{TalentsWidth, TalentsHeight, window->backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath("tests/app/window/reference/talents_page.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
+        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        pipeline.reset();
+        input.reset();
+    }
+    Engine::Screen::ResetForTests();
+}
+
+} // namespace
