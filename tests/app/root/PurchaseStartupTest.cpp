@@ -11,6 +11,7 @@
 #include "app/root/StorePlatform.h"
 #include "core/injection/Resolver.h"
 #include "debug/OverlayPopup.h"
+#include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
