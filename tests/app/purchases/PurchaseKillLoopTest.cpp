@@ -97,17 +97,24 @@ TEST(PurchaseKillLoop, PaysEachConfirmedPurchaseOnce) {
     setenv("VG_KILL_LOOP_KEY", responder.keyFile().c_str(), 1);
     setenv("VG_KILL_LOOP_DATA", data.path().c_str(), 1);
 
-    // What a new player holds, from a start of its own.
+    // What a new player holds, from a start of its own, and how long a
+    // start to the menu takes in this build.
     int startingKeys = 0;
+    const auto startBegan = std::chrono::steady_clock::now();
     {
         StartupHarness fresh("kill-loop-fresh");
         fresh.Start();
         ASSERT_GT(fresh.StepUntilMenu(600), 0);
         startingKeys = Keys();
     }
+    const int startMs = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - startBegan).count());
 
+    // The buyer lives from 50 ms to 1.5 s past its own start, so that the
+    // kills fall in its start-up (which settles what a killed one left) and
+    // in its purchases however fast this build starts.
     std::mt19937 random(88);
-    std::uniform_int_distribution<int> lifetimeMs(50, 1500);
+    std::uniform_int_distribution<int> lifetimeMs(50, 1500 + startMs);
     for (int round = 0; round < Kills; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
