@@ -28,8 +28,8 @@
 #include "shop/ShopTypes.h"
 #include "shop/services/ShopServicesTypes.h"
 #include "ui/UITypes.h"
-#include "ui/menu/missions/MissionsMenuTypes.h"
 #include "ui/menu/breadcrumbs/BreadcrumbTypes.h"
+#include "ui/menu/missions/MissionsMenuTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
 namespace Vellgate::App::Root {

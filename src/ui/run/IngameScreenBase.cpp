@@ -41,8 +41,7 @@ Engine::Routine CheckStillDead(std::shared_ptr<IIngameRunHost> host,
 IngameScreenBase::IngameScreenBase(const IngameScreenBase& other)
     : Core::Screen(other), IIngameScreen(other), _inGameNotificationUI(other._inGameNotificationUI),
       _pauseButton(other._pauseButton), _tweens(other._tweens), _blockSlideIns(other._blockSlideIns),
-      _debugChunkCanvas(other._debugChunkCanvas),
-      _debugChunkLabel(other._debugChunkLabel) {}
+      _debugChunkCanvas(other._debugChunkCanvas), _debugChunkLabel(other._debugChunkLabel) {}
 
 void IngameScreenBase::InitializeType(Engine::Provider<IIngameRunHost> host) { HostProvider() = std::move(host); }
 

@@ -2,6 +2,8 @@
 // season and a run does it colour its label (modified above a multiplier
 // of 1), show "0" and follow the run's total XP, until disabled.
 
+#include "ui/run/XpCounter.h"
+
 #include "HudFixture.h"
 #include "core/values/EventVariable.h"
 #include "engine/text/Label.h"
@@ -9,7 +11,6 @@
 #include "liveops/progression/ISeasonPassService.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/SetGraphicColor.h"
-#include "ui/run/XpCounter.h"
 
 #include <memory>
 
