@@ -1888,28 +1888,36 @@ private:
     // the track.
     void Vehicle(std::size_t i) {
         const Placement& p = _c.vehicles[i];
-        Child(Node(Next(), "Vehicle_" + std::to_string(i),
+        // The component's id is drawn before its node's (the order the
+        // shipped chunks were written in).
+        const int spawner = Next();
+        const int id = Next();
+        Child(Node(id, "Vehicle_" + std::to_string(i),
                    p.lane == 0 ? -VehicleKerbX : LaneX(LaneCount - 1) + VehicleKerbX, 0, p.z),
               JsonArray{JsonObject{{"type", "UpdateSpecificVehicleSpawner"},
-                                   {"id", Next()},
+                                   {"id", spawner},
                                    {"fields", JsonObject{{"_vehicleType", p.count - 1}}}}});
     }
 
     // The release's art of a type, over the middle lane.
     void ReleaseArt(std::size_t i) {
         const auto& [type, z] = _c.art[i];
-        Child(Node(Next(), "ReleaseArt_" + std::to_string(i), LaneX(1), 0, z),
+        const int placement = Next();
+        const int id = Next();
+        Child(Node(id, "ReleaseArt_" + std::to_string(i), LaneX(1), 0, z),
               JsonArray{JsonObject{
-                  {"type", "UpdateSpecificArtPlacement"}, {"id", Next()}, {"fields", JsonObject{{"_type", type}}}}});
+                  {"type", "UpdateSpecificArtPlacement"}, {"id", placement}, {"fields", JsonObject{{"_type", type}}}}});
     }
 
     // The release's road art of a pattern across the lanes, from the
     // first lane's centre.
     void RoadArt(std::size_t i) {
         const auto& [type, z] = _c.road[i];
-        Child(Node(Next(), "RoadArt_" + std::to_string(i), LaneX(0), 0, z),
-              JsonArray{
-                  JsonObject{{"type", "RoadArtPlacement"}, {"id", Next()}, {"fields", JsonObject{{"_type", type}}}}});
+        const int placement = Next();
+        const int id = Next();
+        Child(Node(id, "RoadArt_" + std::to_string(i), LaneX(0), 0, z),
+              JsonArray{JsonObject{
+                  {"type", "RoadArtPlacement"}, {"id", placement}, {"fields", JsonObject{{"_type", type}}}}});
     }
 
     void Powerup(std::size_t i) {

@@ -51,6 +51,7 @@
 #include "engine/loop/Time.h"
 #include "engine/prefs/MemoryPrefsStorage.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Screen.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Handle.h"
@@ -119,6 +120,9 @@ inline void ResetProcessState() {
     Interactables::PoolDataCollection::ResetPickupClassesForTests();
     Engine::PlayerPrefs::ResetForTests();
     Engine::Time::Reset();
+    // A start's quality settings scale the screen's resolution; the next
+    // start begins on the device's own screen, as a new process would.
+    Engine::Screen::ResetForTests();
     App::States::CameraMachineBehaviour::ResetTypeForTests();
     Rendering::CharacterVFX::ResetTypeForTests();
     App::Device::FrameTimingReporter::ResetForTests();
