@@ -120,9 +120,6 @@ inline void ResetProcessState() {
     Interactables::PoolDataCollection::ResetPickupClassesForTests();
     Engine::PlayerPrefs::ResetForTests();
     Engine::Time::Reset();
-    // A start's quality settings scale the screen's resolution; the next
-    // start begins on the device's own screen, as a new process would.
-    Engine::Screen::ResetForTests();
     App::States::CameraMachineBehaviour::ResetTypeForTests();
     Rendering::CharacterVFX::ResetTypeForTests();
     App::Device::FrameTimingReporter::ResetForTests();
@@ -181,6 +178,8 @@ class StartupHarness {
 public:
     explicit StartupHarness(std::string name) {
         ResetProcessState();
+        _screen = Engine::Screen::currentResolution();
+        _fullScreen = Engine::Screen::fullScreen();
         _folder = std::make_unique<TestSupport::TestTempFolder>("vellgate-" + name);
         dataFolder = _folder->path();
         settings = App::Root::StartupSettings::Defaults();
@@ -199,6 +198,7 @@ public:
         }
         runtime.reset();
         ResetProcessState();
+        RestoreScreen();
     }
 
     // Builds the engine and requests the entry scene; frames run with Step.
@@ -222,6 +222,7 @@ public:
         }
         runtime.reset();
         ResetProcessState();
+        RestoreScreen();
         Start();
     }
     void Step(int frames = 1) {
@@ -354,7 +355,14 @@ public:
         return names;
     }
 
+    // A start's quality settings scale the screen's resolution: the next
+    // start (another harness's, or this one's again) begins on the screen
+    // this one found, as a new process would.
+    void RestoreScreen() const { Engine::Screen::SetResolution(_screen.width, _screen.height, _fullScreen); }
+
     std::unique_ptr<TestSupport::TestTempFolder> _folder; // first in, last out
+    Engine::Resolution _screen;
+    bool _fullScreen = true;
     std::filesystem::path dataFolder;
     mutable Engine::Handle<App::States::StateMachineBehaviour> _stateMachineHost;
     std::filesystem::path contentRoot = TestSupport::ContentRoot();
