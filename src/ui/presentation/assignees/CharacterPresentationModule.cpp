@@ -348,7 +348,10 @@ Engine::Routine CharacterPresentationModule::StatIncreaseSequence(int tokensBefo
     if (TitleWithLevelElement* title = _payload.titleWithLevelElement) {
         auto apex = std::make_shared<bool>(false);
         title->BounceCurrentLevel([apex] { *apex = true; });
-        co_yield std::make_unique<Engine::WaitWhile>([apex] { return !*apex; });
+        // Made before the yield: GCC destroys a capturing temporary of a
+        // co_yield expression twice, and the flag's count with it.
+        auto untilApex = std::make_unique<Engine::WaitWhile>([apex] { return !*apex; });
+        co_yield std::move(untilApex);
     }
 
     if (_isSkinsUnlockPending) {
