@@ -53,6 +53,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Vellgate::Tests {
 namespace {
@@ -118,7 +119,9 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
     Engine::InputSystem input(game.runtime->loop(), &keys);
     pilot->steeringInput = &keys;
 
-    const Level::Generation::LevelTreeNode* first = nullptr;
+    // The first node's area, kept by value: the tree frees its nodes once
+    // the runner has passed them.
+    std::optional<std::pair<Level::LevelWorld, Level::LevelZone>> first;
     std::optional<int> changedAt;
     int xpAt1000 = -1, totalXpAt1000 = -1;
     float distanceAt1000 = 0.0f;
@@ -127,13 +130,14 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
         WatchTheBenchmark();
         const Level::Generation::LevelTreeNode* node = CurrentNode();
         if (!node) continue;
-        if (!first) first = node;
-        if (!changedAt && (node->zone != first->zone || node->world != first->world)) {
+        if (!first) first.emplace(node->world, node->zone);
+        const auto [firstWorld, firstZone] = *first;
+        if (!changedAt && (node->zone != firstZone || node->world != firstWorld)) {
             changedAt = frame;
             // The mixer moves to the new zone's snapshot over half a second.
             const Engine::AudioMixerSnapshot* expected =
                 audioData->GetMixerSnapshotForWorldAndZone(node->world, node->zone);
-            EXPECT_NE(expected, audioData->GetMixerSnapshotForWorldAndZone(first->world, first->zone))
+            EXPECT_NE(expected, audioData->GetMixerSnapshotForWorldAndZone(firstWorld, firstZone))
                 << "the content gives the two zones different snapshots";
             EXPECT_EQ(stateAudio->defaultProvider().dataObject().value(), expected);
             for (int i = 0; i < 40; ++i, ++frame) {
@@ -141,7 +145,7 @@ TEST(RunServicesStartup, ARunsZonesMoveTheMixerItsDistanceEarnsSeasonXpAndTheTut
                 WatchTheBenchmark();
             }
             EXPECT_FLOAT_EQ(MusicVolume(), SnapshotMusicVolume(expected));
-            if (node->world != first->world) {
+            if (node->world != firstWorld) {
                 EXPECT_NE(stateAudio->activeAmbience(), stateAudio->ambienceMain());
             }
         }
