@@ -13,6 +13,20 @@
 set(VG_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include-roots)
 include(${CMAKE_CURRENT_LIST_DIR}/BuildSpeed.cmake)
 
+# The modules can be shared libraries instead (VG_SHARED_MODULES): each
+# test executable then holds its own code only, not a copy of the game's.
+# CI's sanitizer tree builds that way: at -O0 under AddressSanitizer and
+# UBSan a test executable linked whole weighed up to 950 MB, a hundred of
+# them more than a fresh machine's disk.
+option(VG_SHARED_MODULES "Build the engine and game modules as shared libraries" OFF)
+if(VG_SHARED_MODULES)
+  set(VG_MODULE_LIBRARY_TYPE SHARED)
+  # The static libraries made by hand link into them.
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+else()
+  set(VG_MODULE_LIBRARY_TYPE STATIC)
+endif()
+
 # Records one module: its target, the folder it owns (relative to engine/'s
 # parent for engine modules, to src/ for game modules) and its declared
 # neighbours as targets.
@@ -26,7 +40,7 @@ function(vg_define_module target path deps libs)
   if(NOT srcs)
     set(srcs ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
   endif()
-  add_library(${target} STATIC ${srcs})
+  add_library(${target} ${VG_MODULE_LIBRARY_TYPE} ${srcs})
   vg_build_speed(${target})
   set_property(TARGET ${target} PROPERTY VG_PATH ${path})
   set_property(TARGET ${target} PROPERTY VG_DEPS ${deps})
