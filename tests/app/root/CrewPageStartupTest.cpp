@@ -151,56 +151,45 @@ protected:
 
 // Paged to from the menu, the page shows the runner's model in its
 // background scene; a level bought there is one wallet spend, written at
-// once: after a kill the level is there and its price paid once.
-TEST_F(CrewPageStartupTest, ALevelBoughtOnThePageIsOneSpendAndSurvivesAKill) {
-    LevelUpKey().setCompleted(true);
-    Crew::CharacterData& runner = characters->GetSelected();
-    const std::string id = runner.id();
-    const int level = runner.level();
-    AffordNextLevel(runner);
-    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
-    std::map<std::string, int> expected = Balances();
-    const auto price = runner.nextLevel()->levelUpPrice();
-    for (const Economy::CurrencyItem& item : price)
-        expected[item.type()->serializableId()] -= item.count();
+// once: after a kill the level is there and its price paid once. When the
+// write dies (a kill before the level reached the disk), the next start
+// has neither the level nor the spend.
+TEST_F(CrewPageStartupTest, ABoughtLevelIsOneSpendAndSurvivesAKillOnceItReachedTheDisk) {
+    for (const bool writeDies : {false, true}) {
+        SCOPED_TRACE(writeDies ? "the write dies" : "the write lands");
+        LevelUpKey().setCompleted(true);
+        Crew::CharacterData& runner = characters->GetSelected();
+        const std::string id = runner.id();
+        const int level = runner.level();
+        AffordNextLevel(runner);
+        ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+        const std::map<std::string, int> before = Balances();
+        std::map<std::string, int> after = before;
+        const auto price = runner.nextLevel()->levelUpPrice();
+        for (const Economy::CurrencyItem& item : price)
+            after[item.type()->serializableId()] -= item.count();
 
-    ASSERT_TRUE(PageTo(CrewButton));
-    ASSERT_TRUE(page->isFocused());
-    ASSERT_NE(page->backgroundInstance(), nullptr);
-    ASSERT_NE(page->presentationModule()->characterInstance(), nullptr);
-    EXPECT_EQ(page->presentationModule()->characterInstanceTransform()->parent(),
-              page->backgroundInstance()->unlockedCharacterModelAnchor()->transform());
-    EXPECT_EQ(page->onboardingHandle(), nullptr) << "a completed onboarding is not queued";
-    int spends = 0;
-    auto spent = wallet->onCurrencySpent().Subscribe([&spends](const Economy::CurrencyItem&) { ++spends; });
-    LevelUpElement().OnPurchaseTapped();
-    EXPECT_EQ(spends, static_cast<int>(price.size()));
-    EXPECT_EQ(runner.level(), level + 1);
-    ASSERT_TRUE(StepWhileLevelingUp());
+        ASSERT_TRUE(PageTo(CrewButton));
+        ASSERT_TRUE(page->isFocused());
+        ASSERT_NE(page->backgroundInstance(), nullptr);
+        ASSERT_NE(page->presentationModule()->characterInstance(), nullptr);
+        EXPECT_EQ(page->presentationModule()->characterInstanceTransform()->parent(),
+                  page->backgroundInstance()->unlockedCharacterModelAnchor()->transform());
+        EXPECT_EQ(page->onboardingHandle(), nullptr) << "a completed onboarding is not queued";
+        int spends = 0;
+        auto spent = wallet->onCurrencySpent().Subscribe([&spends](const Economy::CurrencyItem&) { ++spends; });
+        if (writeDies) operations->FailFromNow(1);
+        LevelUpElement().OnPurchaseTapped();
+        EXPECT_EQ(spends, static_cast<int>(price.size()));
+        EXPECT_EQ(runner.level(), level + 1);
+        ASSERT_TRUE(StepWhileLevelingUp());
+        spent = {};
 
-    ASSERT_TRUE(StartToMenu(true));
-    EXPECT_EQ(characters->Get(id).level(), level + 1);
-    EXPECT_EQ(Balances(), expected);
-}
-
-// A kill before the bought level reached the disk (the write dies): the
-// next start has neither the level nor the spend.
-TEST_F(CrewPageStartupTest, AKillBeforeTheLevelIsSavedGivesTheCoinsBack) {
-    LevelUpKey().setCompleted(true);
-    Crew::CharacterData& runner = characters->GetSelected();
-    const std::string id = runner.id();
-    const int level = runner.level();
-    AffordNextLevel(runner);
-    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
-    const std::map<std::string, int> before = Balances();
-    ASSERT_TRUE(PageTo(CrewButton));
-    operations->FailFromNow(1);
-    LevelUpElement().OnPurchaseTapped();
-    EXPECT_EQ(runner.level(), level + 1);
-    operations->Heal(); // the next process writes again
-    ASSERT_TRUE(StartToMenu(true));
-    EXPECT_EQ(characters->Get(id).level(), level);
-    EXPECT_EQ(Balances(), before);
+        operations->Heal(); // the next process writes again
+        ASSERT_TRUE(StartToMenu(true));
+        EXPECT_EQ(characters->Get(id).level(), writeDies ? level : level + 1);
+        EXPECT_EQ(Balances(), writeDies ? before : after);
+    }
 }
 
 // The level-up onboarding: the runner cannot level up, so entering the
