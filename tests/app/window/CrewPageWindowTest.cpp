@@ -6,8 +6,7 @@
 // locked). Checked against a committed
 // reference picture, with a headless read of the card states and the
 // label texts.
-#include "../../engine/window/WindowTestSupport.h"
-#include "../root/ViewsFlow.h"
+#include "MenuPageWindow.h"
 #include "SourceTree.h"
 #include "crew/CharacterData.h"
 #include "crew/ICharacterDataService.h"
@@ -41,30 +40,14 @@ namespace {
 
 using Vellgate::App::Root::Service;
 using Vellgate::Tests::ViewsFlow;
+using Vellgate::Tests::WithMenuInWindow;
 using Appearance = Vellgate::UI::Presentation::AssigneeUIAppearanceState;
 
 constexpr int CrewWidth = 270;
 constexpr int CrewHeight = 480;
 
 TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
-    std::string whyNot;
-    auto window = OpenOffscreenWindow(CrewWidth, CrewHeight, whyNot);
-    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
-    ConfigureScreen(CrewWidth, CrewHeight);
-    {
-        std::unique_ptr<Engine::InputSystem> input;
-        std::unique_ptr<Engine::RenderPipeline> pipeline;
-        ViewsFlow flow("crew-window");
-        flow.scripted = false;
-        flow.afterStart = [&] {
-            window->Attach(flow.harness.runtime->loop());
-            input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &window->input());
-            pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
-        };
-        flow.Start();
-        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
-        flow.Step(5);
+    WithMenuInWindow("crew-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
         Engine::Resources::current()
             .Load<Vellgate::Onboarding::OnboardingSaveKey>("Onboarding/CrewLevelUpOnboarding")
             ->setCompleted(true);
@@ -102,15 +85,12 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
         EXPECT_EQ(payload.powerElement->_currentPowerLabel->text(), std::to_string(runner.missionPowerProvided()));
         ASSERT_NE(page->presentationModule()->characterInstance(), nullptr);
 
-        const Engine::RgbaImage image{CrewWidth, CrewHeight, window->backend().ReadPixels()};
+        const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
         const auto result = Engine::ScreenshotComparison::Compare(
             image, TestSupport::SourcePath("tests/app/window/reference/crew_page.png"), TestSupport::TestOutputFolder(),
             2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
-        pipeline.reset();
-        input.reset();
-    }
-    Engine::Screen::ResetForTests();
+        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+    });
 }
 
 } // namespace
