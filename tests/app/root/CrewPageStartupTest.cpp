@@ -12,6 +12,7 @@
 #include "core/injection/Resolver.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterEvolutionLevel.h"
+#include "crew/CharacterParameters.h"
 #include "crew/CharacterState.h"
 #include "crew/ICharacterDataService.h"
 #include "crew/UnlockCelebrationState.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/RectTransform.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/OnboardingSequence.h"
+#include "onboarding/ShowGuideSequence.h"
 #include "onboarding/WaitForChangeSequence.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/storage/SafeFileSystem.h"
@@ -224,6 +226,13 @@ TEST_F(CrewPageStartupTest, TheLevelUpOnboardingEntersOnTheUpgradableCharacterAn
         300))
         << "the guide waits for the purchase";
     EXPECT_EQ(page->levelUpOnboardingSequence()->sequences().size(), 15u);
+    // The guide names the character selected when the sequence was built
+    // by its inline token.
+    std::string message;
+    for (const auto& step : page->levelUpOnboardingSequence()->sequences())
+        if (auto* guide = dynamic_cast<Onboarding::ShowGuideSequence*>(step.get())) message = guide->message();
+    EXPECT_EQ(message, "Level up " + upgradable->characterParameters()._inlineToken +
+                           ": a stronger crew brings more from every mission!");
     EXPECT_TRUE(page->_levelUpButton->sceneObject()->activeInHierarchy());
     int spends = 0;
     auto spent = wallet->onCurrencySpent().Subscribe([&spends](const Economy::CurrencyItem&) { ++spends; });
