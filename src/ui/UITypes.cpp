@@ -93,7 +93,6 @@
 #include "ui/menu/BriefPoster.h"
 #include "ui/menu/BriefToolTip.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
-#include "ui/menu/CrewPage.h"
 #include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/HintSpeechBubble.h"
@@ -470,7 +469,6 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::Page>();
     registry.Register<Menu::MainPage>();
     registry.Register<Menu::HideoutPage>();
-    registry.Register<Menu::CrewPage>();
     registry.Register<Menu::ToolTipSpeechBubble>();
     registry.Register<Menu::SetTextTooltipText>();
     registry.Register<Menu::TalentCard>();
@@ -579,7 +577,6 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::MainPage>();
     components.Register<Menu::HideoutPage>();
-    components.Register<Menu::CrewPage>();
     components.Register<Menu::ToolTipSpeechBubble>();
     components.Register<Menu::SetTextTooltipText>();
     components.Register<Menu::TalentCard>();

@@ -133,6 +133,7 @@
 #include "ui/menu/Breadcrumb.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
+#include "ui/menu/crew/CrewPage.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
@@ -168,6 +169,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Breadcrumbs::BreadcrumbServices>(registry);
     // The talents page reads the talent tree and the feature's unlock.
     list.Add<UI::Menu::TalentsPage>(registry);
+    // The crew page makes its presentation over the crew, the wallet and
+    // the UI, and writes a bought level at once.
+    list.Add<UI::Menu::CrewPage>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

@@ -29,6 +29,7 @@
 #include "shop/services/ShopServicesTypes.h"
 #include "ui/UITypes.h"
 #include "ui/menu/breadcrumbs/BreadcrumbTypes.h"
+#include "ui/menu/crew/CrewPageTypes.h"
 #include "ui/menu/missions/MissionsMenuTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
@@ -66,6 +67,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Presentation::RegisterAssigneeTypes(registry);
     UI::Menu::Missions::RegisterMissionsMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
+    UI::Menu::RegisterCrewPageTypes(registry);
     RegisterAppTypes(registry);
 }
 
@@ -79,6 +81,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Onboarding::RegisterCelebrationComponents(components);
     UI::Presentation::RegisterAssigneeComponents(components);
     UI::Menu::Missions::RegisterMissionsMenuComponents(components);
+    UI::Menu::RegisterCrewPageComponents(components);
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);

@@ -21,7 +21,6 @@
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
-#include "ui/menu/CrewPage.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainPage.h"
@@ -31,6 +30,7 @@
 #include "ui/menu/ShopPage.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/TalentsPage.h"
+#include "ui/menu/crew/CrewPage.h"
 #include "ui/run/LeavePopup.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,8 @@
 // points open the first two tiers of the shipped tree, the first tier's
 // first talent picked; the third tier locked. Checked against a committed reference picture, with a
 // headless read of the card states and the label texts.
-#include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
-#include "../root/ViewsFlow.h"
+#include "MenuPageWindow.h"
 #include "SourceTree.h"
 #include "crew/ITalentService.h"
 #include "economy/UnlockAsset.h"
@@ -37,30 +36,14 @@ namespace {
 
 using Vellgate::App::Root::Service;
 using Vellgate::Tests::ViewsFlow;
+using Vellgate::Tests::WithMenuInWindow;
 using State = Vellgate::UI::Menu::TalentCard::CardState;
 
 constexpr int TalentsWidth = 270;
 constexpr int TalentsHeight = 480;
 
 TEST(TalentsPageWindowTest, TheTalentsPageIsDrawnWithItsTiersCardsAndLabels) {
-    std::string whyNot;
-    auto window = OpenOffscreenWindow(TalentsWidth, TalentsHeight, whyNot);
-    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
-    ConfigureScreen(TalentsWidth, TalentsHeight);
-    {
-        std::unique_ptr<Engine::InputSystem> input;
-        std::unique_ptr<Engine::RenderPipeline> pipeline;
-        ViewsFlow flow("talents-window");
-        flow.scripted = false;
-        flow.afterStart = [&] {
-            window->Attach(flow.harness.runtime->loop());
-            input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &window->input());
-            pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
-        };
-        flow.Start();
-        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
-        flow.Step(5);
+    WithMenuInWindow("talents-window", TalentsWidth, TalentsHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
         auto unlock =
             Engine::Resources::current().Load<Vellgate::Economy::UnlockAsset>("Economy/Unlocks/TalentsUnlock");
         Service::Get<Vellgate::Economy::IUnlockService>()->Unlock(*unlock);
@@ -89,15 +72,12 @@ TEST(TalentsPageWindowTest, TheTalentsPageIsDrawnWithItsTiersCardsAndLabels) {
         EXPECT_EQ(page->_talentPointLabel->text(), "4");
         EXPECT_FLOAT_EQ(page->sliderValue(), (2.0f + 1.0f / 3.0f) / 3.0f);
 
-        const Engine::RgbaImage image{TalentsWidth, TalentsHeight, window->backend().ReadPixels()};
+        const Engine::RgbaImage image{TalentsWidth, TalentsHeight, window.backend().ReadPixels()};
         const auto result = Engine::ScreenshotComparison::Compare(
             image, TestSupport::SourcePath("tests/app/window/reference/talents_page.png"),
             TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
-        pipeline.reset();
-        input.reset();
-    }
-    Engine::Screen::ResetForTests();
+        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+    });
 }
 
 } // namespace

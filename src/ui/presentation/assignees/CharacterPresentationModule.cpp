@@ -7,18 +7,22 @@
 #include "crew/ICharacterDataService.h"
 #include "crew/ICharactersSkinService.h"
 #include "engine/base/Errors.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/WaitForSeconds.h"
 #include "engine/routines/WaitWhile.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "persistence/save/ISaveGame.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "run/IMultiplierService.h"
+#include "ui/core/BaseLayout.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/Widget.h"
@@ -26,6 +30,7 @@
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/AssigneeModelAppearance.h"
+#include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/IAssigneePresentation.h"
 #include "ui/presentation/TransformSetup.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
@@ -47,6 +52,63 @@ using Vellgate::Core::App::RoutineUtil;
 namespace {
 bool KeyCompleted(const Onboarding::OnboardingSaveKey* key) { return key && key->completed(); }
 } // namespace
+
+void CharacterPresentationModule::Payload::Remap(const Engine::CloneMap& map) {
+    selectionCardPanel = map.Map(selectionCardPanel);
+    onboardingStateContainer = map.Map(onboardingStateContainer);
+    standaloneNameLabel = map.Map(standaloneNameLabel);
+    lockedOverlay = map.Map(lockedOverlay);
+    inputBlocker = map.Map(inputBlocker);
+    scoreTokenCelebration = map.Map(scoreTokenCelebration);
+    skinRotationWidget = map.Map(skinRotationWidget);
+    characterElement = map.Map(characterElement);
+    levelUpElement = map.Map(levelUpElement);
+    titleWithLevelElement = map.Map(titleWithLevelElement);
+    characterLevelTooltipText = map.Map(characterLevelTooltipText);
+    starDisplay = map.Map(starDisplay);
+    powerElement = map.Map(powerElement);
+    skinsButtonElement = map.Map(skinsButtonElement);
+    skinSelectionElement = map.Map(skinSelectionElement);
+    onboardingArrowTemplate = map.Map(onboardingArrowTemplate);
+    skinOnboardingCharacter = map.Map(skinOnboardingCharacter);
+    onboardingClaimButton = map.Map(onboardingClaimButton);
+    onboardingClaimButtonLabel = map.Map(onboardingClaimButtonLabel);
+    onboardingClaimButtonIcon = map.Map(onboardingClaimButtonIcon);
+    onboardingClaimButtonLayout = map.Map(onboardingClaimButtonLayout);
+    onboardingCharacterSelectionFade = map.Map(onboardingCharacterSelectionFade);
+}
+
+void CharacterPresentationModule::Payload::Reflect(Engine::TypeBuilder<Payload>& t) {
+    t.Name("CharacterPresentationModulePayload")
+        .Field("selectionCardPanel", &Payload::selectionCardPanel)
+        .Field("onboardingStateContainer", &Payload::onboardingStateContainer)
+        .Field("standaloneNameLabel", &Payload::standaloneNameLabel)
+        .Field("lockedOverlay", &Payload::lockedOverlay)
+        .Field("inputBlocker", &Payload::inputBlocker)
+        .Field("scoreTokenCelebration", &Payload::scoreTokenCelebration)
+        .Field("levelUpAudioDefinition", &Payload::levelUpAudioDefinition)
+        .Field("scoreTokenAudioDefinition", &Payload::scoreTokenAudioDefinition)
+        .Field("levelUpOnboardingKey", &Payload::levelUpOnboardingKey)
+        .Field("missionsOnboardingKey", &Payload::missionsOnboardingKey)
+        .Field("skinRotationWidget", &Payload::skinRotationWidget)
+        .Field("characterElement", &Payload::characterElement)
+        .Field("levelUpElement", &Payload::levelUpElement)
+        .Field("titleWithLevelElement", &Payload::titleWithLevelElement)
+        .Field("characterLevelTooltipText", &Payload::characterLevelTooltipText)
+        .Field("starDisplay", &Payload::starDisplay)
+        .Field("powerElement", &Payload::powerElement)
+        .Field("skinsButtonElement", &Payload::skinsButtonElement)
+        .Field("skinSelectionElement", &Payload::skinSelectionElement)
+        .Field("skinOnboardingTokensSaveKey", &Payload::skinOnboardingTokensSaveKey)
+        .Field("skinOnboardingPurchaseSaveKey", &Payload::skinOnboardingPurchaseSaveKey)
+        .Field("onboardingArrowTemplate", &Payload::onboardingArrowTemplate)
+        .Field("skinOnboardingCharacter", &Payload::skinOnboardingCharacter)
+        .Field("onboardingClaimButton", &Payload::onboardingClaimButton)
+        .Field("onboardingClaimButtonLabel", &Payload::onboardingClaimButtonLabel)
+        .Field("onboardingClaimButtonIcon", &Payload::onboardingClaimButtonIcon)
+        .Field("onboardingClaimButtonLayout", &Payload::onboardingClaimButtonLayout)
+        .Field("onboardingCharacterSelectionFade", &Payload::onboardingCharacterSelectionFade);
+}
 
 CharacterPresentationModule::CharacterPresentationModule(Payload payload, Services services, Host host)
     : _payload(std::move(payload)), _services(services), _host(std::move(host)) {
@@ -161,10 +223,14 @@ void CharacterPresentationModule::OnAssigneeSelected(Crew::IAssigneeStats& stats
     UpdateSkinsButton();
 }
 
-void CharacterPresentationModule::RefreshCharacterInstance(const Crew::CharacterSkinParameters* forceSkin) {
+void CharacterPresentationModule::ReleaseCharacterInstance() {
     if (_characterInstance) Engine::Object::Destroy(_characterInstance->sceneObject());
     _characterInstance = nullptr;
     _characterModelAppearance = nullptr;
+}
+
+void CharacterPresentationModule::RefreshCharacterInstance(const Crew::CharacterSkinParameters* forceSkin) {
+    ReleaseCharacterInstance();
     Crew::CharacterData* character = _selectedCharacterData;
     if (!character) return;
     if (_host.setCharacterCentered) _host.setCharacterCentered(shouldOnboard() || _shouldShowSkinSelection);

@@ -27,11 +27,14 @@
 #include <vector>
 
 namespace Engine {
+class CloneMap;
 class Image;
 class Label;
 class Routine;
 class SceneObject;
 class Transform;
+template <class T>
+class TypeBuilder;
 } // namespace Engine
 
 namespace Vellgate::Crew {
@@ -137,6 +140,12 @@ public:
         Core::BaseLayout* onboardingClaimButtonLayout = nullptr;
         const Crew::CharacterSkinParameters* onboardingSkinToBuy = nullptr;
         Engine::Image* onboardingCharacterSelectionFade = nullptr;
+
+        // The page's copy of its template points into the copy: every
+        // scene reference mapped, the assets kept.
+        void Remap(const Engine::CloneMap& map);
+        // The references content sets (the loot to claim is not one).
+        static void Reflect(Engine::TypeBuilder<Payload>& t);
     };
 
     struct Services {
@@ -180,6 +189,8 @@ public:
     void SetActive(bool enabled);
     void FocusSelectedCharacter(bool skipAnimation);
     void RefreshCharacterInstance(const Crew::CharacterSkinParameters* forceSkin);
+    // Destroys the shown model and forgets it (its anchors are about to go).
+    void ReleaseCharacterInstance();
     void UpdateVisuals();
     void Seen();
     void ShowSkinSelection();

@@ -7,6 +7,7 @@
 #include "engine/routines/WaitForSeconds.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
@@ -23,11 +24,17 @@ void UnlockEffect::Play() {
     AssigneeTweens::PunchScale(transform(), _punchAmount, _duration);
 }
 
+void UnlockEffect::PlayOn(const Engine::Transform& target) {
+    transform()->setPosition(target.position());
+    Play();
+}
+
 void UnlockEffect::Reflect(Engine::TypeBuilder<UnlockEffect>& t) {
     t.Name("UnlockEffect")
         .Base<Engine::Behaviour>()
         .Field("_punchAmount", &UnlockEffect::_punchAmount)
-        .Field("_duration", &UnlockEffect::_duration);
+        .Field("_duration", &UnlockEffect::_duration)
+        .Field("_apexTime", &UnlockEffect::_apexTime);
 }
 
 Engine::RoutineHandle ScoreTokenCelebrationModule::ShowCelebration(int tokensBefore, int tokensAfter, int tokenCap,

@@ -2,7 +2,9 @@
 // The small parts of the crew page and the robot screen that the
 // presentation modules drive, in their least forms:
 // - UnlockEffect: the burst played on an element that has just unlocked
-//   (a punch of its own transform; counts its plays).
+//   (a punch of its own transform; counts its plays). Placed on another
+//   element (PlayOn), it moves there first; its apex time is when the
+//   burst is at its fullest (the crew page reveals a card then).
 // - ScoreTokenCelebrationModule: the score-token celebration after a
 //   character's level-up; ShowCelebration runs for _duration seconds of
 //   scaled time showing the tokens before, then the tokens after, and
@@ -32,6 +34,7 @@ class Image;
 class Label;
 class Routine;
 class SceneObject;
+class Transform;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -55,9 +58,12 @@ class UnlockEffect : public Engine::Behaviour {
 public:
     float _punchAmount = 0.3f;
     float _duration = 0.3f;
+    float _apexTime = 0.25f;
 
     void Initialize() { _initialized = true; }
     void Play();
+    void PlayOn(const Engine::Transform& target);
+    float apexTime() const { return _apexTime; }
     int playCount() const { return _playCount; }
 
     static void Reflect(Engine::TypeBuilder<UnlockEffect>& t);
@@ -75,6 +81,11 @@ public:
         int tokenCap = 0;
         bool gainedMultiplier = false;
     };
+
+    ScoreTokenCelebrationModule() = default;
+    // A copy (an instantiated template) takes the designer data only.
+    ScoreTokenCelebrationModule(const ScoreTokenCelebrationModule& other)
+        : Engine::Behaviour(other), _scoreTokenLabel(other._scoreTokenLabel), _duration(other._duration) {}
 
     Engine::Label* _scoreTokenLabel = nullptr;
     float _duration = 1.0f;

@@ -1,0 +1,96 @@
+// The crew page as a player reaches it from the menu's crew button, drawn
+// by the GL back end on the offscreen window: the runner's name, level and
+// mission power over the background scene with the runner's model, the
+// level-up price, and the card row (the runner selected, a second crew
+// member just unlocked, revealed on focus and marked new, the third
+// locked). Checked against a committed
+// reference picture, with a headless read of the card states and the
+// label texts.
+#include "MenuPageWindow.h"
+#include "SourceTree.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
+#include "crew/UnlockCelebrationState.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "engine/window/SdlInputSource.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "ui/core/IUISystemInternal.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/NavigationButton.h"
+#include "ui/menu/PageStrip.h"
+#include "ui/menu/crew/CrewPage.h"
+#include "ui/presentation/assignees/AssigneeSelectionCard.h"
+#include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
+#include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/TitleWithLevelElement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vellgate::App::Root::Service;
+using Vellgate::Tests::ViewsFlow;
+using Vellgate::Tests::WithMenuInWindow;
+using Appearance = Vellgate::UI::Presentation::AssigneeUIAppearanceState;
+
+constexpr int CrewWidth = 270;
+constexpr int CrewHeight = 480;
+
+TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
+    WithMenuInWindow("crew-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
+        Engine::Resources::current()
+            .Load<Vellgate::Onboarding::OnboardingSaveKey>("Onboarding/CrewLevelUpOnboarding")
+            ->setCompleted(true);
+        auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
+        Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
+        nilo.Unlock(); // new, revealed when the page gains focus
+        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+        auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+        ASSERT_NE(page, nullptr);
+        main.navigationButtons()[0]->_button->Click();
+        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
+        ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
+        flow.Step(30);
+
+        const auto& payload = page->_presentationModulePayload;
+        Vellgate::Crew::CharacterData& runner = characters->GetSelected();
+        std::vector<Appearance> states;
+        std::vector<bool> selected;
+        std::vector<bool> fresh;
+        for (Vellgate::Crew::CharacterData* character : characters->GetCharacters()) {
+            auto* card = payload.selectionCardPanel->GetCardForAssignee(*character);
+            ASSERT_NE(card, nullptr) << character->id();
+            states.push_back(card->appearanceState().value());
+            selected.push_back(card->selected().value());
+            fresh.push_back(card->newActive());
+        }
+        EXPECT_EQ(states, (std::vector<Appearance>{Appearance::Normal, Appearance::Normal, Appearance::Locked}));
+        EXPECT_EQ(selected, (std::vector<bool>{true, false, false}));
+        EXPECT_EQ(fresh, (std::vector<bool>{false, true, false})) << "the new member's card carries its badge";
+        EXPECT_EQ(nilo.unlockCelebrationState(), Vellgate::Crew::UnlockCelebrationState::Completed);
+        EXPECT_EQ(payload.titleWithLevelElement->_headerLabel->text(), runner.displayName());
+        EXPECT_EQ(payload.titleWithLevelElement->_currentLevelLabel->text(),
+                  "<color=#FFFFFF>" + std::to_string(runner.level()) + "</color>");
+        EXPECT_EQ(payload.powerElement->_currentPowerLabel->text(), std::to_string(runner.missionPowerProvided()));
+        ASSERT_NE(page->presentationModule()->characterInstance(), nullptr);
+
+        const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath("tests/app/window/reference/crew_page.png"), TestSupport::TestOutputFolder(),
+            2, 0.005);
+        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+    });
+}
+
+} // namespace
