@@ -186,7 +186,9 @@ void StatusBar::OnPlayerProfileButtonPressed() {
     if (!allowButtonPresses()) return;
     ReportButton(PlayerProfileButtonIdentifier);
     Core::IUISystem& ui = Core::View::system();
-    if (auto* profile = dynamic_cast<Core::PopupOf<PlayerInfoPopupPayload>*>(ui.popups()._playerInfoPopup))
+    // The bound profile opens on its statistics page.
+    if (auto* profile =
+            dynamic_cast<Core::PopupOf<PlayerInfoPopupPayload>*>(ui.popups().TryGetBound("playerInfoPopup")))
         profile->Show({PlayerInfoPopupPayload::StatsTab});
     else if (Core::PopupBase* popup = ui.popups()._playerInfoPopup) ui.ShowPopup(*popup);
 }
