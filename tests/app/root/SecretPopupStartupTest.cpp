@@ -4,8 +4,7 @@
 // the running game's facts; a tab tap replaces the cells; the copy button
 // puts the 48 lines of the three tabs on the clipboard and rests for 5 s,
 // and reopening the popup wakes it at once.
-#include "StartupHarness.h"
-#include "ViewsFlow.h"
+#include "SettingsPopupFlow.h"
 #include "debug/SecretCells.h"
 #include "debug/SecretPopup.h"
 #include "debug/SettingsContent.h"
@@ -20,8 +19,6 @@
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/VerticalLayout.h"
-#include "ui/menu/MainPage.h"
-#include "ui/menu/MainScreen.h"
 #include "ui/presentation/TabButton.h"
 
 #include <gtest/gtest.h>
@@ -36,39 +33,31 @@ namespace {
 using App::Root::Service;
 
 struct SecretFlow {
-    ViewsFlow flow{"secret-popup"};
-    std::shared_ptr<Debug::SettingsPopup> settings;
+    SettingsPopupFlow settingsFlow{"secret-popup"};
+    ViewsFlow& flow = settingsFlow.flow;
     std::shared_ptr<Debug::SecretPopup> popup;
 
     void Start() {
-        flow.Start();
-        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
-        settings = Service::Get<Debug::SettingsPopup>();
+        settingsFlow.Start();
         popup = Service::Get<Debug::SecretPopup>();
     }
     // The menu's settings button, then three taps on the footer title.
     void Open() {
-        auto* main = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
-        ASSERT_NE(main, nullptr);
-        auto* page = main->GetPage<UI::Menu::MainPage>();
-        ASSERT_TRUE(page && page->_settingsButton);
-        flow.Tap(ViewsFlow::CentreOf(*page->_settingsButton));
-        ASSERT_TRUE(flow.StepUntil(
-            [this] { return flow.Ui().currentPopup() == settings.get() && ViewsFlow::Settled(settings.get()); }, 120));
+        settingsFlow.Open();
+        if (testing::Test::HasFatalFailure()) return;
         // The compact list hides its footer; the taps are the footer title's handler.
         for (int i = 0; i < Debug::SecretPopup::ClicksToShow; ++i)
-            settings->_settingsContent->FooterTitleClicked();
+            settingsFlow.popup->_settingsContent->FooterTitleClicked();
         ASSERT_TRUE(flow.StepUntil(
             [this] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
     }
     // Back to the settings popup, then to the menu.
     void Close() {
         flow.Tap(ViewsFlow::CentreOf(*popup->_closeButton));
+        Debug::SettingsPopup* settings = settingsFlow.popup.get();
         ASSERT_TRUE(flow.StepUntil(
-            [this] { return flow.Ui().currentPopup() == settings.get() && ViewsFlow::Settled(settings.get()); }, 120));
-        flow.Tap(ViewsFlow::CentreOf(*settings->_closeButton));
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 120));
+            [this, settings] { return flow.Ui().currentPopup() == settings && ViewsFlow::Settled(settings); }, 120));
+        settingsFlow.Close();
     }
     // Title and value of each shown cell, "title: value" (double cells as two).
     std::vector<std::string> Shown() {
