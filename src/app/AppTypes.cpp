@@ -10,6 +10,7 @@
 #include "app/build/LoadingStats.h"
 #include "app/device/DeviceContentTypes.h"
 #include "app/device/DeviceUtilitySimulated.h"
+#include "app/device/DiagnosticsFacts.h"
 #include "app/device/IPerformanceHelper.h"
 #include "app/device/OnlineQualitySettings.h"
 #include "app/device/PerformanceHelper.h"
@@ -60,6 +61,7 @@ void RegisterAppTypes(Engine::TypeRegistry& registry) {
     registry.Register<Device::SavedQualityPreferences>();
     registry.Register<Device::OnlineQualitySettings>();
     registry.Register<Device::SettingsServices>();
+    registry.Register<Device::DiagnosticsFacts>();
     registry.Register<Device::RunSignals>();
     registry.Register<Device::QualityService>(
         [](Engine::TypeBuilder<Device::QualityService>& t) { t.Name("QualityService"); });

@@ -3,9 +3,14 @@
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/OverlayPopup.h"
+#include "debug/PlayerInfoPopup.h"
+#include "debug/PlayerProfileTab.h"
+#include "debug/SecretCells.h"
+#include "debug/SecretPopup.h"
 #include "debug/SettingsContent.h"
 #include "debug/SettingsEntry.h"
 #include "debug/SettingsPopup.h"
+#include "debug/SettingsTab.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "engine/assets/ComponentFactory.h"
@@ -22,6 +27,12 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<SettingsPopup>();
     registry.Register<SettingsContent>();
     registry.Register<SettingsEntry>();
+    registry.Register<SecretPopup>();
+    registry.Register<SecretSingleCell>();
+    registry.Register<SecretDoubleCell>();
+    registry.Register<PlayerInfoPopup>();
+    registry.Register<PlayerProfileTab>();
+    registry.Register<SettingsTab>();
 }
 
 void RegisterDebugComponents(Engine::ComponentFactory& components) {
@@ -29,6 +40,12 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<SettingsPopup>();
     components.Register<SettingsContent>();
     components.Register<SettingsEntry>();
+    components.Register<SecretPopup>();
+    components.Register<SecretSingleCell>();
+    components.Register<SecretDoubleCell>();
+    components.Register<PlayerInfoPopup>();
+    components.Register<PlayerProfileTab>();
+    components.Register<SettingsTab>();
 }
 
 } // namespace Vellgate::Debug

@@ -146,6 +146,7 @@
 #include "ui/presentation/RenderedImage.h"
 #include "ui/presentation/RenderedImageTarget.h"
 #include "ui/presentation/ShowSide.h"
+#include "ui/presentation/TabButton.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 #include "ui/presentation/TransformSetup.h"
 #include "ui/presentation/UI3DCamera.h"
@@ -363,6 +364,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Presentation::OnboardingHeadline>();
+    registry.Register<Presentation::TabButton>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
     registry.Register<Hideout::SceneObjectState>();
     registry.Register<Hideout::RoomSceneObjectsState>();
@@ -574,6 +576,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::CharacterGuide>();
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Presentation::OnboardingHeadline>();
+    components.Register<Presentation::TabButton>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::MainPage>();
     components.Register<Menu::HideoutPage>();

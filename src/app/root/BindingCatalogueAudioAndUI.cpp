@@ -23,6 +23,8 @@
 #include "core/injection/Resolver.h"
 #include "core/states/IStateMachine.h"
 #include "core/values/DataObjectSelector.h"
+#include "debug/PlayerInfoPopup.h"
+#include "debug/SecretPopup.h"
 #include "debug/SettingsPopup.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
@@ -348,6 +350,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
         UI::Run::PausePopup::SetDevelopmentBuild(buildType == "dev" || buildType == "qa");
     }
     BindPopup<Debug::SettingsPopup>(r, "settingsPopup");
+    BindPopup<Debug::SecretPopup>(r, "secretPopup");
+    BindPopup<Debug::PlayerInfoPopup>(r, "playerInfoPopup");
     BindPopup<UI::Menu::Missions::MissionDetailsPopup>(r, "missionDetailsPopup");
     BindPopup<UI::Menu::Missions::MissionAssigneeSelectionPopup>(r, "missionAssigneeSelectionPopup");
     BindPopup<UI::Menu::Missions::CrewBusyPopup>(r, "crewBusyPopup");

@@ -15,11 +15,13 @@
 #include "app/build/BuildInformation.h"
 #include "app/build/ILoadingStats.h"
 #include "app/device/CustomQualitySettingsData.h"
+#include "app/device/DiagnosticsFacts.h"
 #include "app/device/IPerformanceHelper.h"
 #include "app/device/IRunSignals.h"
 #include "app/device/OnlineQualitySettings.h"
 #include "app/device/QualityPerformanceService.h"
 #include "app/device/QualityService.h"
+#include "app/device/SafeAreaHelper.h"
 #include "app/device/SavedQualityPreferences.h"
 #include "app/device/SettingsServices.h"
 #include "app/root/BindingCatalogue.h"
@@ -52,6 +54,7 @@
 #include "crew/robots/RobotParameterStore.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
+#include "debug/IDiagnosticsFacts.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "economy/CurrencyKinds.h"
@@ -79,8 +82,10 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/net/Uri.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/platform/IClock.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/scene/Handle.h"
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/IHideoutMissionSaveData.h"
 #include "hideout/IHideoutRoomSaveData.h"
@@ -391,6 +396,19 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              std::move(save), std::move(audio), std::move(quality), std::move(benchmark), std::move(online),
              std::move(urlOpener), version, Build::BuildInformation::buildFlavor()});
      }).Resolves<Debug::ISettingsServices>();
+    // (diagnostics) DiagnosticsFacts -> Debug::IDiagnosticsFacts: the diagnostics popup's build, quality, safe-area,
+    //   screen, machine and device-clock facts; the build number read once here.
+    r.ResultOf([version = context.settings ? context.settings->applicationVersion : std::string()](
+                   std::shared_ptr<Device::QualityService> quality, std::shared_ptr<Device::SafeAreaHelper> safeArea,
+                   std::shared_ptr<Engine::IClock> clock) {
+         std::shared_ptr<Build::BuildInformation> build = Build::BuildInformation::Load();
+         Engine::Handle<Device::SafeAreaHelper> helper = safeArea.get();
+         return std::make_shared<Device::DiagnosticsFacts>(Device::DiagnosticsFacts::Parts{
+             std::move(quality), [helper]() mutable { return helper.get(); }, std::move(clock), version,
+             build ? std::optional<std::string>(build->buildNumber) : std::nullopt,
+             Build::BuildInformation::buildFlavor(), Engine::DeviceInfo::FromSystem(),
+             Device::DiagnosticsFacts::ReadDeviceName()});
+     }).Resolves<Debug::IDiagnosticsFacts>();
     // 171. constant -> ILoadingStats: the start-up's _loadingStats.
     r.Constant<Build::ILoadingStats>(context.loadingStats).Resolves<Build::ILoadingStats>();
     // 172. factory -> IMissionProvider: payload microMissions (a MicroMissionParameters); an empty set while the

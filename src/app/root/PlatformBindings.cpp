@@ -16,6 +16,7 @@
 #include "core/timing/StaticUpdater.h"
 #include "economy/WeightAdjustmentService.h"
 #include "engine/net/WebStoreTransport.h"
+#include "engine/platform/Clipboard.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/MachineClock.h"
 #include "engine/platform/PlatformJournal.h"
@@ -77,10 +78,18 @@ void PlatformBindings::BindPlatformSpecificServices(Resolver& r) {
     // the app services (their unsupported forms bind here then).
     // The device locale is the process's (LC_ALL, LC_MESSAGES or LANG).
     // Uptime and boot id come from the bound device clock and the kernel.
-    r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
-         return std::make_shared<Device::DeviceUtilitySimulated>(Engine::DeviceInfo::FromSystem().culture, nullptr,
-                                                                 std::move(clock),
-                                                                 Device::DeviceUtilitySimulated::ReadBootId());
+    // The clipboard records into a journal of its own, which lives exactly
+    // as long as it; the device utility's clipboard writes go to it.
+    r.ResultOf([] {
+         auto journal = std::make_shared<Engine::PlatformJournal>();
+         return std::shared_ptr<Engine::Clipboard>(new Engine::Clipboard(*journal),
+                                                   [journal](Engine::Clipboard* clipboard) { delete clipboard; });
+     }).ResolvesOwnType();
+    r.ResultOf([](std::shared_ptr<Engine::IClock> clock, std::shared_ptr<Engine::Clipboard> clipboard) {
+         return std::make_shared<Device::DeviceUtilitySimulated>(
+             Engine::DeviceInfo::FromSystem().culture,
+             [clipboard](const std::string& text) { clipboard->setText(text); }, std::move(clock),
+             Device::DeviceUtilitySimulated::ReadBootId());
      }).Resolves<Core::App::IDeviceUtility>();
     r.ResultOf([] {
          return std::make_shared<Build::DefaultSignatureProvider>();

@@ -1,6 +1,8 @@
 #include "app/root/ViewClasses.h"
 
 #include "debug/OverlayPopup.h"
+#include "debug/PlayerInfoPopup.h"
+#include "debug/SecretPopup.h"
 #include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
@@ -66,6 +68,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
     popups.Bind<UI::Run::PausePopup>("pausePopup");
     popups.Bind<Debug::SettingsPopup>("settingsPopup");
+    popups.Bind<Debug::SecretPopup>("secretPopup");
+    popups.Bind<Debug::PlayerInfoPopup>("playerInfoPopup");
     popups.Bind<UI::Menu::Missions::MissionDetailsPopup>("missionDetailsPopup");
     popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");

@@ -9,6 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "ui/core/ITab.h"
@@ -35,6 +36,12 @@ public:
         if (_activeTab == tab) return;
         _activeTab = tab;
         _onTabChanged.Publish(static_cast<ITab*>(tab));
+    }
+
+    void OnCloned(const Engine::CloneMap& map) override {
+        Engine::Behaviour::OnCloned(map);
+        for (T*& tab : _tabs)
+            tab = map.Map(tab);
     }
 
 protected:

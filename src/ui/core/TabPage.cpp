@@ -1,6 +1,7 @@
 #include "ui/core/TabPage.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenManager.h"
@@ -59,6 +60,11 @@ void TabPage::SetTabActive(bool active) {
         }
     }
     OnActiveChanged(active);
+}
+
+void TabPage::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _tabPageButton = map.Map(_tabPageButton);
 }
 
 void TabPage::Reflect(Engine::TypeBuilder<TabPage>& t) {

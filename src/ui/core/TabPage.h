@@ -10,9 +10,10 @@
 #include "ui/core/ITab.h"
 
 namespace Engine {
+class CloneMap;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::Localization {
 class IStrings;
@@ -44,6 +45,8 @@ public:
 
     virtual void OnLoaded();
     virtual void OnActiveChanged(bool active) { (void)active; }
+
+    void OnCloned(const Engine::CloneMap& map) override;
 
     static void Reflect(Engine::TypeBuilder<TabPage>& t);
 

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Button;
+class CloneMap;
 class Image;
 class SceneObject;
 template <class T>
@@ -33,6 +34,8 @@ public:
     Menu::Breadcrumb* breadcrumb() const { return _breadcrumb; }
     // Shows or hides the whole button (its root, else its own object).
     void SetActive(bool state);
+
+    void OnCloned(const Engine::CloneMap& map) override;
 
     static void Reflect(Engine::TypeBuilder<TabPageButton>& t);
 };

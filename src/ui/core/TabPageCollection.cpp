@@ -1,6 +1,7 @@
 #include "ui/core/TabPageCollection.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/core/HorizontalLayout.h"
 #include "ui/core/TabPageButton.h"
@@ -62,6 +63,12 @@ void TabPageCollection::LostFocus() {
 }
 
 void TabPageCollection::GainedFocus() { SetActiveTab(_activeTabAtLostFocus); }
+
+void TabPageCollection::OnCloned(const Engine::CloneMap& map) {
+    TabCollection<TabPage>::OnCloned(map);
+    _tabsLayout = map.Map(_tabsLayout);
+    _tabSeparator = map.Map(_tabSeparator);
+}
 
 void TabPageCollection::Reflect(Engine::TypeBuilder<TabPageCollection>& t) {
     t.Name("TabPageCollection")

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace Engine {
+class CloneMap;
 class RectTransform;
 template <class T>
 class TypeBuilder;
@@ -50,6 +51,7 @@ public:
     std::vector<TabPage*> GetAvailableTabs() const;
     void EnsureOnlyAvailableTabsAreEnabled();
     void ResetTabsSeen();
+    void OnCloned(const Engine::CloneMap& map) override;
     Engine::OrderedMap<TabPage*, bool>& tabsSeen() { return _tabsSeen; }
 
     static void Reflect(Engine::TypeBuilder<TabPageCollection>& t);

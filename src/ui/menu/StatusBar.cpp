@@ -18,8 +18,10 @@
 #include "ui/core/IShopPopup.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupBase.h"
+#include "ui/core/PopupOf.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/View.h"
+#include "ui/menu/PlayerInfoPopupPayload.h"
 #include "ui/menu/StatusLabel.h"
 #include "ui/menu/StatusLabelCurrency.h"
 #include "ui/menu/StatusLabelEnergy.h"
@@ -184,7 +186,11 @@ void StatusBar::OnPlayerProfileButtonPressed() {
     if (!allowButtonPresses()) return;
     ReportButton(PlayerProfileButtonIdentifier);
     Core::IUISystem& ui = Core::View::system();
-    if (Core::PopupBase* popup = ui.popups()._playerInfoPopup) ui.ShowPopup(*popup);
+    // The bound profile opens on its statistics page.
+    if (auto* profile =
+            dynamic_cast<Core::PopupOf<PlayerInfoPopupPayload>*>(ui.popups().TryGetBound("playerInfoPopup")))
+        profile->Show({PlayerInfoPopupPayload::StatsTab});
+    else if (Core::PopupBase* popup = ui.popups()._playerInfoPopup) ui.ShowPopup(*popup);
 }
 
 void StatusBar::OnRoomUpgradeButtonPressed() {

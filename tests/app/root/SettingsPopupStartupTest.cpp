@@ -5,8 +5,7 @@
 // the settings at showing and at hiding to the settings analytics; the
 // footer counts taps within one showing; the stored choice survives a
 // restart.
-#include "StartupHarness.h"
-#include "ViewsFlow.h"
+#include "SettingsPopupFlow.h"
 #include "analytics/ISettingsAnalytics.h"
 #include "analytics/SettingsAnalytics.h"
 #include "debug/SettingsContent.h"
@@ -19,8 +18,6 @@
 #include "persistence/save/ChangeablePreferencesSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/VerticalLayout.h"
-#include "ui/menu/MainPage.h"
-#include "ui/menu/MainScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -32,29 +29,9 @@ namespace {
 
 using App::Root::Service;
 
-struct SettingsFlow {
-    ViewsFlow flow{"settings-popup"};
-    std::shared_ptr<Debug::SettingsPopup> popup;
+struct SettingsFlow : SettingsPopupFlow {
+    SettingsFlow() : SettingsPopupFlow("settings-popup") {}
 
-    void Start() {
-        flow.Start();
-        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
-        popup = Service::Get<Debug::SettingsPopup>();
-    }
-    void Open() {
-        auto* main = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
-        ASSERT_NE(main, nullptr);
-        auto* page = main->GetPage<UI::Menu::MainPage>();
-        ASSERT_TRUE(page && page->_settingsButton);
-        flow.Tap(ViewsFlow::CentreOf(*page->_settingsButton));
-        ASSERT_TRUE(flow.StepUntil(
-            [this] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
-    }
-    void Close() {
-        flow.Tap(ViewsFlow::CentreOf(*popup->_closeButton));
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 120));
-    }
     Debug::SettingsContent& Content() { return *popup->_settingsContent; }
     std::vector<Debug::SettingsEntry*> Active() {
         std::vector<Debug::SettingsEntry*> out;

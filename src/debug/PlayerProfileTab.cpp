@@ -1,0 +1,159 @@
+#include "debug/PlayerProfileTab.h"
+
+#include "core/util/NumberExtensions.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/services/progression/SinglePlayerLeaderboardEntry.h"
+#include "localization/StringID.h"
+#include "persistence/save/ChangeableStatsData.h"
+#include "persistence/save/ISaveGame.h"
+#include "ui/core/BaseLayout.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/LocalizedText.h"
+#include "ui/core/Popup.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ViewServices.h"
+
+namespace Vellgate::Debug {
+
+namespace {
+void SetLabel(Engine::Label* label, std::string text) {
+    if (label) label->setText(std::move(text));
+}
+void ShowObject(Engine::SceneObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+void AlignLayout(UI::Core::BaseLayout* layout) {
+    if (layout) layout->Align();
+}
+} // namespace
+
+PlayerProfileTab::PlayerProfileTab(const PlayerProfileTab& other)
+    : UI::Core::TabPage(other), _titleLabel(other._titleLabel),
+      _scoreMultiplierInfoLabel(other._scoreMultiplierInfoLabel), _totalDistanceTitle(other._totalDistanceTitle),
+      _totalDistanceValue(other._totalDistanceValue), _longestRunTitle(other._longestRunTitle),
+      _longestRunValue(other._longestRunValue), _highscoreTitle(other._highscoreTitle),
+      _highscoreValue(other._highscoreValue), _highscoreUnlockedState(other._highscoreUnlockedState),
+      _highscoreLockedState(other._highscoreLockedState), _highscoreLockedLabel(other._highscoreLockedLabel),
+      _highscoreLockedLayout(other._highscoreLockedLayout), _rankState(other._rankState), _rankLabel(other._rankLabel),
+      _leaderboardTierImageContainer(other._leaderboardTierImageContainer),
+      _leaderboardTierLabel(other._leaderboardTierLabel), _highscoreLayout(other._highscoreLayout),
+      _highscoreState(other._highscoreState), _highscoreOnlyLabel(other._highscoreOnlyLabel),
+      _highscoreOnlyLayout(other._highscoreOnlyLayout), _highscoreButton(other._highscoreButton) {}
+
+std::string PlayerProfileTab::Text(const char* key) const {
+    return strings() ? UI::Core::LocalizedText::Of(*strings(), key) : std::string(key);
+}
+
+void PlayerProfileTab::OnLoaded() {
+    UI::Core::TabPage::OnLoaded();
+    using Localization::StringID;
+    SetLabel(_titleLabel, Text(StringID::PlayerProfilePopupTitle));
+    SetLabel(_totalDistanceTitle, Text(StringID::PlayerProfileTotalDistanceTitle));
+    SetLabel(_longestRunTitle, Text(StringID::PlayerProfileLongestRunTitle));
+    SetLabel(_highscoreTitle, Text(StringID::Highscore));
+    SetLabel(_rankLabel, Text(StringID::LeaderboardRank));
+    SetLabel(_highscoreLockedLabel, Text(StringID::HighscoreLocked));
+    AlignLayout(_highscoreLockedLayout);
+    if (_highscoreButton) _highscoreTapped = _highscoreButton->onClick().Subscribe([this] { OnHighscoreTapped(); });
+}
+
+void PlayerProfileTab::OnActiveChanged(bool active) {
+    if (!active) return;
+    SetLabel(_scoreMultiplierInfoLabel, Text(Localization::StringID::PlayerProfileScoreMultiplierInfo));
+    if (_scoreMultiplierInfoLabel) ShowObject(_scoreMultiplierInfoLabel->sceneObject(), true);
+    LoadStats();
+}
+
+void PlayerProfileTab::LoadStats() {
+    using Core::Util::NumberExtensions;
+    auto save = UI::Core::ViewServices::Get<Persistence::Save::ISaveGame>();
+    auto leaderboard = UI::Core::ViewServices::Get<LiveOps::Progression::ISinglePlayerLeaderboardService>();
+    Persistence::Save::ChangeableStatsData& stats = save->stats();
+    const bool unlocked = leaderboard && leaderboard->isUnlocked();
+    ShowObject(_highscoreUnlockedState, unlocked);
+    ShowObject(_highscoreLockedState, !unlocked);
+    SetLabel(_totalDistanceValue, NumberExtensions::ToFormattedMetricDistance(stats.totalMetersRun()));
+    SetLabel(_longestRunValue, NumberExtensions::ToFormattedMetricDistance(stats.longestRun()));
+    if (!unlocked) return;
+
+    const LiveOps::Progression::SinglePlayerLeaderboardEntry* goal = leaderboard->lastCompletedGoal();
+    ShowObject(_rankState, goal != nullptr);
+    ShowObject(_highscoreState, goal == nullptr);
+    const std::string highscore = NumberExtensions::ToStringWithThousandSeparator(stats.highscore());
+    if (!goal) {
+        SetLabel(_highscoreOnlyLabel, highscore);
+        AlignLayout(_highscoreOnlyLayout);
+        return;
+    }
+    if (strings()) SetLabel(_leaderboardTierLabel, goal->GetEntryName(*strings()));
+    SetLabel(_highscoreValue, highscore);
+    AlignLayout(_highscoreLayout);
+}
+
+void PlayerProfileTab::OnHighscoreTapped() {
+    if (!uiSystem()) return;
+    if (auto* popup = dynamic_cast<UI::Core::Popup*>(uiSystem()->popups().TryGetBound("singlePlayerLeaderboardPopup")))
+        popup->Show();
+}
+
+std::unique_ptr<Engine::Component> PlayerProfileTab::Clone() const {
+    return std::unique_ptr<Engine::Component>(new PlayerProfileTab(*this));
+}
+
+void PlayerProfileTab::OnCloned(const Engine::CloneMap& map) {
+    UI::Core::TabPage::OnCloned(map);
+    _titleLabel = map.Map(_titleLabel);
+    _scoreMultiplierInfoLabel = map.Map(_scoreMultiplierInfoLabel);
+    _totalDistanceTitle = map.Map(_totalDistanceTitle);
+    _totalDistanceValue = map.Map(_totalDistanceValue);
+    _longestRunTitle = map.Map(_longestRunTitle);
+    _longestRunValue = map.Map(_longestRunValue);
+    _highscoreTitle = map.Map(_highscoreTitle);
+    _highscoreValue = map.Map(_highscoreValue);
+    _highscoreUnlockedState = map.Map(_highscoreUnlockedState);
+    _highscoreLockedState = map.Map(_highscoreLockedState);
+    _highscoreLockedLabel = map.Map(_highscoreLockedLabel);
+    _highscoreLockedLayout = map.Map(_highscoreLockedLayout);
+    _rankState = map.Map(_rankState);
+    _rankLabel = map.Map(_rankLabel);
+    _leaderboardTierImageContainer = map.Map(_leaderboardTierImageContainer);
+    _leaderboardTierLabel = map.Map(_leaderboardTierLabel);
+    _highscoreLayout = map.Map(_highscoreLayout);
+    _highscoreState = map.Map(_highscoreState);
+    _highscoreOnlyLabel = map.Map(_highscoreOnlyLabel);
+    _highscoreOnlyLayout = map.Map(_highscoreOnlyLayout);
+    _highscoreButton = map.Map(_highscoreButton);
+}
+
+void PlayerProfileTab::Reflect(Engine::TypeBuilder<PlayerProfileTab>& t) {
+    t.Name("PlayerProfileTab")
+        .Base<UI::Core::TabPage>()
+        .Field("_titleLabel", &PlayerProfileTab::_titleLabel)
+        .Field("_scoreMultiplierInfoLabel", &PlayerProfileTab::_scoreMultiplierInfoLabel)
+        .Field("_totalDistanceTitle", &PlayerProfileTab::_totalDistanceTitle)
+        .Field("_totalDistanceValue", &PlayerProfileTab::_totalDistanceValue)
+        .Field("_longestRunTitle", &PlayerProfileTab::_longestRunTitle)
+        .Field("_longestRunValue", &PlayerProfileTab::_longestRunValue)
+        .Field("_highscoreTitle", &PlayerProfileTab::_highscoreTitle)
+        .Field("_highscoreValue", &PlayerProfileTab::_highscoreValue)
+        .Field("_highscoreUnlockedState", &PlayerProfileTab::_highscoreUnlockedState)
+        .Field("_highscoreLockedState", &PlayerProfileTab::_highscoreLockedState)
+        .Field("_highscoreLockedLabel", &PlayerProfileTab::_highscoreLockedLabel)
+        .Field("_highscoreLockedLayout", &PlayerProfileTab::_highscoreLockedLayout)
+        .Field("_rankState", &PlayerProfileTab::_rankState)
+        .Field("_rankLabel", &PlayerProfileTab::_rankLabel)
+        .Field("_leaderboardTierImageContainer", &PlayerProfileTab::_leaderboardTierImageContainer)
+        .Field("_leaderboardTierLabel", &PlayerProfileTab::_leaderboardTierLabel)
+        .Field("_highscoreLayout", &PlayerProfileTab::_highscoreLayout)
+        .Field("_highscoreState", &PlayerProfileTab::_highscoreState)
+        .Field("_highscoreOnlyLabel", &PlayerProfileTab::_highscoreOnlyLabel)
+        .Field("_highscoreOnlyLayout", &PlayerProfileTab::_highscoreOnlyLayout)
+        .Field("_highscoreButton", &PlayerProfileTab::_highscoreButton);
+}
+
+} // namespace Vellgate::Debug

@@ -1,0 +1,146 @@
+// The player profile through the real composition root: the status bar's
+// profile button opens it on its statistics page (a fresh player: no
+// distance yet, the leaderboard locked); its settings page shows the full
+// settings list, whose footer title, tapped three times, opens the
+// diagnostics popup; hiding reports the pages seen; the next opening
+// starts on the statistics page again.
+#include "StartupHarness.h"
+#include "ViewsFlow.h"
+#include "debug/PlayerInfoPopup.h"
+#include "debug/PlayerProfileTab.h"
+#include "debug/SecretPopup.h"
+#include "debug/SettingsContent.h"
+#include "debug/SettingsEntry.h"
+#include "debug/SettingsTab.h"
+#include "engine/platform/PlatformJournal.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/TabPageCollection.h"
+#include "ui/core/VerticalLayout.h"
+#include "ui/menu/StatusBar.h"
+#include "ui/menu/StatusBarManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+
+struct ProfileFlow {
+    ViewsFlow flow{"player-info-popup"};
+    std::shared_ptr<Engine::PlatformJournal> journal = std::make_shared<Engine::PlatformJournal>();
+    std::shared_ptr<Debug::PlayerInfoPopup> popup;
+
+    void Start() {
+        flow.harness.settings.analyticsJournal = journal;
+        flow.Start();
+        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
+        popup = Service::Get<Debug::PlayerInfoPopup>();
+    }
+    void Open() {
+        auto bars = Service::Get<UI::Menu::StatusBarManager>();
+        ASSERT_TRUE(flow.StepUntil(
+            [&bars] {
+                UI::Menu::StatusBar* b = bars->currentStatusBar();
+                return b && b->allowButtonPresses() && !b->isSliding() && !bars->isAnimating();
+            },
+            300));
+        UI::Menu::StatusBar* bar = bars->currentStatusBar();
+        ASSERT_TRUE(bar->characterProfileButton());
+        flow.Tap(ViewsFlow::CentreOf(*bar->characterProfileButton()->GetComponent<Engine::Button>()));
+        ASSERT_TRUE(flow.StepUntil(
+            [this] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+    }
+    void Close() {
+        flow.Tap(ViewsFlow::CentreOf(*popup->_closeButton));
+        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 120));
+    }
+    UI::Core::TabPageCollection& Pages() { return *popup->_tabPageCollection; }
+    Debug::PlayerProfileTab& Stats() { return *dynamic_cast<Debug::PlayerProfileTab*>(Pages()._tabs[0]); }
+    Debug::SettingsTab& Settings() { return *dynamic_cast<Debug::SettingsTab*>(Pages()._tabs[1]); }
+    std::vector<std::vector<std::string>> TabsVisitedEvents() {
+        std::vector<std::vector<std::string>> events;
+        for (const auto& arguments : journal->CallsTo("EventSdk.logEvent"))
+            if (!arguments.empty() && arguments[0] == "PlayerProfileTabsVisited") events.push_back(arguments);
+        return events;
+    }
+};
+
+TEST(PlayerInfoPopupStartup, TheProfileButtonOpensTheStatisticsPageOfAFreshPlayer) {
+    ProfileFlow s;
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(s.Pages().activeTab(), &s.Stats());
+    EXPECT_TRUE(s.Stats().sceneObject()->activeSelf());
+    EXPECT_FALSE(s.Settings().sceneObject()->activeSelf());
+    EXPECT_EQ(s.Stats()._titleLabel->text(), "Profile");
+    EXPECT_EQ(s.Stats()._totalDistanceTitle->text(), "Total distance");
+    EXPECT_EQ(s.Stats()._totalDistanceValue->text(), "0m") << "no statistics yet";
+    EXPECT_EQ(s.Stats()._longestRunValue->text(), "0m");
+    EXPECT_FALSE(s.Stats()._highscoreUnlockedState->activeSelf()) << "the leaderboard is locked";
+    EXPECT_TRUE(s.Stats()._highscoreLockedState->activeSelf());
+    EXPECT_EQ(s.Stats()._highscoreLockedLabel->text(), "Run further to unlock the leaderboard");
+}
+
+TEST(PlayerInfoPopupStartup, TheSettingsPageShowsTheFullListAndItsFooterOpensTheDiagnostics) {
+    ProfileFlow s;
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    s.flow.Tap(ViewsFlow::CentreOf(*s.Settings().selectTabButton()));
+    ASSERT_TRUE(s.flow.StepUntil([&] { return s.Pages().activeTab() == &s.Settings(); }, 60));
+    s.flow.Step(2); // the layouts align at the end of the frame
+    Debug::SettingsContent& list = *s.Settings()._settings;
+    std::vector<Debug::SettingsEntry*> shown;
+    for (Debug::SettingsEntry* e : list.settingsEntries())
+        if (e->sceneObject()->activeSelf()) shown.push_back(e);
+    ASSERT_EQ(shown.size(), 7u) << "six entries and, for an adult, the consent entry";
+    EXPECT_EQ(shown[4]->_title->text(), "Support");
+    EXPECT_EQ(shown[6]->_title->text(), "Privacy choices");
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i]->_bottomEdge->activeSelf(), i + 1 < shown.size()) << i;
+    EXPECT_TRUE(list._footerContainer->activeSelf());
+    EXPECT_EQ(list._entriesLayout->padding().bottom, 0);
+    EXPECT_EQ(list._footerTitle->text(), "Vellgate 1.0.0 (DefaultStore)");
+    EXPECT_EQ(s.Settings()._title->text(), "Settings");
+
+    // Three taps on the shown footer title.
+    auto secret = Service::Get<Debug::SecretPopup>();
+    for (int i = 0; i < Debug::SecretPopup::ClicksToShow; ++i) {
+        s.flow.Tap(ViewsFlow::CentreOf(*list._footerTitleButton));
+        s.flow.Step(2);
+    }
+    ASSERT_TRUE(s.flow.StepUntil(
+        [&] { return s.flow.Ui().currentPopup() == secret.get() && ViewsFlow::Settled(secret.get()); }, 120));
+    EXPECT_EQ(secret->currentCells().size(), 10u);
+    EXPECT_EQ(s.Pages().activeTab(), nullptr) << "the profile lost its focus";
+    s.flow.Tap(ViewsFlow::CentreOf(*secret->_closeButton));
+    ASSERT_TRUE(s.flow.StepUntil([&] { return s.flow.Ui().currentPopup() == s.popup.get(); }, 120));
+    EXPECT_EQ(s.Pages().activeTab(), &s.Settings()) << "back on the page it left";
+
+    // Hiding reports both pages seen; the next opening starts on the statistics.
+    s.Close();
+    if (testing::Test::HasFatalFailure()) return;
+    const auto events = s.TabsVisitedEvents();
+    ASSERT_EQ(events.size(), 1u) << s.journal->Describe();
+    const std::string described = s.journal->Describe();
+    EXPECT_NE(described.find("PlayerProfileTabVisited"), std::string::npos) << described;
+    EXPECT_NE(described.find("SettingsTabVisited"), std::string::npos) << described;
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(s.Pages().activeTab(), &s.Stats());
+}
+
+} // namespace
+} // namespace Vellgate::Tests

@@ -1,0 +1,81 @@
+// The player profile's statistics page as the status bar's profile button
+// opens it, drawn on the offscreen GL context: its tabs, title, the
+// score-multiplier note, a fresh player's distances and the locked
+// leaderboard notice, with their real text.
+#include "../../engine/window/WindowTestSupport.h"
+#include "../root/DrawnLabels.h"
+#include "../root/ViewsFlow.h"
+#include "SourceTree.h"
+#include "debug/PlayerInfoPopup.h"
+#include "engine/base/Random.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "engine/window/SdlInputSource.h"
+#include "ui/menu/StatusBar.h"
+#include "ui/menu/StatusBarManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vellgate::App::Root::Service;
+using Vellgate::Tests::ViewsFlow;
+
+constexpr int ProfileWidth = 270;
+constexpr int ProfileHeight = 480;
+
+TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts) {
+    std::string whyNot;
+    auto window = OpenOffscreenWindow(ProfileWidth, ProfileHeight, whyNot);
+    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+    ConfigureScreen(ProfileWidth, ProfileHeight);
+    {
+        std::unique_ptr<Engine::InputSystem> input;
+        std::unique_ptr<Engine::RenderPipeline> pipeline;
+        ViewsFlow flow("profile-window");
+        ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+        // The menu's world behind the blur is drawn from the shared random.
+        Engine::Random::ResetShared(7);
+        flow.scripted = false;
+        flow.afterStart = [&] {
+            window->Attach(flow.harness.runtime->loop());
+            input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &window->input());
+            pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
+        };
+        flow.Start();
+        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+        flow.Step(60);
+        Vellgate::UI::Menu::StatusBar* bar = Service::Get<Vellgate::UI::Menu::StatusBarManager>()->currentStatusBar();
+        ASSERT_TRUE(bar && bar->characterProfileButton());
+        bar->characterProfileButton()->GetComponent<Engine::Button>()->Click();
+        auto popup = Service::Get<Vellgate::Debug::PlayerInfoPopup>();
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+        flow.Step(10);
+
+        std::vector<std::string> texts;
+        for (const auto& label : Vellgate::Tests::DrawnLabels())
+            if (label.path.find("PlayerInfoPopup") != std::string::npos) texts.push_back(label.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"Profile", "Collect score tokens to raise your score multiplier.",
+                                                   "Total distance", "0m", "Longest run", "0m",
+                                                   "Run further to unlock the leaderboard", "Settings", "Profile"}))
+            << "the active page's tab is drawn last";
+        const Engine::RgbaImage image{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath("tests/app/window/reference/profile_statistics.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
+        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        pipeline.reset();
+        input.reset();
+    }
+    Engine::Screen::ResetForTests();
+}
+
+} // namespace
