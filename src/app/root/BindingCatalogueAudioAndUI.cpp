@@ -77,6 +77,8 @@
 #include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
 #include "ui/menu/missions/MissionDetailsPopup.h"
+#include "ui/menu/missions/MissionInProgressDetailsPopup.h"
+#include "ui/menu/missions/MissionScreen.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
@@ -295,6 +297,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindScreen<Shop::AgeGateScreen>(r, "ageGateScreen");
     BindScreen<Shop::ConsentScreen>(r, "consentScreen");
     BindScreen<Shop::ATTScreen>(r, "attScreen");
+    BindScreen<UI::Menu::Missions::MissionScreen>(r, "mission");
     BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
     // The game-over screen's view of the next run, the run count, ads and the wallet.
     r.ResultOf([&r](std::shared_ptr<Run::IGameController> controller) {
@@ -355,6 +358,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Missions::MissionDetailsPopup>(r, "missionDetailsPopup");
     BindPopup<UI::Menu::Missions::MissionAssigneeSelectionPopup>(r, "missionAssigneeSelectionPopup");
     BindPopup<UI::Menu::Missions::CrewBusyPopup>(r, "crewBusyPopup");
+    BindPopup<UI::Menu::Missions::MissionInProgressDetailsPopup>(r, "missionInProgressDetailsPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -137,6 +137,7 @@
 #include "run/level/TutorialCompletionTrigger.h"
 #include "run/level/TutorialHintTrigger.h"
 #include "run/milestones/MilestoneData.h"
+#include "shop/IAdSystem.h"
 #include "shop/services/AppStoreProvider.h"
 #include "shop/services/InAppData.h"
 #include "shop/services/InAppPurchasePayoutService.h"
@@ -148,7 +149,10 @@
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/missions/CrewBusyPopup.h"
+#include "ui/menu/missions/MissionFinishButton.h"
+#include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionStartButton.h"
+#include "ui/menu/missions/MissionVideoRequest.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
@@ -384,6 +388,11 @@ void UseContentTrack(Resolver& r, Run::NormalRunMode& mode, const Run::NormalRun
     UI::Menu::Missions::MissionStartButton::InitializeType(
         Weakly(Optional<UI::Menu::IBriefPoster>(r)), Weakly(Optional<LiveOps::Progression::IPiggyBankService>(r)));
     UI::Menu::Missions::CrewBusyPopup::InitializeType(Weakly(Optional<Crew::ICharacterDataService>(r)));
+    // The mission screen's videos, the finish button's piggy bank and the running mission's bonus colour.
+    UI::Menu::Missions::MissionVideoRequest::InitializeType(Weakly(Optional<Shop::IAdSystem>(r)));
+    UI::Menu::Missions::MissionFinishButton::InitializeType(
+        Weakly(Optional<LiveOps::Progression::IPiggyBankService>(r)));
+    UI::Menu::Missions::MissionInProgressDetailsPopup::InitializeType(Weakly(Optional<Crew::IBonusEffectService>(r)));
     // The intro chunk's look, sounds and menu (the main scene's and the UI's).
     IntroChunkBinding::Wire(r);
     // The HUD's milestone banner, vault display, speed gauge and next goal.

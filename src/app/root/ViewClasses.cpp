@@ -28,6 +28,8 @@
 #include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
 #include "ui/menu/missions/MissionDetailsPopup.h"
+#include "ui/menu/missions/MissionInProgressDetailsPopup.h"
+#include "ui/menu/missions/MissionScreen.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -50,6 +52,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<Shop::AgeGateScreen>("ageGateScreen");
     screens.Bind<Shop::ConsentScreen>("consentScreen");
     screens.Bind<Shop::ATTScreen>("attScreen");
+    screens.Bind<UI::Menu::Missions::MissionScreen>("mission");
 }
 
 void BindViewClasses(UI::Core::PopupResources& popups) {
@@ -73,6 +76,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Missions::MissionDetailsPopup>("missionDetailsPopup");
     popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
+    popups.Bind<UI::Menu::Missions::MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

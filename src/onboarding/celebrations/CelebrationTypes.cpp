@@ -9,11 +9,13 @@
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
+#include "ui/presentation/celebration/RewardBox.h"
 
 namespace Vellgate::Onboarding {
 
 void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<UI::Presentation::CelebrationContentAmount>();
+    registry.Register<UI::Presentation::RewardBox>();
     registry.Register<UI::Presentation::CelebrationContentModule>();
     registry.Register<GeneralCelebrationFlow>();
     registry.Register<ChallengeMedalCelebrationFlow>();
@@ -24,6 +26,7 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<UI::Presentation::CelebrationContentAmount>();
+    components.Register<UI::Presentation::RewardBox>();
     components.Register<UI::Presentation::CelebrationContentModule>();
     components.Register<GeneralCelebrationFlow>();
     components.Register<ChallengeMedalCelebrationFlow>();

@@ -24,6 +24,13 @@ namespace Vellgate::UI::Core {
 
 namespace {
 
+// An unspecified time counts as UTC, as setEnd takes it.
+Engine::DateTime CountdownEndUtc(Engine::DateTime value) {
+    return value.kind() == Engine::DateTimeKind::Unspecified
+               ? Engine::DateTime::SpecifyKind(value, Engine::DateTimeKind::Utc)
+               : value.ToUniversalTime();
+}
+
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); });
 }
@@ -37,12 +44,11 @@ Countdown::Countdown(const Countdown& other)
       _countingFormatStringId(other._countingFormatStringId), _finishedFormatStringId(other._finishedFormatStringId),
       _fontSizeNormal(other._fontSizeNormal), _fontSizeExpanded(other._fontSizeExpanded),
       _colorAnimated(other._colorAnimated), _timeFormatter(other._timeFormatter), _end(other._end),
-      _remainingTimeProvider(other._remainingTimeProvider) {}
+      _endUtc(other._endUtc), _remainingTimeProvider(other._remainingTimeProvider) {}
 
 void Countdown::setEnd(Engine::DateTime value) {
-    if (value.kind() == Engine::DateTimeKind::Unspecified)
-        value = Engine::DateTime::SpecifyKind(value, Engine::DateTimeKind::Utc);
-    _end = value.ToLocalTime();
+    _endUtc = CountdownEndUtc(value);
+    _end = _endUtc.ToLocalTime();
     if (isActiveAndEnabled()) StartCountdown();
 }
 
@@ -72,14 +78,16 @@ void Countdown::StopCountdown() {
     _updateRoutine = {};
 }
 
-Engine::DateTime Countdown::Now() const {
-    return _dateTimeProvider ? _dateTimeProvider->now() : Engine::DateTime::MinValue;
+Engine::DateTime Countdown::NowUtc() const {
+    return _dateTimeProvider ? _dateTimeProvider->utcNow() : Engine::DateTime::MinValue;
 }
 
+// Between UTC instants: local wall times differ by an hour across a
+// daylight-saving switch that changes no time left.
 Engine::TimeSpan Countdown::RemainingTime() const {
     const RemainingTimeProvider& provider =
         _remainingTimeProvider ? _remainingTimeProvider : RemainingTimeProvider(&DefaultRemainingTime);
-    return provider(_end, Now());
+    return provider(_endUtc, NowUtc());
 }
 
 Engine::Routine Countdown::UpdateRoutine() {
@@ -133,9 +141,9 @@ void Countdown::AnimateToEndTime(Engine::DateTime endTime, float duration) {
 
 Engine::Routine Countdown::AnimateToEndTimeRoutine(Engine::DateTime endTime, float duration) {
     const float step = 0.075f * duration;
-    const Engine::DateTime now = Now();
-    const double before = std::trunc((_end - now).totalSeconds());
-    const double after = std::trunc((endTime.ToLocalTime() - now).totalSeconds());
+    const Engine::DateTime now = NowUtc();
+    const double before = std::trunc((_endUtc - now).totalSeconds());
+    const double after = std::trunc((CountdownEndUtc(endTime) - now).totalSeconds());
     Engine::TweenManager* tweens = Engine::TweenManager::active();
     // The label may go while the tweens run.
     const Engine::Handle<Engine::Label> label = _label;
@@ -166,7 +174,7 @@ Engine::Routine Countdown::AnimateToEndTimeRoutine(Engine::DateTime endTime, flo
     while (true) {
         t = span > 0.0f ? std::min(1.0f, t + Engine::Time::deltaTime() / span) : 1.0f;
         const double seconds = std::trunc(before + (after - before) * static_cast<double>(t));
-        setEnd(Now() + Engine::TimeSpan::FromSeconds(seconds));
+        setEnd(NowUtc() + Engine::TimeSpan::FromSeconds(seconds));
         if (t >= 1.0f) break;
         co_yield nullptr;
     }

@@ -14,6 +14,10 @@
 // end, then onFinished. A countdown whose end has already passed when it
 // starts shows the finished text and raises no finished.
 //
+// The time left is the end less the clock's utcNow, both UTC instants, so a
+// daylight-saving switch of the device's zone changes no time left; end()
+// reads the end in local time.
+//
 // Setting end restarts a running countdown; on a disabled one it waits for
 // the next enabling. The clock and text service come from the view
 // services at every start. Without a label nothing is shown.
@@ -91,7 +95,7 @@ private:
     Engine::Routine UpdateRoutine();
     Engine::Routine AnimateToEndTimeRoutine(Engine::DateTime endTime, float duration);
     Engine::TimeSpan RemainingTime() const;
-    Engine::DateTime Now() const;
+    Engine::DateTime NowUtc() const;
     void UpdateLabel(Engine::TimeSpan remaining);
     std::string TimeText(Engine::TimeSpan remaining) const;
     void RaiseFinished();
@@ -105,6 +109,7 @@ private:
     std::shared_ptr<Localization::IStrings> _strings;
     Engine::RoutineHandle _updateRoutine;
     Engine::DateTime _end;
+    Engine::DateTime _endUtc;
     Engine::Color _originalColor{0.0f, 0.0f, 0.0f, 0.0f};
     RemainingTimeProvider _remainingTimeProvider;
 };

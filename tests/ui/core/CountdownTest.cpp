@@ -5,6 +5,7 @@
 #include "../../online/time/TimeFixture.h"
 #include "ToolkitFixture.h"
 #include "core/util/MiscExtensions.h"
+#include "engine/base/TimeZone.h"
 #include "engine/platform/VirtualClock.h"
 #include "engine/text/Label.h"
 #include "online/UptimeDateTimeProvider.h"
@@ -297,6 +298,47 @@ TEST_F(CountdownTest, AMovedDeviceClockDoesNotChangeARunningCountdown) {
     device->AdvanceSeconds(10.0);
     runtime.RunFrame();
     EXPECT_EQ(label->text(), "30s");
+}
+
+// A zone that moves its clocks forward an hour at switchTicks (UTC).
+class SwitchingZone final : public TimeZone {
+public:
+    explicit SwitchingZone(std::int64_t switchTicks) : _switch(switchTicks) {}
+    TimeSpan GetUtcOffsetForUtc(std::int64_t utcTicks) const override {
+        return TimeSpan::FromHours(utcTicks < _switch ? 1 : 2);
+    }
+    TimeSpan GetUtcOffsetForLocal(std::int64_t localTicks) const override {
+        return TimeSpan::FromHours(localTicks < _switch + TimeSpan::FromHours(1).ticks() ? 1 : 2);
+    }
+
+private:
+    std::int64_t _switch;
+};
+
+// The time left is the same across a daylight-saving switch as in UTC.
+TEST_F(CountdownTest, ADaylightSavingSwitchChangesNoTimeLeft) {
+    class ZoneClock final : public Online::IDateTimeProvider {
+    public:
+        explicit ZoneClock(const ScriptedClock& c) : _c(c) {}
+        DateTime utcNow() const override { return _c.utc; }
+
+    private:
+        const ScriptedClock& _c;
+    };
+    auto zoned = std::make_shared<ZoneClock>(*clock);
+    ViewServices::SetSource([&](const TypeInfo& type) -> std::shared_ptr<void> {
+        if (&type == &TypeRegistry::Default().Get<Online::IDateTimeProvider>()) return zoned;
+        return strings;
+    });
+    TimeZone::SetLocal(std::make_shared<SwitchingZone>((clock->utc + TimeSpan::FromHours(1)).ticks()));
+    struct ZoneReset {
+        ~ZoneReset() { TimeZone::Reset(); }
+    } reset;
+    countdown->setEnd(clock->utc + TimeSpan::FromHours(2));
+    object->SetActive(true);
+    EXPECT_EQ(label->text(), "2h 0m");
+    Pass(TimeSpan::FromMinutes(90));
+    EXPECT_EQ(label->text(), "30m 0s") << "across the switch";
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// The headline of a claimed mission's celebration: one of the mission
+// assignment kind (MissionAssignmentLootParameters) with the crew that
+// earned it, taken before the claim frees them.
+//
+// Least form: it lives with the mission views, the only place that makes
+// and shows it (the economy below does not know the assignees).
+
+#include "economy/Loot.h"
+
+#include <vector>
+
+namespace Vellgate::Hideout {
+class IAssignee;
+}
+
+namespace Vellgate::UI::Menu::Missions {
+
+class MissionAssignmentLoot final : public Economy::Loot {
+public:
+    MissionAssignmentLoot(Economy::LootParameters* parameters, int amount, std::vector<Hideout::IAssignee*> assignees)
+        : Economy::Loot(parameters, amount), assignees(std::move(assignees)) {}
+    std::vector<Hideout::IAssignee*> assignees;
+};
+
+} // namespace Vellgate::UI::Menu::Missions

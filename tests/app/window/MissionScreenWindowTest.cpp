@@ -1,0 +1,153 @@
+// The mission screen and the running mission's popup in the offscreen
+// window, through the real composition root: a claim, an idle and a running
+// card, the locked card and the refresh footer; then the in-progress popup
+// over the running mission, each against its reference picture, with the
+// card states, bar fill and countdown texts read headless.
+#include "../../engine/window/WindowTestSupport.h"
+#include "../root/DrawnLabels.h"
+#include "../root/ViewsFlow.h"
+#include "SourceTree.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
+#include "economy/records/IUnlockService.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Label.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "hideout/MissionRoom.h"
+#include "hideout/SerializedMissionData.h"
+#include "hideout/missions/MissionAssignment.h"
+#include "hideout/missions/MissionService.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "online/IDateTimeProvider.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/core/UISlider.h"
+#include "ui/menu/missions/MissionCardClaim.h"
+#include "ui/menu/missions/MissionCardInProgress.h"
+#include "ui/menu/missions/MissionCardLocked.h"
+#include "ui/menu/missions/MissionCardSelected.h"
+#include "ui/menu/missions/MissionFinishButton.h"
+#include "ui/menu/missions/MissionInProgressDetailsPopup.h"
+#include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/missions/RefreshMissionsFooter.h"
+
+#include <gtest/gtest.h>
+
+namespace MissionScreenWindow {
+
+using Vellgate::App::Root::Service;
+using Vellgate::Tests::DrawnTexts;
+using Vellgate::Tests::ViewsFlow;
+using namespace Vellgate::UI::Menu::Missions;
+
+constexpr int Width = 270;
+constexpr int Height = 480;
+
+class MissionScreenWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenOffscreenWindow(Width, Height, whyNot);
+        ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+        ConfigureScreen(Width, Height);
+    }
+    void TearDown() override {
+        pipeline.reset();
+        Engine::Screen::ResetForTests();
+    }
+    ::testing::AssertionResult Matches(const char* reference) {
+        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath("tests/app/window/reference") / reference, TestSupport::TestOutputFolder(),
+            2, 0.005);
+        if (result.matches) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << result.message << " (" << window->renderer() << ")";
+    }
+    static bool Drawn(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    std::string whyNot;
+    std::unique_ptr<Engine::GameWindow> window;
+    std::unique_ptr<Engine::RenderPipeline> pipeline;
+};
+
+TEST_F(MissionScreenWindowTest, TheMissionScreenAndTheInProgressPopupAreDrawnWithTheirTexts) {
+    ViewsFlow flow("mission-screen-window");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    Engine::Random::ResetShared(7);
+    flow.scripted = false;
+    flow.afterStart = [this, &flow] {
+        window->Attach(flow.harness.runtime->loop());
+        pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
+    };
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
+    auto& room = *Service::Get<Vellgate::Hideout::MissionRoom>();
+    unlocks->Unlock(room);
+    unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
+    room.setCurrentLevel(2);
+    room.ApplyLevel(2);
+    room.RefreshAvailableMissionSlots();
+    auto missions = Service::Get<Vellgate::Hideout::Missions::MissionService>();
+    ASSERT_EQ(missions->currentMissions().size(), 3u);
+    // Slot 0 finished a day ago (its record's timing alone), slot 1 running
+    // with Nilo and Vesna, slot 2 idle.
+    const Engine::DateTime now = Service::Get<Vellgate::Online::IDateTimeProvider>()->utcNow();
+    missions->currentMissions()[0]->saveData()->timeStarted = now - Engine::TimeSpan::FromHours(30);
+    auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
+    const char* team[] = {"CharNilo", "CharVesna"};
+    auto& running = *missions->currentMissions()[1];
+    ASSERT_LE(running.mission().slots().size(), 2u);
+    for (std::size_t i = 0; i < running.mission().slots().size(); ++i) {
+        characters->Get(team[i]).Unlock();
+        running.pendingAssignees()[static_cast<int>(i)] = &characters->Get(team[i]);
+    }
+    ASSERT_TRUE(missions->TryStartMission(running));
+    flow.Step(5);
+
+    auto* screen = dynamic_cast<MissionScreen*>(flow.Ui().screens().TryGetBound("mission"));
+    ASSERT_NE(screen, nullptr);
+    screen->_missionsTapOnboarding->setCompleted(true);
+    screen->Show();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120));
+    flow.Step(60); // the pops and the watch hands settled
+    EXPECT_TRUE(Matches("mission_screen.png")) << "claim, idle, running and locked cards, and the footer";
+
+    std::vector<std::string> kinds;
+    for (MissionCard* card : screen->cardsInScreenOrder()) {
+        if (dynamic_cast<MissionCardClaim*>(card)) kinds.push_back("claim");
+        else if (dynamic_cast<MissionCardSelected*>(card)) kinds.push_back("idle");
+        else if (dynamic_cast<MissionCardInProgress*>(card)) kinds.push_back("running");
+        else if (dynamic_cast<MissionCardLocked*>(card)) kinds.push_back("locked");
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"claim", "idle", "running", "locked"}));
+    auto* runningCard = dynamic_cast<MissionCardInProgress*>(screen->cardsInScreenOrder()[2]);
+    ASSERT_NE(runningCard, nullptr);
+    auto& runningMission = *missions->currentMissions()[1];
+    const float fill = MissionCardInProgress::Fill(runningMission.timeRemaining().totalMinutes(),
+                                                   runningMission.mission().baseDurationInMinutes());
+    EXPECT_NEAR(runningCard->_slider->value(), fill, 0.01f);
+    EXPECT_TRUE(screen->footer()->sceneObject()->activeInHierarchy());
+    const std::vector<std::string> texts = DrawnTexts();
+    EXPECT_TRUE(Drawn(texts, runningCard->_timerText->text())) << runningCard->_timerText->text();
+    EXPECT_TRUE(Drawn(texts, "New missions in"));
+    EXPECT_TRUE(Drawn(texts, "Free"));
+
+    runningCard->OnClicked();
+    auto& popup = flow.Ui().popups().Get<MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+    flow.Step(20);
+    EXPECT_TRUE(Matches("mission_in_progress.png")) << "team, rewards, countdown and finish-now";
+    const std::vector<std::string> popupTexts = DrawnTexts();
+    EXPECT_TRUE(Drawn(popupTexts, "Finish now"));
+    EXPECT_TRUE(Drawn(popupTexts, "Time left:"));
+    EXPECT_TRUE(Drawn(popupTexts, popup._finishButton->_finishAmount->text()));
+    pipeline.reset();
+}
+
+} // namespace MissionScreenWindow
