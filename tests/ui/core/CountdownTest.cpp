@@ -36,7 +36,7 @@ protected:
         CountdownDebugging::ResetForTests();
         Vellgate::Core::Util::MiscExtensions::ResetUnitStrings();
     }
-    DateTime In(TimeSpan span) const { return DateTime::SpecifyKind(clock->utc + span, DateTimeKind::Local); }
+    DateTime In(TimeSpan span) const { return DateTime::SpecifyKind(clock->utc + span, DateTimeKind::Utc); }
     void Pass(TimeSpan span, int frames = 1) {
         clock->utc = clock->utc + span;
         for (int i = 0; i < frames; ++i)
@@ -229,7 +229,7 @@ TEST_F(CountdownTest, AnimatingToANewEndRunsTheShownTimeThereAndRestoresTheLabel
     }
     EXPECT_EQ(largest, 30);
     EXPECT_EQ(label->fontSize(), 20);
-    EXPECT_EQ(countdown->end(), In(TimeSpan::FromSeconds(400)));
+    EXPECT_EQ(countdown->end(), In(TimeSpan::FromSeconds(400)).ToLocalTime());
     EXPECT_EQ(label->text(), "6m 40s");
     EXPECT_EQ(label->color(), Color(0, 0, 1, 1));
 }
@@ -257,7 +257,7 @@ TEST_F(CountdownTest, AnimatingToANewEndKeepsItsTimings) {
         if (swollen < 0 && label->fontSize() == 50) swollen = t;
         if (swollen >= 0 && shrunk < 0 && label->fontSize() == 20) shrunk = t;
         if (counting < 0 && countdown->end() != start) counting = t;
-        if (counted < 0 && countdown->end() == In(TimeSpan::FromSeconds(400))) counted = t;
+        if (counted < 0 && countdown->end() == In(TimeSpan::FromSeconds(400)).ToLocalTime()) counted = t;
         if (counted >= 0 && restored < 0 && label->color() == Color(0, 0, 1, 1)) restored = t;
     }
     const double frame = 2.5 * dt;
