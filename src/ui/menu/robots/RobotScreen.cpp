@@ -179,8 +179,8 @@ void RobotScreen::RunOnboardingIfPossible() {
         std::make_shared<Onboarding::HideDialogSequence>(),
         std::make_shared<Onboarding::HideCharacterSequence>(ShowSide::Left),
         std::make_shared<Onboarding::SetInputActiveSequence>(false, false),
-        std::make_shared<Onboarding::ShowGuideSequence>(Localized("OnboardingRobotScreen2Message"), "", 0.0f, false, nullptr,
-                                                        highlighted),
+        std::make_shared<Onboarding::ShowGuideSequence>(Localized("OnboardingRobotScreen2Message"), "", 0.0f, false,
+                                                        nullptr, highlighted),
         std::make_shared<Onboarding::SetInputActiveSequence>(false, true),
         std::make_shared<Onboarding::WaitForChangeSequence>(
             [this]() -> const void* { return onboardingCompleted() ? &closed : &open; }),
