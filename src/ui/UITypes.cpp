@@ -130,6 +130,10 @@
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/TapToPlayHand.h"
 #include "ui/menu/ToolTipSpeechBubble.h"
+#include "ui/menu/hideout/HideoutModelReferences.h"
+#include "ui/menu/hideout/HideoutRoomInfoPopup.h"
+#include "ui/menu/hideout/HideoutRoomUnlockType.h"
+#include "ui/menu/hideout/RoomUpgradeParts.h"
 #include "ui/presentation/AssigneeMaterials.h"
 #include "ui/presentation/AssigneeModelAppearance.h"
 #include "ui/presentation/AssigneeRenderTextureAppearance.h"
@@ -470,7 +474,19 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     Vellgate::UI::Core::RegisterToolkitEffectTypes(registry);
     registry.Register<Menu::Page>();
     registry.Register<Menu::MainPage>();
-    registry.Register<Menu::HideoutPage>();
+    registry.Register<Menu::HideoutMenu::HideoutRoomUnlockType>(
+        [](Engine::TypeBuilder<Menu::HideoutMenu::HideoutRoomUnlockType>& t) {
+            t.Name("Vellgate::UI::Menu::HideoutMenu::HideoutRoomUnlockType")
+                .Value("Story", Menu::HideoutMenu::HideoutRoomUnlockType::Story)
+                .Value("Milestone", Menu::HideoutMenu::HideoutRoomUnlockType::Milestone)
+                .Value("Internal", Menu::HideoutMenu::HideoutRoomUnlockType::Internal);
+        });
+    registry.Register<Menu::HideoutMenu::RoomReferences>();
+    registry.Register<Menu::HideoutMenu::HideoutModelReferences>();
+    registry.Register<Menu::HideoutMenu::HideoutRoomInfoPopup>();
+    registry.Register<Menu::HideoutMenu::RoomUpgradeStatModule>();
+    registry.Register<Menu::HideoutMenu::RoomUpgradeMaxLevelStatModule>();
+    registry.Register<Menu::HideoutMenu::RoomUpgradeLevelCellSingle>();
     registry.Register<Menu::ToolTipSpeechBubble>();
     registry.Register<Menu::SetTextTooltipText>();
     registry.Register<Menu::TalentCard>();
@@ -579,7 +595,11 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::TabButton>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::MainPage>();
-    components.Register<Menu::HideoutPage>();
+    components.Register<Menu::HideoutMenu::HideoutModelReferences>();
+    components.Register<Menu::HideoutMenu::HideoutRoomInfoPopup>();
+    components.Register<Menu::HideoutMenu::RoomUpgradeStatModule>();
+    components.Register<Menu::HideoutMenu::RoomUpgradeMaxLevelStatModule>();
+    components.Register<Menu::HideoutMenu::RoomUpgradeLevelCellSingle>();
     components.Register<Menu::ToolTipSpeechBubble>();
     components.Register<Menu::SetTextTooltipText>();
     components.Register<Menu::TalentCard>();

@@ -38,7 +38,6 @@
 #include "economy/InfinitePowerupLootParameter.h"
 #include "economy/LevelUpCharacterObjectiveFactory.h"
 #include "economy/LevelUpRobotObjectiveFactory.h"
-#include "economy/LootParameters.h"
 #include "economy/MicroMissionUnlockLootParameters.h"
 #include "economy/MissionRoomUnlockLootParameters.h"
 #include "economy/OpenPiggyBankLootParameters.h"
@@ -131,9 +130,12 @@
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
 #include "ui/menu/Breadcrumb.h"
+#include "ui/menu/HideoutPage.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/menu/crew/CrewPage.h"
+#include "ui/menu/hideout/HideoutRoomButton.h"
+#include "ui/menu/robots/RobotScreen.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
@@ -172,6 +174,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The crew page makes its presentation over the crew, the wallet and
     // the UI, and writes a bought level at once.
     list.Add<UI::Menu::CrewPage>(registry);
+    // The hideout page reads the rooms and the players' journey; its room
+    // buttons the journey's chapters.
+    list.Add<UI::Menu::HideoutPage>(registry);
+    list.Add<UI::Menu::HideoutMenu::HideoutRoomButton>(registry);
+    // The robot screen reads the robots, the wallet and the robot analytics.
+    list.Add<UI::Menu::Robots::RobotScreen>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

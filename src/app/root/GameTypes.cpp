@@ -30,7 +30,9 @@
 #include "ui/UITypes.h"
 #include "ui/menu/breadcrumbs/BreadcrumbTypes.h"
 #include "ui/menu/crew/CrewPageTypes.h"
+#include "ui/menu/hideout/introduction/HideoutIntroductionTypes.h"
 #include "ui/menu/missions/MissionsMenuTypes.h"
+#include "ui/menu/robots/RobotsMenuTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
 namespace Vellgate::App::Root {
@@ -66,6 +68,8 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Onboarding::RegisterCelebrationTypes(registry);
     UI::Presentation::RegisterAssigneeTypes(registry);
     UI::Menu::Missions::RegisterMissionsMenuTypes(registry);
+    UI::Menu::HideoutMenu::RegisterHideoutIntroductionTypes(registry);
+    UI::Menu::Robots::RegisterRobotsMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
     RegisterAppTypes(registry);
@@ -82,6 +86,8 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     UI::Presentation::RegisterAssigneeComponents(components);
     UI::Menu::Missions::RegisterMissionsMenuComponents(components);
     UI::Menu::RegisterCrewPageComponents(components);
+    UI::Menu::HideoutMenu::RegisterHideoutIntroductionComponents(components);
+    UI::Menu::Robots::RegisterRobotsMenuComponents(components);
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);

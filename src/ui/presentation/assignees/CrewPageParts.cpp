@@ -1,6 +1,7 @@
 #include "ui/presentation/assignees/CrewPageParts.h"
 
 #include "core/app/RoutineUtil.h"
+#include "core/util/NumberExtensions.h"
 #include "engine/base/TextFormat.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/Routine.h"
@@ -126,7 +127,8 @@ void ToolTipTextWithParameters::Reflect(Engine::TypeBuilder<ToolTipTextWithParam
 void AbilityElement::SetActive(bool active) { sceneObject()->SetActive(active); }
 
 std::string AbilityElement::PercentOf(float efficiency) {
-    return std::to_string(static_cast<int>(std::lround(efficiency * 100.0f))) + "%";
+    // A half goes to the even neighbour: 0.125 shows 12 %, 0.375 shows 38 %.
+    return std::to_string(Vellgate::Core::Util::NumberExtensions::RoundToInt(efficiency * 100.0f)) + "%";
 }
 
 void AbilityElement::Setup(const std::string& icon, float efficiency, std::optional<float> nextEfficiency,

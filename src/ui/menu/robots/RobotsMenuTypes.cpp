@@ -1,0 +1,13 @@
+#include "ui/menu/robots/RobotsMenuTypes.h"
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "ui/menu/robots/RobotScreen.h"
+
+namespace Vellgate::UI::Menu::Robots {
+
+void RegisterRobotsMenuTypes(Engine::TypeRegistry& registry) { registry.Register<RobotScreen>(); }
+
+void RegisterRobotsMenuComponents(Engine::ComponentFactory& components) { components.Register<RobotScreen>(); }
+
+} // namespace Vellgate::UI::Menu::Robots
