@@ -251,7 +251,9 @@ void HideoutRoomButton::OnPressed() {
 Core::HideoutRoomScreen* HideoutRoomButton::FindScreen() const {
     if (_screenSlot.empty()) return nullptr;
     Core::ScreenResources& screens = Core::View::system().screens();
-    if (!screens.templateOf(_screenSlot) || !screens.IsBound(_screenSlot)) return nullptr;
+    // A bound slot's template is handed to its instance when the screen is
+    // first made (at the preload), so the binding alone says it is there.
+    if (!screens.IsBound(_screenSlot)) return nullptr;
     return dynamic_cast<Core::HideoutRoomScreen*>(screens.TryGetBound(_screenSlot));
 }
 
