@@ -59,6 +59,11 @@ public:
     // first's length): "Chunks {first} then {second} leave no passable route
     // at z {z}" (z counted from the first chunk's start).
     static std::string CheckPair(const LevelChunk& first, const LevelChunk& second, const Settings& settings);
+    // The same on footprints already read (FootprintsOf), for a pass over
+    // many pairs.
+    static std::string CheckPair(const LevelChunk& first, const std::vector<Footprint>& firstFootprints,
+                                 const LevelChunk& second, const std::vector<Footprint>& secondFootprints,
+                                 const Settings& settings);
 };
 
 } // namespace Vellgate::Level

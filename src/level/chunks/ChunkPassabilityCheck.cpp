@@ -15,12 +15,13 @@ std::vector<Engine::ContentProblem> ChunkPassabilityCheck::Run(Engine::AssetData
     struct Loaded {
         std::string file;
         const LevelChunk* chunk;
+        std::vector<ChunkPassability::Footprint> footprints;
     };
     std::vector<Loaded> chunks;
     for (const std::string& path : LevelChunkTemplateCheck::TemplatePaths(database)) {
         try {
-            chunks.push_back(
-                {database.FileFor(path).generic_string(), LevelChunkTemplateCheck::LoadChecked(database, path)});
+            const LevelChunk* chunk = LevelChunkTemplateCheck::LoadChecked(database, path);
+            chunks.push_back({database.FileFor(path).generic_string(), chunk, ChunkPassability::FootprintsOf(*chunk)});
         } catch (const std::exception&) {
         }
     }
@@ -35,7 +36,8 @@ std::vector<Engine::ContentProblem> ChunkPassabilityCheck::Run(Engine::AssetData
             if (second.chunk->world() != first.chunk->world() ||
                 second.chunk->transitionType() != LevelChunkTransitionType::None)
                 continue;
-            const std::string refusal = ChunkPassability::CheckPair(*first.chunk, *second.chunk, settings);
+            const std::string refusal =
+                ChunkPassability::CheckPair(*first.chunk, first.footprints, *second.chunk, second.footprints, settings);
             if (!refusal.empty()) problems.push_back({first.file, first.file + ": " + refusal});
         }
     }
