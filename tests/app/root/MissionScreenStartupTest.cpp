@@ -6,6 +6,7 @@
 // card with the celebration closed; the wallet paying the start price once
 // and the rewards once, also after a restart over the same files.
 
+#include "MissionsFlow.h"
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "crew/CharacterData.h"
@@ -49,46 +50,13 @@ using Hideout::Missions::MissionAssignment;
 using Hideout::Missions::MissionService;
 using namespace UI::Menu::Missions;
 
-// The content's one-slot, 60-minute entry.
-constexpr const char* HourEntry = "5bbd4b1c84f458cd";
+struct ScreenGame : MissionsFlow {
+    using MissionsFlow::MissionsFlow;
 
-struct ScreenGame {
-    explicit ScreenGame(const char* name) : game(name) { game.settings.deviceClock = clock; }
-
-    bool Menu() { return game.StepUntilMenu(600) > 0; }
-    void Pass(TimeSpan span) {
-        clock->Advance(span);
-        game.realTime += span.totalSeconds();
-    }
-    Persistence::Save::ISaveGame& save() { return *Service::Get<Persistence::Save::ISaveGame>(); }
-    MissionService& missions() { return *Service::Get<MissionService>(); }
-    MissionAssignment& Slot(std::size_t i) { return *missions().currentMissions()[i]; }
-    Crew::CharacterData& Character(const char* name) { return Service::Get<Crew::ICharacterDataService>()->Get(name); }
-    UI::Core::IUISystem& ui() { return *Service::Get<UI::Core::IUISystem>(); }
     MissionScreen* screen() { return dynamic_cast<MissionScreen*>(ui().screens().TryGetBound("mission")); }
     MissionDetailsPopup& details() { return ui().popups().Get<MissionDetailsPopup>("missionDetailsPopup"); }
     MissionInProgressDetailsPopup& inProgress() {
         return ui().popups().Get<MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
-    }
-    Economy::Wallet& wallet() { return *Service::Get<Economy::Wallet>(); }
-    void UnlockMissions() {
-        auto unlocks = Service::Get<Economy::IUnlockService>();
-        auto& room = *Service::Get<Hideout::MissionRoom>();
-        unlocks->Unlock(room);
-        unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
-        room.RefreshAvailableMissionSlots();
-    }
-    // Slot 1 holds the hour-long one-slot entry after the next restart.
-    void PutHourMissionIntoSlotOne() {
-        Persistence::Save::ChangeableHideoutSaveData& hideout = save().hideout();
-        const std::string old = Slot(1).assignmentId();
-        Hideout::SerializedMissionData record = *hideout.GetMissionData(old);
-        hideout.SetMissionData(old, std::nullopt);
-        record.generatorGuid = HourEntry;
-        record.version = 2;
-        record.seed = 7;
-        record.slots.resize(1);
-        hideout.SetMissionData(std::string(HourEntry) + "7", record);
     }
     template <class TCard>
     TCard* CardOf(const MissionAssignment& mission) {
@@ -97,10 +65,6 @@ struct ScreenGame {
                 if (auto* kind = dynamic_cast<TCard*>(card)) return kind;
         return nullptr;
     }
-
-    std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(
-        DateTime(2026, 3, 10, 12, 0, 0, Engine::DateTimeKind::Utc), TimeSpan::FromSeconds(100));
-    StartupHarness game;
 };
 
 TEST(MissionScreenStartup, AMissionStartedFromItsCardIsClaimedFromItOncePaidOnce) {
@@ -111,7 +75,7 @@ TEST(MissionScreenStartup, AMissionStartedFromItsCardIsClaimedFromItOncePaidOnce
     g.Character("CharNilo").Unlock();
     g.Character("CharVesna").Unlock();
     g.game.Step(2);
-    g.PutHourMissionIntoSlotOne();
+    g.PutHourMissionIntoSlot(1);
     ASSERT_TRUE(g.save().Save());
     g.game.Restart();
     ASSERT_TRUE(g.Menu());
@@ -230,7 +194,7 @@ TEST(MissionScreenStartup, AFinishNowIsOneSpendAndAKillBeforeTheSaveUndoesIt) {
     g.UnlockMissions();
     g.Character("CharNilo").Unlock();
     g.game.Step(2);
-    g.PutHourMissionIntoSlotOne();
+    g.PutHourMissionIntoSlot(1);
     ASSERT_TRUE(g.save().Save());
     g.game.Restart();
     ASSERT_TRUE(g.Menu());

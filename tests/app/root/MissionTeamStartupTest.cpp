@@ -4,6 +4,7 @@
 // after a save, the mission running its base duration times the team's
 // multiplier on the trusted clock.
 
+#include "MissionsFlow.h"
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "crew/CharacterData.h"
@@ -42,51 +43,18 @@ using Hideout::Missions::MissionAssignment;
 using Hideout::Missions::MissionService;
 using namespace UI::Menu::Missions;
 
-// The content's one-slot, 60-minute entry.
-constexpr const char* OneSlotHourEntry = "5bbd4b1c84f458cd";
+struct TeamGame : MissionsFlow {
+    using MissionsFlow::MissionsFlow;
 
-struct TeamGame {
-    explicit TeamGame(const char* name) : game(name) { game.settings.deviceClock = clock; }
-
-    bool Menu() { return game.StepUntilMenu(600) > 0; }
-    Persistence::Save::ISaveGame& save() { return *Service::Get<Persistence::Save::ISaveGame>(); }
-    MissionService& missions() { return *Service::Get<MissionService>(); }
-    MissionAssignment& Slot(std::size_t i) { return *missions().currentMissions()[i]; }
-    Crew::CharacterData& Character(const char* name) { return Service::Get<Crew::ICharacterDataService>()->Get(name); }
-    UI::Core::IUISystem& ui() { return *Service::Get<UI::Core::IUISystem>(); }
     MissionDetailsPopup& details() { return ui().popups().Get<MissionDetailsPopup>("missionDetailsPopup"); }
     MissionAssigneeSelectionPopup& chooser() {
         return ui().popups().Get<MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
-    }
-    Economy::Wallet& wallet() { return *Service::Get<Economy::Wallet>(); }
-    void UnlockMissions() {
-        auto unlocks = Service::Get<Economy::IUnlockService>();
-        auto& room = *Service::Get<Hideout::MissionRoom>();
-        unlocks->Unlock(room);
-        unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
-        room.RefreshAvailableMissionSlots();
-    }
-    // Slot 0 holds the hour-long one-slot entry after the next restart.
-    void PutHourMissionIntoSlotZero() {
-        Persistence::Save::ChangeableHideoutSaveData& hideout = save().hideout();
-        const std::string old = Slot(0).assignmentId();
-        Hideout::SerializedMissionData record = *hideout.GetMissionData(old);
-        hideout.SetMissionData(old, std::nullopt);
-        record.generatorGuid = OneSlotHourEntry;
-        record.version = 2;
-        record.seed = 7;
-        record.slots.resize(1);
-        hideout.SetMissionData(std::string(OneSlotHourEntry) + "7", record);
     }
     // The details popup of slot 0, on top.
     void OpenDetails() {
         details().Show({missions().currentMissions()[0]});
         game.Step(30);
     }
-
-    std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(
-        DateTime(2026, 3, 10, 12, 0, 0, Engine::DateTimeKind::Utc), TimeSpan::FromSeconds(100));
-    StartupHarness game;
 };
 
 TEST(MissionTeamStartup, ATeamFilledThroughTheChooserStartsTheMissionPaidOnceAfterTheSave) {
@@ -94,7 +62,7 @@ TEST(MissionTeamStartup, ATeamFilledThroughTheChooserStartsTheMissionPaidOnceAft
     g.game.Start();
     ASSERT_TRUE(g.Menu());
     g.UnlockMissions();
-    g.PutHourMissionIntoSlotZero();
+    g.PutHourMissionIntoSlot(0);
     g.Character("CharNilo").Unlock();
     g.Character("CharVesna").Unlock();
     ASSERT_TRUE(g.save().Save());

@@ -4,6 +4,7 @@
 // crew's strength, cools down and leaves its slot to a new mission; a start
 // or claim undone by a kill before the next save, and there once after it.
 
+#include "MissionsFlow.h"
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -40,55 +41,18 @@ using Engine::TimeSpan;
 using Hideout::Missions::MissionAssignment;
 using Hideout::Missions::MissionService;
 
-// The content's one-slot, 60-minute entry.
-constexpr const char* HourEntry = "5bbd4b1c84f458cd";
+struct MissionGame : MissionsFlow {
+    using MissionsFlow::MissionsFlow;
 
-struct MissionGame {
-    explicit MissionGame(const char* name) : game(name) { game.settings.deviceClock = clock; }
-
-    bool Menu() { return game.StepUntilMenu(600) > 0; }
-    // Time passes on the device and, within a start, on the real-time
-    // counter the trusted clock runs on.
-    void Pass(TimeSpan span) {
-        clock->Advance(span);
-        game.realTime += span.totalSeconds();
-    }
-    Persistence::Save::ISaveGame& save() { return *Service::Get<Persistence::Save::ISaveGame>(); }
-    MissionService& missions() { return *Service::Get<MissionService>(); }
-    MissionAssignment& Slot(std::size_t i) { return *missions().currentMissions()[i]; }
-    Crew::CharacterData& Character(const char* name) { return Service::Get<Crew::ICharacterDataService>()->Get(name); }
     int Coins() {
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
             *Economy::CurrencyParameters::allCurrencies().at("coins"));
-    }
-    void UnlockMissions() {
-        auto unlocks = Service::Get<Economy::IUnlockService>();
-        auto& room = *Service::Get<Hideout::MissionRoom>();
-        unlocks->Unlock(room);
-        unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
-        room.RefreshAvailableMissionSlots();
-    }
-    // Slot i holds the hour-long entry from the next start on.
-    void PutHourMissionIntoSlotZero(std::size_t i = 0) {
-        Persistence::Save::ChangeableHideoutSaveData& hideout = save().hideout();
-        const std::string old = Slot(i).assignmentId();
-        Hideout::SerializedMissionData record = *hideout.GetMissionData(old);
-        hideout.SetMissionData(old, std::nullopt);
-        record.generatorGuid = HourEntry;
-        record.version = 2;
-        record.seed = 7 + static_cast<int>(i);
-        record.slots.resize(1);
-        hideout.SetMissionData(std::string(HourEntry) + std::to_string(record.seed), record);
     }
     bool StartWithNilo(std::size_t i = 0) {
         Character("CharNilo").Unlock();
         Slot(i).pendingAssignees()[0] = &Character("CharNilo");
         return missions().TryStartMission(Slot(i));
     }
-
-    std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(
-        DateTime(2026, 3, 10, 12, 0, 0, Engine::DateTimeKind::Utc), TimeSpan::FromSeconds(100));
-    StartupHarness game;
 };
 
 TEST(MissionsStartup, AMissionRunsOnAcrossRestartsAndPaysByTheSavedCrewsStrength) {
@@ -97,7 +61,7 @@ TEST(MissionsStartup, AMissionRunsOnAcrossRestartsAndPaysByTheSavedCrewsStrength
     ASSERT_TRUE(g.Menu());
     g.UnlockMissions();
     ASSERT_EQ(g.missions().currentMissions().size(), 2u) << "filled as the room gained its slots";
-    g.PutHourMissionIntoSlotZero();
+    g.PutHourMissionIntoSlot(0);
     ASSERT_TRUE(g.save().Save());
     g.game.Restart();
     ASSERT_TRUE(g.Menu());
@@ -156,7 +120,7 @@ TEST(MissionsStartup, AKillBeforeTheSaveUndoesAStartAndAClaim) {
     g.game.Start();
     ASSERT_TRUE(g.Menu());
     g.UnlockMissions();
-    g.PutHourMissionIntoSlotZero();
+    g.PutHourMissionIntoSlot(0);
     ASSERT_TRUE(g.save().Save());
     g.game.Restart();
     ASSERT_TRUE(g.Menu());
@@ -221,8 +185,8 @@ protected:
         g.game.Start();
         ASSERT_GT(g.game.StepUntilMenu(600, true), 0);
         g.UnlockMissions();
-        g.PutHourMissionIntoSlotZero(0);
-        g.PutHourMissionIntoSlotZero(1);
+        g.PutHourMissionIntoSlot(0);
+        g.PutHourMissionIntoSlot(1, 8);
         ASSERT_TRUE(g.save().Save());
         g.game.Restart();
         ASSERT_GT(g.game.StepUntilMenu(600, true), 0);
