@@ -108,7 +108,14 @@ void Transform::setPosition(Vector3 value) {
     PlacementChanged();
 }
 
-Quaternion Transform::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+Quaternion Transform::rotation() const {
+    if (!_parent) return _localRotation;
+    if (_worldRotationVersion != s_placementVersion) {
+        _worldRotation = _parent->rotation() * _localRotation;
+        _worldRotationVersion = s_placementVersion;
+    }
+    return _worldRotation;
+}
 
 void Transform::setRotation(Quaternion value) {
     _localRotation = _parent ? Normalized(Inverse(_parent->rotation()) * value) : value;
@@ -142,8 +149,12 @@ Vector3 Transform::right() const { return Engine::Rotate(rotation(), Vec3::Right
 Vector3 Transform::up() const { return Engine::Rotate(rotation(), Vec3::Up); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = TRS(_localPosition, _localRotation, _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+    if (_worldMatrixVersion != s_placementVersion) {
+        const Matrix4x4 local = TRS(_localPosition, _localRotation, _localScale);
+        _worldMatrix = _parent ? _parent->localToWorldMatrix() * local : local;
+        _worldMatrixVersion = s_placementVersion;
+    }
+    return _worldMatrix;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const { return Inverse(localToWorldMatrix()); }

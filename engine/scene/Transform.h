@@ -1,11 +1,12 @@
 #pragma once
 // Placement of a scene object and its place in the hierarchy. Every scene
 // object has exactly one, made with the object; it cannot be destroyed on
-// its own. World values are derived from the parent chain on each read
-// (nothing is cached, so nothing goes stale). placementVersion() counts
-// every change of any transform's local placement or parent, so a cache of
-// world placements kept elsewhere (the physics world's index) knows when to
-// look again.
+// its own. World values are derived from the parent chain. placementVersion()
+// counts every change of any transform's local placement or parent, so a
+// cache of world placements knows when to look again: the world matrix and
+// rotation are kept with the version they were derived at and derived anew
+// once any placement changed (a frame's drawing reads each once, however
+// deep the hierarchy), as is the physics world's index.
 //
 // Re-parenting may change whether objects are active in the hierarchy; the
 // OnEnable/OnDisable callbacks that follow run inside SetParent. Moving
@@ -124,6 +125,12 @@ private:
     Vector3 _localPosition{0.0f};
     Quaternion _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 _localScale{1.0f};
+    // The world matrix and rotation as of placement version *Version (none
+    // yet: no version reaches the maximum).
+    mutable Matrix4x4 _worldMatrix{1.0f};
+    mutable Quaternion _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable std::uint64_t _worldMatrixVersion = UINT64_MAX;
+    mutable std::uint64_t _worldRotationVersion = UINT64_MAX;
 };
 
 } // namespace Engine
