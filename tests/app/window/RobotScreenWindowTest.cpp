@@ -21,6 +21,7 @@
 #include "ui/core/ScreenResources.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/robots/RobotScreen.h"
+#include "ui/presentation/UI3DImage.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,10 @@ TEST_F(RobotScreenWindowTest, TheRobotScreenAndTheRoomUpgradePopupAreDrawnWithTh
     screen->Show();
     ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120));
     flow.Step(60);
+    auto* image = dynamic_cast<Vellgate::UI::Presentation::UI3DImage*>(screen->backgroundRenderImage);
+    ASSERT_NE(image, nullptr);
+    EXPECT_TRUE(image->hasObjects()) << "the room's background stands in the screen's 3D image";
+    EXPECT_TRUE(image->renderRegistered()) << "the screen's own image, not its template's";
     EXPECT_TRUE(Matches("robot_screen.png")) << "the robot room with Bolt's card, title, level, power and price";
     const std::vector<std::string> texts = DrawnTexts();
     EXPECT_TRUE(Drawn(texts, "Bolt"));

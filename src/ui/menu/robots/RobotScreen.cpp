@@ -206,6 +206,8 @@ void RobotScreen::RunOnboardingIfPossible() {
 void RobotScreen::OnCloned(const Engine::CloneMap& map) {
     Core::HideoutRoomScreenOf<Vellgate::Hideout::RobotRoom>::OnCloned(map);
     _getRobotButton = map.Map(_getRobotButton);
+    // The room screen's image is the copy's own (the base keeps the template's).
+    backgroundRenderImage = map.Map(backgroundRenderImage);
     _payload.Remap(map);
 }
 
