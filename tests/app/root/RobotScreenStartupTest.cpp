@@ -3,17 +3,23 @@
 // the robot screen with the unlocked robot's card, title, level and offer;
 // the status bar's room button opens the room info popup; on the first
 // visit the power-on button pays the first robot once however often it is
-// pressed.
+// pressed; a level-up tapped on the screen is one spend that a kill before
+// the next save undoes.
 #include "HideoutRoomFlow.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "crew/IRobotService.h"
 #include "crew/robots/RobotData.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/Wallet.h"
+#include "economy/records/CurrencyItem.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "hideout/RobotRoom.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "persistence/save/ISaveGame.h"
+#include "ui/core/ButtonEffect.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
@@ -89,6 +95,44 @@ TEST(RobotScreenStartup, TheRobotRoomsButtonOpensTheRobotScreenWithItsRobot) {
     ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == &info && ViewsFlow::Settled(&info); }, 120));
     EXPECT_EQ(info._headerLabel->text(), "Robot Room");
     EXPECT_EQ(info._textLabel->text(), "This room has <color=#216dd9><size=32px>no upgrades</size></color> here.");
+}
+
+TEST(RobotScreenStartup, ALevelUpTappedOnTheScreenIsOneSpendAndAKillBeforeTheSaveUndoesIt) {
+    ViewsFlow flow("robot-screen-level-up");
+    RobotScreen* screen = OpenTheRobotScreen(flow, true);
+    ASSERT_NE(screen, nullptr);
+    auto wallet = Service::Get<Economy::Wallet>();
+    for (const auto& [id, currency] : Economy::CurrencyParameters::allCurrencies())
+        if (id == "coins" || id == "robotBlueprints")
+            wallet->Earn("Test", {Economy::CurrencyItem(currency.get(), 1000)});
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    const auto balance = [](const char* id) {
+        for (const auto& [key, currency] : Economy::CurrencyParameters::allCurrencies())
+            if (key == id) return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*currency);
+        return -1;
+    };
+    const int coins = balance("coins");
+    const int blueprints = balance("robotBlueprints");
+    flow.Step(5);
+    auto* element = screen->presentationModule()->payload().levelUpElement;
+    ASSERT_NE(element, nullptr);
+    int spends = 0;
+    auto spent = wallet->onCurrencySpent().Subscribe([&spends](const Economy::CurrencyItem&) { ++spends; });
+
+    element->_levelUpButton->_button->Click();
+    flow.Step(30);
+    auto robots = Service::Get<Crew::IRobotService>();
+    EXPECT_EQ(robots->GetRobot("RobotBolt").level(), 2);
+    EXPECT_EQ(spends, 2) << "the price's coins and blueprints, once";
+    EXPECT_LT(balance("coins"), coins);
+    EXPECT_LT(balance("robotBlueprints"), blueprints);
+
+    spent = {};
+    flow.harness.Restart();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    EXPECT_EQ(Service::Get<Crew::IRobotService>()->GetRobot("RobotBolt").level(), 1) << "the level as before";
+    EXPECT_EQ(balance("coins"), coins);
+    EXPECT_EQ(balance("robotBlueprints"), blueprints);
 }
 
 TEST(RobotScreenStartup, OnTheFirstVisitThePowerOnButtonPaysTheFirstRobotOnce) {
