@@ -139,6 +139,7 @@
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
+#include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
@@ -180,6 +181,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::HideoutMenu::HideoutRoomButton>(registry);
     // The robot screen reads the robots, the wallet and the robot analytics.
     list.Add<UI::Menu::Robots::RobotScreen>(registry);
+    // The room upgrade popup's price button reads the wallet, the purchase
+    // handler and the piggy bank.
+    list.Add<UI::Presentation::RoomUpgradeLevelUpElement>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

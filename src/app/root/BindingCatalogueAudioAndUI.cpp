@@ -74,11 +74,13 @@
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/robots/RobotScreen.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
@@ -298,6 +300,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindScreen<Shop::ConsentScreen>(r, "consentScreen");
     BindScreen<Shop::ATTScreen>(r, "attScreen");
     BindScreen<UI::Menu::Missions::MissionScreen>(r, "mission");
+    BindScreen<UI::Menu::Robots::RobotScreen>(r, "robot");
     BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
     // The game-over screen's view of the next run, the run count, ads and the wallet.
     r.ResultOf([&r](std::shared_ptr<Run::IGameController> controller) {
@@ -346,6 +349,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Shop::ConsentDetailsPopup>(r, "consentDetailsPopup");
     BindPopup<UI::Run::LeavePopup>(r, "leavePopup");
     BindPopup<UI::Menu::RoomUpgradePopup>(r, "roomUpgradePopup");
+    BindPopup<UI::Menu::HideoutMenu::HideoutRoomInfoPopup>(r, "hideoutRoomInfoPopup");
     BindPopup<UI::Run::PausePopup>(r, "pausePopup");
     // The pause popup's debug button exists only in "dev" and "qa" builds (the debug menu grants currencies).
     {

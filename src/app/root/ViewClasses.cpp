@@ -25,11 +25,13 @@
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/robots/RobotScreen.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -53,6 +55,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<Shop::ConsentScreen>("consentScreen");
     screens.Bind<Shop::ATTScreen>("attScreen");
     screens.Bind<UI::Menu::Missions::MissionScreen>("mission");
+    screens.Bind<UI::Menu::Robots::RobotScreen>("robot");
 }
 
 void BindViewClasses(UI::Core::PopupResources& popups) {
@@ -69,6 +72,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Run::LeavePopup>("leavePopup");
     popups.Bind<Debug::OverlayPopup>("overlayPopup");
     popups.Bind<UI::Menu::RoomUpgradePopup>("roomUpgradePopup");
+    popups.Bind<UI::Menu::HideoutMenu::HideoutRoomInfoPopup>("hideoutRoomInfoPopup");
     popups.Bind<UI::Run::PausePopup>("pausePopup");
     popups.Bind<Debug::SettingsPopup>("settingsPopup");
     popups.Bind<Debug::SecretPopup>("secretPopup");

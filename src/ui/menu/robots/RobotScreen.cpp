@@ -8,6 +8,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "localization/IStrings.h"
 #include "onboarding/AbstractSequence.h"
 #include "onboarding/FadeDarkOverlaySequence.h"
@@ -31,6 +32,7 @@
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/presentation/ModelAnchor.h"
+#include "ui/presentation/RenderedImage.h"
 
 namespace Vellgate::UI::Menu::Robots {
 
@@ -85,6 +87,9 @@ void RobotScreen::OnLoaded() {
     if (robotAnalyticsProvider)
         if (auto analytics = robotAnalyticsProvider()) services.robotAnalytics = analytics.get();
     _presentationModule = std::make_unique<Presentation::RobotPresentationModule>(_payload, services);
+    if (_getRobotButton)
+        if (auto* button = _getRobotButton->GetComponent<Engine::Button>())
+            _powerOnClick = button->onClick().Subscribe([this] { OnOnboardingPowerOnClicked(); });
 }
 
 void RobotScreen::OnShowing() {
@@ -98,6 +103,8 @@ void RobotScreen::OnShowing() {
         _presentationModule->robotAnchor = anchor ? anchor->anchor() : nullptr;
         _presentationModule->SetActive(true, _unlockedRobots);
     }
+    // The power-on button stands in the room until the first robot is paid.
+    if (_getRobotButton) _getRobotButton->SetActive(!onboardingCompleted());
     if (!onboardingCompleted()) RunOnboardingIfPossible();
     MarkRobotsSeen();
 }
@@ -132,7 +139,8 @@ void RobotScreen::BackButtonPressed() {
 
 void RobotScreen::OnHideoutRoomUpgradeClicked() {
     Core::PopupResources& popups = system().popups();
-    if (!popups.templateOf("hideoutRoomInfoPopup")) {
+    // A made popup's slot no longer holds its template: the binding says it is there.
+    if (!popups.IsBound("hideoutRoomInfoPopup") && !popups.templateOf("hideoutRoomInfoPopup")) {
         Vellgate::Core::Logging::Log::Create("RobotScreen")->Warning("The room info popup is not part of the UI.");
         return;
     }
@@ -144,6 +152,7 @@ void RobotScreen::OnOnboardingPowerOnClicked() {
     if (!_onboardingSaveKey || _onboardingSaveKey->completed()) return;
     _onboardingRobotLoot.Payout(PayoutSource);
     _onboardingSaveKey->setCompleted(true);
+    if (_getRobotButton) _getRobotButton->SetActive(false);
 }
 
 void RobotScreen::OnOnboardingCelebrationDismiss() {
@@ -197,11 +206,21 @@ void RobotScreen::RunOnboardingIfPossible() {
 void RobotScreen::OnCloned(const Engine::CloneMap& map) {
     Core::HideoutRoomScreenOf<Vellgate::Hideout::RobotRoom>::OnCloned(map);
     _getRobotButton = map.Map(_getRobotButton);
+    // The room screen's image is the copy's own (the base keeps the template's).
+    backgroundRenderImage = map.Map(backgroundRenderImage);
+    _payload.Remap(map);
 }
 
 void RobotScreen::Reflect(Engine::TypeBuilder<RobotScreen>& t) {
+    // The room screen's background, as designer data of this screen.
+    using S = RobotScreen;
     t.Name("RobotScreen")
-        .Base<Core::Screen>()
+        .Base<Core::HideoutRoomScreen>()
+        .Field("backgroundRenderImage", static_cast<Presentation::RenderedImage * S::*>(&S::backgroundRenderImage))
+        .Field("backgroundModelTemplate", static_cast<Engine::SceneObject * S::*>(&S::backgroundModelTemplate))
+        .Field("backgroundModelTransformSetup",
+               static_cast<Presentation::TransformSetup S::*>(&S::backgroundModelTransformSetup))
+        .Field("_payload", &RobotScreen::_payload)
         .Field("_onboardingSaveKey", &RobotScreen::_onboardingSaveKey)
         .Field("_getRobotButton", &RobotScreen::_getRobotButton)
         .Field("_onboardingRobotLoot", &RobotScreen::_onboardingRobotLoot)

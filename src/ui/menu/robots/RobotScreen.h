@@ -7,13 +7,15 @@
 // the room info popup.
 //
 // The first visit runs the onboarding: a dialog, then the guide at
-// _getRobotButton until its press (OnOnboardingPowerOnClicked) pays the
+// _getRobotButton (shown only while the key is open; its button is bound to
+// OnOnboardingPowerOnClicked) until its press pays the
 // first robot (_onboardingRobotLoot, source "RobotScreen-Onboarding") and
 // completes the screen's key; the press pays only while the key is not
 // completed, so a second press pays nothing. The back button does nothing
 // while the onboarding is queued or playing.
 
 #include "economy/Loot.h"
+#include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "hideout/RobotRoom.h"
 #include "onboarding/DialogCharacterSelector.h"
@@ -99,6 +101,7 @@ private:
     std::vector<Crew::Robots::RobotData*> _unlockedRobots;
     std::shared_ptr<Core::OnboardingHandle> _onboardingHandle;
     bool _waitForCelebration = false;
+    Engine::Subscription _powerOnClick;
 };
 
 } // namespace Vellgate::UI::Menu::Robots

@@ -6,7 +6,10 @@
 
 namespace Vellgate::UI::Menu::Robots {
 
-void RegisterRobotsMenuTypes(Engine::TypeRegistry& registry) { registry.Register<RobotScreen>(); }
+void RegisterRobotsMenuTypes(Engine::TypeRegistry& registry) {
+    registry.Register<Presentation::RobotPresentationModule::Payload>();
+    registry.Register<RobotScreen>();
+}
 
 void RegisterRobotsMenuComponents(Engine::ComponentFactory& components) { components.Register<RobotScreen>(); }
 

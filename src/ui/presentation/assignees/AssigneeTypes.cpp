@@ -18,6 +18,7 @@
 #include "ui/presentation/assignees/LevelUpElementAssignee.h"
 #include "ui/presentation/assignees/PowerElement.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
+#include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
 
 namespace Vellgate::UI::Presentation {
@@ -38,6 +39,7 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<AssigneeStatsModule>();
     registry.Register<AssigneeBusyPanel>();
     registry.Register<LevelUpElementAssignee>();
+    registry.Register<RoomUpgradeLevelUpElement>();
     registry.Register<DefaultUpgradeElement>();
     registry.Register<UnlockEffect>();
     registry.Register<ScoreTokenCelebrationModule>();
@@ -64,6 +66,7 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<AssigneeStatsModule>();
     components.Register<AssigneeBusyPanel>();
     components.Register<LevelUpElementAssignee>();
+    components.Register<RoomUpgradeLevelUpElement>();
     components.Register<DefaultUpgradeElement>();
     components.Register<UnlockEffect>();
     components.Register<ScoreTokenCelebrationModule>();

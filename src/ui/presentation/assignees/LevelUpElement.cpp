@@ -14,6 +14,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/progression/IPiggyBankService.h"
@@ -81,6 +82,8 @@ void LevelUpElement::Init(const Localization::IStrings& strings, Core::IUISystem
         _buttonRectTransform = Engine::RectTransform::Of(_levelUpButton->sceneObject());
         _enabledButtonColors = _levelUpButton->colors();
         _disabledButtonColors = _levelUpButton->disabledColors();
+        if (_levelUpButton->_button)
+            _buttonTapped = _levelUpButton->_button->onClick().Subscribe([this] { OnPurchaseTapped(); });
     }
     DoInit();
 }

@@ -18,9 +18,11 @@
 // guards its own purchase.
 //
 // Init is called once by the owning view or module when it is set up; it
-// captures the button's enabled and disabled colour sets.
+// captures the button's enabled and disabled colour sets and binds the
+// button's taps to OnPurchaseTapped.
 
 #include "economy/records/CurrencyItem.h"
+#include "engine/base/Subscription.h"
 #include "engine/scene/Behaviour.h"
 #include "localization/StringIDKey.h"
 
@@ -139,6 +141,7 @@ private:
     std::string _purchaseName;
     bool _handlePurchase = true;
     bool _purchasePending = false;
+    Engine::Subscription _buttonTapped;
     Engine::RectTransform* _buttonRectTransform = nullptr;
     Core::ButtonColors* _enabledButtonColors = nullptr;
     Core::ButtonColors* _disabledButtonColors = nullptr;

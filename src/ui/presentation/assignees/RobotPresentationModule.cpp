@@ -8,14 +8,17 @@
 #include "economy/PurchaseHandler.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "hideout/RobotRoom.h"
+#include "hideout/RoomEffectsStateKey.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "localization/StringID.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LocalizedText.h"
+#include "ui/core/Widget.h"
 #include "ui/presentation/AssigneeMaterials.h"
 #include "ui/presentation/IAssigneePresentation.h"
 #include "ui/presentation/TransformSetup.h"
@@ -56,6 +59,31 @@ void RobotPresentationModule::InitializeType(Engine::Provider<Economy::PurchaseH
 }
 
 void RobotPresentationModule::ResetTypeForTests() { RobotModuleShared() = {}; }
+
+void RobotPresentationModule::Payload::Remap(const Engine::CloneMap& map) {
+    selectionCardPanel = map.Map(selectionCardPanel);
+    inputBlocker = map.Map(inputBlocker);
+    upgradeToLevelUpPanel = map.Map(upgradeToLevelUpPanel);
+    _titleWithLevelElement = map.Map(_titleWithLevelElement);
+    starsDisplay = map.Map(starsDisplay);
+    levelUpElement = map.Map(levelUpElement);
+    powerElement = map.Map(powerElement);
+    abilityElement = map.Map(abilityElement);
+}
+
+void RobotPresentationModule::Payload::Reflect(Engine::TypeBuilder<Payload>& t) {
+    t.Name("RobotPresentationModulePayload")
+        .Field("selectionCardPanel", &Payload::selectionCardPanel)
+        .Field("inputBlocker", &Payload::inputBlocker)
+        .Field("upgradeToLevelUpPanel", &Payload::upgradeToLevelUpPanel)
+        .Field("levelUpEffectsKey", &Payload::levelUpEffectsKey)
+        .Field("levelUpAudioDefinition", &Payload::levelUpAudioDefinition)
+        .Field("_titleWithLevelElement", &Payload::_titleWithLevelElement)
+        .Field("starsDisplay", &Payload::starsDisplay)
+        .Field("levelUpElement", &Payload::levelUpElement)
+        .Field("powerElement", &Payload::powerElement)
+        .Field("abilityElement", &Payload::abilityElement);
+}
 
 RobotPresentationModule::RobotPresentationModule(Payload payload, Services services)
     : _payload(std::move(payload)), _services(services),

@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace Engine {
+class CloneMap;
 class Transform;
 template <class T>
 class TypeBuilder;
@@ -75,13 +76,17 @@ public:
         AssigneeSelectionCardsPanel* selectionCardPanel = nullptr;
         Core::Widget* inputBlocker = nullptr;
         UpgradeRoomToLevelUpRobotPanel* upgradeToLevelUpPanel = nullptr;
-        const Hideout::RoomEffectsStateKey* levelUpEffectsKey = nullptr;
+        Hideout::RoomEffectsStateKey* levelUpEffectsKey = nullptr;
         std::string levelUpAudioDefinition;
         TitleWithLevelElement* _titleWithLevelElement = nullptr;
         AssigneeStarDisplay* starsDisplay = nullptr;
         LevelUpElementAssignee* levelUpElement = nullptr;
         PowerElement* powerElement = nullptr;
         AbilityElement* abilityElement = nullptr;
+
+        // Points a template copy's parts at the copy's own.
+        void Remap(const Engine::CloneMap& map);
+        static void Reflect(Engine::TypeBuilder<Payload>& t);
     };
 
     struct Services {
