@@ -136,6 +136,9 @@
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 #include "ui/menu/robots/RobotScreen.h"
+#include "ui/menu/workshop/InfinitePowerupPopup.h"
+#include "ui/menu/workshop/WorkshopScreen.h"
+#include "ui/menu/workshop/WorkshopUpgradeNewStateController.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
@@ -180,6 +183,13 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::HideoutMenu::HideoutRoomButton>(registry);
     // The robot screen reads the robots, the wallet and the robot analytics.
     list.Add<UI::Menu::Robots::RobotScreen>(registry);
+    // The workshop screen reads the upgrades, the powerups, the workshop's
+    // data service, the wallet and the purchase handler; its cards' new
+    // markers the save's inventory and the workshop room.
+    list.Add<UI::Menu::Workshop::WorkshopScreen>(registry);
+    list.Add<UI::Menu::Workshop::WorkshopUpgradeNewStateController>(registry);
+    // The infinite-powerup popup reads the open windows and whether a run is on.
+    list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")
