@@ -18,9 +18,15 @@
 #include "hideout/upgrades/UpgradeHandler.h"
 #include "hideout/upgrades/UpgradeTier.h"
 #include "interactables/CoinMagnetPowerup.h"
+#include "interactables/CoinMultiplierPowerup.h"
+#include "interactables/DoubleJumpPowerup.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/ShieldPowerup.h"
+#include "interactables/SlowFallPowerup.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "ui/core/ButtonEffect.h"
@@ -168,6 +174,88 @@ TEST(WorkshopScreenStartup, TheMagnetsNextTierIsBoughtOnceFromTheWorkshopAndLeng
     powerups->EndAllPowerups();
     powerups->coinMagnetPowerup()->Start(Interactables::PowerupOrigin::Pickup);
     EXPECT_FLOAT_EQ(powerups->coinMagnetPowerup()->duration(), 14.0f) << "tier 2, no room bonus at level 0";
+}
+
+TEST(WorkshopScreenStartup, CardsThatBecameAvailableUnlockOneByOneThenThePreparedRunIsRebuiltOnce) {
+    ViewsFlow flow("workshop-unlocks");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    WorkshopScreen* screen = OpenFromTheHideoutPage(flow);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(screen->unlockRunning()) << "nothing became available";
+    auto leave = [&] {
+        flow.Ui().HandleBackButtonPressed();
+        return flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300);
+    };
+    ASSERT_TRUE(leave());
+
+    // Two cards became available while the screen was closed.
+    auto unlocks = Service::Get<Economy::IUnlockService>();
+    auto powerups = Service::Get<Interactables::PowerupHandler>();
+    unlocks->Unlock(*powerups->shieldPowerup());
+    unlocks->Unlock(*powerups->coinMultiplierPowerup());
+    auto controller = Service::Get<Run::IGameController>();
+    const Run::IRun* prepared = controller->currentRun();
+    screen->Show();
+    flow.Step(2);
+    EXPECT_TRUE(screen->techElements()[1]->isLocked().value()) << "locked until its animation";
+    ASSERT_TRUE(flow.StepUntil([screen] { return !screen->unlockRunning(); }, 300));
+    EXPECT_EQ(screen->unlockSteps(),
+              (std::vector<std::string>{"scroll 1", "unlock 1", "scroll 2", "unlock 2", "rebuild"}));
+    EXPECT_NE(controller->currentRun(), prepared) << "the prepared run was rebuilt";
+    EXPECT_FALSE(screen->techElements()[1]->isLocked().value());
+    EXPECT_FALSE(screen->techElements()[2]->isLocked().value());
+
+    // Leaving during the walk: it stops, and the run is still rebuilt once.
+    ASSERT_TRUE(leave());
+    unlocks->Unlock(*powerups->doubleJumpPowerup());
+    unlocks->Unlock(*powerups->slowFallPowerup());
+    const std::size_t before = screen->unlockSteps().size();
+    screen->Show();
+    ASSERT_TRUE(flow.StepUntil([screen, before] { return screen->unlockSteps().size() > before; }, 120));
+    flow.Ui().HandleBackButtonPressed();
+    ASSERT_TRUE(flow.StepUntil([screen] { return !screen->unlockRunning(); }, 300));
+    const std::vector<std::string> walk(screen->unlockSteps().begin() + static_cast<std::ptrdiff_t>(before),
+                                        screen->unlockSteps().end());
+    EXPECT_EQ(walk.front(), "scroll 3");
+    EXPECT_EQ(walk.back(), "rebuild");
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), "rebuild"), 1);
+    EXPECT_EQ(std::count(walk.begin(), walk.end(), "unlock 4"), 0) << "not after leaving";
+}
+
+TEST(WorkshopScreenStartup, SelectingACardClearsItsNewFlagForGoodAndTheIntroductionClearsEveryFlag) {
+    ViewsFlow flow("workshop-new-flags");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    auto unlocks = Service::Get<Economy::IUnlockService>();
+    auto powerups = Service::Get<Interactables::PowerupHandler>();
+    unlocks->Unlock(*powerups->shieldPowerup());
+    unlocks->Unlock(*powerups->coinMultiplierPowerup());
+    auto& inventory = Service::Get<Persistence::Save::ISaveGame>()->inventory();
+    inventory.SetIsNew("ShieldPowerup", true);
+    inventory.SetIsNew("CoinMultiplierPowerup", true);
+
+    // Before the magnet's introduction is completed, every refresh clears the flags.
+    WorkshopScreen* screen = OpenFromTheHideoutPage(flow);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(flow.StepUntil([screen] { return !screen->unlockRunning(); }, 300));
+    EXPECT_FALSE(inventory.IsNew("ShieldPowerup"));
+    EXPECT_FALSE(screen->techElements()[1]->newActive());
+
+    Service::Get<Hideout::WorkshopRoom>()->data()._magnetOnboardingSaveKey->setCompleted(true);
+    inventory.SetIsNew("ShieldPowerup", true);
+    inventory.SetIsNew("CoinMultiplierPowerup", true);
+    screen->RefreshUi();
+    EXPECT_TRUE(screen->techElements()[1]->newActive()) << "the shield is new";
+    EXPECT_TRUE(screen->techElements()[2]->newActive());
+    screen->techElements()[1]->OnClick();
+    EXPECT_EQ(screen->selectedCard(), screen->techElements()[1]);
+    EXPECT_FALSE(inventory.IsNew("ShieldPowerup")) << "selected: cleared for good";
+    EXPECT_FALSE(screen->techElements()[1]->newActive());
+    screen->techElements()[0]->OnClick();
+    screen->RefreshUi();
+    EXPECT_FALSE(screen->techElements()[1]->newActive());
+    EXPECT_TRUE(inventory.IsNew("CoinMultiplierPowerup")) << "never selected";
 }
 
 TEST(WorkshopScreenStartup, TheInfinitePowerupPopupListsTheOpenWindowsAndStartsARunFromTheMenuOnly) {
