@@ -2,8 +2,9 @@
 // the hideout page's workshop button opens the screen with its ten cards;
 // the coin magnet's next tier is bought from the level-up element, paid
 // once also for a double press, and a kill right after the purchase leaves
-// coins and tier together; the room's level gates the next tier; the next
-// run's magnet lasts the new tier's duration. The popup lists the open
+// coins and tier together; the room's level gates the next tier, and with
+// the room raised the magnet is bought to the top; the next run's magnet
+// lasts the last tier's duration with the room's bonus. The popup lists the open
 // windows and starts a run from the menu, and only closes during a run.
 
 #include "ViewsFlow.h"
@@ -164,16 +165,34 @@ TEST(WorkshopScreenStartup, TheMagnetsNextTierIsBoughtOnceFromTheWorkshopAndLeng
     EXPECT_EQ(screen->_titleWithLevelElement->_maxLevelLabel->text(), "/3") << "tier 2 is the last at level 0";
     const int gated = CoinBalance();
     again.OnPurchaseTapped();
-    EXPECT_EQ(CoinBalance(), gated);
+    EXPECT_EQ(CoinBalance(), gated) << "nothing armed below the room's level";
+
+    // At room level 2 every tier is allowed: bought to the top, the fully upgraded state.
+    auto room = Service::Get<Hideout::WorkshopRoom>();
+    room->setCurrentLevel(2);
+    room->ApplyLevel(2);
+    Service::Get<Economy::Wallet>()->Earn("Test", {Economy::CurrencyItem(&Coins(), 10000)});
+    screen->RefreshUi();
+    EXPECT_FALSE(screen->_requireRoomUpgradeElement->shown());
+    EXPECT_EQ(screen->_titleWithLevelElement->_maxLevelLabel->text(), "/5");
+    while (restarted.nextTier()) {
+        ASSERT_TRUE(flow.StepUntil([&again] { return !again.purchasePending(); }, 120));
+        press->Click();
+        flow.Step(2);
+    }
+    flow.Step(60);
+    EXPECT_TRUE(again.sceneObject()->activeSelf());
+    EXPECT_TRUE(again._fullyUpgradedContainer->activeSelf()) << "fully upgraded";
+    EXPECT_FALSE(screen->_requireRoomUpgradeElement->shown());
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
 
-    // The next run's magnet lasts the bought tier.
+    // The next run's magnet lasts the bought tier with the room's bonus.
     ASSERT_TRUE(Service::Get<Run::IGameController>()->TryStartNewRun(Run::RunIntro::Skip, false));
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InNormalState(); }, 900));
     auto powerups = Service::Get<Interactables::PowerupHandler>();
     powerups->EndAllPowerups();
     powerups->coinMagnetPowerup()->Start(Interactables::PowerupOrigin::Pickup);
-    EXPECT_FLOAT_EQ(powerups->coinMagnetPowerup()->duration(), 14.0f) << "tier 2, no room bonus at level 0";
+    EXPECT_FLOAT_EQ(powerups->coinMagnetPowerup()->duration(), 20.5f) << "tier 4's 18 s + 25 % of 10 s";
 }
 
 TEST(WorkshopScreenStartup, CardsThatBecameAvailableUnlockOneByOneThenThePreparedRunIsRebuiltOnce) {
