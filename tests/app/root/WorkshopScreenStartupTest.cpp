@@ -7,11 +7,14 @@
 // lasts the last tier's duration with the room's bonus. The popup lists the open
 // windows and starts a run from the menu, and only closes during a run.
 
+#include "AnalyticsJournal.h"
 #include "ViewsFlow.h"
+#include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/platform/PlatformJournal.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -95,6 +98,8 @@ WorkshopScreen* OpenFromTheHideoutPage(ViewsFlow& flow) {
 
 TEST(WorkshopScreenStartup, TheMagnetsNextTierIsBoughtOnceFromTheWorkshopAndLengthensTheNextRun) {
     ViewsFlow flow("workshop-screen");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    flow.harness.settings.analyticsJournal = journal;
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
     WorkshopScreen* screen = OpenFromTheHideoutPage(flow);
@@ -129,6 +134,14 @@ TEST(WorkshopScreenStartup, TheMagnetsNextTierIsBoughtOnceFromTheWorkshopAndLeng
     flow.Step(3);
     EXPECT_EQ(spends, 1);
     EXPECT_EQ(CoinBalance(), before - 500);
+    std::vector<std::string> reported;
+    for (const TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+        if (event.eventId == "UpgradePurchased") reported.push_back(event.parameters.at(0).second);
+    EXPECT_EQ(reported, std::vector<std::string>{"coinmagnetduration1"}) << "one purchase reported";
+    auto snapshots = std::dynamic_pointer_cast<Analytics::PlayerCurrencySnapshotAnalytics>(
+        Service::Get<Economy::IPlayerCurrencySnapshotAnalytics>());
+    ASSERT_NE(snapshots, nullptr);
+    EXPECT_EQ(std::count(snapshots->loggedTriggers().begin(), snapshots->loggedTriggers().end(), "PowerupUpgraded"), 1);
     EXPECT_EQ(IdOf(upgrade.currentTier()), "coinmagnetduration1");
     EXPECT_EQ(magnet->_valueLabel->text(), "12s") << "the card shows the new tier at once";
     ASSERT_TRUE(flow.StepUntil([&levelUp] { return !levelUp.purchasePending(); }, 120))
