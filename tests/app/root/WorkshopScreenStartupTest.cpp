@@ -53,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +113,21 @@ TEST(WorkshopScreenStartup, TheMagnetsNextTierIsBoughtOnceFromTheWorkshopAndLeng
     EXPECT_EQ(magnet->_valueLabel->text(), "10s");
     EXPECT_EQ(screen->_titleWithLevelElement->_headerLabel->text(), "Coin Magnet");
     EXPECT_EQ(screen->cardsInScreenOrder().front(), magnet) << "unlocked cards lead";
+
+    // The model turns by drags: -50 x dx / dpi degrees (160 dpi when the device reports none), then eases back.
+    Engine::SceneObject* model = screen->modelInstance();
+    ASSERT_NE(model, nullptr) << "the magnet's model";
+    auto degreesBetween = [](Engine::Quaternion a, Engine::Quaternion b) {
+        const float dot = std::min(1.0f, std::abs(a.w * b.w + a.x * b.x + a.y * b.y + a.z * b.z));
+        return 2.0f * std::acos(dot) * 57.29578f;
+    };
+    const Engine::Quaternion rest = model->transform()->localRotation();
+    screen->OnDragStart();
+    screen->OnDrag(32.0f);
+    EXPECT_NEAR(degreesBetween(rest, model->transform()->localRotation()), 10.0f, 0.05f);
+    screen->OnDragEnd();
+    flow.Step(40);
+    EXPECT_NEAR(degreesBetween(rest, model->transform()->localRotation()), 0.0f, 0.05f) << "back in 0.5 s";
 
     auto& upgrade = *Service::Get<Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration;
     ASSERT_EQ(IdOf(upgrade.nextTier()), "coinmagnetduration1");
