@@ -17,6 +17,7 @@
 #include "ui/menu/MainScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace Vellgate::UI::Menu::Workshop {
@@ -30,12 +31,18 @@ std::shared_ptr<Interactables::IInfinitePowerupService> Service() {
 }
 } // namespace
 
-std::string InfinitePowerupCell::powerUpName() const { return Engine::AsciiText::ToLower(_powerupName); }
+const std::string& InfinitePowerupCell::powerUpName() const {
+    if (_lowerCaseName.empty()) _lowerCaseName = Engine::AsciiText::ToLower(_powerupName);
+    return _lowerCaseName;
+}
 
 void InfinitePowerupCell::SetTimer(float timeLeftSeconds) {
-    if (_timerLabel)
+    const auto second = static_cast<long long>(std::floor(timeLeftSeconds));
+    if (_timerLabel && second != _shownSecond) {
+        _shownSecond = second;
         _timerLabel->setText(::Vellgate::Core::Util::MiscExtensions::FormatToHoursAndMinutes(
             Engine::TimeSpan::FromSeconds(static_cast<double>(timeLeftSeconds))));
+    }
     if (_watchIcon) {
         const float offset = timeLeftSeconds > LongWindowSeconds ? _watchMaxOffset : _watchMinOffset;
         _watchIcon->setAnchoredPosition(Engine::Vector2(-offset, _watchIcon->anchoredPosition().y));
@@ -97,7 +104,7 @@ void InfinitePowerupPopup::UpdatePowerupList() {
     }
     for (InfinitePowerupCell* cell : _powerupCells) {
         if (!cell) continue;
-        const std::string name = cell->powerUpName();
+        const std::string& name = cell->powerUpName();
         auto found = std::find_if(pairs.begin(), pairs.end(), [&name](const auto& pair) { return pair.first == name; });
         if (found == pairs.end()) {
             cell->sceneObject()->SetActive(false);

@@ -62,12 +62,18 @@ public:
     float _watchMaxOffset = 0.0f;
     float _watchMinOffset = 0.0f;
 
-    // The name as the service stores it (lower case).
-    std::string powerUpName() const;
+    // The name as the service stores it (lower case), made once.
+    const std::string& powerUpName() const;
+    // The label is written again only when the whole second changes, so a
+    // steady frame allocates nothing.
     void SetTimer(float timeLeftSeconds);
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<InfinitePowerupCell>& t);
+
+private:
+    mutable std::string _lowerCaseName;
+    long long _shownSecond = -1;
 };
 
 class InfinitePowerupPopup : public Core::Popup {
