@@ -17,9 +17,10 @@
 // marks every card seen. Locked cards never select.
 //
 // Cards that became ready to unlock are unlocked by a routine on the
-// global runner: for each in creation order it scrolls to the card, waits
-// for the scroll and plays the card's unlock; then, one frame later, it
-// rebuilds the prepared run once. Before each step it checks that the
+// global runner: for each in creation order it takes the scroll's time to
+// the card (_scrollMinDuration; the column has no scroll view yet) and
+// plays the card's unlock; then, one frame later, it rebuilds the prepared
+// run once. Before each step it checks that the
 // screen is still there and active; leaving stops the walk but never the
 // single rebuild.
 //
