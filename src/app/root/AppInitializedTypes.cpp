@@ -136,6 +136,9 @@
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 #include "ui/menu/robots/RobotScreen.h"
+#include "ui/menu/workshop/InfinitePowerupPopup.h"
+#include "ui/menu/workshop/WorkshopScreen.h"
+#include "ui/menu/workshop/WorkshopUpgradeNewStateController.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
@@ -184,6 +187,13 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The room upgrade popup's price button reads the wallet, the purchase
     // handler and the piggy bank.
     list.Add<UI::Presentation::RoomUpgradeLevelUpElement>(registry);
+    // The workshop screen reads the upgrades, the powerups, the workshop's
+    // data service, the wallet and the purchase handler; its cards' new
+    // markers the save's inventory and the workshop room.
+    list.Add<UI::Menu::Workshop::WorkshopScreen>(registry);
+    list.Add<UI::Menu::Workshop::WorkshopUpgradeNewStateController>(registry);
+    // The infinite-powerup popup reads the open windows and whether a run is on.
+    list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

@@ -32,6 +32,8 @@
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
 #include "ui/menu/robots/RobotScreen.h"
+#include "ui/menu/workshop/InfinitePowerupPopup.h"
+#include "ui/menu/workshop/WorkshopScreen.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -56,6 +58,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<Shop::ATTScreen>("attScreen");
     screens.Bind<UI::Menu::Missions::MissionScreen>("mission");
     screens.Bind<UI::Menu::Robots::RobotScreen>("robot");
+    screens.Bind<UI::Menu::Workshop::WorkshopScreen>("workshop");
 }
 
 void BindViewClasses(UI::Core::PopupResources& popups) {
@@ -81,6 +84,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
     popups.Bind<UI::Menu::Missions::MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
+    popups.Bind<UI::Menu::Workshop::InfinitePowerupPopup>("infinitePowerupPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

@@ -1,0 +1,135 @@
+// The workshop screen and the infinite-powerup popup in the offscreen
+// window, through the real composition root: the card list with unlocked
+// and locked cards, the selected coin magnet's model and its room-gated
+// next tier; then the popup over the menu with two open windows, each
+// against its reference picture, with the labels read headless.
+#include "../../engine/window/WindowTestSupport.h"
+#include "../root/DrawnLabels.h"
+#include "../root/ViewsFlow.h"
+#include "SourceTree.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/PurchaseHandler.h"
+#include "economy/Wallet.h"
+#include "economy/records/IUnlockService.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Label.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "hideout/WorkshopRoom.h"
+#include "hideout/upgrades/UpgradeHandler.h"
+#include "hideout/upgrades/UpgradeTier.h"
+#include "interactables/IInfinitePowerupService.h"
+#include "interactables/PowerupHandler.h"
+#include "interactables/ShieldPowerup.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/menu/workshop/InfinitePowerupPopup.h"
+#include "ui/menu/workshop/WorkshopRequireRoomUpgradeElement.h"
+#include "ui/menu/workshop/WorkshopScreen.h"
+#include "ui/menu/workshop/WorkshopUpgradeElement.h"
+
+#include <gtest/gtest.h>
+
+namespace WorkshopScreenWindow {
+
+using Vellgate::App::Root::Service;
+using Vellgate::Tests::DrawnTexts;
+using Vellgate::Tests::ViewsFlow;
+using namespace Vellgate::UI::Menu::Workshop;
+
+constexpr int Width = 270;
+constexpr int Height = 480;
+
+class WorkshopScreenWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenOffscreenWindow(Width, Height, whyNot);
+        ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+        ConfigureScreen(Width, Height);
+    }
+    void TearDown() override {
+        pipeline.reset();
+        Engine::Screen::ResetForTests();
+    }
+    ::testing::AssertionResult Matches(const char* reference) {
+        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath("tests/app/window/reference") / reference, TestSupport::TestOutputFolder(),
+            2, 0.005);
+        if (result.matches) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << result.message << " (" << window->renderer() << ")";
+    }
+    static bool Drawn(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    std::string whyNot;
+    std::unique_ptr<Engine::GameWindow> window;
+    std::unique_ptr<Engine::RenderPipeline> pipeline;
+};
+
+TEST_F(WorkshopScreenWindowTest, TheWorkshopAndTheInfinitePowerupPopupAreDrawnWithTheirTexts) {
+    ViewsFlow flow("workshop-screen-window");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    Engine::Random::ResetShared(7);
+    flow.scripted = false;
+    flow.afterStart = [this, &flow] {
+        window->Attach(flow.harness.runtime->loop());
+        pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
+    };
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
+    unlocks->Unlock(*Service::Get<Vellgate::Hideout::WorkshopRoom>());
+    unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
+    unlocks->Unlock(*Service::Get<Vellgate::Interactables::PowerupHandler>()->shieldPowerup());
+    // The magnet at tier 2: its next tier needs room level 1.
+    auto& coins = *Vellgate::Economy::CurrencyParameters::allCurrencies().at("coins");
+    Service::Get<Vellgate::Economy::Wallet>()->Earn("Test", {Vellgate::Economy::CurrencyItem(&coins, 1500)});
+    auto& magnet = *Service::Get<Vellgate::Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration;
+    auto purchases = Service::Get<Vellgate::Economy::PurchaseHandler>();
+    for (int i = 0; i < 2; ++i)
+        purchases->TryPurchase<Vellgate::Hideout::Upgrades::UpgradeTier>(
+            *const_cast<Vellgate::Hideout::Upgrades::UpgradeTier*>(magnet.nextTier()), "Test", nullptr, nullptr,
+            nullptr);
+    ASSERT_EQ(magnet.currentTier()->id(), "coinmagnetduration2");
+    flow.Step(5);
+
+    auto* screen = dynamic_cast<WorkshopScreen*>(flow.Ui().screens().TryGetBound("workshop"));
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120));
+    flow.Step(30);
+    EXPECT_TRUE(Matches("workshop_screen.png")) << "cards, the magnet's model and its room-gated next tier";
+    ASSERT_NE(screen->modelInstance(), nullptr) << "the selected upgrade's model";
+    EXPECT_TRUE(screen->_requireRoomUpgradeElement->shown());
+    std::vector<std::string> states;
+    for (WorkshopUpgradeElement* card : screen->cardsInScreenOrder())
+        states.push_back(std::to_string(card->uiPriority()) + (card->isLocked().value() ? " locked" : " open"));
+    EXPECT_EQ(states[0], "0 open");
+    EXPECT_EQ(states[1], "1 open") << "the shield, unlocked";
+    const std::vector<std::string> texts = DrawnTexts();
+    EXPECT_TRUE(Drawn(texts, "Coin Magnet"));
+    EXPECT_TRUE(Drawn(texts, "14s"));
+    EXPECT_TRUE(Drawn(texts, "Upgrade the workshop to raise Coin Magnet further"));
+    EXPECT_TRUE(Drawn(texts, "Unlocks on the journey"));
+
+    auto windows = Service::Get<Vellgate::Interactables::IInfinitePowerupService>();
+    windows->ActivateInfiniteDuration("shieldpowerup", Engine::TimeSpan::FromHours(5));
+    windows->ActivateInfiniteDuration("coinmagnetpowerup", Engine::TimeSpan::FromMinutes(30));
+    auto& popup = flow.Ui().popups().Get<InfinitePowerupPopup>("infinitePowerupPopup");
+    popup.Show();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+    flow.Step(20);
+    EXPECT_TRUE(Matches("infinite_powerup_popup.png")) << "two open windows and the play button";
+    const std::vector<std::string> popupTexts = DrawnTexts();
+    EXPECT_TRUE(Drawn(popupTexts, "Infinite powerups"));
+    EXPECT_TRUE(Drawn(popupTexts, "Shield"));
+    EXPECT_TRUE(Drawn(popupTexts, "Coin Magnet"));
+    pipeline.reset();
+}
+
+} // namespace WorkshopScreenWindow
