@@ -35,7 +35,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -161,6 +163,16 @@ TEST(ShopStartup, NotEnoughKeysOpensTheShopAtTheTopAndScrollsToTheKeysAfterADela
     ASSERT_NE(content->scrollTween(), nullptr) << "the scroll waits for its delay";
     EXPECT_FLOAT_EQ(content->scrollTween()->delay(), Shop::Views::ShopContent::ScrollDelay);
     EXPECT_NEAR(content->scrollRect()->content()->anchoredPosition().y, 0.0f, 0.01f) << "at the top at once";
+
+    // Then to the key header's end: the list's height less the header's y, less 200.
+    const Engine::RectTransform* list = content->scrollRect()->content();
+    const float end =
+        list->sizeDelta().y - Engine::RectTransform::Of(content->keysHeader()->sceneObject())->anchoredPosition().y -
+        200.0f;
+    const float distance = std::abs(end);
+    EXPECT_FLOAT_EQ(content->scrollTween()->duration(), 0.1f + 0.4f * std::min(1.0f, distance / 600.0f));
+    game.Step(60); // past the delay and the tween, at 60 frames a second
+    EXPECT_NEAR(list->anchoredPosition().y, end, 0.5f);
 }
 
 // The store's side of a purchase made by tapping a key pack in the shop.
