@@ -166,9 +166,8 @@ TEST(ShopStartup, NotEnoughKeysOpensTheShopAtTheTopAndScrollsToTheKeysAfterADela
 
     // Then to the key header's end: the list's height less the header's y, less 200.
     const Engine::RectTransform* list = content->scrollRect()->content();
-    const float end =
-        list->sizeDelta().y - Engine::RectTransform::Of(content->keysHeader()->sceneObject())->anchoredPosition().y -
-        200.0f;
+    const float end = list->sizeDelta().y -
+                      Engine::RectTransform::Of(content->keysHeader()->sceneObject())->anchoredPosition().y - 200.0f;
     const float distance = std::abs(end);
     EXPECT_FLOAT_EQ(content->scrollTween()->duration(), 0.1f + 0.4f * std::min(1.0f, distance / 600.0f));
     game.Step(60); // past the delay and the tween, at 60 frames a second
