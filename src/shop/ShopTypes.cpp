@@ -15,7 +15,6 @@
 #include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/PartnerNetworkSettingsUnsupported.h"
-#include "shop/ShopPopup.h"
 
 namespace Vellgate::Shop {
 
@@ -34,7 +33,6 @@ void RegisterShopTypes(Engine::TypeRegistry& r) {
     r.Register<ConsentDetailsPopup>();
     r.Register<ATTScreen>();
     r.Register<NotEnoughCurrencyPopup>();
-    r.Register<ShopPopup>();
 }
 
 void RegisterShopComponents(Engine::ComponentFactory& components) {
@@ -45,7 +43,6 @@ void RegisterShopComponents(Engine::ComponentFactory& components) {
     components.Register<ConsentDetailsPopup>();
     components.Register<ATTScreen>();
     components.Register<NotEnoughCurrencyPopup>();
-    components.Register<ShopPopup>();
     components.Register<AdBackgroundPopup>();
     components.Register<NoVideosPopup>();
     components.Register<AdsDisabledPopup>();

@@ -109,7 +109,6 @@
 #include "ui/menu/PopupSuppressSettings.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/SetTextTooltipText.h"
-#include "ui/menu/ShopPage.h"
 #include "ui/menu/SideNotification.h"
 #include "ui/menu/SimpleBriefHelper.h"
 #include "ui/menu/SlideInRegistry.h"
@@ -492,7 +491,6 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::TalentCard>();
     registry.Register<Menu::TalentTierLayout>();
     registry.Register<Menu::TalentsPage>();
-    registry.Register<Menu::ShopPage>();
     registry.Register<Menu::SelectedVectorDifferences>();
     registry.Register<Menu::SelectedFloatDifferences>();
     registry.Register<Menu::ButtonContent>();
@@ -605,7 +603,6 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::TalentCard>();
     components.Register<Menu::TalentTierLayout>();
     components.Register<Menu::TalentsPage>();
-    components.Register<Menu::ShopPage>();
     components.Register<Hideout::RoomSceneObjectsState>();
     components.Register<Hideout::HideoutRoomActivePresentation>();
     components.Register<Hideout::RoomStateMaterials>();

@@ -126,6 +126,7 @@
 #include "run/level/NewAreaTrigger.h"
 #include "run/level/WaitForGameTime.h"
 #include "shop/services/InAppData.h"
+#include "shop/views/ShopContent.h"
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
@@ -302,6 +303,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Run::IngameScreenBase>(registry);
     // The game-over screen starts runs, doubles coins and reads the energy through these.
     list.Add<UI::Run::GameOverScreen>(registry);
+    // The shop's views read the catalogue, start purchases and report spends through these.
+    list.Add<Shop::Views::ShopContent>(registry);
     // Payout rules of the conditional currencies and the condition leaves
     // ask these services on evaluation.
     list.Add<Economy::HammerParameters>(registry);

@@ -55,7 +55,7 @@
 #include "shop/IAdSystem.h"
 #include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
-#include "shop/ShopPopup.h"
+#include "shop/views/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/ColorData.h"
 #include "ui/core/PopupResources.h"

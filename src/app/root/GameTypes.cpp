@@ -27,6 +27,7 @@
 #include "run/RunTypes.h"
 #include "shop/ShopTypes.h"
 #include "shop/services/ShopServicesTypes.h"
+#include "shop/views/ShopViewsTypes.h"
 #include "ui/UITypes.h"
 #include "ui/menu/breadcrumbs/BreadcrumbTypes.h"
 #include "ui/menu/crew/CrewPageTypes.h"
@@ -62,6 +63,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Hideout::Presentation::RegisterHideoutPresentationTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);
     Shop::Services::RegisterShopServicesTypes(registry);
+    Shop::Views::RegisterShopViewsTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
     Rendering::RegisterRenderingTypes(registry);
     Run::RegisterRunTypes(registry);
@@ -94,6 +96,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);
+    Shop::Views::RegisterShopViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }

@@ -16,7 +16,7 @@
 #include "shop/ConsentScreen.h"
 #include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
-#include "shop/ShopPopup.h"
+#include "shop/views/ShopPopup.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/core/SlideInResources.h"

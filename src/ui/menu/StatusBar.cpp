@@ -204,7 +204,9 @@ void StatusBar::OnPurchaseCurrencyButtonPressed() {
     if (!allowButtonPresses()) return;
     ReportButton(ShopButtonIdentifier);
     Core::IUISystem& ui = Core::View::system();
-    Core::PopupBase* shop = ui.popups()._shopPopup;
+    // The registry's lookup: the raw template field is empty once the game
+    // runs, and the popup is made on first use.
+    Core::PopupBase* shop = ui.popups().TryGetBound("shopPopup");
     if (!shop) return;
     if (ui.currentPopup() == shop) {
         ui.CloseCurrentPopup();

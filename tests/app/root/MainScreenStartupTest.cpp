@@ -19,6 +19,7 @@
 #include "online/SettingsData.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
+#include "shop/views/ShopPage.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/HideoutPage.h"
@@ -27,7 +28,6 @@
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/PageStrip.h"
-#include "ui/menu/ShopPage.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/crew/CrewPage.h"
@@ -69,7 +69,7 @@ TEST(MainScreenStartup, TheMenuIsFivePagesOnTheStripOpeningOnTheMainPageWithThei
          UI::Menu::StatusBarMode::DefaultWithTalentPoints},
         {typeid(UI::Menu::MainPage), "MainPage_NavigationButton", UI::Menu::StatusBarMode::Default},
         {typeid(UI::Menu::HideoutPage), "HideoutPage_NavigationButton", UI::Menu::StatusBarMode::Default},
-        {typeid(UI::Menu::ShopPage), "ShopPage_NavigationButton", UI::Menu::StatusBarMode::DefaultWithoutShopButton},
+        {typeid(Shop::Views::ShopPage), "ShopPage_NavigationButton", UI::Menu::StatusBarMode::DefaultWithoutShopButton},
     };
     ASSERT_EQ(main.pageCount(), 5);
     ASSERT_EQ(main.navigationButtons().size(), 5u);

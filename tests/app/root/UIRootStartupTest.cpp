@@ -24,7 +24,7 @@
 #include "hideout/MissionRoom.h"
 #include "rendering/cameras/CameraCallbacks.h"
 #include "shop/NotEnoughCurrencyPopup.h"
-#include "shop/ShopPopup.h"
+#include "shop/views/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/BackgroundTint.h"
 #include "ui/core/LowMemoryTrigger.h"

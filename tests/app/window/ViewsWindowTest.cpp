@@ -36,7 +36,7 @@
 #include "shop/ConsentPopup.h"
 #include "shop/ConsentScreen.h"
 #include "shop/ConsentToggle.h"
-#include "shop/ShopPopup.h"
+#include "shop/views/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/DropdownController.h"
 #include "ui/core/DropdownMenuItem.h"
@@ -422,8 +422,11 @@ TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTh
     ASSERT_TRUE(flow.StepUntil(
         [&] { return flow.Ui().currentPopup() == shop.get() && ViewsFlow::Settled(shop.get()) && !bar->isSliding(); },
         120));
-    EXPECT_TRUE(Matches("views_shop.png")) << "the shop, its title and groups, over the tinted menu; the bar below";
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop", "Keys", "Coins", "0", "0"}));
+    EXPECT_TRUE(Matches("views_shop.png"))
+        << "the shop, its title, its group headers and the key packs, over the tinted menu; the bar below";
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop", "Vault deals", "Vaults opened on the spot", "Keys", "20",
+                                                      "Price unknown", "60", "Price unknown", "150", "Price unknown",
+                                                      "Coins", "0", "0"}));
     // The bar's button does what the back key does.
     flow.Tap(ViewsFlow::CentreOf(*bar->_backBar->_button));
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));

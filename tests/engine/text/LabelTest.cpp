@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/GlyphCoverage.h"
 #include "engine/text/TextSpriteSheet.h"
 #include "engine/text/TextStyleSheet.h"
 #include "engine/ui/Canvas.h"
@@ -338,4 +339,24 @@ TEST(GlyphAtlasTest, GrowsWhenFullAndKeepsGlyphsWhereTheyAre) {
     for (std::size_t i = 3; i < px.size(); i += 4)
         inked += px[i] > 0;
     EXPECT_GT(inked, 100);
+}
+
+// The store's price fallback asks this before showing a price text.
+TEST_F(LabelTest, GlyphCoverageAnswersWhetherTheFontHasAGlyphForEveryCharacter) {
+    struct Row {
+        const char* text;
+        bool shown;
+    } rows[] = {
+        {"", true},
+        {"$4.99", true},
+        {"4,99\xE2\x80\xAF\xE2\x82\xAC", true}, // narrow no-break space, euro sign
+        {"1\n2", true},                         // a line break needs no glyph
+        {"\xE5\x86\x86 120", false},            // a CJK yen sign the font lacks
+        {"4.99 \xE5\x86\x86", false},           // one missing character is enough
+        {"4.99\xC3", false},                    // ill-formed UTF-8
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(GlyphCoverage::Covers(*label, row.text), row.shown) << row.text;
+    label->setFont(nullptr);
+    EXPECT_FALSE(GlyphCoverage::Covers(*label, "$4.99")) << "no font shows nothing";
 }
