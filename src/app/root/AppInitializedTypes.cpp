@@ -136,6 +136,7 @@
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 #include "ui/menu/robots/RobotScreen.h"
+#include "ui/menu/vaults/VaultScreen.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
@@ -180,6 +181,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::HideoutMenu::HideoutRoomButton>(registry);
     // The robot screen reads the robots, the wallet and the robot analytics.
     list.Add<UI::Menu::Robots::RobotScreen>(registry);
+    // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
+    list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

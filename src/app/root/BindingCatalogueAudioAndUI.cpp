@@ -79,6 +79,7 @@
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/vaults/VaultScreen.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
@@ -298,6 +299,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindScreen<Shop::ConsentScreen>(r, "consentScreen");
     BindScreen<Shop::ATTScreen>(r, "attScreen");
     BindScreen<UI::Menu::Missions::MissionScreen>(r, "mission");
+    BindScreen<UI::Menu::Vaults::VaultScreen>(r, "vault");
     BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
     // The game-over screen's view of the next run, the run count, ads and the wallet.
     r.ResultOf([&r](std::shared_ptr<Run::IGameController> controller) {

@@ -30,6 +30,7 @@
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/vaults/VaultScreen.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -53,6 +54,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<Shop::ConsentScreen>("consentScreen");
     screens.Bind<Shop::ATTScreen>("attScreen");
     screens.Bind<UI::Menu::Missions::MissionScreen>("mission");
+    screens.Bind<UI::Menu::Vaults::VaultScreen>("vault");
 }
 
 void BindViewClasses(UI::Core::PopupResources& popups) {
