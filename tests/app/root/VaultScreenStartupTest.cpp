@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "hideout/RandomRotationController.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
@@ -28,7 +29,9 @@
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
+#include "ui/menu/vaults/VaultRoomModel.h"
 #include "ui/menu/vaults/VaultScreen.h"
+#include "ui/menu/vaults/VaultScreenClickHackText.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
 
@@ -242,6 +245,43 @@ TEST(VaultScreenStartup, FinishNowPaysOnceAndTooLittleCurrencyOpensTheShop) {
     ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
     EXPECT_FALSE(g.vaults().IsVaultActive());
     EXPECT_EQ(g.Wealth(), after);
+}
+
+// The room model's laser loops while a vault hacks; one response spreads
+// the whole bursts hacked since the count was shown, one number each.
+TEST(VaultScreenStartup, ALaserResponseFliesOneNumberPerBurstAndTakesItOffTheCount) {
+    VaultScreenGame g("vault-screen-bursts");
+    g.Start();
+    g.UnlockVaultRoom();
+    g.vaults().AddVault(VaultType::Tier2, "Test");
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->roomModel(), nullptr) << "the room model behind the screen";
+    Hideout::RandomRotationController* laser = screen->roomModel()->laserController();
+    ASSERT_NE(laser, nullptr);
+    EXPECT_FALSE(laser->rotationLoop()) << "no vault, no laser";
+    g.Shown(VaultType::Tier2)->_button->Click();
+    g.flow.Step(2);
+    EXPECT_TRUE(laser->rotationLoop()) << "the laser loops while the vault hacks";
+    laser->setRotationLoop(false); // the test gives the response itself
+
+    screen->SynchronizeVaultLifeShown(false);
+    const int shown = screen->vaultLifeShown();
+    const int power = g.vaults().totalRoomHackingPower();
+    ASSERT_GT(power, 0);
+    g.Pass(TimeSpan::FromSeconds(1)); // 2.5 bursts on the trusted clock
+    screen->OnRandomRotationVfxStart(0.6f);
+    EXPECT_EQ(screen->pendingBursts(), 2u);
+    g.flow.Step(1);
+    EXPECT_EQ(screen->vaultLifeShown(), shown - power);
+    ASSERT_EQ(screen->activeHackTexts().size(), 1u);
+    EXPECT_EQ((*screen->activeHackTexts().begin())->_text->text(), std::to_string(power));
+    EXPECT_EQ(screen->_vaultLifeText->text(), std::to_string(shown - power));
+    ASSERT_TRUE(g.flow.StepUntil([&] { return screen->pendingBursts() == 0; }, 60));
+    EXPECT_EQ(screen->vaultLifeShown(), shown - 2 * power);
+    EXPECT_EQ(screen->activeHackTexts().size(), 2u);
+    ASSERT_TRUE(g.flow.StepUntil([&] { return screen->activeHackTexts().empty(); }, 120))
+        << "each text goes back to the pool when its flight ends";
 }
 
 TEST(VaultScreenStartup, TheBackKeyRunsAReturnActionOnceThenShowsTheMainScreen) {

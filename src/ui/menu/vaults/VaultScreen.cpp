@@ -41,6 +41,7 @@
 #include "ui/menu/missions/ViewFonts.h"
 #include "ui/menu/vaults/VaultHackBursts.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
+#include "ui/menu/vaults/VaultRoomModel.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
 
@@ -172,8 +173,10 @@ void VaultScreen::OnShowing() {
     if (_vaultService && _vaultService->IsVaultActive()) HideBottomSection();
     else ShowBottomSection();
     Engine::SceneObject* background = backgroundInstance();
-    _randomRotationController =
-        background ? background->GetComponentInChildren<Hideout::RandomRotationController>(true) : nullptr;
+    _roomModel = background ? background->GetComponentInChildren<VaultRoomModel>(true) : nullptr;
+    _randomRotationController = _roomModel ? _roomModel->laserController() : nullptr;
+    if (!_randomRotationController && background)
+        _randomRotationController = background->GetComponentInChildren<Hideout::RandomRotationController>(true);
     SubscribeToEvents();
     SynchronizeVaultLifeShown(false);
     UpdateVisuals();
@@ -237,6 +240,7 @@ void VaultScreen::Hid() {
     Core::HideoutRoomScreenOf<Hideout::VaultRoom>::Hid();
     _countdownUpdated = {};
     _randomRotationController = nullptr;
+    _roomModel = nullptr;
 }
 
 void VaultScreen::BackButtonPressed() {
@@ -412,6 +416,10 @@ void VaultScreen::UpdateVisuals() {
     SetActive(_tapToOpenContainer, false);
     bool headline = false;
     if (Hideout::Vaults::Vault* vault = _vaultService->CurrentActiveVault()) {
+        if (_roomModel) {
+            if (vault->packetsLeftToOpen() <= 0.0) _roomModel->SetVaultReadyState();
+            else _roomModel->SetVaultOpeningState();
+        }
         if (vault->packetsLeftToOpen() <= 0.0) {
             SetActive(_vaultOpeningCountdownRoot, false);
             SetActive(_tapToOpenContainer, true);
@@ -429,6 +437,7 @@ void VaultScreen::UpdateVisuals() {
         }
         HideBottomSection();
     } else {
+        if (_roomModel) _roomModel->SetNoVaultState();
         if (_openNowButton) _openNowButton->SetActive(false);
         _currentFinishCost.reset();
         if (!selected) ShowBottomSection();

@@ -111,6 +111,7 @@ class BreadcrumbAsset;
 namespace Vellgate::UI::Menu::Vaults {
 
 class VaultOpenNowButton;
+class VaultRoomModel;
 class VaultScreenClickHackText;
 class VaultSelectionButtonPanel;
 
@@ -194,6 +195,7 @@ public:
     VaultSelectionButtonPanel* panel() const { return _vaultButtonPanel; }
     VaultOpenNowButton* openNowButton() const { return _openNowButton; }
     Hideout::Vaults::VaultService* vaultService() const { return _vaultService.get(); }
+    VaultRoomModel* roomModel() const { return _roomModel; }
 
     void Update() override;
     void OnCloned(const Engine::CloneMap& map) override;
@@ -242,6 +244,7 @@ private:
     std::optional<Economy::CurrencyItem> _currentFinishCost;
     bool _isBottomSectionShowing = true;
     Hideout::RandomRotationController* _randomRotationController = nullptr;
+    VaultRoomModel* _roomModel = nullptr;
     std::function<void()> _returnAction;
     bool _subscribedToEvents = false;
     std::size_t _lastTimeToUnlockLength = 0;

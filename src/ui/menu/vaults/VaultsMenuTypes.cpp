@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
+#include "ui/menu/vaults/VaultRoomModel.h"
 #include "ui/menu/vaults/VaultScreen.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
@@ -12,6 +13,7 @@ namespace Vellgate::UI::Menu::Vaults {
 
 void RegisterVaultsMenuTypes(Engine::TypeRegistry& registry) {
     registry.Register<VaultOpenNowButton>();
+    registry.Register<VaultRoomModel>();
     registry.Register<VaultScreenClickHackText>();
     registry.Register<VaultSelectionButton>();
     registry.Register<VaultSelectionButtonPanel>();
@@ -20,6 +22,7 @@ void RegisterVaultsMenuTypes(Engine::TypeRegistry& registry) {
 
 void RegisterVaultsMenuComponents(Engine::ComponentFactory& components) {
     components.Register<VaultOpenNowButton>();
+    components.Register<VaultRoomModel>();
     components.Register<VaultScreenClickHackText>();
     components.Register<VaultSelectionButton>();
     components.Register<VaultSelectionButtonPanel>();
