@@ -12,10 +12,13 @@
 #include "economy/records/IUnlockService.h"
 #include "engine/platform/VirtualClock.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "hideout/IVaultOpeningAssignee.h"
 #include "hideout/RandomRotationController.h"
 #include "hideout/VaultRoom.h"
+#include "hideout/assignments/AssignmentService.h"
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
 #include "onboarding/PresentationObject.h"
@@ -280,8 +283,55 @@ TEST(VaultScreenStartup, ALaserResponseFliesOneNumberPerBurstAndTakesItOffTheCou
     ASSERT_TRUE(g.flow.StepUntil([&] { return screen->pendingBursts() == 0; }, 60));
     EXPECT_EQ(screen->vaultLifeShown(), shown - 2 * power);
     EXPECT_EQ(screen->activeHackTexts().size(), 2u);
+    UI::Menu::Vaults::VaultScreenClickHackText* text = *screen->activeHackTexts().begin();
+    int completed = 0;
+    auto done = text->onComplete().Subscribe([&](UI::Menu::Vaults::VaultScreenClickHackText&) { ++completed; });
     ASSERT_TRUE(g.flow.StepUntil([&] { return screen->activeHackTexts().empty(); }, 120))
         << "each text goes back to the pool when its flight ends";
+    EXPECT_EQ(completed, 1);
+    // It ended tilted against its direction of travel.
+    float angle = text->transform()->localEulerAngles().z;
+    if (angle > 180.0f) angle -= 360.0f;
+    EXPECT_LT(angle * static_cast<float>(text->side()), 0.0f) << "side " << text->side() << ", angle " << angle;
+
+    // A text killed in flight raises nothing and hides.
+    text->ShowClickHackAnimation(power, Engine::Color(1, 1, 1, 1), -10.0f);
+    g.flow.Step(5);
+    text->KillAnimation();
+    g.flow.Step(120);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(text->_text->sceneObject()->activeSelf());
+}
+
+// Robots stay in the vault's slots only while a vault hacks: leaving the
+// screen without one frees them, leaving while one hacks keeps them.
+TEST(VaultScreenStartup, LeavingWithoutAnActiveVaultFreesTheRobotsAndKeepsThemWhileOneHacks) {
+    VaultScreenGame g("vault-screen-leave");
+    g.Start();
+    g.UnlockVaultRoom();
+    auto assignments = Service::Get<Hideout::Assignments::AssignmentService>();
+    auto robots = assignments->GetAssignees<Hideout::IVaultOpeningAssignee>();
+    ASSERT_FALSE(robots.empty());
+    ASSERT_GT(g.vaults().availableAssigneeSlots(), 0);
+    Hideout::IVaultOpeningAssignee& robot = *robots.front();
+    auto leave = [&] {
+        g.flow.Ui().HandleBackButtonPressed();
+        ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.MainScreenInFront(); }, 300));
+    };
+
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(g.vaults().TryAssignToVaultSystem(robot, 0));
+    ASSERT_EQ(g.vaults().currentAssigneeCount(), 1);
+    leave();
+    EXPECT_EQ(g.vaults().currentAssigneeCount(), 0) << "no vault: the robot is free again";
+
+    g.vaults().AddVault(VaultType::Tier2, "Test");
+    g.vaults().ActivateVault(VaultType::Tier2);
+    ASSERT_EQ(g.OpenFromTheHideoutPage(), screen);
+    ASSERT_TRUE(g.vaults().TryAssignToVaultSystem(robot, 0));
+    leave();
+    EXPECT_EQ(g.vaults().currentAssigneeCount(), 1) << "hacking: the robot stays";
 }
 
 TEST(VaultScreenStartup, TheBackKeyRunsAReturnActionOnceThenShowsTheMainScreen) {
