@@ -79,6 +79,7 @@
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultScreen.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
@@ -361,6 +362,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Missions::MissionAssigneeSelectionPopup>(r, "missionAssigneeSelectionPopup");
     BindPopup<UI::Menu::Missions::CrewBusyPopup>(r, "crewBusyPopup");
     BindPopup<UI::Menu::Missions::MissionInProgressDetailsPopup>(r, "missionInProgressDetailsPopup");
+    BindPopup<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>(r, "vaultPurchaseConfirmationPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -30,6 +30,7 @@
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultScreen.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
@@ -79,6 +80,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
     popups.Bind<UI::Menu::Missions::MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
+    popups.Bind<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

@@ -19,6 +19,7 @@
 #include "hideout/RandomRotationController.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/assignments/AssignmentService.h"
+#include "hideout/upgrades/IVaultParameterProvider.h"
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
 #include "onboarding/PresentationObject.h"
@@ -32,6 +33,7 @@
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
+#include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultRoomModel.h"
 #include "ui/menu/vaults/VaultScreen.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
@@ -242,6 +244,7 @@ TEST(VaultScreenStartup, FinishNowPaysOnceAndTooLittleCurrencyOpensTheShop) {
     EXPECT_EQ(spends, 1);
 
     // Saved: paid and cleared across a restart.
+    spent = {};
     ASSERT_TRUE(g.save().Save());
     const long after = g.Wealth();
     g.flow.harness.Restart();
@@ -301,6 +304,66 @@ TEST(VaultScreenStartup, ALaserResponseFliesOneNumberPerBurstAndTakesItOffTheCou
     g.flow.Step(120);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(text->_text->sceneObject()->activeSelf());
+}
+
+// A kind not owned is bought for currency after its confirmation: too
+// little currency opens the shop, declining spends nothing, a confirmed
+// purchase (its buy button pressed twice) spends the price once and adds
+// one vault; a kill before the next save leaves neither, a save both.
+TEST(VaultScreenStartup, AVaultBoughtWithCurrencyIsConfirmedThenPaidAndAddedOnce) {
+    VaultScreenGame g("vault-screen-buy");
+    g.Start();
+    g.UnlockVaultRoom();
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    const auto* kind = Service::Get<Hideout::Upgrades::IVaultParameterProvider>()->GetVaultParameters(VaultType::Tier2);
+    ASSERT_NE(kind, nullptr);
+    ASSERT_TRUE(kind->purchasePriceIsCurrency());
+    const Economy::CurrencyItem price = kind->purchasePrice();
+    auto* button = screen->panel()->GetButtonFromParameter(*kind);
+    ASSERT_NE(button, nullptr);
+    auto& popup =
+        g.flow.Ui().popups().Get<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
+    auto balance = [&] { return g.wallet().GetCurrencyAmount(*price.type()); };
+    g.wallet().TrySpend("Test", "Empty", {Economy::CurrencyItem(price.type(), balance())});
+
+    button->OnPressed();
+    g.flow.Step(10);
+    EXPECT_EQ(g.flow.Ui().currentPopup(), g.flow.Ui().popups().TryGetBound("shopPopup")) << "too little: the shop";
+    g.flow.Ui().CloseCurrentPopup();
+    g.flow.Step(30);
+
+    g.wallet().Earn("Test", {price});
+    button->OnPressed();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &popup; }, 60));
+    EXPECT_EQ(popup._descriptionLabel->text(), "Buy this vault?");
+    EXPECT_EQ(popup._priceLabel->text(), std::to_string(price.count()));
+    g.flow.Ui().HandleBackButtonPressed();
+    g.flow.Step(30);
+    EXPECT_EQ(balance(), price.count()) << "declined: nothing spent";
+    EXPECT_EQ(g.vaults().GetVaultCount(VaultType::Tier2), 0);
+    ASSERT_TRUE(g.save().Save());
+
+    int spends = 0;
+    auto spent = g.wallet().onCurrencySpent().Subscribe([&](const Economy::CurrencyItem&) { ++spends; });
+    button->OnPressed();
+    button->OnPressed();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &popup; }, 60));
+    popup._buyButton->Click();
+    popup.BuyClicked();
+    g.flow.Step(30);
+    EXPECT_EQ(spends, 1);
+    EXPECT_EQ(balance(), 0) << "exactly the price";
+    EXPECT_EQ(g.vaults().GetVaultCount(VaultType::Tier2), 1) << "one vault";
+    EXPECT_FALSE(g.vaults().IsVaultActive()) << "bought, not yet hacking";
+
+    spent = {};
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    const auto* restarted =
+        Service::Get<Hideout::Upgrades::IVaultParameterProvider>()->GetVaultParameters(VaultType::Tier2);
+    EXPECT_EQ(g.vaults().GetVaultCount(VaultType::Tier2), 0) << "killed before the save: no vault";
+    EXPECT_EQ(g.wallet().GetCurrencyAmount(*restarted->purchasePrice().type()), price.count()) << "and nothing spent";
 }
 
 // Robots stay in the vault's slots only while a vault hacks: leaving the

@@ -1,5 +1,8 @@
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
 
+#include "analytics/AnalyticsParameters.h"
+#include "economy/CoinParameters.h"
+#include "economy/Wallet.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
@@ -13,7 +16,12 @@
 #include "hideout/vaults/VaultService.h"
 #include "shop/IAdSystem.h"
 #include "ui/core/HorizontalLayout.h"
+#include "ui/core/IShopPopup.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/View.h"
 #include "ui/menu/missions/ViewFonts.h"
+#include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 
 #include <algorithm>
@@ -50,6 +58,7 @@ void VaultSelectionButtonPanel::Setup(Hideout::VaultRoom* room, Hideout::Vaults:
                                       Shop::IAdSystem* adSystem) {
     _room = room;
     _vaults = vaults;
+    _wallet = wallet;
     _adSystem = adSystem;
     _onVaultSelected = std::move(onVaultSelected);
     Engine::SceneManager* scenes = Engine::SceneManager::active();
@@ -124,6 +133,10 @@ VaultSelectionButtonPanel::GetButtonFromParameter(const Hideout::Vaults::VaultPa
 void VaultSelectionButtonPanel::OnVaultSelected(const Hideout::Vaults::VaultParameters& vault) {
     if (!_vaults) return;
     if (_vaults->GetVaultCount(vault.type()) < 1) {
+        if (vault.purchasePriceType() == VaultPriceType::Currency) {
+            PurchaseWithCurrency(vault);
+            return;
+        }
         if (vault.purchasePriceType() == VaultPriceType::AdVideo && _adSystem && !_videoPending) {
             _videoPending = true;
             const Hideout::Vaults::VaultParameters* kind = &vault;
@@ -139,13 +152,43 @@ void VaultSelectionButtonPanel::OnVaultSelected(const Hideout::Vaults::VaultPara
     if (_onVaultSelected) _onVaultSelected(vault);
 }
 
+void VaultSelectionButtonPanel::PurchaseWithCurrency(const Hideout::Vaults::VaultParameters& vault) {
+    const Economy::CurrencyItem& price = vault.purchasePrice();
+    if (!_wallet || !price.type()) return;
+    Core::IUISystem& ui = Core::View::system();
+    if (!_wallet->CanSpend(price)) {
+        if (auto* shop = dynamic_cast<Core::IShopPopup*>(ui.popups().TryGetBound("shopPopup")))
+            shop->ShowShop(true, false, dynamic_cast<const Economy::CoinParameters*>(price.type()) != nullptr);
+        return;
+    }
+    auto* popup =
+        dynamic_cast<VaultPurchaseConfirmationPopup*>(ui.popups().TryGetBound("vaultPurchaseConfirmationPopup"));
+    // One confirmation at a time: its answer is the one purchase.
+    if (!popup || _purchasePending) return;
+    _purchasePending = true;
+    const Hideout::Vaults::VaultParameters* kind = &vault;
+    popup->Show({kind, [this, kind](bool confirmed) {
+                     _purchasePending = false;
+                     if (!confirmed || !_wallet) return;
+                     const Economy::CurrencyItem cost = kind->purchasePrice();
+                     if (!_wallet->TrySpend(PurchaseSource, Hideout::Upgrades::ToString(kind->type()), {cost})) return;
+                     const Analytics::CurrencyAnalyticsItem analytics{cost.type()->name(), cost.count()};
+                     VaultPurchased(*kind, VaultPriceType::Currency, &analytics);
+                 }});
+}
+
 void VaultSelectionButtonPanel::VaultPurchasedByVideo(const Hideout::Vaults::VaultParameters& vault) {
+    VaultPurchased(vault, VaultPriceType::AdVideo, nullptr);
+}
+
+void VaultSelectionButtonPanel::VaultPurchased(const Hideout::Vaults::VaultParameters& vault, VaultPriceType priceType,
+                                               const Analytics::CurrencyAnalyticsItem* price) {
     std::vector<VaultType> others;
     for (VaultSelectionButton* button : _selectionButtons)
         if (button != GetButtonFromParameter(vault) && button->sceneObject()->activeSelf() && button->interactable() &&
             _vaults->GetVaultCount(button->vaultParameters()->type()) < 1)
             others.push_back(button->vaultParameters()->type());
-    _vaults->AddPurchasedVault(vault.type(), PurchaseSource, others, VaultPriceType::AdVideo, nullptr);
+    _vaults->AddPurchasedVault(vault.type(), PurchaseSource, others, priceType, price);
     if (VaultSelectionButton* button = GetButtonFromParameter(vault)) button->HideBuyContainer();
     Refresh(false, false);
     if (VaultSelectionButton* button = GetButtonFromParameter(vault))

@@ -13,10 +13,15 @@
 // "VaultScreen" and adds one vault ("VaultScreen") only when it was
 // watched to the end.
 //
-// Least form: buying with currency (the confirmation popup) is not offered;
-// no scroll view (the row is laid out, not scrolled).
+// A currency-priced kind not owned asks the purchase confirmation popup
+// when the wallet can pay ("VaultScreen", the kind's name as the purchase)
+// and opens the shop otherwise; declining spends and adds nothing, and one
+// confirmation is asked at a time.
+//
+// Least form: no scroll view (the row is laid out, not scrolled).
 
 #include "engine/scene/Behaviour.h"
+#include "hideout/upgrades/VaultPriceType.h"
 #include "hideout/upgrades/VaultType.h"
 
 #include <array>
@@ -30,6 +35,9 @@ class Transform;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
+namespace Vellgate::Analytics {
+struct CurrencyAnalyticsItem;
+}
 namespace Vellgate::Economy {
 class Wallet;
 }
@@ -108,10 +116,16 @@ public:
 private:
     void OnVaultSelected(const Hideout::Vaults::VaultParameters& vault);
     void VaultPurchasedByVideo(const Hideout::Vaults::VaultParameters& vault);
+    void PurchaseWithCurrency(const Hideout::Vaults::VaultParameters& vault);
+    void VaultPurchased(const Hideout::Vaults::VaultParameters& vault, Hideout::Upgrades::VaultPriceType priceType,
+                        const Analytics::CurrencyAnalyticsItem* price);
 
     Hideout::VaultRoom* _room = nullptr;
     Hideout::Vaults::VaultService* _vaults = nullptr;
     Shop::IAdSystem* _adSystem = nullptr;
+    Economy::Wallet* _wallet = nullptr;
+    // A confirmation shown and not yet answered: further presses show none.
+    bool _purchasePending = false;
     std::function<void(const Hideout::Vaults::VaultParameters&)> _onVaultSelected;
     std::vector<VaultSelectionButton*> _selectionButtons;
     std::vector<VaultSelectionButton*> _order;

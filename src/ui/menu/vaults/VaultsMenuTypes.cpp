@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
+#include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultRoomModel.h"
 #include "ui/menu/vaults/VaultScreen.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
@@ -13,6 +14,7 @@ namespace Vellgate::UI::Menu::Vaults {
 
 void RegisterVaultsMenuTypes(Engine::TypeRegistry& registry) {
     registry.Register<VaultOpenNowButton>();
+    registry.Register<VaultPurchaseConfirmationPopup>();
     registry.Register<VaultRoomModel>();
     registry.Register<VaultScreenClickHackText>();
     registry.Register<VaultSelectionButton>();
@@ -22,6 +24,7 @@ void RegisterVaultsMenuTypes(Engine::TypeRegistry& registry) {
 
 void RegisterVaultsMenuComponents(Engine::ComponentFactory& components) {
     components.Register<VaultOpenNowButton>();
+    components.Register<VaultPurchaseConfirmationPopup>();
     components.Register<VaultRoomModel>();
     components.Register<VaultScreenClickHackText>();
     components.Register<VaultSelectionButton>();
