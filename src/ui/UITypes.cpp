@@ -275,8 +275,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<InGameFeedbackBase>(
         [](Engine::TypeBuilder<InGameFeedbackBase>& t) { t.Name("InGameFeedbackBase").Base<View>(); });
     registry.Register<FullscreenColorEffect>();
-    registry.Register<HideoutRoomScreen>(
-        [](Engine::TypeBuilder<HideoutRoomScreen>& t) { t.Name("HideoutRoomScreen").Base<Screen>(); });
+    registry.Register<HideoutRoomScreen>();
     registry.Register<OnboardingView>();
     registry.Register<OnboardingReferences>();
     registry.Register<Widget>();

@@ -140,6 +140,7 @@
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/WorkshopScreen.h"
 #include "ui/menu/workshop/WorkshopUpgradeNewStateController.h"
+#include "ui/menu/vaults/VaultScreen.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
@@ -195,6 +196,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Workshop::WorkshopUpgradeNewStateController>(registry);
     // The infinite-powerup popup reads the open windows and whether a run is on.
     list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
+    // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
+    list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

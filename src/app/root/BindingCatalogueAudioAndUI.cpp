@@ -83,6 +83,8 @@
 #include "ui/menu/robots/RobotScreen.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/WorkshopScreen.h"
+#include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
+#include "ui/menu/vaults/VaultScreen.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
@@ -304,6 +306,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindScreen<UI::Menu::Missions::MissionScreen>(r, "mission");
     BindScreen<UI::Menu::Robots::RobotScreen>(r, "robot");
     BindScreen<UI::Menu::Workshop::WorkshopScreen>(r, "workshop");
+    BindScreen<UI::Menu::Vaults::VaultScreen>(r, "vault");
     BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
     // The game-over screen's view of the next run, the run count, ads and the wallet.
     r.ResultOf([&r](std::shared_ptr<Run::IGameController> controller) {
@@ -367,6 +370,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Missions::CrewBusyPopup>(r, "crewBusyPopup");
     BindPopup<UI::Menu::Missions::MissionInProgressDetailsPopup>(r, "missionInProgressDetailsPopup");
     BindPopup<UI::Menu::Workshop::InfinitePowerupPopup>(r, "infinitePowerupPopup");
+    BindPopup<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>(r, "vaultPurchaseConfirmationPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -35,6 +35,7 @@
 #include "ui/menu/missions/MissionsMenuTypes.h"
 #include "ui/menu/robots/RobotsMenuTypes.h"
 #include "ui/menu/workshop/WorkshopMenuTypes.h"
+#include "ui/menu/vaults/VaultsMenuTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
 namespace Vellgate::App::Root {
@@ -74,6 +75,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::HideoutMenu::RegisterHideoutIntroductionTypes(registry);
     UI::Menu::Robots::RegisterRobotsMenuTypes(registry);
     UI::Menu::Workshop::RegisterWorkshopMenuTypes(registry);
+    UI::Menu::Vaults::RegisterVaultsMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
     RegisterAppTypes(registry);
@@ -93,6 +95,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     UI::Menu::HideoutMenu::RegisterHideoutIntroductionComponents(components);
     UI::Menu::Robots::RegisterRobotsMenuComponents(components);
     UI::Menu::Workshop::RegisterWorkshopMenuComponents(components);
+    UI::Menu::Vaults::RegisterVaultsMenuComponents(components);
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);

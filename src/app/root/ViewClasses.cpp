@@ -34,6 +34,8 @@
 #include "ui/menu/robots/RobotScreen.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/WorkshopScreen.h"
+#include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
+#include "ui/menu/vaults/VaultScreen.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -59,6 +61,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<UI::Menu::Missions::MissionScreen>("mission");
     screens.Bind<UI::Menu::Robots::RobotScreen>("robot");
     screens.Bind<UI::Menu::Workshop::WorkshopScreen>("workshop");
+    screens.Bind<UI::Menu::Vaults::VaultScreen>("vault");
 }
 
 void BindViewClasses(UI::Core::PopupResources& popups) {
@@ -85,6 +88,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
     popups.Bind<UI::Menu::Missions::MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
     popups.Bind<UI::Menu::Workshop::InfinitePowerupPopup>("infinitePowerupPopup");
+    popups.Bind<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

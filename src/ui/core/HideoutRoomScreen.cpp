@@ -1,5 +1,7 @@
 #include "ui/core/HideoutRoomScreen.h"
 
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "hideout/RoomEffectsStateApplicator.h"
 #include "ui/presentation/RenderedImage.h"
 
@@ -19,6 +21,19 @@ void HideoutRoomScreen::Showing() {
 
 void HideoutRoomScreen::Hid() {
     if (backgroundRenderImage) backgroundRenderImage->Clear();
+}
+
+void HideoutRoomScreen::OnCloned(const Engine::CloneMap& map) {
+    Screen::OnCloned(map);
+    backgroundRenderImage = map.Map(backgroundRenderImage);
+}
+
+void HideoutRoomScreen::Reflect(Engine::TypeBuilder<HideoutRoomScreen>& t) {
+    t.Name("HideoutRoomScreen")
+        .Base<Screen>()
+        .Field("backgroundRenderImage", &HideoutRoomScreen::backgroundRenderImage)
+        .Field("backgroundModelTemplate", &HideoutRoomScreen::backgroundModelTemplate)
+        .Field("backgroundModelTransformSetup", &HideoutRoomScreen::backgroundModelTransformSetup);
 }
 
 } // namespace Vellgate::UI::Core

@@ -4,6 +4,8 @@
 // moves the image's camera from the animation's start; the hide, once its
 // transition has finished, clears the image and so removes the model.
 // State-based audio plays the room's ambience while it is shown.
+// The image (backgroundRenderImage), the model template and its placement
+// are designer data.
 
 #include "engine/scene/Handle.h"
 #include "hideout/RoomEffectsStateApplicator.h"
@@ -14,6 +16,11 @@
 
 #include <string>
 
+namespace Engine {
+class CloneMap;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
 namespace Vellgate::App::Audio {
 class IAudioInstance;
 }
@@ -45,6 +52,10 @@ public:
     virtual void OnHideoutRoomUpgradeClicked() = 0;
     // The room's own ambience, or null.
     virtual App::Audio::IAudioInstance* roomAmbience() const = 0;
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    // The background's image, model template and placement are designer data.
+    static void Reflect(Engine::TypeBuilder<HideoutRoomScreen>& t);
 
 protected:
     void Showing() override;

@@ -206,20 +206,12 @@ void RobotScreen::RunOnboardingIfPossible() {
 void RobotScreen::OnCloned(const Engine::CloneMap& map) {
     Core::HideoutRoomScreenOf<Vellgate::Hideout::RobotRoom>::OnCloned(map);
     _getRobotButton = map.Map(_getRobotButton);
-    // The room screen's image is the copy's own (the base keeps the template's).
-    backgroundRenderImage = map.Map(backgroundRenderImage);
     _payload.Remap(map);
 }
 
 void RobotScreen::Reflect(Engine::TypeBuilder<RobotScreen>& t) {
-    // The room screen's background, as designer data of this screen.
-    using S = RobotScreen;
     t.Name("RobotScreen")
         .Base<Core::HideoutRoomScreen>()
-        .Field("backgroundRenderImage", static_cast<Presentation::RenderedImage * S::*>(&S::backgroundRenderImage))
-        .Field("backgroundModelTemplate", static_cast<Engine::SceneObject * S::*>(&S::backgroundModelTemplate))
-        .Field("backgroundModelTransformSetup",
-               static_cast<Presentation::TransformSetup S::*>(&S::backgroundModelTransformSetup))
         .Field("_payload", &RobotScreen::_payload)
         .Field("_onboardingSaveKey", &RobotScreen::_onboardingSaveKey)
         .Field("_getRobotButton", &RobotScreen::_getRobotButton)

@@ -1,0 +1,418 @@
+// The vault screen in the running game: reached from the hideout page's
+// vault room button, a vault chosen on its panel hacks on the trusted
+// clock; tap to open waits for the last packet; finish now pays its price
+// once even when pressed twice in a frame, too little currency opens the
+// shop and changes nothing; an opening pays its loot once, and a kill before
+// the next save brings back the pending vault with nothing paid or spent.
+// The back key runs a return action once, then shows the main screen.
+#include "ViewsFlow.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/Wallet.h"
+#include "economy/records/IUnlockService.h"
+#include "engine/platform/VirtualClock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "hideout/IVaultOpeningAssignee.h"
+#include "hideout/RandomRotationController.h"
+#include "hideout/VaultRoom.h"
+#include "hideout/assignments/AssignmentService.h"
+#include "hideout/upgrades/IVaultParameterProvider.h"
+#include "hideout/vaults/VaultParameters.h"
+#include "hideout/vaults/VaultService.h"
+#include "onboarding/PresentationObject.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "persistence/save/ISaveGame.h"
+#include "ui/core/IUISystemInternal.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/menu/HideoutPage.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/NavigationButton.h"
+#include "ui/menu/hideout/HideoutRoomButton.h"
+#include "ui/menu/vaults/VaultOpenNowButton.h"
+#include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
+#include "ui/menu/vaults/VaultRoomModel.h"
+#include "ui/menu/vaults/VaultScreen.h"
+#include "ui/menu/vaults/VaultScreenClickHackText.h"
+#include "ui/menu/vaults/VaultSelectionButton.h"
+#include "ui/menu/vaults/VaultSelectionButtonPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace Vellgate::Tests::VaultScreenFlow {
+namespace {
+
+using App::Root::Service;
+using Engine::DateTime;
+using Engine::TimeSpan;
+using Hideout::Upgrades::VaultType;
+using Hideout::Vaults::VaultService;
+using UI::Menu::Vaults::VaultScreen;
+
+struct VaultScreenGame {
+    explicit VaultScreenGame(const char* name) : flow(name) { flow.harness.settings.deviceClock = clock; }
+
+    void Start() {
+        flow.Start();
+        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
+    }
+    void Pass(TimeSpan span) {
+        clock->Advance(span);
+        flow.harness.realTime += span.totalSeconds();
+    }
+    void UnlockVaultRoom() {
+        auto unlocks = Service::Get<Economy::IUnlockService>();
+        unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
+        unlocks->Unlock(*Service::Get<Hideout::VaultRoom>());
+        flow.Step(5); // the navigation bar takes the hideout's unlock
+    }
+    // The player's way in: the navigation bar's hideout page, then its vault room button.
+    VaultScreen* OpenFromTheHideoutPage() {
+        auto& main = dynamic_cast<UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+        auto* page = main.GetPage<UI::Menu::HideoutPage>();
+        if (!page) return Fail("no hideout page");
+        main.navigationButtons()[3]->_button->Click();
+        if (!flow.StepUntil([page] { return page->isFocused(); }, 300)) return Fail("the hideout page is not focused");
+        flow.Step(70); // the room buttons take the rooms' states at their next poll
+        if (!page->_vaultButton || page->_vaultButton->_lockedOverlay->activeSelf())
+            return Fail("the vault room's button is locked");
+        page->_vaultButton->_thisButton->Click();
+        VaultScreen* vaultScreen = screen();
+        if (!vaultScreen) return Fail("no vault screen bound");
+        if (!flow.StepUntil([&] { return flow.Ui().currentScreen() == vaultScreen; }, 120))
+            return Fail("the vault screen is not shown");
+        flow.Step(10);
+        return vaultScreen;
+    }
+    static VaultScreen* Fail(const char* what) {
+        ADD_FAILURE() << what;
+        return nullptr;
+    }
+    VaultScreen* screen() { return dynamic_cast<VaultScreen*>(flow.Ui().screens().TryGetBound("vault")); }
+    VaultService& vaults() { return *Service::Get<VaultService>(); }
+    Economy::Wallet& wallet() { return *Service::Get<Economy::Wallet>(); }
+    Persistence::Save::ISaveGame& save() { return *Service::Get<Persistence::Save::ISaveGame>(); }
+    Onboarding::CelebrationPopup& celebration() {
+        return flow.Ui().popups().Get<Onboarding::CelebrationPopup>("celebrationPopup");
+    }
+    long Wealth() {
+        long total = 0;
+        for (const auto& [id, currency] : Economy::CurrencyParameters::allCurrencies())
+            total += wallet().GetCurrencyAmount(*currency);
+        return total;
+    }
+    int Balance(const VaultScreen& s) { return wallet().GetCurrencyAmount(*s._finishCost.currency()); }
+    // Every loot the last celebration showed, added up.
+    long Celebrated() {
+        long total = 0;
+        const auto& shown = celebration().shown();
+        if (shown.empty()) return -1;
+        for (const auto& entry : shown.back().loot) {
+            if (entry->subRewards)
+                for (const auto& loot : *entry->subRewards)
+                    total += loot->amount();
+            else if (entry->reward) total += entry->reward->amount();
+        }
+        return total;
+    }
+    UI::Menu::Vaults::VaultSelectionButton* Shown(VaultType type) {
+        for (auto* button : screen()->panel()->shownButtons())
+            if (button->vaultParameters()->type() == type) return button;
+        return nullptr;
+    }
+
+    std::shared_ptr<Engine::VirtualClock> clock = std::make_shared<Engine::VirtualClock>(
+        DateTime(2026, 3, 10, 12, 0, 0, Engine::DateTimeKind::Utc), TimeSpan::FromSeconds(100));
+    ViewsFlow flow;
+};
+
+TEST(VaultScreenStartup, AVaultChosenOnThePanelHacksOnTheTrustedClockAndOpensOncePaidOnce) {
+    VaultScreenGame g("vault-screen-open");
+    g.Start();
+    g.UnlockVaultRoom();
+    g.vaults().AddVault(VaultType::Tier1, "Test");
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr) << "the vault room's button opens the bound vault screen";
+
+    // Nothing active: the panel with the owned kind, its hack part and count.
+    EXPECT_TRUE(screen->bottomSectionShowing());
+    auto* tier1 = g.Shown(VaultType::Tier1);
+    ASSERT_NE(tier1, nullptr);
+    EXPECT_EQ(tier1->_countText->text(), "x1");
+    EXPECT_TRUE(tier1->ownedPartShown());
+    EXPECT_EQ(tier1->_hackLabel->text(), "Hack");
+    EXPECT_FALSE(screen->openNowButton()->sceneObject()->activeSelf());
+
+    // Tapping it starts hacking at once: packets, power and the open-now price show.
+    tier1->_button->Click();
+    g.flow.Step(2);
+    ASSERT_TRUE(g.vaults().IsVaultActive());
+    EXPECT_FALSE(screen->bottomSectionShowing());
+    EXPECT_FALSE(tier1->interactable()) << "no second vault while one hacks";
+    EXPECT_GT(screen->vaultLifeShown(), 0);
+    EXPECT_EQ(screen->_vaultLifeText->text(), std::to_string(screen->vaultLifeShown()));
+    EXPECT_EQ(screen->_hackingPowerText->text(), std::to_string(g.vaults().totalRoomHackingPower()));
+    EXPECT_EQ(screen->_hackingPowerHeadline->text(), "Hacking power");
+    EXPECT_TRUE(screen->openNowButton()->sceneObject()->activeSelf());
+    ASSERT_TRUE(screen->currentFinishCost().has_value());
+    EXPECT_EQ(screen->openNowButton()->_finishButtonOpenLabel->text(), "Open now");
+    EXPECT_EQ(screen->openNowButton()->_finishButtonAmountLabel->text(),
+              std::to_string(screen->currentFinishCost()->count()));
+
+    // Tap to open waits for the last packet.
+    screen->OnTapToOpenPressed();
+    EXPECT_TRUE(g.vaults().IsVaultActive());
+
+    // On the trusted clock the whole vault is hacked: the ready state.
+    g.Pass(TimeSpan::FromSeconds(30));
+    g.flow.Step(5);
+    screen->SynchronizeVaultLifeShown(true);
+    ASSERT_TRUE(g.vaults().IsVaultReadyToOpen());
+    EXPECT_TRUE(screen->_readyToOpenHeadline->sceneObject()->activeSelf());
+    EXPECT_EQ(screen->_readyToOpenHeadline->text(), "Vault ready");
+    EXPECT_TRUE(screen->_tapToOpenContainer->activeSelf());
+    EXPECT_EQ(screen->_tapToOpenButtonText->text(), "Tap to open");
+    EXPECT_FALSE(screen->openNowButton()->sceneObject()->activeSelf());
+    ASSERT_TRUE(g.save().Save());
+    const long before = g.Wealth();
+
+    // Tap to open and finish now in one frame: one opening, no spend.
+    screen->_tapToOpenButton->Click();
+    screen->FinishNow();
+    EXPECT_FALSE(g.vaults().IsVaultActive());
+    EXPECT_FALSE(screen->currentFinishCost().has_value()) << "the price is cleared at the opening";
+    ASSERT_TRUE(g.flow.StepUntil([&] { return !screen->showingCelebration(); }, 300));
+    const long paid = g.Celebrated();
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(g.Wealth(), before + paid) << "the loot once, nothing spent";
+    EXPECT_TRUE(screen->bottomSectionShowing()) << "back to choosing";
+
+    // Killed before the next save: the vault is pending again, nothing paid.
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    EXPECT_TRUE(g.vaults().IsVaultActive());
+    EXPECT_EQ(g.Wealth(), before);
+}
+
+TEST(VaultScreenStartup, FinishNowPaysOnceAndTooLittleCurrencyOpensTheShop) {
+    VaultScreenGame g("vault-screen-finish");
+    g.Start();
+    g.UnlockVaultRoom();
+    g.vaults().AddVault(VaultType::Tier2, "Test");
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(g.Shown(VaultType::Tier2), nullptr);
+    g.Shown(VaultType::Tier2)->_button->Click();
+    g.flow.Step(2);
+    ASSERT_TRUE(g.vaults().IsVaultActive());
+    ASSERT_TRUE(screen->currentFinishCost().has_value());
+    const Economy::CurrencyItem price = *screen->currentFinishCost();
+    ASSERT_GT(price.count(), 0);
+
+    // Too little: the shop, and nothing else.
+    g.wallet().TrySpend("Test", "Empty", {Economy::CurrencyItem(price.type(), g.Balance(*screen))});
+    ASSERT_EQ(g.Balance(*screen), 0);
+    screen->FinishNow();
+    g.flow.Step(10);
+    EXPECT_TRUE(g.vaults().IsVaultActive());
+    EXPECT_EQ(g.flow.Ui().currentPopup(), g.flow.Ui().popups().TryGetBound("shopPopup"));
+    g.flow.Ui().CloseCurrentPopup();
+    g.flow.Step(30);
+
+    // Exactly the price: two presses in one frame spend it once and open once.
+    g.wallet().Earn("Test", {price});
+    screen->UpdateFinishCost();
+    ASSERT_EQ(*screen->currentFinishCost(), price);
+    EXPECT_TRUE(screen->openNowButton()->affordable()) << "exactly the price is affordable";
+    int spends = 0;
+    auto spent = g.wallet().onCurrencySpent().Subscribe([&](const Economy::CurrencyItem&) { ++spends; });
+    const long before = g.Wealth();
+    screen->openNowButton()->_button->Click();
+    screen->openNowButton()->OnButtonPressed();
+    EXPECT_EQ(spends, 1);
+    EXPECT_FALSE(g.vaults().IsVaultActive());
+    ASSERT_TRUE(g.flow.StepUntil([&] { return !screen->showingCelebration(); }, 300));
+    const long paid = g.Celebrated();
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(g.Wealth(), before - price.count() + paid);
+    // Once the celebration is over the screen is live again and still spends nothing.
+    screen->FinishNow();
+    EXPECT_EQ(spends, 1);
+
+    // Saved: paid and cleared across a restart.
+    spent = {};
+    ASSERT_TRUE(g.save().Save());
+    const long after = g.Wealth();
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    EXPECT_FALSE(g.vaults().IsVaultActive());
+    EXPECT_EQ(g.Wealth(), after);
+}
+
+// The room model's laser loops while a vault hacks; one response spreads
+// the whole bursts hacked since the count was shown, one number each.
+TEST(VaultScreenStartup, ALaserResponseFliesOneNumberPerBurstAndTakesItOffTheCount) {
+    VaultScreenGame g("vault-screen-bursts");
+    g.Start();
+    g.UnlockVaultRoom();
+    g.vaults().AddVault(VaultType::Tier2, "Test");
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->roomModel(), nullptr) << "the room model behind the screen";
+    Hideout::RandomRotationController* laser = screen->roomModel()->laserController();
+    ASSERT_NE(laser, nullptr);
+    EXPECT_FALSE(laser->rotationLoop()) << "no vault, no laser";
+    g.Shown(VaultType::Tier2)->_button->Click();
+    g.flow.Step(2);
+    EXPECT_TRUE(laser->rotationLoop()) << "the laser loops while the vault hacks";
+    laser->setRotationLoop(false); // the test gives the response itself
+
+    screen->SynchronizeVaultLifeShown(false);
+    const int shown = screen->vaultLifeShown();
+    const int power = g.vaults().totalRoomHackingPower();
+    ASSERT_GT(power, 0);
+    g.Pass(TimeSpan::FromSeconds(1)); // 2.5 bursts on the trusted clock
+    screen->OnRandomRotationVfxStart(0.6f);
+    EXPECT_EQ(screen->pendingBursts(), 2u);
+    g.flow.Step(1);
+    EXPECT_EQ(screen->vaultLifeShown(), shown - power);
+    ASSERT_EQ(screen->activeHackTexts().size(), 1u);
+    EXPECT_EQ((*screen->activeHackTexts().begin())->_text->text(), std::to_string(power));
+    EXPECT_EQ(screen->_vaultLifeText->text(), std::to_string(shown - power));
+    ASSERT_TRUE(g.flow.StepUntil([&] { return screen->pendingBursts() == 0; }, 60));
+    EXPECT_EQ(screen->vaultLifeShown(), shown - 2 * power);
+    EXPECT_EQ(screen->activeHackTexts().size(), 2u);
+    UI::Menu::Vaults::VaultScreenClickHackText* text = *screen->activeHackTexts().begin();
+    int completed = 0;
+    auto done = text->onComplete().Subscribe([&](UI::Menu::Vaults::VaultScreenClickHackText&) { ++completed; });
+    ASSERT_TRUE(g.flow.StepUntil([&] { return screen->activeHackTexts().empty(); }, 120))
+        << "each text goes back to the pool when its flight ends";
+    EXPECT_EQ(completed, 1);
+    // It ended tilted against its direction of travel.
+    float angle = text->transform()->localEulerAngles().z;
+    if (angle > 180.0f) angle -= 360.0f;
+    EXPECT_LT(angle * static_cast<float>(text->side()), 0.0f) << "side " << text->side() << ", angle " << angle;
+
+    // A text killed in flight raises nothing and hides.
+    text->ShowClickHackAnimation(power, Engine::Color(1, 1, 1, 1), -10.0f);
+    g.flow.Step(5);
+    text->KillAnimation();
+    g.flow.Step(120);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(text->_text->sceneObject()->activeSelf());
+}
+
+// A kind not owned is bought for currency after its confirmation: too
+// little currency opens the shop, declining spends nothing, a confirmed
+// purchase (its buy button pressed twice) spends the price once and adds
+// one vault; a kill before the next save leaves neither, a save both.
+TEST(VaultScreenStartup, AVaultBoughtWithCurrencyIsConfirmedThenPaidAndAddedOnce) {
+    VaultScreenGame g("vault-screen-buy");
+    g.Start();
+    g.UnlockVaultRoom();
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    const auto* kind = Service::Get<Hideout::Upgrades::IVaultParameterProvider>()->GetVaultParameters(VaultType::Tier2);
+    ASSERT_NE(kind, nullptr);
+    ASSERT_TRUE(kind->purchasePriceIsCurrency());
+    const Economy::CurrencyItem price = kind->purchasePrice();
+    auto* button = screen->panel()->GetButtonFromParameter(*kind);
+    ASSERT_NE(button, nullptr);
+    auto& popup =
+        g.flow.Ui().popups().Get<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
+    auto balance = [&] { return g.wallet().GetCurrencyAmount(*price.type()); };
+    g.wallet().TrySpend("Test", "Empty", {Economy::CurrencyItem(price.type(), balance())});
+
+    button->OnPressed();
+    g.flow.Step(10);
+    EXPECT_EQ(g.flow.Ui().currentPopup(), g.flow.Ui().popups().TryGetBound("shopPopup")) << "too little: the shop";
+    g.flow.Ui().CloseCurrentPopup();
+    g.flow.Step(30);
+
+    g.wallet().Earn("Test", {price});
+    button->OnPressed();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &popup; }, 60));
+    EXPECT_EQ(popup._descriptionLabel->text(), "Buy this vault?");
+    EXPECT_EQ(popup._priceLabel->text(), std::to_string(price.count()));
+    g.flow.Ui().HandleBackButtonPressed();
+    g.flow.Step(30);
+    EXPECT_EQ(balance(), price.count()) << "declined: nothing spent";
+    EXPECT_EQ(g.vaults().GetVaultCount(VaultType::Tier2), 0);
+    ASSERT_TRUE(g.save().Save());
+
+    int spends = 0;
+    auto spent = g.wallet().onCurrencySpent().Subscribe([&](const Economy::CurrencyItem&) { ++spends; });
+    button->OnPressed();
+    button->OnPressed();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &popup; }, 60));
+    popup._buyButton->Click();
+    popup.BuyClicked();
+    g.flow.Step(30);
+    EXPECT_EQ(spends, 1);
+    EXPECT_EQ(balance(), 0) << "exactly the price";
+    EXPECT_EQ(g.vaults().GetVaultCount(VaultType::Tier2), 1) << "one vault";
+    EXPECT_FALSE(g.vaults().IsVaultActive()) << "bought, not yet hacking";
+
+    spent = {};
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    const auto* restarted =
+        Service::Get<Hideout::Upgrades::IVaultParameterProvider>()->GetVaultParameters(VaultType::Tier2);
+    EXPECT_EQ(g.vaults().GetVaultCount(VaultType::Tier2), 0) << "killed before the save: no vault";
+    EXPECT_EQ(g.wallet().GetCurrencyAmount(*restarted->purchasePrice().type()), price.count()) << "and nothing spent";
+}
+
+// Robots stay in the vault's slots only while a vault hacks: leaving the
+// screen without one frees them, leaving while one hacks keeps them.
+TEST(VaultScreenStartup, LeavingWithoutAnActiveVaultFreesTheRobotsAndKeepsThemWhileOneHacks) {
+    VaultScreenGame g("vault-screen-leave");
+    g.Start();
+    g.UnlockVaultRoom();
+    auto assignments = Service::Get<Hideout::Assignments::AssignmentService>();
+    auto robots = assignments->GetAssignees<Hideout::IVaultOpeningAssignee>();
+    ASSERT_FALSE(robots.empty());
+    ASSERT_GT(g.vaults().availableAssigneeSlots(), 0);
+    Hideout::IVaultOpeningAssignee& robot = *robots.front();
+    auto leave = [&] {
+        g.flow.Ui().HandleBackButtonPressed();
+        ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.MainScreenInFront(); }, 300));
+    };
+
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(g.vaults().TryAssignToVaultSystem(robot, 0));
+    ASSERT_EQ(g.vaults().currentAssigneeCount(), 1);
+    leave();
+    EXPECT_EQ(g.vaults().currentAssigneeCount(), 0) << "no vault: the robot is free again";
+
+    g.vaults().AddVault(VaultType::Tier2, "Test");
+    g.vaults().ActivateVault(VaultType::Tier2);
+    ASSERT_EQ(g.OpenFromTheHideoutPage(), screen);
+    ASSERT_TRUE(g.vaults().TryAssignToVaultSystem(robot, 0));
+    leave();
+    EXPECT_EQ(g.vaults().currentAssigneeCount(), 1) << "hacking: the robot stays";
+}
+
+TEST(VaultScreenStartup, TheBackKeyRunsAReturnActionOnceThenShowsTheMainScreen) {
+    VaultScreenGame g("vault-screen-back");
+    g.Start();
+    g.UnlockVaultRoom();
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    int returned = 0;
+    screen->SetReturnAction([&] { ++returned; });
+    g.flow.Ui().HandleBackButtonPressed();
+    g.flow.Step(5);
+    EXPECT_EQ(returned, 1);
+    EXPECT_EQ(g.flow.Ui().currentScreen(), screen);
+    g.flow.Ui().HandleBackButtonPressed();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.MainScreenInFront(); }, 300));
+    EXPECT_EQ(returned, 1);
+}
+
+} // namespace
+} // namespace Vellgate::Tests::VaultScreenFlow

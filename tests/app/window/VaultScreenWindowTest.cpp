@@ -1,0 +1,140 @@
+// The vault screen in the offscreen window, through the real composition
+// root: reached from the hideout page's vault room button, choosing on the
+// panel (two Tier2 and a Tier5, the highest first), hacking a Tier2
+// (packets, bar, countdown, hacking power and the open-now price) and then
+// at the ready state (headline and tap to open), each against its
+// reference picture, with the labels read headless.
+#include "../../engine/window/WindowTestSupport.h"
+#include "../root/DrawnLabels.h"
+#include "../root/ViewsFlow.h"
+#include "SourceTree.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "economy/records/IUnlockService.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "hideout/VaultRoom.h"
+#include "hideout/vaults/VaultParameters.h"
+#include "hideout/vaults/VaultService.h"
+#include "ui/core/IUISystemInternal.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/menu/HideoutPage.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/NavigationButton.h"
+#include "ui/menu/hideout/HideoutRoomButton.h"
+#include "ui/menu/vaults/VaultOpenNowButton.h"
+#include "ui/menu/vaults/VaultScreen.h"
+#include "ui/menu/vaults/VaultSelectionButton.h"
+#include "ui/menu/vaults/VaultSelectionButtonPanel.h"
+
+#include <gtest/gtest.h>
+
+namespace VaultScreenWindow {
+
+using Vellgate::App::Root::Service;
+using Vellgate::Hideout::Upgrades::VaultType;
+using Vellgate::Tests::DrawnTexts;
+using Vellgate::Tests::ViewsFlow;
+using namespace Vellgate::UI::Menu::Vaults;
+
+constexpr int Width = 270;
+constexpr int Height = 480;
+
+class VaultScreenWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = OpenOffscreenWindow(Width, Height, whyNot);
+        ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+        ConfigureScreen(Width, Height);
+    }
+    void TearDown() override {
+        pipeline.reset();
+        Engine::Screen::ResetForTests();
+    }
+    ::testing::AssertionResult Matches(const char* reference) {
+        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath("tests/app/window/reference") / reference, TestSupport::TestOutputFolder(),
+            2, 0.005);
+        if (result.matches) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << result.message << " (" << window->renderer() << ")";
+    }
+    static bool Drawn(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    std::string whyNot;
+    std::unique_ptr<Engine::GameWindow> window;
+    std::unique_ptr<Engine::RenderPipeline> pipeline;
+};
+
+TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) {
+    ViewsFlow flow("vault-screen-window");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    Engine::Random::ResetShared(7);
+    flow.scripted = false;
+    flow.afterStart = [this, &flow] {
+        window->Attach(flow.harness.runtime->loop());
+        pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
+    };
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
+    unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
+    unlocks->Unlock(*Service::Get<Vellgate::Hideout::VaultRoom>());
+    auto vaults = Service::Get<Vellgate::Hideout::Vaults::VaultService>();
+    vaults->AddVault(VaultType::Tier2, "Test");
+    vaults->AddVault(VaultType::Tier2, "Test");
+    vaults->AddVault(VaultType::Tier5, "Test");
+    flow.Step(5); // the navigation bar takes the hideout's unlock
+
+    auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+    auto* page = main.GetPage<Vellgate::UI::Menu::HideoutPage>();
+    ASSERT_NE(page, nullptr);
+    main.navigationButtons()[3]->_button->Click();
+    ASSERT_TRUE(flow.StepUntil([page] { return page->isFocused(); }, 300));
+    flow.Step(70);
+    page->_vaultButton->_thisButton->Click();
+    auto* screen = dynamic_cast<VaultScreen*>(flow.Ui().screens().TryGetBound("vault"));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120));
+    flow.Step(20);
+    std::vector<std::string> order;
+    for (VaultSelectionButton* button : screen->panel()->shownButtons())
+        order.push_back(Vellgate::Hideout::Upgrades::ToString(button->vaultParameters()->type()));
+    EXPECT_EQ(order, (std::vector<std::string>{"Tier5", "Tier2"}));
+    EXPECT_TRUE(Matches("vault_screen_choosing.png")) << "the panel with the owned kinds, highest first";
+    const std::vector<std::string> choosing = DrawnTexts();
+    EXPECT_TRUE(Drawn(choosing, "x1"));
+    EXPECT_TRUE(Drawn(choosing, "x2"));
+    EXPECT_TRUE(Drawn(choosing, "Hack"));
+
+    VaultSelectionButton* tier2 = screen->panel()->shownButtons()[1];
+    tier2->_button->Click();
+    flow.Step(30);
+    ASSERT_TRUE(vaults->IsVaultActive());
+    EXPECT_TRUE(Matches("vault_screen_hacking.png")) << "packets, bar, countdown, hacking power and open now";
+    const std::vector<std::string> texts = DrawnTexts();
+    EXPECT_TRUE(Drawn(texts, "Hacking power"));
+    EXPECT_TRUE(Drawn(texts, screen->_hackingPowerText->text())) << screen->_hackingPowerText->text();
+    EXPECT_TRUE(Drawn(texts, screen->_vaultLifeText->text())) << screen->_vaultLifeText->text();
+    EXPECT_TRUE(Drawn(texts, "Open now"));
+    EXPECT_TRUE(Drawn(texts, screen->openNowButton()->_finishButtonAmountLabel->text()));
+
+    vaults->HackActiveVault(1.0e6);
+    screen->SynchronizeVaultLifeShown(true);
+    flow.Step(30);
+    EXPECT_TRUE(Matches("vault_screen_ready.png")) << "the ready headline and tap to open";
+    const std::vector<std::string> ready = DrawnTexts();
+    EXPECT_TRUE(Drawn(ready, "Vault ready"));
+    EXPECT_TRUE(Drawn(ready, "Tap to open"));
+    EXPECT_FALSE(Drawn(ready, "Open now"));
+    pipeline.reset();
+}
+
+} // namespace VaultScreenWindow
