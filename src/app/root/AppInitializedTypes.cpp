@@ -135,6 +135,9 @@
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
+#include "ui/menu/research/InfoCell.h"
+#include "ui/menu/research/ResearchScreen.h"
+#include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/menu/robots/RobotScreen.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
@@ -180,6 +183,11 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::HideoutMenu::HideoutRoomButton>(registry);
     // The robot screen reads the robots, the wallet and the robot analytics.
     list.Add<UI::Menu::Robots::RobotScreen>(registry);
+    // The research views read the research room, the wallet, the crew, the
+    // piggy bank and the research analytics.
+    list.Add<UI::Menu::Research::ResearchScreen>(registry);
+    list.Add<UI::Menu::Research::ResearchSelectionPopup>(registry);
+    list.Add<UI::Menu::Research::InfoCell>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

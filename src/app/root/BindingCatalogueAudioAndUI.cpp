@@ -79,6 +79,8 @@
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/research/ResearchScreen.h"
+#include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
@@ -298,6 +300,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindScreen<Shop::ConsentScreen>(r, "consentScreen");
     BindScreen<Shop::ATTScreen>(r, "attScreen");
     BindScreen<UI::Menu::Missions::MissionScreen>(r, "mission");
+    BindScreen<UI::Menu::Research::ResearchScreen>(r, "research");
     BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
     // The game-over screen's view of the next run, the run count, ads and the wallet.
     r.ResultOf([&r](std::shared_ptr<Run::IGameController> controller) {
@@ -359,6 +362,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Missions::MissionAssigneeSelectionPopup>(r, "missionAssigneeSelectionPopup");
     BindPopup<UI::Menu::Missions::CrewBusyPopup>(r, "crewBusyPopup");
     BindPopup<UI::Menu::Missions::MissionInProgressDetailsPopup>(r, "missionInProgressDetailsPopup");
+    BindPopup<UI::Menu::Research::ResearchSelectionPopup>(r, "researchSelectionPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

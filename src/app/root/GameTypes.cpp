@@ -32,6 +32,7 @@
 #include "ui/menu/crew/CrewPageTypes.h"
 #include "ui/menu/hideout/introduction/HideoutIntroductionTypes.h"
 #include "ui/menu/missions/MissionsMenuTypes.h"
+#include "ui/menu/research/ResearchMenuTypes.h"
 #include "ui/menu/robots/RobotsMenuTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
@@ -70,6 +71,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Missions::RegisterMissionsMenuTypes(registry);
     UI::Menu::HideoutMenu::RegisterHideoutIntroductionTypes(registry);
     UI::Menu::Robots::RegisterRobotsMenuTypes(registry);
+    UI::Menu::Research::RegisterResearchMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
     RegisterAppTypes(registry);
@@ -88,6 +90,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     UI::Menu::RegisterCrewPageComponents(components);
     UI::Menu::HideoutMenu::RegisterHideoutIntroductionComponents(components);
     UI::Menu::Robots::RegisterRobotsMenuComponents(components);
+    UI::Menu::Research::RegisterResearchMenuComponents(components);
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);

@@ -30,6 +30,8 @@
 #include "ui/menu/missions/MissionDetailsPopup.h"
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
+#include "ui/menu/research/ResearchScreen.h"
+#include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -53,6 +55,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<Shop::ConsentScreen>("consentScreen");
     screens.Bind<Shop::ATTScreen>("attScreen");
     screens.Bind<UI::Menu::Missions::MissionScreen>("mission");
+    screens.Bind<UI::Menu::Research::ResearchScreen>("research");
 }
 
 void BindViewClasses(UI::Core::PopupResources& popups) {
@@ -77,6 +80,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
     popups.Bind<UI::Menu::Missions::MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
+    popups.Bind<UI::Menu::Research::ResearchSelectionPopup>("researchSelectionPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
