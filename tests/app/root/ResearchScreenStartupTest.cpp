@@ -33,6 +33,7 @@
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
+#include "ui/core/ColorAsset.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
@@ -316,7 +317,11 @@ TEST(ResearchScreenStartup, AResearchIsChosenStartedOnceAndClaimedOnceAcrossAKil
     EXPECT_EQ(screen->currentState(), State::Empty);
     EXPECT_EQ(g.ui().currentScreen(), screen) << "opened from the hideout page, the screen stays";
 
-    // Killed before the save: still pending, nothing paid; claimed again, saved: paid once.
+    g.ui().HandleBackButtonPressed();
+    ASSERT_TRUE(g.flow.StepUntil([&g] { return g.flow.MainScreenInFront(); }, 300)) << "back from Empty: the menu";
+
+    // Killed before the save: still pending and nothing paid; after the restart the screen opens on the finished
+    // research, whose reveal pays once the save is written.
     spent = {};
     changed = {};
     g.flow.harness.Restart();
@@ -324,14 +329,21 @@ TEST(ResearchScreenStartup, AResearchIsChosenStartedOnceAndClaimedOnceAcrossAKil
     ASSERT_TRUE(g.Slot(0).isStarted());
     EXPECT_EQ(g.Robots(), robotsBefore);
     EXPECT_EQ(g.Blueprints(), blueprintsBefore);
-    std::optional<Hideout::ResearchReward> reward;
-    ASSERT_TRUE(g.Slot(0).TryFinish(reward, true));
+    ASSERT_TRUE(g.OpenFromTheHideoutPage());
+    screen = g.screen();
+    EXPECT_EQ(screen->selectedAssignment(), &g.Slot(0)) << "the room's active research";
+    g.ExpectElementsOf(State::Finished);
+    screen->_revealButton->Click();
+    g.Step(10);
+    ASSERT_TRUE(Service::Get<Onboarding::CelebrationPopup>()->isOpen());
+    Service::Get<Onboarding::CelebrationPopup>()->Dismiss();
+    g.Step(30);
     ASSERT_TRUE(g.save().Save());
     g.flow.harness.Restart();
     ASSERT_TRUE(g.Menu());
     EXPECT_FALSE(g.Slot(0).isStarted());
     EXPECT_EQ(g.Blueprints(), blueprintsBefore + 10) << "paid once";
-    EXPECT_FALSE(assignments->IsAssigned(g.Character("CharAria")));
+    EXPECT_FALSE(Service::Get<Hideout::Assignments::AssignmentService>()->IsAssigned(g.Character("CharAria")));
 }
 
 TEST(ResearchScreenStartup, AFinishBoughtOnceReportsItsPriceAndAnOnMissionCellCannotBeChosen) {
@@ -373,7 +385,13 @@ TEST(ResearchScreenStartup, AFinishBoughtOnceReportsItsPriceAndAnOnMissionCellCa
     ASSERT_EQ(screen->currentState(), State::Started);
     const Economy::CurrencyItem price = g.Slot(0).costToFinishResearch();
     ASSERT_EQ(price.count(), 17);
+    const Engine::Color unaffordable = screen->_notEnoughCurrencyColor->value();
+    EXPECT_EQ(screen->_purchaseFinishPostText->color(), unaffordable) << "no keys yet";
     g.wallet().Earn("Test", {price});
+    g.Step(5);
+    EXPECT_EQ(screen->_purchaseFinishPostText->color(), unaffordable) << "the frames change the price, not its colour";
+    screen->UpdateView(true);
+    EXPECT_EQ(screen->_purchaseFinishPostText->color(), screen->_normalCurrencyColor->value()) << "redrawn";
     const int keys = g.wallet().GetCurrencyAmount(*price.type());
     screen->returnToMainScreenOnFinish = true;
     screen->_purchaseFinishResearchButton->Click();
