@@ -35,8 +35,11 @@
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/core/OnboardingReferences.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
@@ -44,6 +47,7 @@
 #include "ui/menu/research/ResearchCell.h"
 #include "ui/menu/research/ResearchScreen.h"
 #include "ui/menu/research/ResearchSelectionPopup.h"
+#include "ui/presentation/OnboardingDialogBox.h"
 
 #include <gtest/gtest.h>
 
@@ -105,15 +109,17 @@ struct ResearchScreenGame {
     ResearchSelectionPopup& popup() { return ui().popups().Get<ResearchSelectionPopup>("researchSelectionPopup"); }
     bool PopupShown() { return ui().IsPopupShown(popup().internalCallbacks()); }
 
-    // The hideout and the research room unlocked, Nilo in the crew, the introduction seen.
-    void Prepare() {
+    // The hideout and the research room unlocked, Nilo in the crew, the introduction seen unless told.
+    void Prepare(bool introductionSeen = true) {
         auto unlocks = Service::Get<Economy::IUnlockService>();
         unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
         unlocks->Unlock(room());
-        Engine::Resources::current()
-            .Load<Onboarding::OnboardingSaveKey>("Onboarding/ResearchIntroductionOnboarding")
-            ->setCompleted(true);
+        IntroductionKey().setCompleted(introductionSeen);
         Character("CharNilo").Unlock();
+    }
+    static Onboarding::OnboardingSaveKey& IntroductionKey() {
+        return *Engine::Resources::current().Load<Onboarding::OnboardingSaveKey>(
+            "Onboarding/ResearchIntroductionOnboarding");
     }
     // From the menu to the hideout page and its research room's button.
     bool OpenFromTheHideoutPage() {
@@ -407,6 +413,39 @@ TEST(ResearchScreenStartup, AFinishBoughtOnceReportsItsPriceAndAnOnMissionCellCa
     ASSERT_TRUE(g.flow.StepUntil([&g] { return g.flow.MainScreenInFront(); }, 300))
         << "asked to, the claim returns to the main screen";
     EXPECT_FALSE(screen->returnToMainScreenOnFinish);
+}
+
+// The first visit: the partner's dialog, then the guide's, each waiting for a tap on the background; the
+// introduction's key is saved as completed between the last dialog and the end.
+TEST(ResearchScreenStartup, TheFirstVisitPlaysTheIntroductionsTwoDialogs) {
+    ResearchScreenGame g("research-screen-introduction");
+    g.flow.Start();
+    ASSERT_TRUE(g.Menu());
+    g.Prepare(false);
+    ASSERT_TRUE(g.OpenFromTheHideoutPage());
+    ASSERT_FALSE(g.screen()->onboardingCompleted());
+    UI::Core::UIRoot& root =
+        *std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())->root();
+    UI::Core::OnboardingReferences& references = *root.onboardingReferences();
+    g.Step(120);
+    EXPECT_EQ(references.dialogBox()->_text->text(),
+              "Here we build robots. Pick a crew member and send them away to research one.");
+    const std::string second = "Research takes time, but the robot is worth it. Let's start one!";
+    ASSERT_TRUE(g.flow.StepUntil(
+        [&] {
+            references.backgroundButton()->GetComponent<Engine::Button>()->Click();
+            return references.dialogBox()->_text->text() == second;
+        },
+        600));
+    EXPECT_EQ(references.dialogBox()->_text->text(),
+              "Research takes time, but the robot is worth it. Let's start one!");
+    EXPECT_FALSE(g.screen()->onboardingCompleted());
+    ASSERT_TRUE(g.flow.StepUntil(
+        [&] {
+            references.backgroundButton()->GetComponent<Engine::Button>()->Click();
+            return g.screen()->onboardingCompleted();
+        },
+        600));
 }
 
 } // namespace
