@@ -345,6 +345,9 @@ void ResearchScreen::UpdateView(bool updateBackBarVisibility) {
     SetText(_researchButtonText, Text("ResearchAction"));
     SetText(_purchaseFinishPreText, Text("PurchaseFinishResearchPrefix"));
 
+    _shownSecondsLeft = -1;
+    _shownFinishPrice = -1;
+    _shownPercent = -2;
     if (slot) {
         Crew::CharacterData* character = CharacterOf(*slot);
         const std::string name = character ? character->displayName() : std::string();
@@ -421,7 +424,10 @@ void ResearchScreen::RebuildInfoCells(const Slot& slot) {
 
 void ResearchScreen::UpdateFinishPrice() {
     if (!_selectedAssignment) return;
-    SetText(_purchaseFinishPostText, std::to_string(_selectedAssignment->costToFinishResearch().count()));
+    const int price = _selectedAssignment->costToFinishResearch().count();
+    if (price == _shownFinishPrice) return;
+    _shownFinishPrice = price;
+    SetText(_purchaseFinishPostText, std::to_string(price));
     Align(_purchaseLayouter);
 }
 
@@ -430,12 +436,12 @@ void ResearchScreen::UpdateProgressLabel() {
     const double total = _selectedAssignment->totalTime().totalHours();
     const double left = _selectedAssignment->timeLeft().totalHours();
     const float fraction = total > 0.0 ? static_cast<float>(1.0 - left / total) : 1.0f;
-    if (fraction < 1.0f) {
-        _topProgress->setEnabled(true);
-        _topProgress->setText(std::to_string(static_cast<int>(std::trunc(fraction * 100.0f))) + "%");
-    } else {
-        _topProgress->setEnabled(false);
-    }
+    // -1: hidden.
+    const int percent = fraction < 1.0f ? static_cast<int>(std::trunc(fraction * 100.0f)) : -1;
+    if (percent == _shownPercent) return;
+    _shownPercent = percent;
+    _topProgress->setEnabled(percent >= 0);
+    if (percent >= 0) _topProgress->setText(std::to_string(percent) + "%");
 }
 
 void ResearchScreen::UpdateRoomState() {
@@ -449,7 +455,13 @@ void ResearchScreen::Update() {
     if (!hasFocus() || !_selectedAssignment || !_selectedAssignment->isStarted()) return;
     const bool isFinished = finished();
     if (!isFinished) {
-        if (_remainingTimeCell) _remainingTimeCell->SetInfo(_selectedAssignment->timeLeft(), false, false);
+        // The labels change once a second at most: nothing is formatted on the other frames.
+        const Engine::TimeSpan left = _selectedAssignment->timeLeft();
+        const auto wholeSeconds = static_cast<long long>(left.totalSeconds());
+        if (wholeSeconds != _shownSecondsLeft) {
+            _shownSecondsLeft = wholeSeconds;
+            if (_remainingTimeCell) _remainingTimeCell->SetInfo(left, false, false);
+        }
         UpdateFinishPrice();
     }
     if (isFinished != _previousFinished) {

@@ -232,6 +232,10 @@ private:
     State _currentState = State::Empty;
     std::optional<State> _actedIn;
     bool _previousFinished = false;
+    // What the per-frame labels show, so that they are set only on a change.
+    long long _shownSecondsLeft = -1;
+    int _shownFinishPrice = -1;
+    int _shownPercent = -2;
     bool _loaded = false;
     std::shared_ptr<Economy::IWallet> _wallet;
     std::shared_ptr<Analytics::IResearchAnalytics> _analytics;
