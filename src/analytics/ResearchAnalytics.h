@@ -1,7 +1,8 @@
 #pragma once
-// The Research analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The Research analytics: "ResearchDone" with "RewardId", "SpeedUpPaid"
+// and "CharacterUsed".
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/IResearchAnalytics.h"
 
 namespace Engine {
@@ -11,8 +12,10 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class ResearchAnalytics final : public IResearchAnalytics {
+class ResearchAnalytics final : public AnalyticsLogger, public IResearchAnalytics {
 public:
+    ResearchAnalytics() : AnalyticsLogger("ResearchAnalytics") {}
+    void LogResearchCompleted(std::string_view rewardId, int speedUpPaid, std::string_view characterUsed) override;
     static void Reflect(Engine::TypeBuilder<ResearchAnalytics>& t);
 };
 

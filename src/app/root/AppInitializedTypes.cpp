@@ -136,6 +136,9 @@
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
+#include "ui/menu/research/InfoCell.h"
+#include "ui/menu/research/ResearchScreen.h"
+#include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/menu/robots/RobotScreen.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/WorkshopScreen.h"
@@ -198,6 +201,11 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
+    // The research views read the research room, the wallet, the crew, the
+    // piggy bank and the research analytics.
+    list.Add<UI::Menu::Research::ResearchScreen>(registry);
+    list.Add<UI::Menu::Research::ResearchSelectionPopup>(registry);
+    list.Add<UI::Menu::Research::InfoCell>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

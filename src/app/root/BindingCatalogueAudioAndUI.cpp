@@ -85,6 +85,8 @@
 #include "ui/menu/workshop/WorkshopScreen.h"
 #include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultScreen.h"
+#include "ui/menu/research/ResearchScreen.h"
+#include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
 #include "ui/run/ChallengeGameOverScreen.h"
@@ -307,6 +309,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindScreen<UI::Menu::Robots::RobotScreen>(r, "robot");
     BindScreen<UI::Menu::Workshop::WorkshopScreen>(r, "workshop");
     BindScreen<UI::Menu::Vaults::VaultScreen>(r, "vault");
+    BindScreen<UI::Menu::Research::ResearchScreen>(r, "research");
     BindPopup<UI::Run::RevivalPopup>(r, "revivalPopup");
     // The game-over screen's view of the next run, the run count, ads and the wallet.
     r.ResultOf([&r](std::shared_ptr<Run::IGameController> controller) {
@@ -371,6 +374,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Missions::MissionInProgressDetailsPopup>(r, "missionInProgressDetailsPopup");
     BindPopup<UI::Menu::Workshop::InfinitePowerupPopup>(r, "infinitePowerupPopup");
     BindPopup<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>(r, "vaultPurchaseConfirmationPopup");
+    BindPopup<UI::Menu::Research::ResearchSelectionPopup>(r, "researchSelectionPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -33,6 +33,7 @@
 #include "ui/menu/crew/CrewPageTypes.h"
 #include "ui/menu/hideout/introduction/HideoutIntroductionTypes.h"
 #include "ui/menu/missions/MissionsMenuTypes.h"
+#include "ui/menu/research/ResearchMenuTypes.h"
 #include "ui/menu/robots/RobotsMenuTypes.h"
 #include "ui/menu/workshop/WorkshopMenuTypes.h"
 #include "ui/menu/vaults/VaultsMenuTypes.h"
@@ -76,6 +77,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Robots::RegisterRobotsMenuTypes(registry);
     UI::Menu::Workshop::RegisterWorkshopMenuTypes(registry);
     UI::Menu::Vaults::RegisterVaultsMenuTypes(registry);
+    UI::Menu::Research::RegisterResearchMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
     RegisterAppTypes(registry);
@@ -96,6 +98,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     UI::Menu::Robots::RegisterRobotsMenuComponents(components);
     UI::Menu::Workshop::RegisterWorkshopMenuComponents(components);
     UI::Menu::Vaults::RegisterVaultsMenuComponents(components);
+    UI::Menu::Research::RegisterResearchMenuComponents(components);
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);

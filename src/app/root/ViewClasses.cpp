@@ -36,6 +36,8 @@
 #include "ui/menu/workshop/WorkshopScreen.h"
 #include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultScreen.h"
+#include "ui/menu/research/ResearchScreen.h"
+#include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
@@ -62,6 +64,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<UI::Menu::Robots::RobotScreen>("robot");
     screens.Bind<UI::Menu::Workshop::WorkshopScreen>("workshop");
     screens.Bind<UI::Menu::Vaults::VaultScreen>("vault");
+    screens.Bind<UI::Menu::Research::ResearchScreen>("research");
 }
 
 void BindViewClasses(UI::Core::PopupResources& popups) {
@@ -89,6 +92,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Missions::MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
     popups.Bind<UI::Menu::Workshop::InfinitePowerupPopup>("infinitePowerupPopup");
     popups.Bind<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
+    popups.Bind<UI::Menu::Research::ResearchSelectionPopup>("researchSelectionPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
