@@ -35,8 +35,8 @@
 #include "ui/menu/missions/MissionsMenuTypes.h"
 #include "ui/menu/research/ResearchMenuTypes.h"
 #include "ui/menu/robots/RobotsMenuTypes.h"
-#include "ui/menu/workshop/WorkshopMenuTypes.h"
 #include "ui/menu/vaults/VaultsMenuTypes.h"
+#include "ui/menu/workshop/WorkshopMenuTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
 
 namespace Vellgate::App::Root {
