@@ -151,11 +151,17 @@ public:
         auto* level = dynamic_cast<Run::Level::Level*>(RunState()->currentRun()->level());
         level->runner().Kill(Run::Character::CollisionType::StraightLowHigh);
         auto popup = App::Root::Service::Get<UI::Run::RevivalPopup>();
-        // Half way through its countdown.
+        // Half way through its countdown, with the lightning that comes with
+        // the half-time step shown: the countdown's own step decides when (on
+        // the duration it took at its start), so the stop waits for it.
         const float half = 0.5f * App::Root::Service::Get<Run::Level::GameData>()->reviveTime();
+        auto lit = [&popup] {
+            return popup->_revivalTimerLightning && popup->_revivalTimerLightning->activeInHierarchy();
+        };
         if (!StepUntil(
-                [this, &popup, half] {
-                    return Ui().currentPopup() == popup.get() && Settled(popup.get()) && popup->timerTime() >= half;
+                [this, &popup, half, &lit] {
+                    return Ui().currentPopup() == popup.get() && Settled(popup.get()) && popup->timerTime() >= half &&
+                           lit();
                 },
                 900))
             return;
