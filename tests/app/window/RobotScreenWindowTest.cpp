@@ -6,6 +6,7 @@
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
+#include "RoomScreenWindowTest.h"
 #include "SourceTree.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "crew/IRobotService.h"
@@ -31,49 +32,11 @@ using Vellgate::App::Root::Service;
 using Vellgate::Tests::DrawnTexts;
 using Vellgate::Tests::ViewsFlow;
 
-constexpr int Width = 270;
-constexpr int Height = 480;
-
-class RobotScreenWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = OpenOffscreenWindow(Width, Height, whyNot);
-        ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
-        ConfigureScreen(Width, Height);
-    }
-    void TearDown() override {
-        pipeline.reset();
-        Engine::Screen::ResetForTests();
-    }
-    ::testing::AssertionResult Matches(const char* reference) {
-        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference") / reference, TestSupport::TestOutputFolder(),
-            2, 0.005);
-        if (result.matches) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << result.message << " (" << window->renderer() << ")";
-    }
-    static bool Drawn(const std::vector<std::string>& texts, const std::string& text) {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-
-    std::string whyNot;
-    std::unique_ptr<Engine::GameWindow> window;
-    std::unique_ptr<Engine::RenderPipeline> pipeline;
-};
+class RobotScreenWindowTest : public Vellgate::Tests::RoomScreenWindowTest {};
 
 TEST_F(RobotScreenWindowTest, TheRobotScreenAndTheRoomUpgradePopupAreDrawnWithTheirTexts) {
     ViewsFlow flow("robot-screen-window");
-    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
-    Engine::Random::ResetShared(7);
-    flow.scripted = false;
-    flow.afterStart = [this, &flow] {
-        window->Attach(flow.harness.runtime->loop());
-        pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
-    };
-    flow.Start();
-    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(StartToTheMenu(flow));
     auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
     unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
     unlocks->Unlock(*Service::Get<Vellgate::Hideout::RobotRoom>());
