@@ -16,7 +16,6 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/Button.h"
 #include "hideout/services/WorkshopDataService.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "hideout/upgrades/UpgradeHandler.h"
@@ -193,11 +192,6 @@ void WorkshopScreen::OnLoaded() {
     if (_titleWithLevelElement) _titleWithLevelElement->Init(strings());
     if (_levelUpElement && s.wallet)
         _levelUpElement->Init(strings(), system(), *s.wallet, s.purchaseHandler.get(), s.piggyBank.get());
-    // The level-up button's tap buys the shown tier.
-    Engine::Button* button = _levelUpElement && _levelUpElement->_levelUpButton
-                                 ? _levelUpElement->_levelUpButton->sceneObject()->GetComponent<Engine::Button>()
-                                 : nullptr;
-    if (button) _levelUpClicked = button->onClick().Subscribe([this] { _levelUpElement->OnPurchaseTapped(); });
     if (_upgradeValueElement) _upgradeValueElement->Init(strings(), room());
     if (_requireRoomUpgradeElement) _requireRoomUpgradeElement->Init(strings());
 }

@@ -30,7 +30,6 @@
 // area, and sets the level-up element up again only after the upgrade
 // animation (_upgradeAnimationDuration), so taps during it buy nothing.
 
-#include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/routines/RoutineHandle.h"
 #include "hideout/WorkshopRoom.h"
@@ -187,7 +186,6 @@ private:
     bool _dragging = false;
     Engine::Vector3 _dragStartRotation{0.0f};
     bool _wasSeenOnce = false;
-    Engine::Subscription _levelUpClicked;
     Engine::RoutineHandle _unlockRoutine;
     Engine::RoutineHandle _rearmRoutine;
     std::shared_ptr<std::vector<std::string>> _unlockSteps = std::make_shared<std::vector<std::string>>();
