@@ -36,7 +36,8 @@ endif()
 # three minutes and 4 GB under the sanitizers: CI's build gate,
 # scripts/build-gate, runs only a few of them at once, by the same names).
 # Their code runs once, at start-up, so they compile at -O1 (a fifth less
-# time).
+# time), except in a build at -O0 (CI's sanitizer tree), where they keep
+# -O0 like the rest: there -O1 took twice the time and memory.
 set(VG_REGISTRATION_PATTERNS
   "Types\\.cpp$"
   "/BindingCatalogue[A-Za-z]*\\.cpp$")
@@ -113,11 +114,14 @@ set(VG_UNITY_ALONE
   tests/ui/window/PopupFadeScreenshotTest.cpp
 )
 
-# vg_build_speed(target): compiles the target's registrations at -O1 and
-# puts its other sources into unity batches.
+# vg_build_speed(target): compiles the target's registrations at -O1 (not
+# in an -O0 build) and puts its other sources into unity batches.
 function(vg_build_speed target)
   get_target_property(srcs ${target} SOURCES)
   foreach(src IN LISTS srcs)
+    if(VG_OPTIMIZE STREQUAL "-O0")
+      break()
+    endif()
     foreach(pattern IN LISTS VG_REGISTRATION_PATTERNS)
       if(src MATCHES "${pattern}")
         set_property(SOURCE ${src} APPEND PROPERTY COMPILE_OPTIONS -O1)
