@@ -147,9 +147,10 @@ struct ResearchScreenGame {
         ASSERT_EQ(s->currentState(), state);
         const auto elements = s->VisibilityElements();
         ASSERT_EQ(elements.size(), ShownIn.size());
-        for (const auto& [name, states] : ShownIn) {
+        for (const auto& row : ShownIn) {
+            const auto& [name, states] = row;
             const auto found =
-                std::find_if(elements.begin(), elements.end(), [&name](const auto& e) { return e.first == name; });
+                std::find_if(elements.begin(), elements.end(), [&row](const auto& e) { return e.first == row.first; });
             ASSERT_NE(found, elements.end()) << name;
             ASSERT_NE(found->second, nullptr) << name << " is in the template";
             const bool expected = std::find(states.begin(), states.end(), state) != states.end();
