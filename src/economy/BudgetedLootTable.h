@@ -27,7 +27,7 @@ class TypeBuilder;
 
 namespace Vellgate::Economy {
 
-class BudgetedLootTable final : public IConditionalLoot {
+class BudgetedLootTable : public IConditionalLoot {
 public:
     using Filter = std::function<bool(const BudgetedLootTableEntry&)>;
 

@@ -4,6 +4,7 @@
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
+#include "core/util/LocalDay.h"
 #include "economy/DailyGoalsObjective.h"
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "economy/DailyGoalsParameterStore.h"
@@ -127,8 +128,7 @@ void DailyGoalsService::DisposeObjectives() {
 void DailyGoalsService::RebuildObjectivesIfNeeded() {
     const Engine::DateTime now = _dateTimeProvider->now();
     IDailyGoalsSave& record = save();
-    // The saved expiry is a local clock value marked UTC: compare clock values only.
-    const bool newDay = record.expireTime().ticks() < now.ticks() || record.progress().empty();
+    const bool newDay = Core::Util::LocalDay::HasPassed(record.expireTime(), now) || record.progress().empty();
     const bool noGoals = _objectives.empty();
     const bool neverBuilt = record.expireTime().ticks() == Engine::DateTime::MinValue.ticks();
     if (!newDay && !noGoals) return;
@@ -138,8 +138,7 @@ void DailyGoalsService::RebuildObjectivesIfNeeded() {
     if (newDay) {
         if (!neverBuilt) SendReport();
         record.progress().clear();
-        const Engine::DateTime midnight = now.date() + Engine::TimeSpan::FromDays(1);
-        record.setExpireTime(Engine::DateTime::SpecifyKind(midnight, Engine::DateTimeKind::Utc));
+        record.setExpireTime(Core::Util::LocalDay::NextMidnight(now));
         for (auto* factory : all)
             if (factory && !(neverBuilt && Contains(_parameterStore->_dayOneExcludes, factory->id())))
                 factories.push_back(factory);

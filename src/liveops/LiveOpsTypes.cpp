@@ -6,10 +6,7 @@
 #include "liveops/events/EventHub.h"
 #include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
-#include "liveops/progression/DailyGiftSystem.h"
 #include "liveops/progression/DailySurpriseService.h"
-#include "liveops/progression/DroneDeliveryData.h"
-#include "liveops/progression/DroneDeliveryManager.h"
 
 namespace Vellgate::LiveOps {
 
@@ -19,10 +16,7 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     Events::Schedule::RegisterTypes(registry);
     registry.Register<Events::EventSettings>();
     registry.Register<Events::ChallengeEventSettings>();
-    registry.Register<Progression::DroneDeliveryData>();
-    registry.Register<Progression::DroneDeliveryManager>();
     registry.Register<Progression::DailySurpriseService>();
-    registry.Register<Progression::DailyGiftSystem>();
     registry.Register<Events::EventHub>();
     registry.Register<Events::BonusXpWeekend>();
 }

@@ -10,7 +10,7 @@
 #include "economy/IConditionalLoot.h"
 #include "economy/TokenParameters.h"
 #include "economy/Wallet.h"
-#include "liveops/progression/DroneDeliveryManager.h"
+#include "liveops/progression/IDroneDeliveryManager.h"
 #include "persistence/save/ChangeableDroneDeliverySaveData.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"

@@ -22,7 +22,7 @@ class CurrencyData;
 class Wallet;
 } // namespace Vellgate::Economy
 namespace Vellgate::LiveOps::Progression {
-class DroneDeliveryManager;
+class IDroneDeliveryManager;
 }
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
@@ -47,7 +47,7 @@ public:
         Economy::CurrencyData* currencyData = nullptr;
         std::shared_ptr<Economy::Wallet> wallet;
         std::shared_ptr<Persistence::Save::ISaveGame> saveGame;
-        std::shared_ptr<LiveOps::Progression::DroneDeliveryManager> droneDelivery;
+        std::shared_ptr<LiveOps::Progression::IDroneDeliveryManager> droneDelivery;
     };
 
     explicit CurrencySpawnerContext(Services services);

@@ -17,6 +17,7 @@
 #include "crew/ITalentService.h"
 #include "crew/ScoreMultiplierTalent.h"
 #include "crew/Talent.h"
+#include "economy/Loot.h"
 #include "economy/UnlockService.h"
 #include "economy/Wallet.h"
 #include "economy/conditions/AllCondition.h"
@@ -67,9 +68,8 @@
 #include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/events/IChallengeEvent.h"
 #include "liveops/events/IEventHub.h"
-#include "liveops/progression/DroneDeliveryData.h"
-#include "liveops/progression/DroneDeliveryManager.h"
 #include "liveops/progression/IDailyGiftSystem.h"
+#include "liveops/progression/IDroneDeliveryManager.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "persistence/save/ChangeableDroneDeliverySaveData.h"
@@ -84,6 +84,7 @@
 #include <array>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace EconomyTest {
 namespace {
@@ -614,13 +615,29 @@ TEST_F(ConditionsTest, PiggyBankAndDailyGiftRows) {
 }
 
 TEST_F(ConditionsTest, DroneDeliveryRows) {
-    class DroneDelivery final : public Vellgate::LiveOps::Progression::DroneDeliveryManager {
+    class DroneDelivery final : public Vellgate::LiveOps::Progression::IDroneDeliveryManager {
     public:
-        DroneDelivery() : DroneDeliveryManager(std::make_shared<Vellgate::LiveOps::Progression::DroneDeliveryData>()) {}
+        int crateCount() const override { return 9; }
+        int maxHammerSpawnsAtOneTime() const override { return 1; }
         bool droneDeliveryUnlocked() const override { return unlocked; }
         bool droneDeliveryComplete() const override { return complete; }
         bool newHammersSeen() const override { return seen; }
+        float GetRequiredRunTimeForHammerSpawn(int) const override { return 0.0f; }
+        int gridWidth() const override { return 3; }
+        int gridHeight() const override { return 3; }
+        Vellgate::Economy::LootParameters* requiredUnlock() const override { return nullptr; }
+        bool droneDeliveryTabSeenAfterUnlock() const override { return false; }
+        Engine::DateTime expireTime() const override { return {}; }
+        const std::vector<std::optional<Vellgate::Economy::Loot>>& currentLootTable() const override { return crates; }
+        bool VerifyLootTable() override { return false; }
+        std::optional<Vellgate::Economy::Loot> GetLootAt(int) override { return std::nullopt; }
+        bool IsCrateOpen(int) override { return false; }
+        std::optional<Vellgate::Economy::Loot> OpenCrate(int) override { return std::nullopt; }
+        void SetNewHammersSeen() override {}
+        Engine::EventView<> onCrateOpened() override { return opened.view(); }
         bool unlocked = false, complete = false, seen = false;
+        std::vector<std::optional<Vellgate::Economy::Loot>> crates;
+        Engine::Event<> opened;
     };
     auto drones = std::make_shared<DroneDelivery>();
     C::DroneDeliveryUnlockedCondition::InitializeType([drones] { return drones; });

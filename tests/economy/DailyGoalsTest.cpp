@@ -76,6 +76,9 @@ public:
                              const std::vector<std::string>& incomplete) override {
         reports.push_back({completed, incomplete});
     }
+    void LogDroneDeliveryReport(const std::vector<bool>&, const std::vector<std::optional<std::string>>&,
+                                int) override {}
+    void LogDailyGiftClaimed(int, const std::vector<DailyGiftDay>&, int, bool) override {}
     std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> reports;
 };
 

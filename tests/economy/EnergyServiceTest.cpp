@@ -6,6 +6,7 @@
 #include "economy/EnergyService.h"
 
 #include "EconomyFixture.h"
+#include "HeldAdSystem.h"
 #include "core/app/RoutineUtil.h"
 #include "economy/CurrencyData.h"
 #include "economy/EnergyCurrencyParameters.h"
@@ -14,7 +15,6 @@
 #include "engine/base/TimeZone.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/ChangeableEnergySaveData.h"
-#include "shop/IAdSystem.h"
 
 #include <thread>
 
@@ -30,33 +30,6 @@ class ManualClock final : public Vellgate::Online::IDateTimeProvider {
 public:
     DateTime utcNow() const override { return utc; }
     DateTime utc{2026, 3, 2, 12, 0, 0, DateTimeKind::Utc};
-};
-
-// Keeps each request's answer so the test decides when (and how often) it comes.
-class HeldAdSystem final : public Vellgate::Shop::IAdSystem {
-public:
-    void Init(const std::string&, bool, bool, int) override {}
-    bool IsVideoAvailable() const override { return true; }
-    bool IsVideoPlaying() const override { return false; }
-    void IsVideoAvailableAsync(std::function<void(bool)>) override {}
-    void StartVideo(std::string_view, std::function<void(bool)>) override {}
-    Engine::EventView<const std::string&> videoAvailable() override { return _never.view(); }
-    Engine::EventView<const std::string&> videoShown() override { return _never.view(); }
-    Engine::EventView<const std::string&> videoHidden() override { return _never.view(); }
-    Engine::EventView<const std::string&> videoPlayCompleted() override { return _never.view(); }
-    Engine::EventView<const std::string&> videoPlayDismissed() override { return _never.view(); }
-    Engine::EventView<const std::string&> videoPlayFailed() override { return _never.view(); }
-    Engine::EventView<const std::string&> videoClicked() override { return _never.view(); }
-    void CancelAd() override {}
-    void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) override {
-        sources.emplace_back(source);
-        pending.push_back(std::move(onFinished));
-    }
-    std::vector<std::string> sources;
-    std::vector<std::function<void(bool)>> pending;
-
-private:
-    Engine::Event<const std::string&> _never;
 };
 
 DateTime Minutes(DateTime from, double minutes) { return from + TimeSpan::FromMinutes(minutes); }

@@ -1,3 +1,4 @@
+#include "analytics/IDailyMenuAnalytics.h"
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "analytics/ITutorialAnalytics.h"
 #include "app/root/BindingCatalogue.h"
@@ -13,9 +14,9 @@
 #include "economy/LootParameterLookup.h"
 #include "economy/LootParameters.h"
 #include "economy/UnlockAsset.h"
+#include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/assets/Resources.h"
-#include "engine/platform/IClock.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/DemolishableObstacleData.h"
 #include "interactables/PowerupHandler.h"
@@ -30,9 +31,14 @@
 #include "level/generation/ILevelGenerationAnalytics.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialProvider.h"
-#include "liveops/progression/DailyGiftSystem.h"
-#include "liveops/progression/DroneDeliveryData.h"
-#include "liveops/progression/DroneDeliveryManager.h"
+#include "liveops/services/progression/DailyGiftLootTable.h"
+#include "liveops/services/progression/DailyGiftParameters.h"
+#include "liveops/services/progression/DailyGiftSystem.h"
+#include "liveops/services/progression/DroneDeliveryData.h"
+#include "liveops/services/progression/DroneDeliveryManager.h"
+#include "onboarding/PresentationObject.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "online/IDateTimeProvider.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/SaveCompletedTutorials.h"
 #include "run/camera/CameraState.h"
@@ -41,7 +47,9 @@
 #include "run/level/IGameTime.h"
 #include "run/level/LevelFactory.h"
 #include "run/level/LevelGeneratorFactory.h"
+#include "shop/IAdSystem.h"
 #include "shop/services/InAppData.h"
+#include "ui/core/IUISystem.h"
 
 namespace Vellgate::App::Root {
 
@@ -83,26 +91,62 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
          if (payload->demolishableObstacleData) return Unowned(payload->demolishableObstacleData);
          return std::make_shared<Interactables::DemolishableObstacleData>();
      }).ResolvesOwnType();
-    // (later) 79. factory -> DailyGiftLootTable: payload _dailyGiftLootTable.
+    // 79. factory -> DailyGiftLootTable: payload dailyGiftLootTable (an empty table without budgets when the
+    //   payload names none: every day then holds no gift).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->dailyGiftLootTable) return Unowned(payload->dailyGiftLootTable);
+         return std::make_shared<LiveOps::Progression::DailyGiftLootTable>();
+     }).ResolvesOwnType();
     // 80. factory -> LootParameterLookup: payload lootParameterLookup.
     //   The kinds of the loot folder are named (their stored ids) first.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (Engine::Resources::installed()) Economy::LootParameters::LoadAll(Engine::Resources::current(), LootFolder);
          return Unowned(payload->lootParameterLookup);
      }).ResolvesOwnType();
-    // 81. DailyGiftSystem -> IDailyGiftSystem; DailyGiftParameters argument: payload dailyGiftParameters.
-    //   Its least form is locked; its next payout is the next local midnight of the device clock.
-    r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
-         return std::make_shared<LiveOps::Progression::DailyGiftSystem>([clock] { return clock->localNow(); });
-     }).Resolves<LiveOps::Progression::IDailyGiftSystem>();
-    // 82. DroneDeliveryManager -> own type; DroneDeliveryData argument: payload droneDeliveryData (a new asset's
-    //   defaults when the payload names none). Its ChangeableDroneDeliverySaveData argument (save game
-    //   droneDelivery) comes with the crates' opening; the hammer budget reads the save itself.
-    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+    // 81. DailyGiftSystem -> IDailyGiftSystem (and its own type, which the dailies' views read for the week's
+    //   gifts); DailyGiftLootTable argument: row 79; DailyGiftParameters argument: payload dailyGiftParameters (a
+    //   new asset's, locked for good, when it names none). Missed days are bought with the ad system's videos;
+    //   a paid gift is celebrated by the popup registry's celebrationPopup.
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<LiveOps::Progression::DailyGiftLootTable> table,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Online::IDateTimeProvider> clock,
+                    std::shared_ptr<Economy::IUnlockService> unlocks) {
+         LiveOps::Progression::DailyGiftSystem::Dependencies d;
+         d.saveGame = std::move(save);
+         d.dateTimeProvider = std::move(clock);
+         d.unlockService = std::move(unlocks);
+         d.adSystem = OptionalService<Shop::IAdSystem>(r);
+         d.dailyMenuAnalytics = OptionalService<Analytics::IDailyMenuAnalytics>(r);
+         d.featureUnlockAnalytics = OptionalService<Analytics::IFeatureUnlockAnalytics>(r);
+         d.celebrate = [&r](const Economy::Loot& paid) {
+             if (!r.HasBinding<UI::Core::IUISystem>() || !r.HasBinding<Onboarding::CelebrationPopup>()) return;
+             Onboarding::CelebrationPopup::Payload celebration;
+             celebration.loot.push_back(
+                 std::make_shared<Onboarding::PresentationObject>(std::make_shared<const Economy::Loot>(paid)));
+             r.Get<Onboarding::CelebrationPopup>()->Open(*r.Get<UI::Core::IUISystem>(), std::move(celebration));
+         };
+         auto parameters = payload->dailyGiftParameters ? Unowned(payload->dailyGiftParameters)
+                                                        : std::make_shared<LiveOps::Progression::DailyGiftParameters>();
+         return std::make_shared<LiveOps::Progression::DailyGiftSystem>(std::move(table), std::move(parameters),
+                                                                        std::move(d));
+     })
+        .ResolvesOwnType()
+        .And<LiveOps::Progression::IDailyGiftSystem>();
+    // 82. DroneDeliveryManager -> own type (and IDroneDeliveryManager, which the badges and the hammer spawners
+    //   read); DroneDeliveryData argument: payload droneDeliveryData (a new asset's defaults when the payload names
+    //   none), the save game's droneDelivery record, the wallet, the trusted clock, the daily menu's analytics.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                  std::shared_ptr<Persistence::Save::ISaveGame> save, std::shared_ptr<Economy::Wallet> wallet,
+                  std::shared_ptr<Online::IDateTimeProvider> clock,
+                  std::shared_ptr<Analytics::IDailyMenuAnalytics> analytics) {
          auto data = payload->droneDeliveryData ? Unowned(payload->droneDeliveryData)
                                                 : std::make_shared<LiveOps::Progression::DroneDeliveryData>();
-         return std::make_shared<LiveOps::Progression::DroneDeliveryManager>(std::move(data));
-     }).ResolvesOwnType();
+         return std::make_shared<LiveOps::Progression::DroneDeliveryManager>(
+             std::move(data), std::move(save), std::move(wallet), std::move(clock), std::move(analytics));
+     })
+        .ResolvesOwnType()
+        .And<LiveOps::Progression::IDroneDeliveryManager>();
     // 83. factory -> CameraMachineBehaviour: the camera machine already present in the loaded scenes, or, ...
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
          if (auto* placed = Engine::SceneObject::FindObjectOfType<States::CameraMachineBehaviour>(true))

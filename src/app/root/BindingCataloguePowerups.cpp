@@ -70,7 +70,7 @@
 #include "interactables/UnskippableDoubleJumpPickup.h"
 #include "interactables/UnskippablePowerGlovePickup.h"
 #include "interactables/UnskippableSlowFallPickup.h"
-#include "liveops/progression/DroneDeliveryManager.h"
+#include "liveops/progression/IDroneDeliveryManager.h"
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
 #include "persistence/save/ISaveGame.h"
@@ -301,7 +301,7 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
              Optional<Run::IGameController>(r), Optional<Crew::ICharacterDataService>(r),
              Optional<Run::Level::IGameSpeedProvider>(r), Optional<Run::Level::GameData>(r), payload->currencyData,
              Optional<Economy::Wallet>(r), Optional<Persistence::Save::ISaveGame>(r),
-             Optional<LiveOps::Progression::DroneDeliveryManager>(r)});
+             Optional<LiveOps::Progression::IDroneDeliveryManager>(r)});
          const std::weak_ptr<Run::CurrencySpawnerContext> weakSpawners = spawners;
          AbstractCurrencySpawner::InitializeType([weakSpawners] { return weakSpawners.lock().get(); });
          auto powerupPickups =

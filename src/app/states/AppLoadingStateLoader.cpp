@@ -43,6 +43,7 @@
 #include "level/generation/NormalRunLevelGenerationData.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/services/progression/DroneDeliveryManager.h"
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
 #include "online/IOnlineSettings.h"
@@ -167,6 +168,10 @@ void ResolveWorkshopData(AppLoadingStateLoader&) { Service::Get<Hideout::Service
 // The piggy bank counts every spend from here on, before the menu first shows it.
 void ResolvePiggyBank(AppLoadingStateLoader&) { Service::Get<LiveOps::Progression::IPiggyBankService>(); }
 
+// The drone delivery ticks from here on: its grid rolls over at the local
+// midnight while the game runs, and the first grid is made once unlocked.
+void ResolveDroneDelivery(AppLoadingStateLoader&) { Service::Get<LiveOps::Progression::DroneDeliveryManager>(); }
+
 // Purchases the store still holds unconfirmed are paid once they arrive.
 void ResolvePurchases(AppLoadingStateLoader&) { Service::Get<Shop::Services::IInAppPurchaseService>(); }
 
@@ -256,6 +261,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"IEnergyService", InitializeEnergy, None},
     {"WorkshopDataService", ResolveWorkshopData, None},
     {"IPiggyBankService", ResolvePiggyBank, None},
+    {"DroneDeliveryManager", ResolveDroneDelivery, None},
     {"IInAppPurchaseService", ResolvePurchases, None},
 };
 

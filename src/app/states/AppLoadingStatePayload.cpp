@@ -29,11 +29,13 @@
 #include "interactables/PoolDataCollection.h"
 #include "interactables/PowerupData.h"
 #include "level/generation/TutorialData.h"
-#include "liveops/progression/DroneDeliveryData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
 #include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
+#include "liveops/services/progression/DailyGiftLootTable.h"
+#include "liveops/services/progression/DailyGiftParameters.h"
+#include "liveops/services/progression/DroneDeliveryData.h"
 #include "liveops/services/progression/PiggyBankData.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
 #include "liveops/services/progression/SinglePlayerLeaderboardData.h"
@@ -82,6 +84,8 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("seasonPassParameters", &AppLoadingStatePayload::seasonPassParameters)
         .Field("piggyBankData", &AppLoadingStatePayload::piggyBankData)
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
+        .Field("dailyGiftLootTable", &AppLoadingStatePayload::dailyGiftLootTable)
+        .Field("dailyGiftParameters", &AppLoadingStatePayload::dailyGiftParameters)
         .Field("singlePlayerLeaderboardData", &AppLoadingStatePayload::singlePlayerLeaderboardData)
         .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
         .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)

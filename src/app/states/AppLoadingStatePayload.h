@@ -48,6 +48,8 @@ namespace Vellgate::Run::Level {
 class GameData;
 }
 namespace Vellgate::LiveOps::Progression {
+class DailyGiftLootTable;
+class DailyGiftParameters;
 class DroneDeliveryData;
 class PiggyBankData;
 class SeasonPassParameters;
@@ -164,6 +166,9 @@ public:
     LiveOps::Progression::PiggyBankData* piggyBankData = nullptr;
     // Drone delivery
     LiveOps::Progression::DroneDeliveryData* droneDeliveryData = nullptr;
+    // Daily gift
+    LiveOps::Progression::DailyGiftLootTable* dailyGiftLootTable = nullptr;
+    LiveOps::Progression::DailyGiftParameters* dailyGiftParameters = nullptr;
     // Single-player leaderboard
     LiveOps::Progression::SinglePlayerLeaderboardData* singlePlayerLeaderboardData = nullptr;
     // Challenge events: one event per entry, in array order

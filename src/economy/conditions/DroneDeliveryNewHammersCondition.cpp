@@ -2,12 +2,12 @@
 
 #include "economy/conditions/ConditionService.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "liveops/progression/DroneDeliveryManager.h"
+#include "liveops/progression/IDroneDeliveryManager.h"
 
 namespace Vellgate::Economy::Conditions {
 
 namespace {
-using Service = ConditionService<DroneDeliveryNewHammersCondition, LiveOps::Progression::DroneDeliveryManager>;
+using Service = ConditionService<DroneDeliveryNewHammersCondition, LiveOps::Progression::IDroneDeliveryManager>;
 } // namespace
 
 bool DroneDeliveryNewHammersCondition::isFulfilled() const {
@@ -17,7 +17,7 @@ bool DroneDeliveryNewHammersCondition::isFulfilled() const {
 }
 
 void DroneDeliveryNewHammersCondition::InitializeType(
-    Engine::Provider<LiveOps::Progression::DroneDeliveryManager> provider) {
+    Engine::Provider<LiveOps::Progression::IDroneDeliveryManager> provider) {
     Service::Set(std::move(provider));
 }
 

@@ -9,7 +9,7 @@
 #include "engine/reflect/Provider.h"
 
 namespace Vellgate::LiveOps::Progression {
-class DroneDeliveryManager;
+class IDroneDeliveryManager;
 }
 
 namespace Vellgate::Economy::Conditions {
@@ -19,7 +19,7 @@ public:
     bool isFulfilled() const override;
     std::string ToString() const override { return "Unused hammers not seen"; }
 
-    static void InitializeType(Engine::Provider<LiveOps::Progression::DroneDeliveryManager> provider);
+    static void InitializeType(Engine::Provider<LiveOps::Progression::IDroneDeliveryManager> provider);
     static void ResetTypeForTests();
     static void Reflect(Engine::TypeBuilder<DroneDeliveryNewHammersCondition>& t);
 };

@@ -10,6 +10,11 @@
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimedChallengeEventData.h"
+#include "liveops/services/progression/DailyGiftLootTable.h"
+#include "liveops/services/progression/DailyGiftParameters.h"
+#include "liveops/services/progression/DailyGiftSystem.h"
+#include "liveops/services/progression/DroneDeliveryData.h"
+#include "liveops/services/progression/DroneDeliveryManager.h"
 #include "liveops/services/progression/PiggyBankData.h"
 #include "liveops/services/progression/PiggyBankService.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
@@ -61,6 +66,13 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::ISinglePlayerLeaderboardService>(
         [](auto& t) { t.Name("ISinglePlayerLeaderboardService"); });
     registry.Register<Progression::SinglePlayerLeaderboardService>();
+    registry.Register<Progression::DroneDeliveryRewardSet>();
+    registry.Register<Progression::DroneDeliveryData>();
+    registry.Register<Progression::IDroneDeliveryManager>([](auto& t) { t.Name("IDroneDeliveryManager"); });
+    registry.Register<Progression::DroneDeliveryManager>();
+    registry.Register<Progression::DailyGiftLootTable>();
+    registry.Register<Progression::DailyGiftParameters>();
+    registry.Register<Progression::DailyGiftSystem>();
 }
 
 } // namespace Vellgate::LiveOps

@@ -143,6 +143,7 @@ TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
                                                "IEnergyService",
                                                "WorkshopDataService",
                                                "IPiggyBankService",
+                                               "DroneDeliveryManager",
                                                "IInAppPurchaseService",
                                                "PrepareRun"};
     EXPECT_EQ(game.Checkpoints(), expected);
@@ -240,6 +241,7 @@ TEST(Startup, EachLoadingProgressValueFollowsItsStep) {
                                                "IEnergyService",
                                                "WorkshopDataService",
                                                "IPiggyBankService",
+                                               "DroneDeliveryManager",
                                                "IInAppPurchaseService",
                                                "PrepareRun"};
     EXPECT_EQ(stats->timeline, expected);

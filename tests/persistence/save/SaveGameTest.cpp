@@ -9,8 +9,11 @@
 #include "SaveTestSupport.h"
 #include "engine/base/Errors.h"
 #include "engine/base/FileStream.h"
+#include "engine/base/TimeZone.h"
 #include "engine/loop/FrameLoop.h"
 #include "liveops/events/ChangeableChallengeEventSaveData.h"
+#include "liveops/progression/ChangeableDailyGiftData.h"
+#include "persistence/save/ChangeableDroneDeliverySaveData.h"
 #include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/CloudSaveData.h"
 #include "persistence/save/DataMigrations.h"
@@ -309,6 +312,14 @@ TEST_F(SaveGameTest, MalformedPayloadInAValidEnvelopeRestoresTheBackup) {
          R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}},
              "leaderboardSaveData": {"claimedSinglePlayerLeaderboardScore": [1]}})",
          SaveSalts::UserData(6), 5},
+        {"a malformed drone delivery record",
+         R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}},
+             "droneDelivery": {"openedDroneDeliveries": "all", "droneDeliveryLootTable": []}})",
+         SaveSalts::UserData(6), 5},
+        {"a malformed daily gift record",
+         R"({"dataVersion": 6, "inventoryData": {"currencies": {"coins": 9}},
+             "dailyGiftData": {"entries": [{"loot": 5, "claimed": true}]}})",
+         SaveSalts::UserData(6), 5},
         {"number", "42", SaveSalts::UserData(6), 5},
         {"older version", R"({"dataVersion": 5, "inventoryData": {"currencies": {"coins": 8}}})",
          SaveSalts::UserData(5), 8},
@@ -438,6 +449,67 @@ TEST_F(SaveGameTest, ChallengeRecordsKeepTheirDatesToTheTickAndLeaveAbsentOnesOu
     EXPECT_TRUE(read.ShowPlayAttemptsImpact);
     EXPECT_EQ(again->goldRushChallengeEvents().GetEventSaveData("GoldRushDowntown"),
               Vellgate::LiveOps::Events::ChallengeEventSaveData<int>{});
+}
+
+// The dailies' local midnights are wall-clock values marked UTC: the save
+// writes and reads them unchanged whatever the device's zone, beside the
+// crates, their opened flags and the week's gifts in their stored forms.
+TEST_F(SaveGameTest, DroneDeliveryAndDailyGiftRecordsRoundTripWithTheirLocalMidnightsUnchanged) {
+    struct Zone {
+        Zone() { Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(Engine::TimeSpan::FromHours(-7))); }
+        ~Zone() { Engine::TimeZone::Reset(); }
+    } zone;
+    const Engine::DateTime midnight(2026, 3, 5, 0, 0, 0, Engine::DateTimeKind::Utc);
+    const Engine::DateTime monday(2026, 3, 9, 0, 0, 0, Engine::DateTimeKind::Utc);
+    {
+        auto game = Start();
+        auto& drones = game->droneDelivery();
+        drones.SetLootTable({{"KeysReward", 2, 100}, {"empty", 0, 0}}, midnight);
+        drones.openedDroneDeliveries()[1] = true;
+        drones.setDroneDeliveryTabSeenAfterUnlock(true);
+        drones.setCrateShufflingSeenForCurrentLoot(true);
+        auto& gift = game->dailyGift();
+        gift.entries() = {{{"CoinsReward", 100}, true}, {{"KeysReward", 5}, false}};
+        gift.setExpireTime(monday);
+        gift.setFirstDailyGiftCollected(true);
+        ASSERT_TRUE(game->Save());
+    }
+    const Ser::Value tree = ReadJson(UserFile, SaveSalts::UserData(6));
+    std::vector<std::string> keys;
+    for (const auto& entry : Path(tree, {"droneDelivery"})->asDictionary())
+        keys.push_back(entry.key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"droneDeliveryExpireTime", "droneDeliveryLootTable", "openedDroneDeliveries",
+                                        "crateShufflingSeenForCurrentLoot", "droneDeliveryTabSeenAfterUnlock"}));
+    EXPECT_EQ(Path(tree, {"droneDelivery", "droneDeliveryExpireTime"})->asString(), "2026-03-05T00:00:00.0000000Z");
+    EXPECT_EQ(Path(tree, {"dailyGiftData", "expireTime"})->asString(), "2026-03-09T00:00:00.0000000Z");
+    const auto& entries = Path(tree, {"dailyGiftData", "entries"})->asList();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(Path(entries[1], {"loot", "lootParameterId"})->asString(), "KeysReward");
+    EXPECT_EQ(Path(entries[1], {"loot", "amount"})->asInt64(), 5);
+    EXPECT_TRUE(Path(entries[0], {"claimed"})->asBool());
+    keys.clear();
+    for (const auto& entry : Path(tree, {"dailyGiftData"})->asDictionary())
+        keys.push_back(entry.key);
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"entries", "expireTime", "firstDailyGiftCollected", "dailyGiftWeekSeen"}));
+
+    auto again = Start();
+    const auto& drones = again->droneDelivery();
+    EXPECT_EQ(drones.droneDeliveryExpireTime(), midnight);
+    EXPECT_EQ(drones.droneDeliveryExpireTime().kind(), Engine::DateTimeKind::Utc);
+    ASSERT_EQ(drones.droneDeliveryLootTable().size(), 2u);
+    EXPECT_EQ(drones.droneDeliveryLootTable()[0].rewardID, "KeysReward");
+    EXPECT_EQ(drones.droneDeliveryLootTable()[0].fallBackRewardAmount, 100);
+    EXPECT_EQ(again->droneDelivery().openedDroneDeliveries(), (std::vector<std::optional<bool>>{false, true}));
+    EXPECT_TRUE(drones.droneDeliveryTabSeenAfterUnlock());
+    EXPECT_TRUE(drones.crateShufflingSeenForCurrentLoot());
+    const auto& gift = again->dailyGift();
+    EXPECT_EQ(gift.expireTime(), monday);
+    EXPECT_EQ(gift.entries(), (std::vector<Vellgate::LiveOps::Progression::DailyGiftDataEntry>{
+                                  {{"CoinsReward", 100}, true}, {{"KeysReward", 5}, false}}));
+    EXPECT_TRUE(gift.firstDailyGiftCollected());
+    EXPECT_FALSE(gift.dailyGiftWeekSeen());
 }
 
 TEST_F(SaveGameTest, AVersion4SaveHasEachChallengeRecordUnderItsEventId) {

@@ -4,8 +4,12 @@
 #include "economy/LootParameters.h"
 #include "engine/assets/AssetDatabase.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/services/progression/DailyGiftLootTable.h"
+#include "liveops/services/progression/DroneDeliveryData.h"
 #include "liveops/services/progression/SinglePlayerLeaderboardData.h"
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 namespace Vellgate::LiveOps::Progression {
@@ -33,6 +37,35 @@ std::vector<std::string> ProgressionRewardsCheck::Problems(const SinglePlayerLea
         if (const Economy::LootParameters* kind = entry.reward.parameters();
             kind && !dynamic_cast<const Economy::CoinLootParameters*>(kind))
             problems.push_back(entry.identifier() + ": " + CoinRewardMessage);
+    return problems;
+}
+
+std::vector<std::string> ProgressionRewardsCheck::Problems(const DroneDeliveryData& delivery) {
+    std::vector<std::string> problems;
+    if (delivery.TooManyRewardTypes()) problems.push_back(TooManyRewardTypesMessage);
+    if (delivery.TooFewRewardTypes()) problems.push_back(TooFewRewardTypesMessage);
+    bool rewarded = false;
+    for (std::size_t i = 0; i < delivery.rewardTypesBlueprintCount.size(); ++i) {
+        const DroneDeliveryRewardSet& set = delivery.rewardTypesBlueprintCount[i];
+        if (set.rewardAmount < 1) continue;
+        rewarded = true;
+        if (set.fallBackRewardAmount < 1)
+            problems.push_back("reward set " + std::to_string(i) + ": " + FallbackAmountMessage);
+    }
+    if (rewarded && !delivery.fallBackReward) problems.push_back(FallbackRewardMessage);
+    return problems;
+}
+
+std::vector<std::string> ProgressionRewardsCheck::Problems(const DailyGiftLootTable& table) {
+    std::vector<std::string> problems;
+    const bool anyEntry = std::any_of(table.entries().begin(), table.entries().end(), [](const auto& entry) {
+        return entry.lootParameters() != nullptr || entry.lootTable() != nullptr;
+    });
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        const std::optional<int> budget = table.BudgetOf(weekday);
+        if (!anyEntry || !budget || *budget <= 0)
+            problems.push_back("weekday " + std::to_string(weekday) + ": " + EmptyWeekdayMessage);
+    }
     return problems;
 }
 
@@ -65,6 +98,8 @@ std::vector<Engine::ContentProblem> ProgressionRewardsCheck::Run(Engine::AssetDa
     CheckAll<PlayersJourneyParameters>(database, "PlayersJourneyParameters", "players journey road", problems);
     CheckAll<SinglePlayerLeaderboardData>(database, "SinglePlayerLeaderboardData", "single-player leaderboard",
                                           problems);
+    CheckAll<DroneDeliveryData>(database, "DroneDeliveryData", "drone delivery", problems);
+    CheckAll<DailyGiftLootTable>(database, "DailyGiftLootTable", "daily gift table", problems);
     return problems;
 }
 

@@ -5,6 +5,12 @@
 // (the id is the key of the saved claim). A leaderboard: at least one entry,
 // with scores strictly descending from the top entry, each rank paying
 // coins (its celebration flies every rank's reward into the coin label).
+// A drone delivery: its reward sets give exactly width x height crates
+// ("TooManyRewardTypes" / "TooFewRewardTypes": the pool a grid is drawn
+// from needs a slot per crate), every rewarded set (amount of 1 or more)
+// has a fallback amount of at least 1 and a fallback reward is named.
+// A daily gift table: every weekday's roll can yield a reward (budgets
+// given, each weekday's budget above 0, an entry to roll).
 //
 // Run checks every PlayersJourneyParameters and SinglePlayerLeaderboardData
 // asset of the content for the content check: one problem per refused
@@ -22,6 +28,8 @@ class AssetDatabase;
 
 namespace Vellgate::LiveOps::Progression {
 
+class DailyGiftLootTable;
+class DroneDeliveryData;
 class PlayersJourneyParameters;
 class SinglePlayerLeaderboardData;
 
@@ -34,9 +42,18 @@ public:
     static constexpr const char* EmptyLeaderboardMessage = "the leaderboard needs at least one entry";
     static constexpr const char* DescendingMessage = "the scores must be strictly descending from the top entry";
     static constexpr const char* CoinRewardMessage = "a rank's reward must be coins";
+    static constexpr const char* TooManyRewardTypesMessage =
+        "TooManyRewardTypes: the reward sets give more crates than the grid holds";
+    static constexpr const char* TooFewRewardTypesMessage =
+        "TooFewRewardTypes: the reward sets give fewer crates than the grid holds";
+    static constexpr const char* FallbackAmountMessage = "a rewarded set needs a fallBackRewardAmount of at least 1";
+    static constexpr const char* FallbackRewardMessage = "rewarded crates need a fallBackReward";
+    static constexpr const char* EmptyWeekdayMessage = "the weekday's roll yields nothing";
 
     static std::vector<std::string> Problems(const PlayersJourneyParameters& road);
     static std::vector<std::string> Problems(const SinglePlayerLeaderboardData& leaderboard);
+    static std::vector<std::string> Problems(const DroneDeliveryData& delivery);
+    static std::vector<std::string> Problems(const DailyGiftLootTable& table);
     static std::vector<Engine::ContentProblem> Run(Engine::AssetDatabase& database);
 };
 
