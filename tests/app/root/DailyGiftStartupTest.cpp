@@ -16,6 +16,7 @@
 #include "economy/Loot.h"
 #include "economy/Wallet.h"
 #include "engine/base/TimeZone.h"
+#include "engine/platform/VirtualClock.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/ChangeableDailyGiftData.h"
 #include "liveops/services/progression/DailyGiftSystem.h"
@@ -66,6 +67,7 @@ protected:
                 .Resolves<Online::ISynchronizedDateTimeProvider>()
                 .And<Online::IDateTimeProvider>();
         };
+        game.settings.deviceClock = device;
         Start(false);
     }
     void TearDown() override { Engine::TimeZone::Reset(); }
@@ -92,6 +94,8 @@ protected:
     }
 
     std::shared_ptr<GiftNetworkClock> clock = std::make_shared<GiftNetworkClock>();
+    std::shared_ptr<Engine::VirtualClock> device = std::make_shared<Engine::VirtualClock>(
+        DateTime(2026, 5, 6, 15, 20, 0, DateTimeKind::Utc), Engine::TimeSpan::FromSeconds(100));
     StartupHarness game{"dailygift"};
 };
 
@@ -106,6 +110,12 @@ TEST_F(DailyGiftStartupTest, TheFirstStartRollsTheShippedWeekAndTodaysGiftPaysOn
         EXPECT_FALSE(gift->dailyGiftData()[day].claimed());
     }
     EXPECT_FALSE(gift->isUnlocked()) << "no run played yet";
+    // The device's clock a week ahead turns nothing: the week follows the
+    // network clock.
+    device->setUtcNow(device->utcNow() + Engine::TimeSpan::FromDays(7));
+    game.Step(3);
+    EXPECT_FALSE(gift->RefreshRewardsIfNeeded());
+    EXPECT_EQ(gift->GetTodayIndex(), 2);
 
     Economy::DailyGoalsObjective* goal = nullptr;
     for (const auto& objective : Service::Get<Economy::IDailyGoalsService>()->objectives())

@@ -43,6 +43,19 @@ public:
     DateTime time{2026, 3, 4, 12, 0, 0, DateTimeKind::Utc};
 };
 
+// Summer time from 2026-03-29 01:00 UTC: +1 hour before, +2 hours after.
+class SummerTimeZone final : public Engine::TimeZone {
+public:
+    static constexpr std::int64_t ChangeUtcTicks = 639'103'428'000'000'000LL; // 2026-03-29T01:00:00Z
+    TimeSpan GetUtcOffsetForUtc(std::int64_t utcTicks) const override {
+        return TimeSpan::FromHours(utcTicks < ChangeUtcTicks ? 1 : 2);
+    }
+    TimeSpan GetUtcOffsetForLocal(std::int64_t localTicks) const override {
+        // Local 02:00 to 03:00 of that night does not occur: the offset before.
+        return TimeSpan::FromHours(localTicks < ChangeUtcTicks + 2 * TimeSpan::TicksPerHour ? 1 : 2);
+    }
+};
+
 class DroneDeliveryManagerTest : public EconomyFixture {
 protected:
     void SetUp() override {
@@ -197,6 +210,35 @@ TEST_F(DroneDeliveryManagerTest, TheGridMadeAt2359ExpiresAtMidnightAndIsReplaced
 // Roll-over: the report of the old grid goes out with the hammers still
 // held, then the hammers are emptied and every crate closes; the tick of
 // the central updater does it as soon as the expiry has passed.
+// The night the clocks go forward is an hour short, yet the grid still
+// ends at the local 00:00 that follows it.
+TEST_F(DroneDeliveryManagerTest, TheNightTheClocksChangeKeepsLocalMidnightAsTheBoundary) {
+    ASSERT_EQ(DateTime(2026, 3, 29, 1, 0, 0, DateTimeKind::Utc).ticks(), SummerTimeZone::ChangeUtcTicks);
+    Engine::TimeZone::SetLocal(std::make_shared<SummerTimeZone>());
+    Unlock();
+    clock->time = DateTime(2026, 3, 28, 22, 30, 0, DateTimeKind::Utc); // 23:30 local
+    Start();
+    EXPECT_EQ(manager->expireTime(), DateTime(2026, 3, 29, 0, 0, 0, DateTimeKind::Utc));
+    const struct {
+        DateTime utc;
+        bool rolled;
+        DateTime expiry;
+    } rows[] = {
+        {DateTime(2026, 3, 28, 23, 0, 0, DateTimeKind::Utc), false, DateTime(2026, 3, 29, 0, 0, 0, DateTimeKind::Utc)},
+        {DateTime(2026, 3, 28, 23, 0, 1, DateTimeKind::Utc), true, DateTime(2026, 3, 30, 0, 0, 0, DateTimeKind::Utc)},
+        // 23:59:59 summer time, then one second past 00:00.
+        {DateTime(2026, 3, 29, 21, 59, 59, DateTimeKind::Utc), false,
+         DateTime(2026, 3, 30, 0, 0, 0, DateTimeKind::Utc)},
+        {DateTime(2026, 3, 29, 22, 0, 1, DateTimeKind::Utc), true, DateTime(2026, 3, 31, 0, 0, 0, DateTimeKind::Utc)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.utc.ToString("o"));
+        clock->time = row.utc;
+        EXPECT_EQ(manager->VerifyLootTable(), row.rolled);
+        EXPECT_EQ(manager->expireTime(), row.expiry);
+    }
+}
+
 TEST_F(DroneDeliveryManagerTest, TheRollOverReportsTheOpenedCratesAndTheUnusedHammersThenEmptiesThem) {
     Unlock();
     Start();
