@@ -164,18 +164,22 @@ TEST_F(DroneDeliveryStartupTest, ACrateOpenedAndSavedStaysOpenAndPaidAcrossAKill
     Service::Get<Economy::Wallet>()->Earn("Run", {Economy::CurrencyItem(Hammers(), 1)});
     const int crate = RewardedCrate();
     ASSERT_GE(crate, 0);
-    auto* currency = PaidIn(crate);
-    ASSERT_NE(currency, nullptr);
+    ASSERT_NE(PaidIn(crate), nullptr);
+    // Read by stored id: a new start loads new kinds.
+    const std::string currencyId = PaidIn(crate)->serializableId();
+    auto stored = [&currencyId] {
+        return Service::Get<Persistence::Save::ISaveGame>()->inventory().GetCurrencyCount(currencyId);
+    };
     ASSERT_TRUE(Drones()->OpenCrate(crate).has_value());
-    const int paidBalance = Balance(currency);
+    const int paidBalance = stored();
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
 
     Start(true);
     EXPECT_TRUE(Drones()->IsCrateOpen(crate));
     EXPECT_EQ(Balance(Hammers()), 0);
-    EXPECT_EQ(Balance(currency), paidBalance);
+    EXPECT_EQ(stored(), paidBalance);
     EXPECT_FALSE(Drones()->OpenCrate(crate).has_value());
-    EXPECT_EQ(Balance(currency), paidBalance);
+    EXPECT_EQ(stored(), paidBalance);
 }
 
 // Killed before the save: the crate is closed again and the hammer is
