@@ -73,7 +73,7 @@ TEST(PayoutRulesStartup, HammersSkinTokensAndTheSpawnerContextAreLive) {
     EXPECT_EQ(spawners->KindOf(hammers), Interactables::CurrencySpawnKind::Hammer);
     EXPECT_FALSE(spawners->AllowedToPayout(hammers));
     const Interactables::HammerBudget budget = spawners->hammerBudget();
-    EXPECT_EQ(budget.crateCount, 16);
+    EXPECT_EQ(budget.crateCount, 9);
     EXPECT_EQ(budget.maxHammerSpawnsAtOneTime, 1);
     EXPECT_EQ(budget.walletHammers, 16);
     EXPECT_FLOAT_EQ(spawners->GetRequiredRunTimeForHammerSpawn(2), 150.0f);

@@ -3,6 +3,7 @@
 #include "analytics/IDailyMenuAnalytics.h"
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "core/logging/Log.h"
+#include "core/util/IsolatedRandomStream.h"
 #include "core/util/LocalDay.h"
 #include "economy/LootParameters.h"
 #include "economy/RequiredArgument.h"
@@ -89,13 +90,17 @@ void DailyGiftSystem::RebuildDay(int day) {
 }
 
 void DailyGiftSystem::RefreshRewards() {
+    const Engine::DateTime now = _d.dateTimeProvider->now();
+    const Engine::DateTime expiry = LocalDay::NextMonday(now);
     std::vector<DailyGiftDataEntry> entries;
-    for (int day = 0; day < DaysInWeek; ++day)
-        entries.push_back({RollEntry(day), false});
+    {
+        const Core::Util::IsolatedRandomStream stream(expiry.ticks());
+        for (int day = 0; day < DaysInWeek; ++day)
+            entries.push_back({RollEntry(day), false});
+    }
     ChangeableDailyGiftData& record = save();
     record.entries() = std::move(entries);
-    const Engine::DateTime now = _d.dateTimeProvider->now();
-    record.setExpireTime(LocalDay::NextMonday(now));
+    record.setExpireTime(expiry);
     record.setDailyGiftWeekSeen(false);
     _currentTodayIndexShown = -1;
     _weekToken = std::make_shared<int>(0);
@@ -104,6 +109,7 @@ void DailyGiftSystem::RefreshRewards() {
 }
 
 void DailyGiftSystem::LoadStoredWeek() {
+    const Core::Util::IsolatedRandomStream stream(save().expireTime().ticks());
     auto& entries = save().entries();
     const auto& lookup = lootParamLookup();
     for (int day = 0; day < DaysInWeek; ++day) {

@@ -3,6 +3,7 @@
 #include "analytics/IDailyMenuAnalytics.h"
 #include "core/logging/Log.h"
 #include "core/timing/StaticUpdater.h"
+#include "core/util/IsolatedRandomStream.h"
 #include "core/util/LocalDay.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/CurrencyParameters.h"
@@ -119,7 +120,13 @@ bool DroneDeliveryManager::VerifyLootTable() {
     }
     if (record.droneDeliveryExpireTime() != Engine::DateTime::MinValue && !record.droneDeliveryLootTable().empty())
         SendReport();
-    record.SetLootTable(_data->GenerateLootTable(), Core::Util::LocalDay::NextMidnight(now));
+    const Engine::DateTime expiry = Core::Util::LocalDay::NextMidnight(now);
+    std::vector<Persistence::Save::RewardItem> items;
+    {
+        const Core::Util::IsolatedRandomStream stream(now.ticks());
+        items = _data->GenerateLootTable();
+    }
+    record.SetLootTable(std::move(items), expiry);
     RegenerateCurrentLootTable();
     Economy::CurrencyParameters* hammers = _data->hammerCurrency ? _data->hammerCurrency->currencyType() : nullptr;
     if (hammers) _wallet->EmptyWalletOfCurrency(*hammers);
