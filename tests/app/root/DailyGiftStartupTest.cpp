@@ -6,8 +6,8 @@
 // claim reaches the file with the next save, so a process killed before
 // it comes back with the gift claimable and nothing paid.
 
+#include "SettableNetworkClock.h"
 #include "StartupHarness.h"
-#include "core/injection/Resolver.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/CurrencyParameters.h"
@@ -17,17 +17,13 @@
 #include "economy/Wallet.h"
 #include "engine/base/TimeZone.h"
 #include "engine/platform/VirtualClock.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/ChangeableDailyGiftData.h"
 #include "liveops/services/progression/DailyGiftSystem.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
-#include "online/ISynchronizedDateTimeProvider.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystem.h"
 
 #include <gtest/gtest.h>
-
-#include <future>
 
 namespace Vellgate::Tests {
 namespace {
@@ -37,36 +33,11 @@ using Engine::DateTime;
 using Engine::DateTimeKind;
 using LiveOps::Progression::DailyGiftSystem;
 
-class GiftNetworkClock final : public Online::ISynchronizedDateTimeProvider {
-public:
-    DateTime utcNow() const override { return time; }
-    bool isSynchronized() const override { return true; }
-    bool isSynchronizing() const override { return false; }
-    std::shared_future<bool> SynchronizeAsync() override {
-        std::promise<bool> done;
-        done.set_value(true);
-        return done.get_future().share();
-    }
-    // A Wednesday.
-    DateTime time{2026, 5, 6, 15, 20, 0, DateTimeKind::Utc};
-};
-
 class DailyGiftStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(Engine::TimeSpan::Zero));
-        game.settings.adjustBindings = [clock = clock](Core::Injection::Resolver& r) {
-            r.Unbind<Online::ISynchronizedDateTimeProvider>();
-            r.Unbind<Online::IDateTimeProvider>();
-            r.registry().Register<GiftNetworkClock>([](Engine::TypeBuilder<GiftNetworkClock>& t) {
-                t.Name("GiftNetworkClock")
-                    .Implements<Online::ISynchronizedDateTimeProvider>()
-                    .Implements<Online::IDateTimeProvider>();
-            });
-            r.Constant<GiftNetworkClock>(clock)
-                .Resolves<Online::ISynchronizedDateTimeProvider>()
-                .And<Online::IDateTimeProvider>();
-        };
+        SettableNetworkClock::BindInstead(game.settings, clock);
         game.settings.deviceClock = device;
         Start(false);
     }
@@ -93,7 +64,8 @@ protected:
         return paid;
     }
 
-    std::shared_ptr<GiftNetworkClock> clock = std::make_shared<GiftNetworkClock>();
+    std::shared_ptr<SettableNetworkClock> clock =
+        std::make_shared<SettableNetworkClock>(DateTime(2026, 5, 6, 15, 20, 0, DateTimeKind::Utc));
     std::shared_ptr<Engine::VirtualClock> device = std::make_shared<Engine::VirtualClock>(
         DateTime(2026, 5, 6, 15, 20, 0, DateTimeKind::Utc), Engine::TimeSpan::FromSeconds(100));
     StartupHarness game{"dailygift"};

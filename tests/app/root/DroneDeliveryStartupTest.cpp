@@ -7,10 +7,10 @@
 // never the reward without the hammer. The device's clock plays no part;
 // a restart after midnight rolls the grid over once, with its report.
 
+#include "SettableNetworkClock.h"
 #include "StartupHarness.h"
 #include "analytics/DailyMenuAnalytics.h"
 #include "app/states/AppLoadingStatePayload.h"
-#include "core/injection/Resolver.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyLootParameters.h"
 #include "economy/CurrencyParameters.h"
@@ -19,18 +19,14 @@
 #include "economy/Wallet.h"
 #include "engine/base/TimeZone.h"
 #include "engine/platform/VirtualClock.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "liveops/services/progression/DroneDeliveryData.h"
 #include "liveops/services/progression/DroneDeliveryManager.h"
 #include "onboarding/OnboardingSaveKey.h"
-#include "online/ISynchronizedDateTimeProvider.h"
 #include "persistence/save/ChangeableDroneDeliverySaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
 
 #include <gtest/gtest.h>
-
-#include <future>
 
 namespace Vellgate::Tests {
 namespace {
@@ -40,35 +36,11 @@ using Engine::DateTime;
 using Engine::DateTimeKind;
 using LiveOps::Progression::DroneDeliveryManager;
 
-class DeliveryNetworkClock final : public Online::ISynchronizedDateTimeProvider {
-public:
-    DateTime utcNow() const override { return time; }
-    bool isSynchronized() const override { return true; }
-    bool isSynchronizing() const override { return false; }
-    std::shared_future<bool> SynchronizeAsync() override {
-        std::promise<bool> done;
-        done.set_value(true);
-        return done.get_future().share();
-    }
-    DateTime time{2026, 5, 6, 12, 0, 0, DateTimeKind::Utc};
-};
-
 class DroneDeliveryStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(Engine::TimeSpan::Zero));
-        game.settings.adjustBindings = [clock = clock](Core::Injection::Resolver& r) {
-            r.Unbind<Online::ISynchronizedDateTimeProvider>();
-            r.Unbind<Online::IDateTimeProvider>();
-            r.registry().Register<DeliveryNetworkClock>([](Engine::TypeBuilder<DeliveryNetworkClock>& t) {
-                t.Name("DeliveryNetworkClock")
-                    .Implements<Online::ISynchronizedDateTimeProvider>()
-                    .Implements<Online::IDateTimeProvider>();
-            });
-            r.Constant<DeliveryNetworkClock>(clock)
-                .Resolves<Online::ISynchronizedDateTimeProvider>()
-                .And<Online::IDateTimeProvider>();
-        };
+        SettableNetworkClock::BindInstead(game.settings, clock);
         game.settings.deviceClock = device;
         Start(false);
     }
@@ -111,7 +83,8 @@ protected:
         return Service::Get<Persistence::Save::ISaveGame>()->droneDelivery();
     }
 
-    std::shared_ptr<DeliveryNetworkClock> clock = std::make_shared<DeliveryNetworkClock>();
+    std::shared_ptr<SettableNetworkClock> clock =
+        std::make_shared<SettableNetworkClock>(DateTime(2026, 5, 6, 12, 0, 0, DateTimeKind::Utc));
     std::shared_ptr<Engine::VirtualClock> device = std::make_shared<Engine::VirtualClock>(
         DateTime(2026, 5, 6, 12, 0, 0, DateTimeKind::Utc), Engine::TimeSpan::FromSeconds(100));
     StartupHarness game{"dronedelivery"};
