@@ -1,9 +1,7 @@
 #include "liveops/LiveOpsTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "liveops/events/BonusXpWeekend.h"
 #include "liveops/events/ChallengeEventSettings.h"
-#include "liveops/events/EventHub.h"
 #include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
 #include "liveops/progression/DailyGiftSystem.h"
@@ -23,8 +21,6 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::DroneDeliveryManager>();
     registry.Register<Progression::DailySurpriseService>();
     registry.Register<Progression::DailyGiftSystem>();
-    registry.Register<Events::EventHub>();
-    registry.Register<Events::BonusXpWeekend>();
 }
 
 } // namespace Vellgate::LiveOps

@@ -17,13 +17,13 @@
 #include "hideout/ResearchRoom.h"
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/IVaultService.h"
-#include "liveops/events/BonusXpWeekend.h"
 #include "liveops/events/ChangeableEventHubSaveData.h"
-#include "liveops/events/EventHub.h"
+#include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/events/IBonusEvent.h"
 #include "liveops/progression/DailySurpriseReward.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
+#include "liveops/services/events/BonusEventReward.h"
 #include "liveops/services/progression/SeasonParameters.h"
 #include "liveops/services/progression/SeasonPassService.h"
 #include "online/AndroidNotificationsPlatform.h"
@@ -177,8 +177,19 @@ public:
     std::string startedReminderKey() const override { return "EventStarted"; }
     std::string endsSoonReminderKey() const override { return "EventEndsSoon"; }
     float GetProgress() const override { return progress; }
+    const std::vector<LiveOps::Events::BonusEventReward>& rewards() const override { return tiers; }
     std::optional<Core::Util::TimePeriod> period;
     float progress = 0;
+    std::vector<LiveOps::Events::BonusEventReward> tiers;
+};
+
+class NoWeekend final : public LiveOps::Events::IBonusXpWeekend {
+public:
+    float GetXpBonus() const override { return 0.0f; }
+    bool IsActive() const override { return false; }
+    std::optional<bool> IsActivePeriodTagged(LiveOps::Events::BonusXpWeekendTag) const override {
+        return std::nullopt;
+    }
 };
 
 class Hub final : public LiveOps::Events::IEventHub {
@@ -478,7 +489,7 @@ protected:
         ui,
         std::make_shared<Gate>(),
         run,
-        std::make_shared<LiveOps::Events::BonusXpWeekend>(),
+        std::make_shared<NoWeekend>(),
         std::make_shared<LiveOps::Progression::SeasonPassService>(),
         RemindersRedirect::Views{
             {}, [this] { return &missionScreen; }, {}, {}, {}, [this] { return &seasonPassPopup; }, {}, {}}};
