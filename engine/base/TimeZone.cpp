@@ -323,9 +323,7 @@ std::shared_ptr<const TimeZone> TimeZone::FixedOffset(TimeSpan offset) {
     return std::make_shared<FixedOffsetZone>(offset);
 }
 
-std::shared_ptr<const TimeZone> TimeZone::FromPosixRule(std::string_view rule) {
-    return PosixRuleReader(rule).Read();
-}
+std::shared_ptr<const TimeZone> TimeZone::FromPosixRule(std::string_view rule) { return PosixRuleReader(rule).Read(); }
 
 DateTime TimeZone::ToLocal(const DateTime& time) const {
     if (time.kind() == DateTimeKind::Local) return time;

@@ -109,6 +109,7 @@
 #include "level/generation/ICompletedTutorials.h"
 #include "level/generation/PowerupTutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
+#include "liveops/events/views/BonusXpWeekendPopup.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "localization/IStrings.h"
@@ -199,6 +200,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Workshop::WorkshopUpgradeNewStateController>(registry);
     // The infinite-powerup popup reads the open windows and whether a run is on.
     list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
+    // The bonus-XP weekend's popup reads the weekend.
+    list.Add<LiveOps::Events::Views::BonusXpWeekendPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the

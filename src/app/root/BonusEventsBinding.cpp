@@ -70,8 +70,7 @@ constexpr Sources ReachMilestone{&Payload::ReachMilestoneEventData, "ReachMilest
 constexpr Sources CompleteMicroMission{&Payload::completeMicroMissionBonusEvent, "completeMicroMissionBonusEvent",
                                        &Persistence::Save::ISaveGame::completeMicroMissionBonusEvent,
                                        &Online::SettingsData::completeMicroMissionBonusEvent};
-constexpr Sources ClaimHideoutMission{&Payload::claimHideoutMissionBonusEventData,
-                                      "claimHideoutMissionBonusEventData",
+constexpr Sources ClaimHideoutMission{&Payload::claimHideoutMissionBonusEventData, "claimHideoutMissionBonusEventData",
                                       &Persistence::Save::ISaveGame::claimHideoutMissionBonusEvent,
                                       &Online::SettingsData::claimHideoutMissionBonusEvent};
 constexpr Sources RunDistance{&Payload::runDistanceBonusEventData, "runDistanceBonusEventData",
@@ -81,8 +80,7 @@ constexpr Sources RunDistance{&Payload::runDistanceBonusEventData, "runDistanceB
 BonusEvent::Parts PartsOf(Resolver& r, const Sources& sources) {
     auto payload = r.Get<Payload>();
     BonusEventData* data = (*payload).*sources.data;
-    if (!data)
-        throw Engine::InvalidDataError(std::string("The loading payload names no ") + sources.dataField);
+    if (!data) throw Engine::InvalidDataError(std::string("The loading payload names no ") + sources.dataField);
     BonusEvent::Parts parts;
     parts.dateTimeProvider = r.Get<Online::IDateTimeProvider>();
     parts.bonusEventData = Bindings::Unowned(data, payload);
@@ -155,8 +153,7 @@ void BonusEventsBinding::BindBonusEvents(Resolver& r) {
 void BonusEventsBinding::BindEventHub(Resolver& r) {
     r.ResultOf([&r](std::shared_ptr<Payload> payload, std::shared_ptr<Online::IDateTimeProvider> clock) {
          std::vector<std::shared_ptr<IEvent>> events;
-         AddChallengeEvents<TimeTrialChallengeEvent::Factory>(r, payload->timeTrialChallengeEventData, events,
-                                                                payload);
+         AddChallengeEvents<TimeTrialChallengeEvent::Factory>(r, payload->timeTrialChallengeEventData, events, payload);
          AddChallengeEvents<HackBallChallengeEvent::Factory>(r, payload->hackBallChallengeEventData, events, payload);
          AddChallengeEvents<GoldRushChallengeEvent::Factory>(r, payload->goldRushChallengeEventData, events, payload);
          const auto add = [&](const Sources& sources, auto resolve) {

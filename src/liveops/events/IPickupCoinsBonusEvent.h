@@ -1,6 +1,6 @@
 #pragma once
-// The bonus event that counts the coins a run collected, at its end (normal runs unless quit, challenge runs when completed); it adds nothing to IBonusEvent and
-// is bound under its own interface so each kind has one service.
+// The bonus event that counts the coins a run collected, at its end (normal runs unless quit, challenge runs when
+// completed); it adds nothing to IBonusEvent and is bound under its own interface so each kind has one service.
 
 #include "liveops/events/IBonusEvent.h"
 

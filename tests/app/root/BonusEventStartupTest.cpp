@@ -6,8 +6,11 @@
 // its state (no new-events badge before the hub was ever shown; the
 // claimable badge returns after a restart), and a claim is paid once.
 
+#include "DrawnLabels.h"
 #include "StartupHarness.h"
+#include "SampleSettings.h"
 #include "SuiteBackend.h"
+#include "ViewsFlow.h"
 #include "app/root/Service.h"
 #include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
@@ -17,6 +20,7 @@
 #include "economy/conditions/EventHubClaimableRewardsCondition.h"
 #include "economy/conditions/EventHubNewEventCondition.h"
 #include "engine/base/Random.h"
+#include "engine/base/TimeZone.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/VirtualClock.h"
@@ -26,6 +30,7 @@
 #include "liveops/events/IEarnHammersBonusEvent.h"
 #include "liveops/events/IEventHub.h"
 #include "liveops/events/IRunDistanceBonusEvent.h"
+#include "liveops/events/views/BonusXpWeekendPopup.h"
 #include "liveops/services/events/BonusEvent.h"
 #include "liveops/services/events/BonusEventReward.h"
 #include "persistence/save/ISaveGame.h"
@@ -37,8 +42,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -64,12 +67,8 @@ protected:
         SuiteBackendTest::SetUp();
         responder.setTimeSource([] { return static_cast<double>(NetworkNow.ToUnixTimeMilliseconds()) / 1000.0; });
         responder.Start();
-        std::ifstream sample(TestSupport::SourcePath("tools/test-backend/sample-settings.json"));
-        ASSERT_TRUE(sample);
-        std::string body{std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()};
-        const std::string open = "{\"result\": {";
-        ASSERT_EQ(body.rfind(open, 0), 0u);
-        body.insert(open.size(), "\"timeSettings\": {\"ntpServers\": [\"127.0.0.1\"]},");
+        const std::string body = TestSupport::SampleSettingsOnLocalTime();
+        ASSERT_FALSE(body.empty());
         backend->Script("/api/v2/settings", SettingsAnswer(body));
     }
     void TearDown() override { responder.Stop(); }
@@ -112,17 +111,16 @@ TEST_F(BonusEventStartupTest, LoadingBuildsTheHubAndANormalRunCountsItsDistance)
 
     // Read only now: the hub and its events were made while loading.
     auto hub = Service::Get<IEventHub>();
-    EXPECT_EQ(Ids(hub->GetAllEvents()),
-              (std::vector<std::string>{"TimeTrialUnderground", "HackAttackDowntown", "GoldRushDowntown",
-                                        "HammerBonusEvent", "ReachMilestoneBonusEvent", "PickupCoinsBonusEvent",
-                                        "CompleteMicroMissionBonusEvent", "ClaimHideoutMissionBonusEvent",
-                                        "RunDistanceBonusEvent"}));
+    EXPECT_EQ(
+        Ids(hub->GetAllEvents()),
+        (std::vector<std::string>{"TimeTrialUnderground", "HackAttackDowntown", "GoldRushDowntown", "HammerBonusEvent",
+                                  "ReachMilestoneBonusEvent", "PickupCoinsBonusEvent", "CompleteMicroMissionBonusEvent",
+                                  "ClaimHideoutMissionBonusEvent", "RunDistanceBonusEvent"}));
     auto distance = Service::Get<IRunDistanceBonusEvent>();
     EXPECT_EQ(hub->GetAllEvents<IBonusEvent>().back(), distance.get()) << "the hub holds the bound event";
     ASSERT_TRUE(distance->GetActivePeriod());
-    EXPECT_EQ(distance->GetProgressLabelText(),
-              std::to_string(std::min(runDistance, distance->maxProgress())) + "/" +
-                  std::to_string(distance->maxProgress()));
+    EXPECT_EQ(distance->GetProgressLabelText(), std::to_string(std::min(runDistance, distance->maxProgress())) + "/" +
+                                                    std::to_string(distance->maxProgress()));
     EXPECT_FLOAT_EQ(distance->GetProgress(), static_cast<float>(runDistance) / distance->maxProgress());
     EXPECT_EQ(hub->GetActiveEvents<IBonusEvent>().size(), 6u) << "every bonus event runs this Saturday";
     EXPECT_TRUE(Service::Get<IBonusXpWeekend>()->IsActive());
@@ -172,6 +170,35 @@ TEST_F(BonusEventStartupTest, TheBadgesReadTheHubAndAClaimIsPaidOnce) {
     EXPECT_EQ(coins(), before + tier.rewards().front().amount()) << "paid once";
     EXPECT_EQ(hammers->GetRewardState(tier.id()), BonusEventRewardState::Completed);
     EXPECT_EQ(Service::Get<IEventHub>()->GetAmountOfUnclaimedBonusEventRewards(), 0);
+}
+
+// The weekend's popup as the headless game shows it: "+50%" and the time to
+// the weekend's end (Monday 00:00 in the device's zone, UTC here), then
+// the period's popup tagged as seen.
+TEST_F(BonusEventStartupTest, TheWeekendPopupShowsTheBonusAndItsCountdownAndTagsItself) {
+    Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(Engine::TimeSpan()));
+    struct ZoneReset {
+        ~ZoneReset() { Engine::TimeZone::Reset(); }
+    } zoneReset;
+    ViewsFlow flow("bonus-weekend-popup");
+    Online(flow.harness);
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(900), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto weekend = Service::Get<IBonusXpWeekend>();
+    ASSERT_TRUE(weekend->IsActive());
+    EXPECT_EQ(weekend->IsActivePeriodTagged(BonusXpWeekendTag::PopupSeen), std::nullopt);
+    auto popup = Service::Get<Views::BonusXpWeekendPopup>();
+    popup->Show();
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+    flow.Step(10);
+    std::vector<std::string> texts;
+    for (const auto& label : DrawnLabels())
+        if (label.path.find("BonusXpWeekendPopup") != std::string::npos) texts.push_back(label.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Bonus XP Weekend", "Every run this weekend earns extra season XP",
+                                               "+50%", "Ends in 1d 11h"}));
+    EXPECT_EQ(weekend->IsActivePeriodTagged(BonusXpWeekendTag::PopupSeen), std::optional<bool>(true));
 }
 
 } // namespace BonusEventStartup

@@ -187,8 +187,8 @@ TEST_F(BonusEventTest, ProgressAndLabelFollowTheTiersAndTheNoticeComesOnceAtTheC
         int notices;
     };
     const Step steps[] = {
-        {0, 0.0f, "0/500", 0},       {499, 0.998f, "499/500", 0}, // one short of the last tier
-        {1, 1.0f, "500/500", 1},     {20, 1.04f, "500/500", 1},   // past it: no second notice
+        {0, 0.0f, "0/500", 0},    {499, 0.998f, "499/500", 0}, // one short of the last tier
+        {1, 1.0f, "500/500", 1},  {20, 1.04f, "500/500", 1},   // past it: no second notice
         {80, 1.2f, "500/500", 1},
     };
     for (const Step& step : steps) {

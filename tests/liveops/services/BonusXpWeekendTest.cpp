@@ -5,11 +5,12 @@
 // a change of zone between setting and reading keeps the moment; a bonus
 // not above 0 switches the weekend off.
 
+#include "liveops/services/events/BonusXpWeekend.h"
+
 #include "../../persistence/save/SaveTestSupport.h"
 #include "FixedOnlineSettings.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TimeZone.h"
-#include "liveops/services/events/BonusXpWeekend.h"
 #include "online/BonusXpWeekendSettings.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/ChangeableBonusXpWeekendSaveData.h"
@@ -35,7 +36,9 @@ using namespace Vellgate::LiveOps::Events;
 
 const char* Cet = "CET-1CEST,M3.5.0,M10.5.0/3";
 
-DateTime Utc(int y, int mo, int d, int h, int mi = 0, int s = 0) { return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc); }
+DateTime Utc(int y, int mo, int d, int h, int mi = 0, int s = 0) {
+    return DateTime(y, mo, d, h, mi, s, DateTimeKind::Utc);
+}
 DateTime Wall(int y, int mo, int d, int h = 0, int mi = 0) { return DateTime(y, mo, d, h, mi, 0, DateTimeKind::Local); }
 
 // The trusted clock of a device in the given zone.
@@ -53,9 +56,8 @@ protected:
     void SetUp() override {
         SaveFixture::SetUp();
         save = std::make_shared<SaveGame>(std::make_shared<SaveTestSupport::FixedAuth>(), FileSystem(2),
-                                          SaveTestSupport::JsonSerializer(), [] {
-                                              return Vellgate::Persistence::Save::DataMigrations::CreateDefault();
-                                          });
+                                          SaveTestSupport::JsonSerializer(),
+                                          [] { return Vellgate::Persistence::Save::DataMigrations::CreateDefault(); });
         Weekly(0.5f);
     }
     void TearDown() override {

@@ -4,12 +4,13 @@
 // the kinds picked out, the claimable count over running bonus events
 // only, and the seen count kept in memory.
 
+#include "liveops/services/events/EventHub.h"
+
 #include "economy/UnlockAsset.h"
 #include "engine/base/Errors.h"
 #include "liveops/events/IBonusEvent.h"
 #include "liveops/events/IChallengeEvent.h"
 #include "liveops/services/events/BonusEventReward.h"
-#include "liveops/services/events/EventHub.h"
 #include "liveops/services/events/EventHubData.h"
 #include "online/IDateTimeProvider.h"
 

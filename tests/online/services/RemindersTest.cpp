@@ -18,8 +18,8 @@
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/IVaultService.h"
 #include "liveops/events/ChangeableEventHubSaveData.h"
-#include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/events/IBonusEvent.h"
+#include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/progression/DailySurpriseReward.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
@@ -187,9 +187,7 @@ class NoWeekend final : public LiveOps::Events::IBonusXpWeekend {
 public:
     float GetXpBonus() const override { return 0.0f; }
     bool IsActive() const override { return false; }
-    std::optional<bool> IsActivePeriodTagged(LiveOps::Events::BonusXpWeekendTag) const override {
-        return std::nullopt;
-    }
+    std::optional<bool> IsActivePeriodTagged(LiveOps::Events::BonusXpWeekendTag) const override { return std::nullopt; }
 };
 
 class Hub final : public LiveOps::Events::IEventHub {

@@ -22,7 +22,8 @@ std::vector<std::string> BonusEventDataCheck::Problems(const BonusEventData& dat
         else if (!seen.insert(id).second)
             problems.push_back("_rewards[" + std::to_string(i) + "]._id: the id " + id + " is used by another tier");
     }
-    if (!data.conditionToProgress()) problems.push_back(std::string("_conditionToProgress: ") + MissingConditionMessage);
+    if (!data.conditionToProgress())
+        problems.push_back(std::string("_conditionToProgress: ") + MissingConditionMessage);
     return problems;
 }
 

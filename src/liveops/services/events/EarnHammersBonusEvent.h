@@ -6,8 +6,8 @@
 
 #include "economy/HammerParameters.h"
 #include "economy/Wallet.h"
-#include "engine/base/Subscription.h"
 #include "engine/base/Errors.h"
+#include "engine/base/Subscription.h"
 #include "liveops/events/IEarnHammersBonusEvent.h"
 #include "liveops/services/events/BonusEvent.h"
 

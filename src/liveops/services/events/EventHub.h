@@ -31,8 +31,7 @@ class EventHubData;
 class EventHub final : public IEventHub {
 public:
     EventHub(std::shared_ptr<const EventHubData> eventHubData,
-             std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
-             std::vector<std::shared_ptr<IEvent>> events);
+             std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider, std::vector<std::shared_ptr<IEvent>> events);
 
     bool isUnlocked() const override;
     std::vector<IEvent*> GetAllEvents() const override;
