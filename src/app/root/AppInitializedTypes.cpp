@@ -67,6 +67,8 @@
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/VaultRoomUnlockLootParameters.h"
 #include "economy/WorkshopUnlockLootParameters.h"
+#include "economy/conditions/BonusXpWeekendActiveCondition.h"
+#include "economy/conditions/BonusXpWeekendTaggedCondition.h"
 #include "economy/conditions/CanAffordCondition.h"
 #include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
@@ -75,6 +77,9 @@
 #include "economy/conditions/DroneDeliveryNewHammersCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockedCondition.h"
+#include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
+#include "economy/conditions/EventHubClaimableRewardsCondition.h"
+#include "economy/conditions/EventHubNewEventCondition.h"
 #include "economy/conditions/NewPiggyBankNotSeenCondition.h"
 #include "economy/conditions/NewTalentAvailableCondition.h"
 #include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
@@ -343,6 +348,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::Conditions::DroneDeliveryNewHammersCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryUnlockSeenCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryUnlockedCondition>(registry);
+    // The event hub's and the bonus-XP weekend's badges read the bound hub and weekend.
+    list.Add<Economy::Conditions::EventHubNewEventCondition>(registry);
+    list.Add<Economy::Conditions::EventHubClaimableRewardsCondition>(registry);
+    list.Add<Economy::Conditions::EventHubAttemptsRefreshedCondition>(registry);
+    list.Add<Economy::Conditions::BonusXpWeekendActiveCondition>(registry);
+    list.Add<Economy::Conditions::BonusXpWeekendTaggedCondition>(registry);
     // Tutorials complete through the save; powerup tutorials ask the powerup
     // handler and references.
     list.Add(registry.Register<Level::Generation::TutorialDataExtensions>(

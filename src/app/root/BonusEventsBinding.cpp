@@ -116,37 +116,43 @@ void BonusEventsBinding::BindBonusXpWeekend(Resolver& r) {
     r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save,
                   std::shared_ptr<Online::IOnlineSettings<Online::SettingsData>> settings,
                   std::shared_ptr<Online::IDateTimeProvider> clock) {
-         return std::make_shared<BonusXpWeekend>(std::move(save), std::move(settings), std::move(clock));
+         return std::shared_ptr<IBonusXpWeekend>(
+             std::make_shared<BonusXpWeekend>(std::move(save), std::move(settings), std::move(clock)));
      }).Resolves<IBonusXpWeekend>();
 }
 
 void BonusEventsBinding::BindBonusEvents(Resolver& r) {
     r.ResultOf([](std::shared_ptr<Economy::IRunDistanceEvents> distance,
                   std::shared_ptr<Run::IGameController> controller) {
-         return std::make_shared<BonusEventRuns>(std::move(distance), std::move(controller));
+         return std::shared_ptr<IBonusEventRuns>(
+             std::make_shared<BonusEventRuns>(std::move(distance), std::move(controller)));
      }).Resolves<IBonusEventRuns>();
     r.ResultOf([&r](std::shared_ptr<Economy::Wallet> wallet) {
-         return std::make_shared<EarnHammersBonusEvent>(PartsOf(r, EarnHammers), std::move(wallet));
+         return std::shared_ptr<IEarnHammersBonusEvent>(
+             std::make_shared<EarnHammersBonusEvent>(PartsOf(r, EarnHammers), std::move(wallet)));
      }).Resolves<IEarnHammersBonusEvent>();
     r.ResultOf([&r](std::shared_ptr<IBonusEventRuns> runs) {
-         return std::make_shared<PickupCoinsBonusEvent>(PartsOf(r, PickupCoins), std::move(runs));
+         return std::shared_ptr<IPickupCoinsBonusEvent>(
+             std::make_shared<PickupCoinsBonusEvent>(PartsOf(r, PickupCoins), std::move(runs)));
      }).Resolves<IPickupCoinsBonusEvent>();
     r.ResultOf([&r] {
          std::shared_ptr<Level::IMilestoneManager> milestones =
              r.HasBinding<Level::IMilestoneManager>() ? r.Get<Level::IMilestoneManager>() : nullptr;
-         return std::make_shared<ReachMilestoneBonusEvent>(PartsOf(r, ReachMilestone), std::move(milestones));
+         return std::shared_ptr<IReachMilestoneBonusEvent>(
+             std::make_shared<ReachMilestoneBonusEvent>(PartsOf(r, ReachMilestone), std::move(milestones)));
      }).Resolves<IReachMilestoneBonusEvent>();
     r.ResultOf([&r](std::shared_ptr<Economy::IMicroMissions> microMissions) {
-         return std::make_shared<CompleteMicroMissionBonusEvent>(PartsOf(r, CompleteMicroMission),
-                                                                 std::move(microMissions));
+         return std::shared_ptr<ICompleteMicroMissionBonusEvent>(std::make_shared<CompleteMicroMissionBonusEvent>(
+             PartsOf(r, CompleteMicroMission), std::move(microMissions)));
      }).Resolves<ICompleteMicroMissionBonusEvent>();
     r.ResultOf([&r](std::shared_ptr<Hideout::Missions::MissionService> missions) {
          // The mission service is the container's for the application's life.
-         return std::make_shared<ClaimHideoutMissionBonusEvent>(PartsOf(r, ClaimHideoutMission),
-                                                                missions->onMissionClaimed());
+         return std::shared_ptr<IClaimHideoutMissionBonusEvent>(std::make_shared<ClaimHideoutMissionBonusEvent>(
+             PartsOf(r, ClaimHideoutMission), missions->onMissionClaimed()));
      }).Resolves<IClaimHideoutMissionBonusEvent>();
     r.ResultOf([&r](std::shared_ptr<IBonusEventRuns> runs) {
-         return std::make_shared<RunDistanceBonusEvent>(PartsOf(r, RunDistance), std::move(runs));
+         return std::shared_ptr<IRunDistanceBonusEvent>(
+             std::make_shared<RunDistanceBonusEvent>(PartsOf(r, RunDistance), std::move(runs)));
      }).Resolves<IRunDistanceBonusEvent>();
 }
 
@@ -167,7 +173,8 @@ void BonusEventsBinding::BindEventHub(Resolver& r) {
          add(RunDistance, [&] { return r.Get<IRunDistanceBonusEvent>(); });
          auto data = payload->eventHubData ? Bindings::Unowned(payload->eventHubData, payload)
                                            : std::make_shared<EventHubData>();
-         return std::make_shared<EventHub>(std::move(data), std::move(clock), std::move(events));
+         return std::shared_ptr<IEventHub>(
+             std::make_shared<EventHub>(std::move(data), std::move(clock), std::move(events)));
      }).Resolves<IEventHub>();
 }
 

@@ -20,6 +20,7 @@
 #include "liveops/events/ChangeableEventHubSaveData.h"
 #include "liveops/events/IBonusEvent.h"
 #include "liveops/events/IBonusXpWeekend.h"
+#include "liveops/events/IEventHub.h"
 #include "liveops/progression/DailySurpriseReward.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
