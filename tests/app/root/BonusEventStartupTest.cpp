@@ -7,8 +7,8 @@
 // claimable badge returns after a restart), and a claim is paid once.
 
 #include "DrawnLabels.h"
-#include "StartupHarness.h"
 #include "SampleSettings.h"
+#include "StartupHarness.h"
 #include "SuiteBackend.h"
 #include "ViewsFlow.h"
 #include "app/root/Service.h"

@@ -7,8 +7,8 @@
 // challenge is refused before a run is built; a kill around the game over
 // leaves its rewards paid once or not at all.
 
-#include "StartupHarness.h"
 #include "SampleSettings.h"
+#include "StartupHarness.h"
 #include "SuiteBackend.h"
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
