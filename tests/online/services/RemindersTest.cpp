@@ -8,6 +8,7 @@
 #include "../../hideout/RoomStandIns.h"
 #include "../../hideout/missions/MissionKit.h"
 #include "AgeGateFixture.h"
+#include "NoBonusXpWeekend.h"
 #include "ServicesFixture.h"
 #include "economy/IEnergyService.h"
 #include "engine/platform/IClock.h"
@@ -182,13 +183,6 @@ public:
     std::optional<Core::Util::TimePeriod> period;
     float progress = 0;
     std::vector<LiveOps::Events::BonusEventReward> tiers;
-};
-
-class NoWeekend final : public LiveOps::Events::IBonusXpWeekend {
-public:
-    float GetXpBonus() const override { return 0.0f; }
-    bool IsActive() const override { return false; }
-    std::optional<bool> IsActivePeriodTagged(LiveOps::Events::BonusXpWeekendTag) const override { return std::nullopt; }
 };
 
 class Hub final : public LiveOps::Events::IEventHub {
@@ -488,7 +482,7 @@ protected:
         ui,
         std::make_shared<Gate>(),
         run,
-        std::make_shared<NoWeekend>(),
+        std::make_shared<TestSupport::NoBonusXpWeekend>(),
         std::make_shared<LiveOps::Progression::SeasonPassService>(),
         RemindersRedirect::Views{
             {}, [this] { return &missionScreen; }, {}, {}, {}, [this] { return &seasonPassPopup; }, {}, {}}};
