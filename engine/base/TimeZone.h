@@ -13,8 +13,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 
 namespace Engine {
+
+class DateTime;
 
 class TimeZone {
 public:
@@ -28,6 +31,12 @@ public:
     // the change.
     virtual TimeSpan GetUtcOffsetForLocal(std::int64_t localTicks) const = 0;
 
+    // A time as this zone's wall clock shows it (kind Local) and back (kind
+    // Utc); a local value is taken as it is by ToLocal, a UTC one by ToUtc.
+    // Clamped to the calendar range.
+    DateTime ToLocal(const DateTime& time) const;
+    DateTime ToUtc(const DateTime& time) const;
+
     // The installed source; never null.
     static std::shared_ptr<const TimeZone> local();
     // Installs a source; null is ArgumentNullError("zone").
@@ -40,6 +49,18 @@ public:
     static std::shared_ptr<const TimeZone> FixedOffset(TimeSpan offset);
     // The OS zone (what Reset installs).
     static std::shared_ptr<const TimeZone> System();
+    // A zone from a POSIX TZ rule, "std offset [dst [offset] [,start[/time],
+    // end[/time]]]", e.g. "CET-1CEST,M3.5.0,M10.5.0/3": names of three or
+    // more letters or quoted in <...>; offsets [+-]hh[:mm[:ss]] west of UTC
+    // (so "-1" is one hour ahead); the daylight offset defaults to one hour
+    // ahead of standard time; dates Jn (1-365, never counting 29 February),
+    // n (0-365) or Mm.w.d (week 5 = the last); times [+-]hh[:mm[:ss]] up to
+    // 167 hours, 02:00 by default; a daylight name without dates takes
+    // "M3.2.0,M11.1.0". Transitions are worked out per year, so the zone
+    // answers any instant of the calendar without the OS. Lets a test hand
+    // a zone with daylight saving to a clock without touching the process's
+    // TZ. Fails: FormatError naming the rule when it does not parse.
+    static std::shared_ptr<const TimeZone> FromPosixRule(std::string_view rule);
 };
 
 } // namespace Engine

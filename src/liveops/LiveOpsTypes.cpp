@@ -1,9 +1,7 @@
 #include "liveops/LiveOpsTypes.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "liveops/events/BonusXpWeekend.h"
 #include "liveops/events/ChallengeEventSettings.h"
-#include "liveops/events/EventHub.h"
 #include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
 #include "liveops/progression/DailySurpriseService.h"
@@ -17,8 +15,6 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     registry.Register<Events::EventSettings>();
     registry.Register<Events::ChallengeEventSettings>();
     registry.Register<Progression::DailySurpriseService>();
-    registry.Register<Events::EventHub>();
-    registry.Register<Events::BonusXpWeekend>();
 }
 
 } // namespace Vellgate::LiveOps

@@ -13,6 +13,8 @@ public:
     virtual Engine::DateTime utcNow() const = 0;
     // utcNow in the device's time zone (with its daylight-saving rules).
     virtual Engine::DateTime now() const { return utcNow().ToLocalTime(); }
+    // A UTC instant in the zone now() is read in (kind Local).
+    virtual Engine::DateTime ToLocal(Engine::DateTime utc) const { return utc.ToLocalTime(); }
 };
 
 } // namespace Vellgate::Online

@@ -24,6 +24,7 @@
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/generation/LevelChunkCatalogueCheck.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
+#include "liveops/services/events/BonusEventDataCheck.h"
 #include "liveops/services/events/ChallengeEventDataCheck.h"
 #include "liveops/services/progression/ProgressionRewardsCheck.h"
 #include "liveops/services/progression/SeasonPassParametersCheck.h"
@@ -81,6 +82,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::LiveOps::Events::ChallengeEventDataCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::LiveOps::Events::BonusEventDataCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::LiveOps::Progression::SeasonPassParametersCheck::Run(database)) {

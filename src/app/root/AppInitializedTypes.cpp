@@ -67,6 +67,8 @@
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/VaultRoomUnlockLootParameters.h"
 #include "economy/WorkshopUnlockLootParameters.h"
+#include "economy/conditions/BonusXpWeekendActiveCondition.h"
+#include "economy/conditions/BonusXpWeekendTaggedCondition.h"
 #include "economy/conditions/CanAffordCondition.h"
 #include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
@@ -75,6 +77,9 @@
 #include "economy/conditions/DroneDeliveryNewHammersCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockedCondition.h"
+#include "economy/conditions/EventHubAttemptsRefreshedCondition.h"
+#include "economy/conditions/EventHubClaimableRewardsCondition.h"
+#include "economy/conditions/EventHubNewEventCondition.h"
 #include "economy/conditions/NewPiggyBankNotSeenCondition.h"
 #include "economy/conditions/NewTalentAvailableCondition.h"
 #include "economy/conditions/PiggyBankCanOpenNotSeenCondition.h"
@@ -109,6 +114,7 @@
 #include "level/generation/ICompletedTutorials.h"
 #include "level/generation/PowerupTutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
+#include "liveops/events/views/BonusXpWeekendPopup.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "localization/IStrings.h"
@@ -199,6 +205,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Workshop::WorkshopUpgradeNewStateController>(registry);
     // The infinite-powerup popup reads the open windows and whether a run is on.
     list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
+    // The bonus-XP weekend's popup reads the weekend.
+    list.Add<LiveOps::Events::Views::BonusXpWeekendPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the
@@ -340,6 +348,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::Conditions::DroneDeliveryNewHammersCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryUnlockSeenCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryUnlockedCondition>(registry);
+    // The event hub's and the bonus-XP weekend's badges read the bound hub and weekend.
+    list.Add<Economy::Conditions::EventHubNewEventCondition>(registry);
+    list.Add<Economy::Conditions::EventHubClaimableRewardsCondition>(registry);
+    list.Add<Economy::Conditions::EventHubAttemptsRefreshedCondition>(registry);
+    list.Add<Economy::Conditions::BonusXpWeekendActiveCondition>(registry);
+    list.Add<Economy::Conditions::BonusXpWeekendTaggedCondition>(registry);
     // Tutorials complete through the save; powerup tutorials ask the powerup
     // handler and references.
     list.Add(registry.Register<Level::Generation::TutorialDataExtensions>(

@@ -69,8 +69,8 @@
 #include "level/generation/NormalRunLevelChunkDataProvider.h"
 #include "level/generation/TutorialProvider.h"
 #include "level/generation/WorldZoneDataProvider.h"
-#include "liveops/events/BonusXpWeekend.h"
-#include "liveops/events/EventHub.h"
+#include "liveops/events/IBonusXpWeekend.h"
+#include "liveops/events/IEventHub.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
@@ -525,12 +525,9 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
          return std::make_shared<Shop::Services::AppStoreProvider>(Shop::Services::AppStoreProvider::BuildPlatform());
      }).Resolves<Shop::Services::IAppStoreProvider>();
     // 60. Reminders -> own type
-    //   Their now is the device's wall clock. The event hub, not bound yet,
-    //   is read in its least form, which calls for no reminder.
-    r.ResultOf([&r](std::shared_ptr<Engine::IClock> clock) {
-         std::shared_ptr<LiveOps::Events::IEventHub> hub = r.HasBinding<LiveOps::Events::IEventHub>()
-                                                               ? r.Get<LiveOps::Events::IEventHub>()
-                                                               : std::make_shared<LiveOps::Events::EventHub>();
+    //   Their now is the device's wall clock. Taking the event hub builds it, and with it every bonus event,
+    //   while loading, so bonus progress counts from start-up on.
+    r.ResultOf([&r](std::shared_ptr<Engine::IClock> clock, std::shared_ptr<LiveOps::Events::IEventHub> hub) {
          return std::make_shared<Online::Reminders>(
              r.Get<Persistence::Save::ISaveGame>(), r.Get<Online::IGameNotificationsPlatform>(),
              r.Get<Online::IOnlineSettings<Online::SettingsData>>(), r.Get<Hideout::Upgrades::IVaultService>(),
@@ -544,9 +541,7 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
     r.ResultOf([&r](std::shared_ptr<Online::IGameNotificationsPlatform> platform,
                     std::shared_ptr<UI::Core::IUISystem> ui, std::shared_ptr<Online::IAgeGate> gate,
                     std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
-         std::shared_ptr<LiveOps::Events::IBonusXpWeekend> weekend =
-             r.HasBinding<LiveOps::Events::IBonusXpWeekend>() ? r.Get<LiveOps::Events::IBonusXpWeekend>()
-                                                              : std::make_shared<LiveOps::Events::BonusXpWeekend>();
+         std::shared_ptr<LiveOps::Events::IBonusXpWeekend> weekend = r.Get<LiveOps::Events::IBonusXpWeekend>();
          return std::make_shared<Online::RemindersRedirect>(
              std::move(platform), std::move(ui), std::move(gate),
              std::make_shared<States::AppRunStateQuery>(std::move(machine)), std::move(weekend),

@@ -14,6 +14,7 @@
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
+#include "liveops/events/views/LiveOpsEventViewsTypes.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
@@ -64,6 +65,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Hideout::Vaults::RegisterVaultsTypes(registry);
     Hideout::Presentation::RegisterHideoutPresentationTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);
+    LiveOps::RegisterLiveOpsEventViewsTypes(registry);
     Shop::Services::RegisterShopServicesTypes(registry);
     Shop::Views::RegisterShopViewsTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
@@ -103,6 +105,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);
     Shop::Views::RegisterShopViewsComponents(components);
+    LiveOps::RegisterLiveOpsEventViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }

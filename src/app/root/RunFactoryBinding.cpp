@@ -1,6 +1,7 @@
 #include "app/root/RunFactoryBinding.h"
 
 #include "analytics/SingleRunAnalytics.h"
+#include "app/root/BonusEventsBinding.h"
 #include "app/root/ChallengeModeBinding.h"
 #include "core/injection/Resolver.h"
 #include "crew/IBonusEffectService.h"
@@ -105,11 +106,9 @@ void RunFactoryBinding::BindEventServices(Core::Injection::Resolver& r) {
     BindTimeTrialFactory(r);
     BindGoldRushFactory(r);
     BindHackBallFactory(r);
-    // Then, as they land: BonusXpWeekend, the six bonus events (hammers,
-    // pickup coins, reach milestone, complete micro mission, claim hideout
-    // mission, run distance) with their payload data, and EventHub over the
-    // event list (one event per entry of the payload's time-trial, then
-    // hack-ball, then gold-rush challenge data, then the bonus events).
+    BonusEventsBinding::BindBonusXpWeekend(r);
+    BonusEventsBinding::BindBonusEvents(r);
+    BonusEventsBinding::BindEventHub(r);
 }
 
 void RunFactoryBinding::BindTimeTrialFactory(Core::Injection::Resolver& r) {

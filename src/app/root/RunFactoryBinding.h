@@ -1,8 +1,9 @@
 #pragma once
 // The binding steps around the catalogue: BindRunFactory (the constant
 // function that makes a run, each with a new run-data factory) before it,
-// BindEventServices (the challenge-event factories, then, as they land, the
-// bonus events and the event hub) after it.
+// BindEventServices (the challenge-event factories, then the bonus-XP
+// weekend, the bonus events and the event hub, see BonusEventsBinding)
+// after it.
 //
 // The challenge-event factories (BindTimeTrialFactory, BindGoldRushFactory,
 // BindHackBallFactory, in that order) are constants of each kind's Factory:

@@ -6,6 +6,7 @@
 #include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "liveops/events/views/BonusXpWeekendPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "shop/ATTScreen.h"
 #include "shop/AdBackgroundPopup.h"
@@ -71,6 +72,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Run::RevivalPopup>("revivalPopup");
     popups.Bind<Onboarding::CelebrationPopup>("celebrationPopup");
     popups.Bind<UI::Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
+    popups.Bind<LiveOps::Events::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");

@@ -30,6 +30,8 @@
 #include "interactables/PowerupData.h"
 #include "level/generation/TutorialData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/services/events/BonusEventData.h"
+#include "liveops/services/events/EventHubData.h"
 #include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
@@ -90,6 +92,13 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
         .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)
         .Field("goldRushChallengeEventData", &AppLoadingStatePayload::goldRushChallengeEventData)
+        .Field("hammerEventData", &AppLoadingStatePayload::hammerEventData)
+        .Field("pickupCoinsBonusEventData", &AppLoadingStatePayload::pickupCoinsBonusEventData)
+        .Field("ReachMilestoneEventData", &AppLoadingStatePayload::ReachMilestoneEventData)
+        .Field("completeMicroMissionBonusEvent", &AppLoadingStatePayload::completeMicroMissionBonusEvent)
+        .Field("claimHideoutMissionBonusEventData", &AppLoadingStatePayload::claimHideoutMissionBonusEventData)
+        .Field("runDistanceBonusEventData", &AppLoadingStatePayload::runDistanceBonusEventData)
+        .Field("eventHubData", &AppLoadingStatePayload::eventHubData)
         .Field("auxCameras", &AppLoadingStatePayload::auxCameras)
         .Field("localizationData", &AppLoadingStatePayload::localizationData)
         .Field("gameData", &AppLoadingStatePayload::gameData)

@@ -56,6 +56,8 @@ class SeasonPassParameters;
 class SinglePlayerLeaderboardData;
 } // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::LiveOps::Events {
+class BonusEventData;
+class EventHubData;
 class GoldRushChallengeEventData;
 class HackBallChallengeEventData;
 class TimeTrialChallengeEventData;
@@ -175,6 +177,14 @@ public:
     std::vector<LiveOps::Events::TimeTrialChallengeEventData*> timeTrialChallengeEventData;
     std::vector<LiveOps::Events::HackBallChallengeEventData*> hackBallChallengeEventData;
     std::vector<LiveOps::Events::GoldRushChallengeEventData*> goldRushChallengeEventData;
+    // Bonus events, one asset per kind, and the event hub
+    LiveOps::Events::BonusEventData* hammerEventData = nullptr;
+    LiveOps::Events::BonusEventData* pickupCoinsBonusEventData = nullptr;
+    LiveOps::Events::BonusEventData* ReachMilestoneEventData = nullptr;
+    LiveOps::Events::BonusEventData* completeMicroMissionBonusEvent = nullptr;
+    LiveOps::Events::BonusEventData* claimHideoutMissionBonusEventData = nullptr;
+    LiveOps::Events::BonusEventData* runDistanceBonusEventData = nullptr;
+    LiveOps::Events::EventHubData* eventHubData = nullptr;
     // Aux Cameras
     Rendering::AuxCameras* auxCameras = nullptr;
     // Localization

@@ -5,8 +5,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/progression/PlayersJourneyParameterSetData.h"
 #include "liveops/progression/PlayersJourneyParameters.h"
+#include "liveops/services/events/BonusEventData.h"
+#include "liveops/services/events/BonusXpWeekend.h"
 #include "liveops/services/events/CountChallengeEventData.h"
 #include "liveops/services/events/EventData.h"
+#include "liveops/services/events/EventHubData.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimedChallengeEventData.h"
@@ -73,6 +76,10 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::DailyGiftLootTable>();
     registry.Register<Progression::DailyGiftParameters>();
     registry.Register<Progression::DailyGiftSystem>();
+    registry.Register<BonusEventReward>();
+    registry.Register<BonusEventData>();
+    registry.Register<EventHubData>();
+    registry.Register<BonusXpWeekend>();
 }
 
 } // namespace Vellgate::LiveOps

@@ -7,6 +7,7 @@
 // challenge is refused before a run is built; a kill around the game over
 // leaves its rewards paid once or not at all.
 
+#include "SampleSettings.h"
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
 #include "app/root/Service.h"
@@ -31,8 +32,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -74,12 +73,8 @@ protected:
         SuiteBackendTest::SetUp();
         responder.setTimeSource([] { return static_cast<double>(NetworkNow.ToUnixTimeMilliseconds()) / 1000.0; });
         responder.Start();
-        std::ifstream sample(TestSupport::SourcePath("tools/test-backend/sample-settings.json"));
-        ASSERT_TRUE(sample);
-        std::string body{std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()};
-        const std::string open = "{\"result\": {";
-        ASSERT_EQ(body.rfind(open, 0), 0u);
-        body.insert(open.size(), "\"timeSettings\": {\"ntpServers\": [\"127.0.0.1\"]},");
+        const std::string body = TestSupport::SampleSettingsOnLocalTime();
+        ASSERT_FALSE(body.empty());
         backend->Script("/api/v2/settings", SettingsAnswer(body));
     }
     void TearDown() override { responder.Stop(); }

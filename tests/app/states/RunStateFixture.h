@@ -9,6 +9,7 @@
 #include "AnalyticsJournal.h"
 #include "JourneyStandIn.h"
 #include "LogCapture.h"
+#include "NoBonusXpWeekend.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
@@ -31,7 +32,7 @@
 #include "engine/scene/SceneObject.h"
 #include "level/chunks/IntroLevelChunk.h"
 #include "level/generation/LevelTreeNode.h"
-#include "liveops/events/BonusXpWeekend.h"
+#include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/services/progression/SeasonPassService.h"
 #include "online/DefaultNotificationsPlatform.h"
@@ -541,7 +542,7 @@ public:
         services->Bind(std::make_shared<Online::RemindersRedirect>(
             std::make_shared<Online::DefaultNotificationsPlatform>(), NotOwned<UI::Core::IUISystem>(&ui),
             NotOwned<Online::IAgeGate>(&ageGate), std::make_shared<NeverInRun>(),
-            std::make_shared<LiveOps::Events::BonusXpWeekend>(),
+            std::make_shared<TestSupport::NoBonusXpWeekend>(),
             std::make_shared<LiveOps::Progression::SeasonPassService>()));
         services->Bind<Online::IAgeGate>(NotOwned<Online::IAgeGate>(&ageGate));
         crew.Add("runner", "Runner", true);

@@ -450,6 +450,74 @@ TEST_F(SystemZoneTest, OffsetsAroundTransitions) {
     EXPECT_EQ(zone->GetUtcOffsetForUtc(DateTime::MaxTicks), TimeSpan(-5, 0, 0));
 }
 
+// A zone read from a POSIX rule, around each rule's transitions, both ways.
+TEST(PosixRuleZoneTest, OffsetsAroundTransitions) {
+    struct Case {
+        const char* rule;
+        DateTime utc;
+        TimeSpan offset;
+    };
+    const TimeSpan h1(1, 0, 0), h2(2, 0, 0);
+    const Case cases[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2025, 3, 30, 0, 59, 59), h1},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2025, 3, 30, 1, 0, 0), h2}, // 02:00 local becomes 03:00
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2025, 10, 26, 0, 59, 59), h2},
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2025, 10, 26, 1, 0, 0), h1}, // 03:00 local back to 02:00
+        {"CET-1CEST,M3.5.0,M10.5.0/3", DateTime(2025, 1, 1, 0, 0, 0), h1},
+        // Southern hemisphere: daylight time across the turn of the year.
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", DateTime(2025, 1, 15, 0, 0, 0), TimeSpan(11, 0, 0)},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", DateTime(2025, 4, 5, 15, 59, 59), TimeSpan(11, 0, 0)},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", DateTime(2025, 4, 5, 16, 0, 0), TimeSpan(10, 0, 0)},
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", DateTime(2025, 10, 4, 16, 0, 0), TimeSpan(11, 0, 0)},
+        // A daylight name without dates: the US rule.
+        {"EST5EDT", DateTime(2025, 3, 9, 6, 59, 59), TimeSpan(-5, 0, 0)},
+        {"EST5EDT", DateTime(2025, 3, 9, 7, 0, 0), TimeSpan(-4, 0, 0)},
+        // Quoted names, minutes, explicit daylight offset, Julian and zero-based days.
+        {"<+0530>-5:30", DateTime(2025, 6, 1, 0, 0, 0), TimeSpan(5, 30, 0)},
+        {"<-03>3<-01>1,J60/0,300/0", DateTime(2024, 3, 1, 2, 59, 59), TimeSpan(-3, 0, 0)},
+        {"<-03>3<-01>1,J60/0,300/0", DateTime(2024, 3, 1, 3, 0, 0), TimeSpan(-1, 0, 0)},
+        // A change at midnight.
+        {"<+00>0<+01>,M3.5.6/0,M10.5.0/3", DateTime(2025, 3, 29, 0, 0, 0), h1},
+        {"<+00>0<+01>,M3.5.6/0,M10.5.0/3", DateTime(2025, 3, 28, 23, 59, 59), TimeSpan()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rule) + " at " + c.utc.ToString("o"));
+        const auto zone = TimeZone::FromPosixRule(c.rule);
+        EXPECT_EQ(zone->GetUtcOffsetForUtc(c.utc.ticks()), c.offset);
+        const DateTime local = zone->ToLocal(DateTime::SpecifyKind(c.utc, DateTimeKind::Utc));
+        EXPECT_EQ(local.kind(), DateTimeKind::Local);
+        EXPECT_EQ(local.ticks(), (c.utc + c.offset).ticks());
+    }
+    const auto cet = TimeZone::FromPosixRule("CET-1CEST,M3.5.0,M10.5.0/3");
+    // Twice-occurring wall time reads as standard time, skipped wall time as the offset before.
+    EXPECT_EQ(cet->GetUtcOffsetForLocal(DateTime(2025, 10, 26, 2, 30, 0).ticks()), h1);
+    EXPECT_EQ(cet->GetUtcOffsetForLocal(DateTime(2025, 3, 30, 2, 30, 0).ticks()), h1);
+    EXPECT_EQ(cet->GetUtcOffsetForLocal(DateTime(2025, 3, 30, 3, 0, 0).ticks()), h2);
+    EXPECT_EQ(cet->ToUtc(DateTime(2025, 7, 1, 12, 0, 0, DateTimeKind::Local)),
+              DateTime(2025, 7, 1, 10, 0, 0, DateTimeKind::Utc));
+    // The ends of the calendar answer.
+    EXPECT_EQ(cet->GetUtcOffsetForUtc(0), h1);
+    EXPECT_EQ(cet->GetUtcOffsetForUtc(DateTime::MaxTicks), h1);
+}
+
+// The same rule read by the OS agrees at every half hour of two years.
+TEST_F(SystemZoneTest, PosixRuleAgreesWithTheOs) {
+    const auto os = TimeZone::System();
+    const auto rule = TimeZone::FromPosixRule("EST5EDT,M3.2.0,M11.1.0");
+    for (DateTime t(2024, 1, 1, 0, 15, 0); t < DateTime(2026, 1, 1); t = t + TimeSpan(0, 30, 0)) {
+        ASSERT_EQ(rule->GetUtcOffsetForUtc(t.ticks()), os->GetUtcOffsetForUtc(t.ticks())) << t.ToString("o");
+        ASSERT_EQ(rule->GetUtcOffsetForLocal(t.ticks()), os->GetUtcOffsetForLocal(t.ticks())) << t.ToString("o");
+    }
+}
+
+TEST(PosixRuleZoneTest, MalformedRulesAreFormatErrors) {
+    for (const char* rule : {"", "C-1", "CET", "CET-x", "CET-1CEST,M3.5", "CET-1CEST,M13.1.0,M10.5.0",
+                             "CET-1CEST,M3.5.0", "CET-1CEST,M3.5.0,M10.5.0/", "<+01-1", "CET-25"}) {
+        SCOPED_TRACE(rule);
+        EXPECT_THROW(TimeZone::FromPosixRule(rule), Engine::FormatError);
+    }
+}
+
 // ---- General and exact parsing ---------------------------------------------
 
 TEST_F(ZoneFixture, GeneralParse) {

@@ -140,6 +140,12 @@ TEST(TextFormatTest, CustomNumberFormats) {
         {0.5, "#", "1"},
         {0.4, "#", ""},
         {5, "0 items", "5 items"},
+        // A signed whole percentage: the point without digits after it writes nothing.
+        {0.5f, "+0.%;-0.%", "+50%"},
+        {0.25, "+0.%;-0.%", "+25%"},
+        {-0.1, "+0.%;-0.%", "-10%"},
+        {0.0, "+0.%;-0.%", "+0%"},
+        {0.255, "+0.%;-0.%", "+26%"},
     });
 }
 

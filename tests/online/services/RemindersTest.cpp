@@ -8,6 +8,7 @@
 #include "../../hideout/RoomStandIns.h"
 #include "../../hideout/missions/MissionKit.h"
 #include "AgeGateFixture.h"
+#include "NoBonusXpWeekend.h"
 #include "ServicesFixture.h"
 #include "economy/IEnergyService.h"
 #include "engine/platform/IClock.h"
@@ -17,13 +18,14 @@
 #include "hideout/ResearchRoom.h"
 #include "hideout/upgrades/IVault.h"
 #include "hideout/upgrades/IVaultService.h"
-#include "liveops/events/BonusXpWeekend.h"
 #include "liveops/events/ChangeableEventHubSaveData.h"
-#include "liveops/events/EventHub.h"
 #include "liveops/events/IBonusEvent.h"
+#include "liveops/events/IBonusXpWeekend.h"
+#include "liveops/events/IEventHub.h"
 #include "liveops/progression/DailySurpriseReward.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
+#include "liveops/services/events/BonusEventReward.h"
 #include "liveops/services/progression/SeasonParameters.h"
 #include "liveops/services/progression/SeasonPassService.h"
 #include "online/AndroidNotificationsPlatform.h"
@@ -177,8 +179,10 @@ public:
     std::string startedReminderKey() const override { return "EventStarted"; }
     std::string endsSoonReminderKey() const override { return "EventEndsSoon"; }
     float GetProgress() const override { return progress; }
+    const std::vector<LiveOps::Events::BonusEventReward>& rewards() const override { return tiers; }
     std::optional<Core::Util::TimePeriod> period;
     float progress = 0;
+    std::vector<LiveOps::Events::BonusEventReward> tiers;
 };
 
 class Hub final : public LiveOps::Events::IEventHub {
@@ -478,7 +482,7 @@ protected:
         ui,
         std::make_shared<Gate>(),
         run,
-        std::make_shared<LiveOps::Events::BonusXpWeekend>(),
+        std::make_shared<TestSupport::NoBonusXpWeekend>(),
         std::make_shared<LiveOps::Progression::SeasonPassService>(),
         RemindersRedirect::Views{
             {}, [this] { return &missionScreen; }, {}, {}, {}, [this] { return &seasonPassPopup; }, {}, {}}};
