@@ -10,6 +10,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "hideout/ColorAffinity.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 
