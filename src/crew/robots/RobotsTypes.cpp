@@ -26,6 +26,8 @@ void RegisterRobotsTypes(Engine::TypeRegistry& registry) {
     registry.Register<ModelTemplateCollection>();
     registry.Register<RobotModelData>();
     registry.Register<RobotModelDataSet>();
+    // The shapes list their spawners by this base: its bases make it a component kind.
+    registry.Register<AbstractModelSpawnPoint>();
 }
 
 void RegisterRobotsComponents(Engine::ComponentFactory& components) {

@@ -4,6 +4,7 @@
 // gadget per spawner, the set's material everywhere, no error), and the
 // hideout page's robot room shows the unlocked robot of the highest level
 // on its model, nothing while none is unlocked.
+#include "../../crew/robots/ModelDigest.h"
 #include "HideoutRoomFlow.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "core/logging/Log.h"
@@ -73,8 +74,9 @@ TEST(RobotModelsStartup, EachRobotsModelIsBuiltOnceFromItsPresetOutOfTheContents
         EXPECT_FLOAT_EQ(base->localPosition().y, row.raised);
         const std::string shape = row.shape;
         EXPECT_NE(base->Find("AnimationRoot/Locomotion"), nullptr) << "the locomotion hangs under the animation root";
-        EXPECT_NE(base->Find(shape + "/ArmPoint/" + row.arm), nullptr);
-        EXPECT_NE(base->Find(shape + "/HeadPoint/" + row.head), nullptr);
+        EXPECT_NE(base->Find(shape + "/ArmPoint/" + row.arm + "(Clone)"), nullptr)
+            << Tests::ModelDigest(*base, nullptr);
+        EXPECT_NE(base->Find(shape + "/HeadPoint/" + row.head + "(Clone)"), nullptr);
         std::vector<Engine::MeshRenderer*> renderers;
         base->sceneObject()->GetComponentsInChildren(renderers, true);
         ASSERT_FALSE(renderers.empty());
@@ -99,6 +101,7 @@ TEST(RobotModelsStartup, TheHideoutPagesRobotRoomShowsTheHighestUnlockedRobot) {
     Service::Get<Crew::IRobotService>()->GetRobot("RobotBolt").Unlock();
     auto& main = dynamic_cast<UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    flow.Step(5);
     auto* page = main.GetPage<UI::Menu::HideoutPage>();
     ASSERT_NE(page, nullptr);
     main.navigationButtons()[3]->_button->Click();
