@@ -15,6 +15,8 @@ void RegisterHideoutPresentationTypes(Engine::TypeRegistry& registry) {
     registry.Register<MissionRoomDisplayPresentation>();
     registry.Register<RobotRoomModelPresentation>();
     registry.Register<VaultRoomModelPresentation>();
+    // The research kinds' base, with its own bases and fields, before the kinds.
+    registry.Register<ResearchRobotPresentation>();
     registry.Register<ResearchActiveRobotPresentation>();
     registry.Register<ResearchInActiveRobotPresentation>();
     registry.Register<VFXParameters>();
