@@ -2,11 +2,13 @@
 // A robot's designer data (a data asset): its colour's shared parameters,
 // display name, level table (robots read its first evolution), whether it
 // is enabled (a disabled robot is not listed as unlocked at start-up and
-// is never drawn as a research reward) and its ability. Its id is the
+// is never drawn as a research reward), its ability and the preset its
+// model is assembled from. Its id is the
 // asset's name (RobotParameterStore::NameAssets). It names the economy's
 // blueprint kind through the shared parameters, so the robots'
 // registration registers it.
 
+#include "crew/RobotModelPreset.h"
 #include "crew/RobotSharedParameters.h"
 
 #include <string>
@@ -28,12 +30,14 @@ public:
     RobotEvolutions* _levelsInfo = nullptr;
     bool _enabled = true;
     Abilities::EffectiveAbilityParameters* _abilityParameters = nullptr;
+    RobotModelPreset _preset;
 
     const std::string& id() const { return _id; }
     void setName(std::string value) { _id = std::move(value); }
     const std::string& displayName() const { return _displayName; }
     bool enabled() const { return _enabled; }
     const RobotEvolutions* levelsInfo() const { return _levelsInfo; }
+    const RobotModelPreset& preset() const { return _preset; }
     // Null without shared parameters.
     Economy::RobotBlueprintParameters* blueprintType() const {
         return _sharedParameters ? _sharedParameters->_blueprintType : nullptr;
@@ -51,7 +55,8 @@ public:
             .Field("_displayName", &RobotParameters::_displayName)
             .Field("_levelsInfo", &RobotParameters::_levelsInfo)
             .Field("_enabled", &RobotParameters::_enabled)
-            .Field("_abilityParameters", &RobotParameters::_abilityParameters);
+            .Field("_abilityParameters", &RobotParameters::_abilityParameters)
+            .Field("_preset", &RobotParameters::_preset);
     }
 
 private:

@@ -39,11 +39,14 @@ Engine::TimeSpan ResearchRoom::AssignmentInfo::totalTime() const {
 }
 
 Engine::TimeSpan ResearchRoom::AssignmentInfo::timeLeft() const {
+    const Engine::TimeSpan left = signedTimeLeft();
+    return left < Engine::TimeSpan::Zero ? Engine::TimeSpan::Zero : left;
+}
+
+Engine::TimeSpan ResearchRoom::AssignmentInfo::signedTimeLeft() const {
     const Upgrades::ResearchAssignmentState* state = _assignment.state();
     if (!state) return totalTime();
-    const Engine::DateTime end = state->startTime() + totalTime();
-    const Engine::DateTime now = _room->Now();
-    return now > end ? Engine::TimeSpan::Zero : end - now;
+    return state->startTime() + totalTime() - _room->Now();
 }
 
 const std::vector<Economy::CurrencyItem>& ResearchRoom::AssignmentInfo::researchCost() const {

@@ -111,6 +111,8 @@ public:
         int maxStars() const { return LevelEntry().maxStars(); }
         Engine::TimeSpan totalTime() const;
         Engine::TimeSpan timeLeft() const;
+        // The same without the floor at zero: negative once the research is overdue.
+        Engine::TimeSpan signedTimeLeft() const;
         const std::vector<Economy::CurrencyItem>& researchCost() const;
         Economy::CurrencyItem costToFinishResearch() const;
         bool TryStart();

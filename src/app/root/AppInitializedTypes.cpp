@@ -25,6 +25,8 @@
 #include "crew/SkinRarityData.h"
 #include "crew/abilities/BuffHackingFromVaultQualityAbility.h"
 #include "crew/robots/RobotData.h"
+#include "crew/robots/RobotModel.h"
+#include "crew/robots/RobotPresentation.h"
 #include "economy/BudgetedLootTableEntry.h"
 #include "economy/BuildRobotObjectiveFactory.h"
 #include "economy/ClaimDailyGiftObjectiveFactory.h"
@@ -105,6 +107,9 @@
 #include "hideout/missions/MissionGeneratorEntry.h"
 #include "hideout/missions/MissionService.h"
 #include "hideout/presentation/MissionRoomDisplayPresentation.h"
+#include "hideout/presentation/ResearchRobotPresentation.h"
+#include "hideout/presentation/RobotRoomModelPresentation.h"
+#include "hideout/presentation/VaultRoomModelPresentation.h"
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
 #include "interactables/KeycardTriggerAction.h"
@@ -175,6 +180,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Presentation::CharacterLockedOverlay>(registry);
     // The mission room's bars read the mission service.
     list.Add<Hideout::Presentation::MissionRoomDisplayPresentation>(registry);
+    // The robot, vault and research rooms' models read the robots, the vaults and the research room.
+    list.Add<Hideout::Presentation::RobotRoomModelPresentation>(registry);
+    list.Add<Hideout::Presentation::VaultRoomModelPresentation>(registry);
+    list.Add<Hideout::Presentation::ResearchRobotPresentation>(registry);
     list.Add(registry.Register<UI::Presentation::RobotPresentationModule>(
         [](Engine::TypeBuilder<UI::Presentation::RobotPresentationModule>& t) {
             t.Name("RobotPresentationModule")
@@ -265,6 +274,11 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add(registry.Register<Crew::Robots::RobotData>([](Engine::TypeBuilder<Crew::Robots::RobotData>& t) {
         t.Name("RobotData").Method("InitializeType", &Crew::Robots::RobotData::InitializeType);
     }));
+    // Robots build their menu models through the model generator.
+    list.Add(
+        registry.Register<Crew::Robots::RobotPresentation>([](Engine::TypeBuilder<Crew::Robots::RobotPresentation>& t) {
+            t.Name("RobotPresentation").Method("InitializeType", &Crew::Robots::RobotPresentation::InitializeType);
+        }));
     list.Add<Economy::RobotLootParameters>(registry);
     list.Add(registry.Register<Hideout::AssigneeExtensions>([](Engine::TypeBuilder<Hideout::AssigneeExtensions>& t) {
         t.Name("AssigneeExtensions").Method("InitializeType", &Hideout::AssigneeExtensions::InitializeType);

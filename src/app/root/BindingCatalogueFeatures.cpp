@@ -51,6 +51,7 @@
 #include "crew/ITalentAnalytics.h"
 #include "crew/TalentData.h"
 #include "crew/TalentService.h"
+#include "crew/robots/RobotModel.h"
 #include "crew/robots/RobotParameterStore.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
@@ -698,7 +699,17 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          if (!payload->robots) return std::make_shared<Crew::Robots::RobotParameterStore>();
          return Unowned(payload->robots);
      }).ResolvesOwnType();
-    // (later) 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData.
+    // 200. RobotModelGenerator -> own type; RobotModelDataSet argument: payload robotModelData (none when the
+    //   payload names no model kit: the robots then have no menu model). The set assets are named after their
+    //   files first: the names are the sets' ids. It keeps the payload that holds the kit.
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload)
+                   -> std::shared_ptr<Crew::Robots::RobotModelGenerator> {
+         if (!payload->robotModelData) return nullptr;
+         if (Engine::Resources::installed()) Crew::Robots::RobotModelDataSet::NameSets(Engine::Resources::current());
+         auto* created = new Crew::Robots::RobotModelGenerator(payload->robotModelData);
+         return std::shared_ptr<Crew::Robots::RobotModelGenerator>(
+             created, [payload](Crew::Robots::RobotModelGenerator* p) { delete p; });
+     }).ResolvesOwnType();
     // 201. PlayersJourneyService -> own type; PlayersJourneyParameterSetData argument: payload
     //   playersJourneyParameterSetData. Also under its interface, which the run's revive check and payout read.
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,

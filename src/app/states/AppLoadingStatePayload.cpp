@@ -7,6 +7,7 @@
 #include "crew/CharacterParameterStore.h"
 #include "crew/CharactersSkinData.h"
 #include "crew/TalentData.h"
+#include "crew/robots/RobotModel.h"
 #include "crew/robots/RobotParameterStore.h"
 #include "economy/CurrencyConverter.h"
 #include "economy/CurrencyData.h"
@@ -114,6 +115,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("ageRestrictions", &AppLoadingStatePayload::ageRestrictions)
         .Field("characters", &AppLoadingStatePayload::characters)
         .Field("robots", &AppLoadingStatePayload::robots)
+        .Field("robotModelData", &AppLoadingStatePayload::robotModelData)
         .Field("talentData", &AppLoadingStatePayload::talentData)
         .Field("charactersSkinData", &AppLoadingStatePayload::charactersSkinData)
         .Field("missionRoomData", &AppLoadingStatePayload::missionRoomData)

@@ -98,7 +98,8 @@ class TutorialData;
 
 namespace Vellgate::Crew::Robots {
 class RobotParameterStore;
-}
+class RobotModelDataSet;
+} // namespace Vellgate::Crew::Robots
 namespace Vellgate::Crew {
 class CharacterParameterStore;
 class CharactersSkinData;
@@ -208,6 +209,8 @@ public:
     Crew::CharacterParameterStore* characters = nullptr;
     // Meta: the robots.
     Crew::Robots::RobotParameterStore* robots = nullptr;
+    // The robots' model kit; none leaves the robots without a menu model.
+    Crew::Robots::RobotModelDataSet* robotModelData = nullptr;
     // Meta: the talents and perks, and the skins feature.
     Crew::TalentData* talentData = nullptr;
     Crew::CharactersSkinData* charactersSkinData = nullptr;

@@ -6,6 +6,7 @@
 #include "crew/RobotLeveledUpEventArgs.h"
 #include "crew/RobotParameters.h"
 #include "crew/robots/IRobotEventInvoker.h"
+#include "crew/robots/RobotPresentation.h"
 #include "economy/CoinParameters.h"
 #include "economy/RobotBlueprintParameters.h"
 #include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
@@ -55,6 +56,7 @@ RobotData::RobotData(const RobotParameters* parameters, Persistence::Save::ISave
     if (!_save) throw Engine::ArgumentNullError("save");
     if (!_parameters) throw Engine::ArgumentNullError("parameters");
     if (!_robotEventInvoker) throw Engine::ArgumentNullError("robotEventInvoker");
+    _presentation = std::make_unique<RobotPresentation>(*_parameters);
     const Persistence::Save::RobotState* state = robotState();
     if (!state) return;
     const RobotEvolutions* table = _parameters->levelsInfo();
@@ -220,6 +222,10 @@ void RobotData::InitializeType(Engine::Provider<Economy::IWallet> wallet,
                                         std::move(robotRoom),
                                         {std::move(currencySnapshots), nullptr}};
 }
+
+RobotData::~RobotData() = default;
+
+UI::Presentation::IAssigneePresentation* RobotData::presentation() const { return _presentation.get(); }
 
 void RobotData::ResetTypeForTests() { RobotServices() = RobotTypeServices{}; }
 

@@ -30,6 +30,7 @@
 #include "crew/IRobotData.h"
 #include "engine/reflect/Provider.h"
 
+#include <memory>
 #include <optional>
 
 namespace Vellgate::Economy {
@@ -55,6 +56,7 @@ class RobotEvolutionLevel;
 namespace Vellgate::Crew::Robots {
 
 class IRobotEventInvoker;
+class RobotPresentation;
 
 class RobotData final : public IRobotData {
 public:
@@ -64,6 +66,7 @@ public:
 
     RobotData(const RobotParameters* parameters, Persistence::Save::ISaveGame* save,
               IRobotEventInvoker* robotEventInvoker);
+    ~RobotData() override;
     RobotData(const RobotData&) = delete;
     RobotData& operator=(const RobotData&) = delete;
 
@@ -101,6 +104,8 @@ public:
     // longer be upgraded.
     void RefreshNewlyUpgradable();
     void WasSeen() override;
+    // Its name, colour and menu model, built from the robot's preset on first request.
+    UI::Presentation::IAssigneePresentation* presentation() const override;
 
     static void InitializeType(Engine::Provider<Economy::IWallet> wallet,
                                Engine::Provider<Hideout::Assignments::AssignmentService> assignments,
@@ -116,6 +121,7 @@ private:
     const RobotParameters* _parameters;
     Persistence::Save::ISaveGame* _save;
     IRobotEventInvoker* _robotEventInvoker;
+    std::unique_ptr<RobotPresentation> _presentation;
     std::optional<bool> _canUpgrade;
     bool _newlyUpgradeable = false;
 };

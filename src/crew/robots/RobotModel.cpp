@@ -1,9 +1,11 @@
 #include "crew/robots/RobotModel.h"
 
 #include "core/logging/Log.h"
+#include "core/util/AssetFolder.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/PositionConstraint.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -149,25 +151,15 @@ RobotModelData* RobotModelDataSet::operator[](const std::string& id) const {
     return SingleOfId(_allEntries, id, "the robot model sets");
 }
 
+void RobotModelDataSet::NameSets(Engine::AssetDatabase& database) {
+    for (const std::string& stem : Core::Util::AssetStemsIn(database, SetsFolder))
+        database.Load<RobotModelData>(std::string(SetsFolder) + "/" + stem)->setName(stem);
+}
+
 void RobotModelDataSet::Reflect(Engine::TypeBuilder<RobotModelDataSet>& t) {
     t.Name("RobotModelDataSet")
         .Field("_rootTemplate", &RobotModelDataSet::_rootTemplate)
         .Field("_allEntries", &RobotModelDataSet::_allEntries);
-}
-
-std::string RobotModelPreset::ToString() const {
-    std::string gadgets;
-    for (const std::string& gadget : gadgetIds)
-        gadgets += (gadgets.empty() ? "" : ",") + gadget;
-    return "set=" + set + " base=" + baseId + " shape=" + shapeId + " gadgets=[" + gadgets + "]";
-}
-
-void RobotModelPreset::Reflect(Engine::TypeBuilder<RobotModelPreset>& t) {
-    t.Name("RobotModelPreset")
-        .Field("set", &RobotModelPreset::set)
-        .Field("baseId", &RobotModelPreset::baseId)
-        .Field("shapeId", &RobotModelPreset::shapeId)
-        .Field("gadgetIds", &RobotModelPreset::gadgetIds);
 }
 
 RobotModelGenerator::RobotModelGenerator(const RobotModelDataSet* data)

@@ -21,6 +21,7 @@
 // make the build raise InvalidOperationError. RobotUIAnimation has no
 // defeated idle (NotSupportedError).
 
+#include "crew/RobotModelPreset.h"
 #include "engine/animation/AnimatorController.h"
 #include "ui/presentation/UIAnimatable.h"
 
@@ -30,6 +31,7 @@
 
 namespace Engine {
 class Animator;
+class AssetDatabase;
 class AnimatorOverrideController;
 class CloneMap;
 class Material;
@@ -170,26 +172,18 @@ private:
 
 class RobotModelDataSet {
 public:
+    static constexpr const char* SetsFolder = "Crew/RobotModels/Sets";
+
     RobotUIAnimation* _rootTemplate = nullptr;
     std::vector<RobotModelData*> _allEntries;
 
     // The entry of that id; null when none has it, InvalidOperationError
     // when two have it.
     RobotModelData* operator[](const std::string& id) const;
+    // Names every set asset under SetsFolder after its file: the names are the sets' ids.
+    static void NameSets(Engine::AssetDatabase& database);
 
     static void Reflect(Engine::TypeBuilder<RobotModelDataSet>& t);
-};
-
-struct RobotModelPreset {
-    std::string set;
-    std::string baseId = "0";
-    std::string shapeId = "0";
-    std::vector<std::string> gadgetIds;
-
-    std::string ToString() const;
-    friend bool operator==(const RobotModelPreset&, const RobotModelPreset&) = default;
-
-    static void Reflect(Engine::TypeBuilder<RobotModelPreset>& t);
 };
 
 class RobotModelGenerator {

@@ -10,6 +10,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/Material.h"
 #include "hideout/ColorAffinity.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 
@@ -25,6 +26,8 @@ void RegisterRobotsTypes(Engine::TypeRegistry& registry) {
     registry.Register<ModelTemplateCollection>();
     registry.Register<RobotModelData>();
     registry.Register<RobotModelDataSet>();
+    // The shapes list their spawners by this base: its bases make it a component kind.
+    registry.Register<AbstractModelSpawnPoint>();
 }
 
 void RegisterRobotsComponents(Engine::ComponentFactory& components) {

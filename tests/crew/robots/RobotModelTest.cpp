@@ -5,6 +5,7 @@
 
 #include "crew/robots/RobotModel.h"
 
+#include "ModelDigest.h"
 #include "core/logging/Log.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -30,6 +31,7 @@ namespace Vellgate::Tests {
 namespace {
 
 using namespace Crew::Robots;
+using Crew::RobotModelPreset;
 using Clip = Engine::AnimatorController::Clip;
 
 class RobotModelTest : public ::testing::Test {
@@ -112,18 +114,8 @@ protected:
         }
         return base;
     }
-    // Names, places and materials of the whole tree, depth first.
     static std::string Digest(const Engine::Transform& node, const Engine::Material* red) {
-        std::ostringstream out;
-        const Engine::Vector3 p = node.localPosition();
-        out << node.sceneObject()->name() << "(" << p.x << "," << p.y << "," << p.z << ")";
-        if (auto* renderer = node.sceneObject()->GetComponent<Engine::MeshRenderer>())
-            out << (renderer->sharedMaterial().get() == red ? "[set]" : "[own]");
-        out << "{";
-        for (int i = 0; i < node.childCount(); ++i)
-            out << Digest(*node.GetChild(i), red);
-        out << "}";
-        return out.str();
+        return ModelDigest(node, red);
     }
     Engine::SceneObject* InactiveContainer() {
         Engine::SceneObject* container = scenes().CreateObject("Models");

@@ -254,6 +254,8 @@ void RobotPresentationModule::SetAppearance(AssigneeUIAppearanceState state) {
     if (state == AssigneeUIAppearanceState::Unavailable)
         material =
             presentation->assigneeMaterials() ? presentation->assigneeMaterials()->unavailableModelMaterial() : nullptr;
+    // A robot without a material of its own for this state keeps its model's.
+    if (!material) return;
     std::vector<Engine::MeshRenderer*> renderers;
     _robotInstance->sceneObject()->GetComponentsInChildren(renderers, true);
     for (Engine::MeshRenderer* renderer : renderers)

@@ -1,0 +1,50 @@
+#pragma once
+// The vault room's model shows the vault being hacked, a room state
+// presentation: entering its state places a copy of the menu model of the
+// active vault's reward kind under _vaultRoot; leaving destroys it. No
+// active vault, or a reward kind without a model, places nothing (and its
+// leave removes nothing). The vault service comes through InitializeType.
+
+#include "engine/reflect/Provider.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/SceneObject.h"
+#include "hideout/IEffectsStatePresentation.h"
+
+namespace Engine {
+class CloneMap;
+class Transform;
+template <class T>
+class TypeBuilder;
+} // namespace Engine
+
+namespace Vellgate::Hideout::Vaults {
+class VaultService;
+}
+
+namespace Vellgate::Hideout::Presentation {
+
+class VaultRoomModelPresentation final : public Engine::Behaviour, public IEffectsStatePresentation {
+public:
+    RoomEffectsStateKey* _stateKey = nullptr;
+    Engine::Transform* _vaultRoot = nullptr;
+
+    const RoomEffectsStateKey* stateKey() const override { return _stateKey; }
+    void OnEnteredState() override;
+    void OnLeftState() override;
+    void Update() override {}
+
+    // The placed copy; null while nothing is shown.
+    Engine::SceneObject* placedModel() const { return _placed.get(); }
+
+    static void InitializeType(Engine::Provider<Vaults::VaultService> vaults);
+    static void ResetTypeForTests();
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    static void Reflect(Engine::TypeBuilder<VaultRoomModelPresentation>& t);
+
+private:
+    Engine::Handle<Engine::SceneObject> _placed;
+};
+
+} // namespace Vellgate::Hideout::Presentation
