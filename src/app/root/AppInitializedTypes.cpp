@@ -111,6 +111,7 @@
 #include "level/generation/TutorialDataExtensions.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "liveops/views/SeasonPassViewServices.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/ShowCharacterSequence.h"
@@ -316,6 +317,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Run::GameOverScreen>(registry);
     // The shop's views read the catalogue, start purchases and report spends through these.
     list.Add<Shop::Views::ShopContent>(registry);
+    // The season pass views spend, claim, buy and read the release's season art through these.
+    list.Add<LiveOps::Views::SeasonPassViewServices>(registry);
     // Payout rules of the conditional currencies and the condition leaves
     // ask these services on evaluation.
     list.Add<Economy::HammerParameters>(registry);

@@ -15,6 +15,7 @@
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
+#include "liveops/views/LiveOpsViewsTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "onboarding/celebrations/CelebrationTypes.h"
@@ -80,6 +81,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Research::RegisterResearchMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
+    LiveOps::Views::RegisterLiveOpsViewsTypes(registry);
     RegisterAppTypes(registry);
 }
 
@@ -103,6 +105,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);
     Shop::Views::RegisterShopViewsComponents(components);
+    LiveOps::Views::RegisterLiveOpsViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }

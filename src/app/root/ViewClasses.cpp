@@ -6,6 +6,9 @@
 #include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "liveops/views/SeasonPassIntroPopup.h"
+#include "liveops/views/SeasonPassPurchasePremiumPopup.h"
+#include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "shop/ATTScreen.h"
 #include "shop/AdBackgroundPopup.h"
@@ -93,6 +96,9 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Workshop::InfinitePowerupPopup>("infinitePowerupPopup");
     popups.Bind<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
     popups.Bind<UI::Menu::Research::ResearchSelectionPopup>("researchSelectionPopup");
+    popups.Bind<LiveOps::Views::SeasonPassPurchasePremiumPopup>("seasonPassPurchasePremiumPopup");
+    popups.Bind<LiveOps::Views::SeasonPassPurchaseTierPopup>("seasonPassPurchaseTierPopup");
+    popups.Bind<LiveOps::Views::SeasonPassIntroPopup>("seasonPassIntroPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
