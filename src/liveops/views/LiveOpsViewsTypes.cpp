@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/views/GoldPassCelebration.h"
 #include "liveops/views/PremiumButtonCurrency.h"
 #include "liveops/views/PremiumButtonIAP.h"
 #include "liveops/views/SeasonBankRewardCell.h"
@@ -31,6 +32,7 @@ void RegisterLiveOpsViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<SeasonBankRewardCell>();
     registry.Register<SeasonPassBonusHeaderElement>();
     registry.Register<SeasonPassTierCell>();
+    registry.Register<GoldPassCelebration>();
 }
 
 void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
@@ -44,6 +46,7 @@ void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
     components.Register<SeasonBankRewardCell>();
     components.Register<SeasonPassBonusHeaderElement>();
     components.Register<SeasonPassTierCell>();
+    components.Register<GoldPassCelebration>();
 }
 
 } // namespace Vellgate::LiveOps::Views
