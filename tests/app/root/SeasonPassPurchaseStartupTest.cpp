@@ -6,17 +6,16 @@
 // pays once, then calls back and closes; the intro marks its season seen,
 // also across a restart.
 
+#include "NetworkClockStandIn.h"
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
 #include "ViewsFlow.h"
 #include "app/states/AppLoadingStatePayload.h"
-#include "core/injection/Resolver.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
 #include "economy/UnlockAsset.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
-#include "engine/reflect/TypeBuilder.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "liveops/progression/ISeasonPassService.h"
@@ -26,7 +25,6 @@
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
-#include "online/ISynchronizedDateTimeProvider.h"
 #include "persistence/save/ISaveGame.h"
 #include "shop/views/ShopPopup.h"
 #include "ui/core/ButtonEffect.h"
@@ -35,8 +33,6 @@
 #include "ui/presentation/RenderedImage.h"
 
 #include <gtest/gtest.h>
-
-#include <future>
 
 namespace Vellgate::Tests {
 namespace {
@@ -50,18 +46,6 @@ using LiveOps::Views::SeasonPassPurchaseTierPopup;
 const char* const SeasonSettings = R"({"result": {"seasonPassSeasons": [{"city": "Tokyo",
     "schedules": [{"start": "2026-05-01T00:00:00Z", "end": "2026-05-29T00:00:00Z"}]}]}})";
 
-class FixedNetworkClock final : public Online::ISynchronizedDateTimeProvider {
-public:
-    Engine::DateTime utcNow() const override { return {2026, 5, 6, 12, 0, 0, Engine::DateTimeKind::Utc}; }
-    bool isSynchronized() const override { return true; }
-    bool isSynchronizing() const override { return false; }
-    std::shared_future<bool> SynchronizeAsync() override {
-        std::promise<bool> done;
-        done.set_value(true);
-        return done.get_future().share();
-    }
-};
-
 std::string Text(const Engine::Label* label) { return label ? label->text() : "<no label>"; }
 
 class SeasonPassPurchaseStartupTest : public SuiteBackendTest {
@@ -70,16 +54,7 @@ protected:
         SuiteBackendTest::SetUp();
         backend->Script("/api/v2/settings", SettingsAnswer(SeasonSettings));
         flow.harness.settings.adjustBindings = [](Core::Injection::Resolver& r) {
-            r.Unbind<Online::ISynchronizedDateTimeProvider>();
-            r.Unbind<Online::IDateTimeProvider>();
-            r.registry().Register<FixedNetworkClock>([](Engine::TypeBuilder<FixedNetworkClock>& t) {
-                t.Name("FixedNetworkClock")
-                    .Implements<Online::ISynchronizedDateTimeProvider>()
-                    .Implements<Online::IDateTimeProvider>();
-            });
-            r.Constant<FixedNetworkClock>(std::make_shared<FixedNetworkClock>())
-                .Resolves<Online::ISynchronizedDateTimeProvider>()
-                .And<Online::IDateTimeProvider>();
+            BindNetworkClock(r, std::make_shared<NetworkClockStandIn>());
         };
         flow.harness.settings.UseBackend(backend->httpUrl("/"));
         flow.harness.settings.offline = false;
