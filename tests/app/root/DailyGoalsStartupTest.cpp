@@ -37,6 +37,8 @@
 
 using namespace Vellgate;
 using App::Root::Service;
+using Tests::BindNetworkClock;
+using Tests::NetworkClockStandIn;
 using Tests::StartupHarness;
 
 namespace {

@@ -28,6 +28,7 @@
 #include "persistence/save/ISaveGame.h"
 #include "shop/views/ShopPopup.h"
 #include "ui/core/ButtonEffect.h"
+#include "ui/core/Countdown.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupResources.h"
 #include "ui/presentation/RenderedImage.h"

@@ -51,8 +51,6 @@ const char* const SeasonSettings = R"({"result": {"seasonPassSeasons": [{"city":
     "schedules": [{"start": "2026-05-01T00:00:00Z", "end": "2026-05-29T00:00:00Z"}]}]}})";
 constexpr const char* SeasonId = "Season_Tokyo_202605010000";
 
-};
-
 class SeasonPassStartupTest : public SuiteBackendTest {
 protected:
     void SetUp() override {

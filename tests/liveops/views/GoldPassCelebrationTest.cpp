@@ -77,7 +77,7 @@ TEST_F(GoldPassCelebrationTest, PlaysItsStepsOneAfterTheOtherAndEndsCleared) {
         {"the image at scale 1 after 0.3 s", [&] { return ScaleOf(celebration->_renderedImage) == 1.0f; }, 18},
         {"the header at scale 1 after 0.3 s", [&] { return ScaleOf(celebration->_header) == 1.0f; }, 18},
         {"the subheader at scale 1 after 0.3 s", [&] { return ScaleOf(celebration->_subHeader) == 1.0f; }, 18},
-        {"the image shrinking after the 0.5 s end delay", [&] { return ScaleOf(celebration->_renderedImage) < 1.0f; },
+        {"the fade out starting after the 0.5 s end delay", [&] { return celebration->_canvasGroup->alpha() < 1.0f; },
          30},
         {"the canvas at alpha 0 after 0.5 s", [&] { return celebration->_canvasGroup->alpha() <= 0.0f; }, 30},
     };
@@ -88,6 +88,8 @@ TEST_F(GoldPassCelebrationTest, PlaysItsStepsOneAfterTheOtherAndEndsCleared) {
         if (std::string(step.name).find("header at") != std::string::npos)
             EXPECT_TRUE(celebration->_burstEffect->activeSelf()) << "the burst shows with the header";
     }
+    // The image shrank (in 0.3 s, within the fade) and the last step cleared the render.
+    EXPECT_FLOAT_EQ(ScaleOf(celebration->_renderedImage), 0.0f);
     EXPECT_GE(FramesUntil([&] { return !celebration->playing(); }), 0);
     EXPECT_FALSE(celebration->_burstEffect->activeSelf());
     EXPECT_EQ(celebration->_renderedImage->addedCount(), 0);
