@@ -129,6 +129,7 @@
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/TapToPlayHand.h"
 #include "ui/menu/ToolTipSpeechBubble.h"
+#include "ui/menu/ToolTipSpeechBubbleList.h"
 #include "ui/menu/hideout/HideoutModelReferences.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/hideout/HideoutRoomUnlockType.h"
@@ -486,6 +487,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::HideoutMenu::RoomUpgradeMaxLevelStatModule>();
     registry.Register<Menu::HideoutMenu::RoomUpgradeLevelCellSingle>();
     registry.Register<Menu::ToolTipSpeechBubble>();
+    registry.Register<Menu::ToolTipSpeechBubbleList>();
     registry.Register<Menu::SetTextTooltipText>();
     registry.Register<Menu::TalentCard>();
     registry.Register<Menu::TalentTierLayout>();
@@ -598,6 +600,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::HideoutMenu::RoomUpgradeMaxLevelStatModule>();
     components.Register<Menu::HideoutMenu::RoomUpgradeLevelCellSingle>();
     components.Register<Menu::ToolTipSpeechBubble>();
+    components.Register<Menu::ToolTipSpeechBubbleList>();
     components.Register<Menu::SetTextTooltipText>();
     components.Register<Menu::TalentCard>();
     components.Register<Menu::TalentTierLayout>();

@@ -122,6 +122,7 @@
 #include "liveops/events/views/BonusXpWeekendPopup.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "liveops/views/SeasonPassViewServices.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/ShowCharacterSequence.h"
@@ -338,6 +339,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Run::GameOverScreen>(registry);
     // The shop's views read the catalogue, start purchases and report spends through these.
     list.Add<Shop::Views::ShopContent>(registry);
+    // The season pass views spend, claim, buy and read the release's season art through these.
+    list.Add<LiveOps::Views::SeasonPassViewServices>(registry);
     // Payout rules of the conditional currencies and the condition leaves
     // ask these services on evaluation.
     list.Add<Economy::HammerParameters>(registry);

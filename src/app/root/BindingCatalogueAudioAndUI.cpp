@@ -38,6 +38,9 @@
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/views/SeasonPassIntroPopup.h"
+#include "liveops/views/SeasonPassPurchasePremiumPopup.h"
+#include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
@@ -377,6 +380,9 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Workshop::InfinitePowerupPopup>(r, "infinitePowerupPopup");
     BindPopup<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>(r, "vaultPurchaseConfirmationPopup");
     BindPopup<UI::Menu::Research::ResearchSelectionPopup>(r, "researchSelectionPopup");
+    BindPopup<LiveOps::Views::SeasonPassPurchasePremiumPopup>(r, "seasonPassPurchasePremiumPopup");
+    BindPopup<LiveOps::Views::SeasonPassPurchaseTierPopup>(r, "seasonPassPurchaseTierPopup");
+    BindPopup<LiveOps::Views::SeasonPassIntroPopup>(r, "seasonPassIntroPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -16,6 +16,7 @@
 #include "liveops/LiveOpsTypes.h"
 #include "liveops/events/views/LiveOpsEventViewsTypes.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
+#include "liveops/views/LiveOpsViewsTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "onboarding/celebrations/CelebrationTypes.h"
@@ -82,6 +83,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Research::RegisterResearchMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
+    LiveOps::Views::RegisterLiveOpsViewsTypes(registry);
     RegisterAppTypes(registry);
 }
 
@@ -106,6 +108,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Shop::RegisterShopComponents(components);
     Shop::Views::RegisterShopViewsComponents(components);
     LiveOps::RegisterLiveOpsEventViewsComponents(components);
+    LiveOps::Views::RegisterLiveOpsViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }

@@ -7,6 +7,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "liveops/events/views/BonusXpWeekendPopup.h"
+#include "liveops/views/SeasonPassIntroPopup.h"
+#include "liveops/views/SeasonPassPurchasePremiumPopup.h"
+#include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "shop/ATTScreen.h"
 #include "shop/AdBackgroundPopup.h"
@@ -95,6 +98,9 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Workshop::InfinitePowerupPopup>("infinitePowerupPopup");
     popups.Bind<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
     popups.Bind<UI::Menu::Research::ResearchSelectionPopup>("researchSelectionPopup");
+    popups.Bind<LiveOps::Views::SeasonPassPurchasePremiumPopup>("seasonPassPurchasePremiumPopup");
+    popups.Bind<LiveOps::Views::SeasonPassPurchaseTierPopup>("seasonPassPurchaseTierPopup");
+    popups.Bind<LiveOps::Views::SeasonPassIntroPopup>("seasonPassIntroPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

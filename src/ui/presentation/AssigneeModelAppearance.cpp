@@ -1,6 +1,7 @@
 #include "ui/presentation/AssigneeModelAppearance.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/CloneMap.h"
 #include "ui/presentation/AssigneeMaterials.h"

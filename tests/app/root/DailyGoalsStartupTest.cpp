@@ -5,6 +5,7 @@
 // save comes back with the goal claimable and nothing paid, and the goal
 // pays once in total.
 
+#include "NetworkClockStandIn.h"
 #include "StartupHarness.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppRunState.h"
@@ -36,23 +37,13 @@
 
 using namespace Vellgate;
 using App::Root::Service;
+using Tests::BindNetworkClock;
+using Tests::NetworkClockStandIn;
 using Tests::StartupHarness;
 
 namespace {
 
 using State = Economy::DailyGoalsObjective::State;
-
-class FixedClock final : public Online::ISynchronizedDateTimeProvider {
-public:
-    Engine::DateTime utcNow() const override { return {2026, 5, 6, 12, 0, 0, Engine::DateTimeKind::Utc}; }
-    bool isSynchronized() const override { return true; }
-    bool isSynchronizing() const override { return false; }
-    std::shared_future<bool> SynchronizeAsync() override {
-        std::promise<bool> done;
-        done.set_value(true);
-        return done.get_future().share();
-    }
-};
 
 class ThrowingKind final : public Economy::LootParameters {
 public:
@@ -65,18 +56,8 @@ public:
 class DailyGoalsStartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto clock = std::make_shared<FixedClock>();
-        game.settings.adjustBindings = [clock](Core::Injection::Resolver& r) {
-            r.Unbind<Online::ISynchronizedDateTimeProvider>();
-            r.Unbind<Online::IDateTimeProvider>();
-            r.registry().Register<FixedClock>([](Engine::TypeBuilder<FixedClock>& t) {
-                t.Name("FixedClock")
-                    .Implements<Online::ISynchronizedDateTimeProvider>()
-                    .Implements<Online::IDateTimeProvider>();
-            });
-            r.Constant<FixedClock>(clock)
-                .Resolves<Online::ISynchronizedDateTimeProvider>()
-                .And<Online::IDateTimeProvider>();
+        game.settings.adjustBindings = [](Core::Injection::Resolver& r) {
+            BindNetworkClock(r, std::make_shared<NetworkClockStandIn>());
         };
         Start(false);
     }
@@ -114,7 +95,8 @@ TEST_F(DailyGoalsStartupTest, TheRunningGameBuildsTheDay) {
                                              "LevelUpRobot", "BuildRobot"}));
     EXPECT_EQ(OpenGame().state(), State::Claimable);
     EXPECT_EQ(goals->claimedMax(), 3);
-    const Engine::DateTime localMidnight = FixedClock().utcNow().ToLocalTime().date() + Engine::TimeSpan::FromDays(1);
+    const Engine::DateTime localMidnight =
+        NetworkClockStandIn().utcNow().ToLocalTime().date() + Engine::TimeSpan::FromDays(1);
     EXPECT_EQ(goals->expireTime(), Engine::DateTime::SpecifyKind(localMidnight, Engine::DateTimeKind::Utc));
 }
 

@@ -6,6 +6,7 @@
 // claimable and nothing paid; after the season's end a restart lists the
 // held rewards as left from an ended season.
 
+#include "NetworkClockStandIn.h"
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
 #include "app/root/Bootstrapper.h"
@@ -50,36 +51,12 @@ const char* const SeasonSettings = R"({"result": {"seasonPassSeasons": [{"city":
     "schedules": [{"start": "2026-05-01T00:00:00Z", "end": "2026-05-29T00:00:00Z"}]}]}})";
 constexpr const char* SeasonId = "Season_Tokyo_202605010000";
 
-class MovableClock final : public Online::ISynchronizedDateTimeProvider {
-public:
-    Engine::DateTime utcNow() const override { return time; }
-    bool isSynchronized() const override { return true; }
-    bool isSynchronizing() const override { return false; }
-    std::shared_future<bool> SynchronizeAsync() override {
-        std::promise<bool> done;
-        done.set_value(true);
-        return done.get_future().share();
-    }
-    Engine::DateTime time{2026, 5, 6, 12, 0, 0, Engine::DateTimeKind::Utc};
-};
-
 class SeasonPassStartupTest : public SuiteBackendTest {
 protected:
     void SetUp() override {
         SuiteBackendTest::SetUp();
         backend->Script("/api/v2/settings", SettingsAnswer(SeasonSettings));
-        game.settings.adjustBindings = [clock = clock](Core::Injection::Resolver& r) {
-            r.Unbind<Online::ISynchronizedDateTimeProvider>();
-            r.Unbind<Online::IDateTimeProvider>();
-            r.registry().Register<MovableClock>([](Engine::TypeBuilder<MovableClock>& t) {
-                t.Name("MovableClock")
-                    .Implements<Online::ISynchronizedDateTimeProvider>()
-                    .Implements<Online::IDateTimeProvider>();
-            });
-            r.Constant<MovableClock>(clock)
-                .Resolves<Online::ISynchronizedDateTimeProvider>()
-                .And<Online::IDateTimeProvider>();
-        };
+        game.settings.adjustBindings = [clock = clock](Core::Injection::Resolver& r) { BindNetworkClock(r, clock); };
         game.settings.deviceClock = device;
         game.settings.UseBackend(backend->httpUrl("/"));
         game.settings.offline = false;
@@ -113,7 +90,7 @@ protected:
         return Service::Get<Persistence::Save::ISaveGame>()->seasonPass();
     }
 
-    std::shared_ptr<MovableClock> clock = std::make_shared<MovableClock>();
+    std::shared_ptr<NetworkClockStandIn> clock = std::make_shared<NetworkClockStandIn>();
     std::shared_ptr<Engine::VirtualClock> device = std::make_shared<Engine::VirtualClock>(
         Engine::DateTime(2026, 5, 6, 12, 0, 0, Engine::DateTimeKind::Utc), Engine::TimeSpan::FromSeconds(100));
     StartupHarness game{"seasonpass"};

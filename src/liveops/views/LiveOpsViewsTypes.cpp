@@ -1,0 +1,52 @@
+#include "liveops/views/LiveOpsViewsTypes.h"
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "liveops/views/GoldPassCelebration.h"
+#include "liveops/views/PremiumButtonCurrency.h"
+#include "liveops/views/PremiumButtonIAP.h"
+#include "liveops/views/SeasonBankRewardCell.h"
+#include "liveops/views/SeasonPassBonusHeaderElement.h"
+#include "liveops/views/SeasonPassFreeRewardCell.h"
+#include "liveops/views/SeasonPassIntroPopup.h"
+#include "liveops/views/SeasonPassPremiumRewardCell.h"
+#include "liveops/views/SeasonPassPurchasePremiumPopup.h"
+#include "liveops/views/SeasonPassPurchaseTierPopup.h"
+#include "liveops/views/SeasonPassTierCell.h"
+#include "liveops/views/SeasonPassTimeFormatter.h"
+#include "liveops/views/SeasonPassViewServices.h"
+
+namespace Vellgate::LiveOps::Views {
+
+void RegisterLiveOpsViewsTypes(Engine::TypeRegistry& registry) {
+    registry.Register<SeasonPassViewServices>();
+    registry.Register<SeasonPassTimeFormatter>();
+    registry.Register<PremiumButtonCurrency::ButtonSetup>();
+    registry.Register<PremiumButtonCurrency>();
+    registry.Register<PremiumButtonIAP>();
+    registry.Register<SeasonPassPurchasePremiumPopup>();
+    registry.Register<SeasonPassPurchaseTierPopup>();
+    registry.Register<SeasonPassIntroPopup>();
+    registry.Register<SeasonPassFreeRewardCell>();
+    registry.Register<SeasonPassPremiumRewardCell>();
+    registry.Register<SeasonBankRewardCell>();
+    registry.Register<SeasonPassBonusHeaderElement>();
+    registry.Register<SeasonPassTierCell>();
+    registry.Register<GoldPassCelebration>();
+}
+
+void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
+    components.Register<PremiumButtonCurrency>();
+    components.Register<PremiumButtonIAP>();
+    components.Register<SeasonPassPurchasePremiumPopup>();
+    components.Register<SeasonPassPurchaseTierPopup>();
+    components.Register<SeasonPassIntroPopup>();
+    components.Register<SeasonPassFreeRewardCell>();
+    components.Register<SeasonPassPremiumRewardCell>();
+    components.Register<SeasonBankRewardCell>();
+    components.Register<SeasonPassBonusHeaderElement>();
+    components.Register<SeasonPassTierCell>();
+    components.Register<GoldPassCelebration>();
+}
+
+} // namespace Vellgate::LiveOps::Views
