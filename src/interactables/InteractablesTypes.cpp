@@ -38,8 +38,11 @@
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/GetAwayDronePickupSpawner.h"
 #include "interactables/GetawayDronePickup.h"
+#include "interactables/HackBallMonitorTarget.h"
 #include "interactables/HackBallPickup.h"
 #include "interactables/HackBallSceneObject.h"
+#include "interactables/HackBallSpawnerSingle.h"
+#include "interactables/HackBallThrowTrigger.h"
 #include "interactables/HammerPickup.h"
 #include "interactables/HammerSpawnerSingle.h"
 #include "interactables/InfinitePowerupService.h"
@@ -88,6 +91,7 @@
 #include "interactables/TokenPickupRed.h"
 #include "interactables/TokenPickupYellow.h"
 #include "interactables/TransformingObstacle.h"
+#include "interactables/ThrowHackBallData.h"
 #include "interactables/TriggerAction.h"
 #include "interactables/TriggeredMovingObstacle.h"
 #include "interactables/UnskippableDoubleJumpPickup.h"
@@ -204,7 +208,8 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     RegisterPlainPickup<UnskippableDoubleJumpPickup>(registry, "UnskippableDoubleJumpPickup");
     RegisterPlainPickup<UnskippableSlowFallPickup>(registry, "UnskippableSlowFallPickup");
     registry.Register<GetawayDronePickup>();
-    RegisterPlainPickup<HackBallPickup>(registry, "HackBallPickup");
+    registry.Register<HackBallPickup>();
+    registry.Register<ThrowHackBallData>();
     RegisterPlainPickup<HackBallSceneObject>(registry, "HackBallSceneObject");
     RegisterPlainPickup<SpeedBoostPickup>(registry, "SpeedBoostPickup");
     registry.Register<PoolDataCollection>();
@@ -259,6 +264,9 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<CompoundTriggerResult>();
     components.Register<TriggerAction>();
     components.Register<KeycardTriggerAction>();
+    components.Register<HackBallThrowTrigger>();
+    components.Register<HackBallMonitorTarget>();
+    components.Register<HackBallSpawnerSingle>();
     registry.Register<Engine::Projector>([](auto& t) {
         t.Name("Projector")
             .template Base<Engine::Behaviour>()

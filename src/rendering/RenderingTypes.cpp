@@ -14,6 +14,7 @@
 #include "rendering/CameraSetup.h"
 #include "rendering/CameraShaderVariables.h"
 #include "rendering/CharacterAnimation.h"
+#include "rendering/HackBallCharacterAnimation.h"
 #include "rendering/CharacterAnimationEventReceiver.h"
 #include "rendering/CharacterModelVFX.h"
 #include "rendering/CharacterShaderPosition.h"
@@ -128,6 +129,7 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<AuxCameras>();
     components.Register<CharacterAnimation>();
+    components.Register<HackBallCharacterAnimation>();
     components.Register<CharacterModelVFX>();
     components.Register<CharacterShaderPosition>();
     components.Register<CharacterUIAnimation>();

@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture.h"
 #include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "rendering/CharacterVFX.h"
 #include "run/ChallengeGameModePayload.h"
@@ -13,6 +14,11 @@
 #include "run/DataTriggerDetection.h"
 #include "run/GameModeAreas.h"
 #include "run/GoldRushModePayload.h"
+#include "run/HackBallGameModePayload.h"
+#include "run/HackBallScoreData.h"
+#include "run/HackBallScreenShakeParams.h"
+#include "run/character/HackBallAnchors.h"
+#include "run/character/HackBallCharacter.h"
 #include "run/MiniMapInfo.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
@@ -92,6 +98,10 @@ void RegisterChallengeModeTypes(Engine::TypeRegistry& registry) {
     registry.Register<GoldRushModePayload>();
     registry.Register<LiveOps::Events::TimeTrialChallengeEventData>();
     registry.Register<LiveOps::Events::GoldRushChallengeEventData>();
+    registry.Register<HackBallScoreData>();
+    registry.Register<HackBallGameModePayload>();
+    registry.Register<HackBallScreenShakeParams>();
+    registry.Register<LiveOps::Events::HackBallChallengeEventData>();
 }
 
 } // namespace
@@ -200,6 +210,8 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     // The runner's effects name the camera's shake parameters.
     components.Register<Rendering::CharacterVFX>();
     components.Register<Guard::GuardAnimationEventReceiver>();
+    components.Register<Character::HackBallCharacter>();
+    components.Register<Character::HackBallAnchors>();
 }
 
 } // namespace Vellgate::Run

@@ -1,6 +1,7 @@
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "app/build/BuildInformation.h"
 #include "app/device/QualityService.h"
+#include "analytics/IHackBallChallengeAnalytics.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
@@ -32,7 +33,10 @@
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/GetawayDronePickupReaction.h"
+#include "interactables/HackBallMonitorTarget.h"
 #include "interactables/HackBallPickupReaction.h"
+#include "interactables/HackBallThrowTrigger.h"
+#include "interactables/IHackBallRunData.h"
 #include "interactables/HammerPickup.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/IMovingObstacleContext.h"
@@ -185,6 +189,9 @@ void ForgetProviders() {
     AbstractCurrencySpawner::InitializeType({});
     AbstractPowerupSpawner::InitializeType({});
     GetawayDronePickup::InitializeType({});
+    HackBallPickup::InitializeType({}, {});
+    HackBallMonitorTarget::InitializeType({});
+    HackBallThrowTrigger::InitializeType({});
 }
 
 } // namespace
@@ -294,6 +301,16 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          TokenPickupHelper::InitializeType([weakBonus] { return weakBonus.lock().get(); });
          TokenPickupPack::InitializeType([weakRun] { return weakRun.lock().get(); });
          CoinPickupBag::InitializeType([weakRun] { return weakRun.lock().get(); });
+         // The hack-ball pieces record into the hack-ball analytics' run record.
+         const std::weak_ptr<Analytics::IHackBallChallengeAnalytics> weakHackBalls =
+             Optional<Analytics::IHackBallChallengeAnalytics>(r);
+         const auto hackBallRunData = [weakHackBalls]() -> IHackBallRunData* {
+             auto analytics = weakHackBalls.lock();
+             return analytics ? analytics->hackBallRunData() : nullptr;
+         };
+         HackBallPickup::InitializeType([weakRun] { return weakRun.lock().get(); }, hackBallRunData);
+         HackBallMonitorTarget::InitializeType(hackBallRunData);
+         HackBallThrowTrigger::InitializeType([weakRun] { return weakRun.lock().get(); });
          SetCurrencyReaction<CoinPickup, FiveCoinPickup, TokenPickupRed, TokenPickupGreen, TokenPickupBlue,
                              TokenPickupYellow, TokenPickupPurple, TokenPickupPack, HammerPickup, CoinPickupBag>(
              reaction);
