@@ -74,7 +74,7 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         Tween* tween = _tweens[i].get();
         if (!tween->_active || tween->_inSequence) continue;
         try {
-            const float step = tween->_clock            ? tween->_clock()
+            const float step = tween->_clock             ? tween->_clock()
                                : tween->_ignoreTimeScale ? unscaledDeltaTime
                                                          : deltaTime;
             tween->Advance(step * tween->_timeScale);

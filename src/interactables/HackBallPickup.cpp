@@ -61,8 +61,8 @@ void HackBallPickup::OnSpawn() {
     InteractableObject<HackBallPickup>::OnSpawn();
     if (auto* balls = PickupBallPool()) {
         Engine::Transform* anchor = modelContainer();
-        _hackBallInstance = balls->Get(anchor, anchor->position() + Engine::Vector3(0.0f, 0.5f, 0.0f),
-                                       Engine::QuaternionIdentity);
+        _hackBallInstance =
+            balls->Get(anchor, anchor->position() + Engine::Vector3(0.0f, 0.5f, 0.0f), Engine::QuaternionIdentity);
     }
     IHackBallRunData* data = RunData();
     _isBeyondGetAway = !data || data->HasHackBallState(_id);

@@ -46,7 +46,9 @@ std::vector<V> RecordValues(const std::vector<std::pair<std::string, V>>& entrie
 std::vector<HackBallBallStates> HackBallRunData::ballStates() const { return RecordValues(_ballStates); }
 std::vector<int> HackBallRunData::screenPoints() const { return RecordValues(_screenPointsScored); }
 
-void HackBallRunData::AddHackBallState(const std::string& id, HackBallBallStates state) { RecordAdd(_ballStates, id, state); }
+void HackBallRunData::AddHackBallState(const std::string& id, HackBallBallStates state) {
+    RecordAdd(_ballStates, id, state);
+}
 void HackBallRunData::UpdateHackBallState(const std::string& id, HackBallBallStates newState) {
     RecordUpdate(_ballStates, id, newState);
 }

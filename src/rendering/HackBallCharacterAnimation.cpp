@@ -18,7 +18,8 @@ int HackBallCharacterAnimation::PunchRightTrigger() {
 
 void HackBallCharacterAnimation::PlayPunchAnimation(Side side) {
     _punches.push_back(side);
-    if (_characterAnimator) _characterAnimator->SetTrigger(side == Side::Right ? PunchRightTrigger() : PunchLeftTrigger());
+    if (_characterAnimator)
+        _characterAnimator->SetTrigger(side == Side::Right ? PunchRightTrigger() : PunchLeftTrigger());
 }
 
 void HackBallCharacterAnimation::Reflect(Engine::TypeBuilder<HackBallCharacterAnimation>& t) {

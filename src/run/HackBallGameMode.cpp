@@ -151,8 +151,8 @@ bool HackBallGameMode::OnHackBallEventTriggered(const Interactables::ThrowHackBa
     }
     if (availableHackBalls() > 0) {
         _throwRunning = true;
-        _throwRoutine = Core::App::RoutineUtil::StartRoutine(
-            QuickTimeEvent(&data, Engine::Handle<HackBallMonitorTarget>(&target)));
+        _throwRoutine =
+            Core::App::RoutineUtil::StartRoutine(QuickTimeEvent(&data, Engine::Handle<HackBallMonitorTarget>(&target)));
         return true;
     }
     if (Interactables::IHackBallRunData* runRecord = runData()) runRecord->UpdateScreenPoints(target.id(), 0);
@@ -178,9 +178,8 @@ void HackBallGameMode::StartSlowDown() {
         SetTime(_payload._slowMotionTimeScale);
         return;
     }
-    _slowDownTween = tweens->To<float>([] { return Engine::Time::timeScale(); },
-                                       [this](float x) { SetTime(x); }, _payload._slowMotionTimeScale,
-                                       _payload._slowDownDuration);
+    _slowDownTween = tweens->To<float>([] { return Engine::Time::timeScale(); }, [this](float x) { SetTime(x); },
+                                       _payload._slowMotionTimeScale, _payload._slowDownDuration);
     _slowDownTween->SetIgnoreTimeScale(true);
 }
 
@@ -192,8 +191,8 @@ void HackBallGameMode::ResumeTimeScale() {
         return;
     }
     // One tween moves both: the step stays the nominal step times the scale.
-    _speedUpTween = tweens->To<float>([] { return Engine::Time::timeScale(); }, [this](float x) { SetTime(x); },
-                                      1.0f, _payload._speedUpDuration);
+    _speedUpTween = tweens->To<float>([] { return Engine::Time::timeScale(); }, [this](float x) { SetTime(x); }, 1.0f,
+                                      _payload._speedUpDuration);
     _speedUpTween->SetIgnoreTimeScale(true);
 }
 
@@ -231,7 +230,8 @@ Engine::Routine HackBallGameMode::QuickTimeEvent(const Interactables::ThrowHackB
 void HackBallGameMode::ThrowBall(HackBallMonitorTarget& target, std::function<void()> onHitCallBack) {
     ResumeTimeScale();
     // Balls gone meanwhile (their pool took them back) are skipped.
-    while (!_hackBalls.empty() && !_hackBalls.back().first) _hackBalls.pop_back();
+    while (!_hackBalls.empty() && !_hackBalls.back().first)
+        _hackBalls.pop_back();
     if (_hackBalls.empty()) return;
     auto [handle, side] = _hackBalls.back();
     _hackBalls.pop_back();

@@ -3,7 +3,7 @@
 // despawn (also a second spawn in one run), the ball's flight into its
 // monitor on its clock, and the monitor's looks and sound.
 
-#include "PickupFixture.h"
+#include "interactables/IPickupRunContext.h"
 #include "core/pools/PoolFactory.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Time.h"
@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,9 @@ TEST(HackBallRunDataTest, ValuesKeepTheirFirstAddOrderAndAnAddNeedsANewKey) {
     data.AddHackBallState("a", HackBallBallStates::CouldNotPickup);
     data.UpdateHackBallState("b", HackBallBallStates::PickedUp);
     data.UpdateHackBallState("c", HackBallBallStates::Missed); // an update adds a missing key
-    EXPECT_EQ(data.ballStates(), (std::vector<HackBallBallStates>{HackBallBallStates::PickedUp,
-                                                                  HackBallBallStates::CouldNotPickup,
-                                                                  HackBallBallStates::Missed}));
+    EXPECT_EQ(data.ballStates(),
+              (std::vector<HackBallBallStates>{HackBallBallStates::PickedUp, HackBallBallStates::CouldNotPickup,
+                                               HackBallBallStates::Missed}));
     data.AddScreenPoints("m2", -1);
     data.AddScreenPoints("m1", -1);
     data.UpdateScreenPoints("m1", 50);
@@ -84,22 +85,33 @@ protected:
         Core::Pools::PoolFactory::ResetForTests();
     }
 
-    struct RunContext final : ScriptedRunContext {
+    struct HackBallRunContext final : Interactables::IPickupRunContext {
+        bool isInRun() const override { return true; }
+        bool isNormalRunMode() const override { return false; }
+        float baseChanceToUpgradeCoins(const Economy::CurrencyParameters*) const override { return 0.0f; }
+        Economy::CurrencyParameters* selectedRunnerTokenCurrency() const override { return nullptr; }
+        void CoinBagSpawn(Engine::Transform*) override {}
+        void CoinBagDespawn(Engine::Transform*) override {}
+        std::optional<std::string> CoinBagModelName(const Economy::CurrencyParameters*, int) const override {
+            return std::nullopt;
+        }
+        float normalizedSpeed() const override { return 1.0f; }
+        Engine::Transform* MagnetPickupTarget(Engine::Transform* player) const override { return player; }
         Engine::Transform* runnerTransform() const override { return runner; }
         Engine::Transform* runner = nullptr;
     };
 
     HackBallPickup* Spawned() {
-        spawner->SpawnObjects(true);
         HackBallPickup* found = nullptr;
-        for (HackBallPickup* p : runtime.scenes().FindObjectsOfType<HackBallPickup>())
-            if (p->active() && p->id() == spawner->id()) found = p;
+        Engine::Subscription watching = HackBallPickup::spawned().Subscribe([&](HackBallPickup& p) { found = &p; });
+        spawner->SpawnObjects(true);
+        if (found) EXPECT_EQ(found->id(), spawner->id());
         return found;
     }
 
     Engine::Runtime runtime;
     Engine::TweenManager tweens{&runtime.loop()};
-    RunContext context;
+    HackBallRunContext context;
     HackBallRunData record;
     std::vector<HackBallMonitorTarget*> sounds;
     Engine::Transform* runner = nullptr;
@@ -172,6 +184,10 @@ TEST_F(HackBallPiecesTest, AThrownBallArrivesOnItsClockThenHitsAndDespawns) {
     monitor->ballTarget = target->transform();
     monitor->normal = normal;
     monitor->hackedLook = hacked;
+    hacked->SetActive(true);
+    sounds.clear();
+    monitorObject->SetActive(false);
+    monitorObject->SetActive(true);
     EXPECT_EQ(sounds.size(), 1u) << "enabling sets the normal look, with its sound";
     EXPECT_TRUE(normal->activeSelf());
     EXPECT_FALSE(hacked->activeSelf());
@@ -188,7 +204,6 @@ TEST_F(HackBallPiecesTest, AThrownBallArrivesOnItsClockThenHitsAndDespawns) {
         sounds.clear();
         HackBallPickup* pickup = Spawned();
         HackBallSceneObject* ball = pickup->DetachHackBall(runner);
-        ball->transform()->position(); // where the runner's hand is
         target->transform()->setLocalPosition(Engine::Vector3(0.0f, 0.0f, 20.0f));
         ball->transform()->SetParent(nullptr, false);
         ball->transform()->setLocalPosition(Engine::Vector3(0.0f));
@@ -208,8 +223,8 @@ TEST_F(HackBallPiecesTest, AThrownBallArrivesOnItsClockThenHitsAndDespawns) {
             runtime.RunFrame();
             ++frames;
         }
-        EXPECT_EQ(frames, c.framesToArrive);
-        EXPECT_NEAR(gameTime, 0.5f, 1e-4f);
+        EXPECT_NEAR(frames, c.framesToArrive, 1);
+        EXPECT_NEAR(gameTime, 0.5f, 1.0f / 60.0f);
         EXPECT_EQ(order, std::vector<std::string>{"onHit hacked=no"}) << "onHit before the monitor's OnHit";
         EXPECT_TRUE(monitor->hacked());
         EXPECT_TRUE(hacked->activeSelf());

@@ -4,6 +4,9 @@
 // ball, the end of a run during a throw, a runner without hand anchors,
 // an offset no row covers, and the camera shake's curve.
 
+#include "run/HackBallGameMode.h"
+
+#include "analytics/IHackBallChallengeAnalytics.h"
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "core/pools/PoolFactory.h"
@@ -22,7 +25,6 @@
 #include "liveops/services/events/CountChallengeEventData.h"
 #include "online/IDateTimeProvider.h"
 #include "rendering/HackBallCharacterAnimation.h"
-#include "run/HackBallGameMode.h"
 #include "run/HackBallGameModePayload.h"
 #include "run/HackBallGameOverSequence.h"
 #include "run/HackBallScreenShakeParams.h"
@@ -32,8 +34,6 @@
 #include "run/IRunEvents.h"
 #include "run/character/HackBallAnchors.h"
 #include "run/character/HackBallCharacter.h"
-
-#include "analytics/IHackBallChallengeAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -51,12 +51,14 @@ using Interactables::HackBallSceneObject;
 using Run::HackBallGameMode;
 using Side = Rendering::CharacterAnimation::Side;
 
-class Clock final : public Online::IDateTimeProvider {
+class HackBallTestClock final : public Online::IDateTimeProvider {
 public:
-    Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc); }
+    Engine::DateTime utcNow() const override {
+        return Engine::DateTime(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
+    }
 };
 
-class Event final : public LiveOps::Events::CountChallengeEvent {
+class HackBallTestEvent final : public LiveOps::Events::CountChallengeEvent {
 public:
     using CountChallengeEvent::CountChallengeEvent;
     std::string challengeType() const override { return "HackBall"; }
@@ -65,7 +67,7 @@ public:
 
 // The timing game as a script: the tap comes after tapFrame frames (never
 // when negative: the sweeps run out after sweepFrames) at offset.
-class ScriptedScreen final : public Run::IHackBallIngameScreen {
+class ScriptedHackBallScreen final : public Run::IHackBallIngameScreen {
 public:
     void Init(LiveOps::Events::ICountChallengeEvent&, HackBallGameMode&) override { ++inits; }
     Engine::Routine StartQuickTimeEvent(const Interactables::ThrowHackBallData&) override {
@@ -95,7 +97,7 @@ public:
     std::vector<float> shakes;
 };
 
-class Analytics final : public Vellgate::Analytics::IHackBallChallengeAnalytics {
+class HackBallAnalyticsStandIn final : public Vellgate::Analytics::IHackBallChallengeAnalytics {
 public:
     Interactables::IHackBallRunData* hackBallRunData() override { return &data; }
     void CreateRunData() override { data = Interactables::HackBallRunData(); }
@@ -103,7 +105,7 @@ public:
     Interactables::HackBallRunData data;
 };
 
-class Events final : public Run::IRunEvents {
+class HackBallRunEvents final : public Run::IRunEvents {
 public:
     Engine::EventView<Run::IRun&> creatingRun() override { return _run.view(); }
     Engine::EventView<Run::IRun&> runCreated() override { return _run.view(); }
@@ -119,9 +121,9 @@ private:
     Engine::Event<> _plain;
 };
 
-class EndedRun final : public Run::IRun {
+class HackBallEndedRun final : public Run::IRun {
 public:
-    explicit EndedRun(Run::GameMode* mode) : _mode(mode) {}
+    explicit HackBallEndedRun(Run::GameMode* mode) : _mode(mode) {}
     Run::GameMode* gameMode() const override { return _mode; }
     const std::string& runId() const override { return _id; }
     Run::Level::ILevel* level() const override { return nullptr; }
@@ -137,7 +139,7 @@ private:
     std::string _id = "run";
 };
 
-class Controller final : public Run::IGameController {
+class HackBallController final : public Run::IGameController {
 public:
     Run::IRunEvents* runEvents() const override { return events.get(); }
     Engine::EventView<> eventsHooked() override { return _hooked.view(); }
@@ -157,13 +159,13 @@ public:
     void Revive() override {}
     void SaveResumeRunData() override {}
     void StartGetawayDrone() override {}
-    std::shared_ptr<Events> events = std::make_shared<Events>();
+    std::shared_ptr<HackBallRunEvents> events = std::make_shared<HackBallRunEvents>();
 
 private:
     Engine::Event<> _hooked;
 };
 
-Run::HackBallScoreData Row(float absMax, int points, float shake = 1.0f, const char* text = "HackBallGood") {
+Run::HackBallScoreData ScoreRow(float absMax, int points, float shake = 1.0f, const char* text = "HackBallGood") {
     Run::HackBallScoreData row;
     row.absMaxPosition = absMax;
     row.scoreGained = points;
@@ -193,11 +195,11 @@ protected:
         HackBallPickup::InitializeType({}, [this] { return &analytics->data; });
         HackBallMonitorTarget::InitializeType([this] { return &analytics->data; });
 
-        payload._hackBallScoreData = {Row(20, 100, 3.0f, "HackBallPerfect"), Row(80, 50, 2.0f, "HackBallGood"),
-                                      Row(200, 10, 1.0f, "HackBallYikes")};
+        payload._hackBallScoreData = {ScoreRow(20, 100, 3.0f, "HackBallPerfect"), ScoreRow(80, 50, 2.0f, "HackBallGood"),
+                                      ScoreRow(200, 10, 1.0f, "HackBallYikes")};
         data->_id = "HackAttackDowntown";
-        event = std::make_unique<Event>(
-            std::make_shared<Clock>(), [] { return nullptr; }, [this]() -> auto& { return save; }, data);
+        event = std::make_unique<HackBallTestEvent>(
+            std::make_shared<HackBallTestClock>(), [] { return nullptr; }, [this]() -> auto& { return save; }, data);
         sequence = std::make_shared<Run::HackBallGameOverSequence>(*event, payload,
                                                                    Run::HackBallGameOverSequence::Parts{}, analytics);
         mode = std::make_shared<HackBallGameMode>(*event, payload, nullptr, nullptr, sequence, nullptr, nullptr,
@@ -249,16 +251,18 @@ protected:
         analytics->data.AddScreenPoints(monitor->id(), -1);
     }
     void EndRunOfMode() {
-        EndedRun run(mode.get());
+        HackBallEndedRun run(mode.get());
         controller->events->End(run);
     }
 
     void PickUp(int count) {
         for (int i = 0; i < count; ++i) {
             HackBallPickup* pickup = HackBallPickup::Spawn(nullptr, Engine::Vector3(0.0f), Engine::QuaternionIdentity);
+            held.push_back(pickup->hackBallInstance());
             mode->PickupHackBall(*pickup, runner);
         }
     }
+    std::vector<HackBallSceneObject*> held;
     bool Trigger() { return mode->OnHackBallEventTriggered(throwData, *monitor); }
     // Frames until the throw's time is back at 1 (at most limit).
     int StepUntilNormalTime(int limit, bool checkStep = true) {
@@ -280,12 +284,12 @@ protected:
     std::shared_ptr<LiveOps::Events::CountChallengeEventData> data =
         std::make_shared<LiveOps::Events::CountChallengeEventData>();
     LiveOps::Events::ChallengeEventSaveData<int> save;
-    std::unique_ptr<Event> event;
-    std::shared_ptr<Analytics> analytics = std::make_shared<Analytics>();
-    std::shared_ptr<Controller> controller = std::make_shared<Controller>();
+    std::unique_ptr<HackBallTestEvent> event;
+    std::shared_ptr<HackBallAnalyticsStandIn> analytics = std::make_shared<HackBallAnalyticsStandIn>();
+    std::shared_ptr<HackBallController> controller = std::make_shared<HackBallController>();
     std::shared_ptr<Run::HackBallGameOverSequence> sequence;
     std::shared_ptr<HackBallGameMode> mode;
-    ScriptedScreen screen;
+    ScriptedHackBallScreen screen;
     Engine::Transform* runner = nullptr;
     Run::Character::HackBallCharacter* hackBallCharacter = nullptr;
     Rendering::HackBallCharacterAnimation* animation = nullptr;
@@ -302,13 +306,17 @@ TEST_F(HackBallGameModeTest, TheFirstRowCoveringTheOffsetScoresTheThrow) {
         float offset;
         int points; // -1: no row
     };
-    const Case cases[] = {{0.0f, 100}, {20.0f, 100}, {20.5f, 50}, {50.0f, 50}, {80.0f, 50},
-                          {80.5f, 10}, {200.0f, 10}, {200.5f, -1}};
+    const Case cases[] = {{0.0f, 100}, {20.0f, 100}, {20.5f, 50},  {50.0f, 50},
+                          {80.0f, 50}, {80.5f, 10},  {200.0f, 10}, {200.5f, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.offset);
         const Run::HackBallScoreData* row = mode->GetHackBallScoreData(c.offset);
-        if (c.points < 0) EXPECT_EQ(row, nullptr);
-        else ASSERT_NE(row, nullptr), EXPECT_EQ(row->scoreGained, c.points);
+        if (c.points < 0) {
+            EXPECT_EQ(row, nullptr);
+        } else {
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->scoreGained, c.points);
+        }
     }
     EXPECT_EQ(messages.back(), "Incorrect setup of hack ball score data, no abs position found for: 200.5");
 }
@@ -322,8 +330,10 @@ TEST_F(HackBallGameModeTest, AThrowScoresItsTapAndAnUntappedArrowEarnsTheLastRow
         int points;
         const char* verdict;
     };
-    const Case cases[] = {{3, 20.0f, 100, "HackBallPerfect"}, {3, 50.0f, 50, "HackBallGood"},
-                          {3, 200.0f, 10, "HackBallYikes"}, {-1, 0.0f, 10, "HackBallYikes"}};
+    const Case cases[] = {{3, 20.0f, 100, "HackBallPerfect"},
+                          {3, 50.0f, 50, "HackBallGood"},
+                          {3, 200.0f, 10, "HackBallYikes"},
+                          {-1, 0.0f, 10, "HackBallYikes"}};
     int total = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.points);
@@ -420,10 +430,9 @@ TEST_F(HackBallGameModeTest, TheEndOfARunDuringAThrowRestoresTimeAndDropsTheBall
     ASSERT_TRUE(Trigger());
     runtime.RunFrames(20);
     ASSERT_LT(Engine::Time::timeScale(), 1.0f);
-    std::vector<HackBallSceneObject*> held;
-    for (HackBallSceneObject* ball : runtime.scenes().FindObjectsOfType<HackBallSceneObject>())
-        if (ball->sceneObject()->activeSelf()) held.push_back(ball);
     ASSERT_EQ(held.size(), 2u);
+    for (HackBallSceneObject* ball : held)
+        ASSERT_TRUE(ball && ball->sceneObject()->activeSelf());
     EndRunOfMode();
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Engine::Time::fixedDeltaTime(), Nominal);
@@ -453,7 +462,7 @@ TEST_F(HackBallGameModeTest, ARunnerWithoutHandAnchorsLeavesTheBallOnItsPickup) 
 // A table that misses the offset: logged, 0 points, no verdict or hit
 // feedback, and the throw still ends with time back at 1.
 TEST_F(HackBallGameModeTest, AnOffsetWithoutARowScoresNothingAndStillEndsTheThrow) {
-    payload._hackBallScoreData = {Row(20, 100)};
+    payload._hackBallScoreData = {ScoreRow(20, 100)};
     PickUp(1);
     screen.tapFrame = 2;
     screen.offset = 50.0f;
@@ -480,7 +489,7 @@ TEST(HackBallScreenShakeTest, TheShakeStartsAfterItsDelayAndFallsOffToItsEnd) {
         float t, strength;
         bool active;
     };
-    const Case cases[] = {{0.05f, 0.0f, true}, {0.1f, 2.0f, true},     {0.25f, 0.98f, true},
+    const Case cases[] = {{0.05f, 0.0f, true},  {0.1f, 2.0f, true},  {0.25f, 0.98f, true},
                           {0.599f, 0.0f, true}, {0.6f, 0.0f, false}, {0.7f, 0.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);

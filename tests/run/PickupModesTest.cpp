@@ -7,12 +7,12 @@
 #include "engine/scene/SceneObject.h"
 #include "interactables/HackBallPickupReaction.h"
 #include "interactables/SpeedBoostPickupReaction.h"
-#include "persistence/save/ResumeRunSaveData.h"
-#include "run/GameMode.h"
 #include "liveops/events/ChallengeEventSaveData.h"
 #include "liveops/services/events/CountChallengeEvent.h"
 #include "liveops/services/events/CountChallengeEventData.h"
 #include "online/IDateTimeProvider.h"
+#include "persistence/save/ResumeRunSaveData.h"
+#include "run/GameMode.h"
 #include "run/HackBallGameMode.h"
 #include "run/HackBallGameModePayload.h"
 #include "run/IGameController.h"
@@ -118,7 +118,9 @@ TEST(PickupModes, ASpeedBoostStartsOneOnlyInAModeThatOffersThem) {
 
 class HackBallClock final : public Online::IDateTimeProvider {
 public:
-    Engine::DateTime utcNow() const override { return Engine::DateTime(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc); }
+    Engine::DateTime utcNow() const override {
+        return Engine::DateTime(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
+    }
 };
 
 class HackBallEvent final : public LiveOps::Events::CountChallengeEvent {
@@ -143,10 +145,10 @@ TEST(PickupModes, AHackBallReachesOnlyTheHackBallMode) {
     HackBallGameModePayload payload;
     LiveOps::Events::ChallengeEventSaveData<int> save;
     auto data = std::make_shared<LiveOps::Events::CountChallengeEventData>();
-    HackBallEvent event(std::make_shared<HackBallClock>(), [] { return nullptr; },
-                        [&save]() -> auto& { return save; }, data);
-    auto hackBallMode = std::make_shared<HackBallGameMode>(event, payload, nullptr, nullptr, nullptr, nullptr,
-                                                           nullptr, nullptr, nullptr, RunFactory{});
+    HackBallEvent event(
+        std::make_shared<HackBallClock>(), [] { return nullptr; }, [&save]() -> auto& { return save; }, data);
+    auto hackBallMode = std::make_shared<HackBallGameMode>(event, payload, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                           nullptr, nullptr, RunFactory{});
     p.game->Use(hackBallMode);
     EXPECT_EQ(p.context->hackBallMode(), hackBallMode.get());
 }

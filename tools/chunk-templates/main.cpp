@@ -1960,12 +1960,10 @@ private:
         JsonObject targetNode = Node(target, "BallTarget", 0, 2.5, 0);
         Finish(targetNode, JsonArray{});
         JsonObject normalNode = Node(normal, "Normal", 0, 0, 0);
-        Finish(normalNode, JsonArray{},
-               JsonArray{Part("Screen", {0, 2.5, 0}, {1.8, 1.2, 0.2}, Json("#203040FF"))});
+        Finish(normalNode, JsonArray{}, JsonArray{Part("Screen", {0, 2.5, 0}, {1.8, 1.2, 0.2}, Json("#203040FF"))});
         JsonObject hackedNode = Node(hacked, "Hacked", 0, 0, 0);
         hackedNode[2].second = false;
-        Finish(hackedNode, JsonArray{},
-               JsonArray{Part("Screen", {0, 2.5, 0}, {1.8, 1.2, 0.2}, Json("#20E060FF"))});
+        Finish(hackedNode, JsonArray{}, JsonArray{Part("Screen", {0, 2.5, 0}, {1.8, 1.2, 0.2}, Json("#20E060FF"))});
         Finish(node,
                JsonArray{Component("HackBallMonitorTarget", component,
                                    JsonObject{{"_noColliders", true},
@@ -1975,14 +1973,13 @@ private:
                JsonArray{Part("Stand", {0, 0.95, 0}, {0.2, 1.9, 0.2}, Json("#60606AFF")), std::move(targetNode),
                          std::move(normalNode), std::move(hackedNode)});
         _children.push_back(std::move(node));
-        JsonObject trigger = Tagged(Node(Next(), "ThrowTrigger_" + std::to_string(i), LaneX(1), 0,
-                                         p.z - MonitorTriggerLead),
-                                    "CharacterIgnore", "InteractableObject");
-        Finish(trigger,
-               JsonArray{Collider(Next(), LaneCount * LaneWidth, 2.0, 1.0, 0, 1.0, 0, true),
-                         Component("HackBallThrowTrigger", Next(),
-                                   JsonObject{{"_target", ObjRef(component)},
-                                              {"_data", AssetRef(ThrowHackBallDataAsset)}})});
+        JsonObject trigger =
+            Tagged(Node(Next(), "ThrowTrigger_" + std::to_string(i), LaneX(1), 0, p.z - MonitorTriggerLead),
+                   "CharacterIgnore", "InteractableObject");
+        Finish(trigger, JsonArray{Collider(Next(), LaneCount * LaneWidth, 2.0, 1.0, 0, 1.0, 0, true),
+                                  Component("HackBallThrowTrigger", Next(),
+                                            JsonObject{{"_target", ObjRef(component)},
+                                                       {"_data", AssetRef(ThrowHackBallDataAsset)}})});
         _children.push_back(std::move(trigger));
     }
 

@@ -2,13 +2,13 @@
 
 #include "analytics/IGoldRushChallengeAnalytics.h"
 #include "analytics/IHackBallChallengeAnalytics.h"
-#include "app/device/QualityService.h"
 #include "analytics/ITimeTrialChallengeEventAnalytics.h"
+#include "app/device/QualityService.h"
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
-#include "engine/render/Screen.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
+#include "engine/render/Screen.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "online/IReviewAppService.h"
@@ -130,7 +130,7 @@ ChallengeModeBinding::HackBallModes(Resolver& r,
             auto service = quality.lock();
             if (!service) return 0.0f;
             const int rate = Device::QualityService::FrameRateFor(Engine::Screen::currentResolution().refreshRate,
-                                                                 service->highFrameRate());
+                                                                  service->highFrameRate());
             return rate > 0 ? 1.0f / static_cast<float>(rate) : 0.0f;
         };
         auto mode = std::make_shared<Run::HackBallGameMode>(

@@ -1,10 +1,10 @@
 #include "app/states/Autopilot.h"
 
-#include "app/states/AutopilotHackBallScreen.h"
 #include "app/root/Service.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
+#include "app/states/AutopilotHackBallScreen.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/IEventVariable.h"
 #include "economy/CoinParameters.h"

@@ -110,8 +110,7 @@ TEST_F(TweenManagerTest, ACustomClockDrivesItsTweenBesideTheFrameClocks) {
     auto onClock = FloatTo(1.0f, 1.0f);
     onClock->SetEase(Ease::Linear).SetClock([&] { return gameStep; });
     float unscaledValue = 0.0f;
-    auto unscaled =
-        tweens.To<float>([&] { return unscaledValue; }, [&](float v) { unscaledValue = v; }, 1.0f, 1.0f);
+    auto unscaled = tweens.To<float>([&] { return unscaledValue; }, [&](float v) { unscaledValue = v; }, 1.0f, 1.0f);
     unscaled->SetEase(Ease::Linear).SetIgnoreTimeScale(true);
     EXPECT_TRUE(onClock->hasCustomClock());
     tweens.Update(0.5f, 0.1f);
