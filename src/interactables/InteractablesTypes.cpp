@@ -84,7 +84,6 @@
 #include "interactables/SpeedBoostSpawnerSingle.h"
 #include "interactables/SpeedSuitPickup.h"
 #include "interactables/StaticObstacle.h"
-#include "interactables/ThrowHackBallData.h"
 #include "interactables/TokenPickupBlue.h"
 #include "interactables/TokenPickupGreen.h"
 #include "interactables/TokenPickupPack.h"
@@ -209,7 +208,6 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     RegisterPlainPickup<UnskippableSlowFallPickup>(registry, "UnskippableSlowFallPickup");
     registry.Register<GetawayDronePickup>();
     registry.Register<HackBallPickup>();
-    registry.Register<ThrowHackBallData>();
     RegisterPlainPickup<HackBallSceneObject>(registry, "HackBallSceneObject");
     RegisterPlainPickup<SpeedBoostPickup>(registry, "SpeedBoostPickup");
     registry.Register<PoolDataCollection>();

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture.h"
+#include "interactables/ThrowHackBallData.h"
 #include "liveops/services/events/GoldRushChallengeEventData.h"
 #include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
@@ -98,6 +99,8 @@ void RegisterChallengeModeTypes(Engine::TypeRegistry& registry) {
     registry.Register<GoldRushModePayload>();
     registry.Register<LiveOps::Events::TimeTrialChallengeEventData>();
     registry.Register<LiveOps::Events::GoldRushChallengeEventData>();
+    // Its ease is the UI's enumeration, described before the run's types.
+    registry.Register<Interactables::ThrowHackBallData>();
     registry.Register<HackBallScoreData>();
     registry.Register<HackBallGameModePayload>();
     registry.Register<HackBallScreenShakeParams>();

@@ -3,7 +3,6 @@
 // despawn (also a second spawn in one run), the ball's flight into its
 // monitor on its clock, and the monitor's looks and sound.
 
-#include "interactables/IPickupRunContext.h"
 #include "core/pools/PoolFactory.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Time.h"
@@ -16,6 +15,7 @@
 #include "interactables/HackBallRunData.h"
 #include "interactables/HackBallSceneObject.h"
 #include "interactables/HackBallSpawnerSingle.h"
+#include "interactables/IPickupRunContext.h"
 
 #include <gtest/gtest.h>
 

@@ -195,8 +195,8 @@ protected:
         HackBallPickup::InitializeType({}, [this] { return &analytics->data; });
         HackBallMonitorTarget::InitializeType([this] { return &analytics->data; });
 
-        payload._hackBallScoreData = {ScoreRow(20, 100, 3.0f, "HackBallPerfect"), ScoreRow(80, 50, 2.0f, "HackBallGood"),
-                                      ScoreRow(200, 10, 1.0f, "HackBallYikes")};
+        payload._hackBallScoreData = {ScoreRow(20, 100, 3.0f, "HackBallPerfect"),
+                                      ScoreRow(80, 50, 2.0f, "HackBallGood"), ScoreRow(200, 10, 1.0f, "HackBallYikes")};
         data->_id = "HackAttackDowntown";
         event = std::make_unique<HackBallTestEvent>(
             std::make_shared<HackBallTestClock>(), [] { return nullptr; }, [this]() -> auto& { return save; }, data);
