@@ -586,7 +586,7 @@ bool Autopilot::StartChallenge() {
     }
     // A hack-ball throw's timing game is the autopilot's to tap.
     if (auto* hackBall = dynamic_cast<Run::HackBallGameMode*>(mode.get())) {
-        if (!_hackBallScreen) _hackBallScreen = std::make_unique<AutopilotHackBallScreen>();
+        if (!_hackBallScreen) _hackBallScreen = std::make_shared<AutopilotHackBallScreen>();
         _hackBallScreen->tapping = hackBallTaps;
         hackBall->setHackBallScreen(_hackBallScreen.get());
     }

@@ -311,7 +311,7 @@ private:
     Engine::Subscription _walletGained;
     Engine::Subscription _walletSpent;
     Engine::Subscription _walletChanged;
-    std::unique_ptr<AutopilotHackBallScreen> _hackBallScreen;
+    std::shared_ptr<AutopilotHackBallScreen> _hackBallScreen;
 };
 
 } // namespace Vellgate::App::States
