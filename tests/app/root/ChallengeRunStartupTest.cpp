@@ -316,9 +316,8 @@ TEST_F(ChallengeRunStartupTest, AHackBallRunThrowsItsBallsAndScoresItsTapsTheSam
     int points = 0;
     for (int hit : tapped.hackBallHits)
         points += hit;
-    EXPECT_EQ(tapped.reported[0].rfind("challenge: HackAttackDowntown completed=yes score=" + std::to_string(points) +
-                                           " ",
-                                       0),
+    EXPECT_EQ(tapped.reported[0].rfind(
+                  "challenge: HackAttackDowntown completed=yes score=" + std::to_string(points) + " ", 0),
               0u)
         << tapped.reported[0];
     EXPECT_EQ(tapped.timeScaleAtEnd, 1.0f);
