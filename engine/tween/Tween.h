@@ -2,7 +2,8 @@
 // One running animation of a value from where it is when the tween starts
 // (after its delay) to an end value over a duration, shaped by an ease.
 // Made by TweenManager, which advances it once a frame in the tween phase
-// on the scaled clock, or the unscaled one (SetIgnoreTimeScale). The start
+// on the scaled clock, the unscaled one (SetIgnoreTimeScale), or a custom
+// clock of the owner's (SetClock: a run's own game time). The start
 // value is read on the first advance, so a tween created this frame starts
 // from the value as it is then.
 //
@@ -76,6 +77,16 @@ public:
         _ignoreTimeScale = value;
         return *this;
     }
+    // A custom clock: each advance the tween moves by what the clock
+    // answers (its step of this frame, in its own seconds) in place of the
+    // frame's scaled or unscaled time; SetTimeScale still multiplies it. A
+    // clock that throws kills its tween like a throwing callback. An empty
+    // function goes back to the frame's clocks.
+    Tween& SetClock(std::function<float()> clock) {
+        _clock = std::move(clock);
+        return *this;
+    }
+    bool hasCustomClock() const { return static_cast<bool>(_clock); }
     // This tween's own clock rate on top of the game's (1: as the clock
     // runs); the manager multiplies the frame time by it.
     Tween& SetTimeScale(float value) {
@@ -194,6 +205,7 @@ private:
     const void* _target = nullptr;
     std::function<void()> _onUpdate;
     std::function<void()> _onComplete;
+    std::function<float()> _clock;
 };
 
 } // namespace Engine

@@ -74,7 +74,10 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         Tween* tween = _tweens[i].get();
         if (!tween->_active || tween->_inSequence) continue;
         try {
-            tween->Advance((tween->_ignoreTimeScale ? unscaledDeltaTime : deltaTime) * tween->_timeScale);
+            const float step = tween->_clock             ? tween->_clock()
+                               : tween->_ignoreTimeScale ? unscaledDeltaTime
+                                                         : deltaTime;
+            tween->Advance(step * tween->_timeScale);
         } catch (const std::exception& e) {
             tween->_active = false;
             Console::LogException(e);

@@ -1,8 +1,16 @@
 #pragma once
-// The HackBallChallenge analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The hack-ball challenge's analytics: LogHackBallEndOfRun sends
+// "HackAttackChallenge" (not timed) with "TotalPoints" (the run's points),
+// "TotalBallsPickedUp", "BallsPickedUp" (every ball's state as its number,
+// -1 not picked up yet, 0 missed, 1 picked up, ";"-joined in the order the
+// balls were first spawned), "Points" (every monitor's points, -1 never
+// reached, ";"-joined likewise) and "CompletionState" ("Success" or
+// "Failed"). The run record starts empty and is made new by CreateRunData.
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/IHackBallChallengeAnalytics.h"
+
+#include <memory>
 
 namespace Engine {
 template <class T>
@@ -11,9 +19,22 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class HackBallChallengeAnalytics final : public IHackBallChallengeAnalytics {
+class HackBallChallengeAnalytics final : public AnalyticsLogger, public IHackBallChallengeAnalytics {
 public:
+    static constexpr const char* EventIDHackAttackChallenge = "HackAttackChallenge";
+
+    HackBallChallengeAnalytics();
+    ~HackBallChallengeAnalytics() override;
+
+    Interactables::IHackBallRunData* hackBallRunData() override { return _runData.get(); }
+    void CreateRunData() override;
+    void LogHackBallEndOfRun(const LiveOps::Events::ICountChallengeEvent& challengeEvent, int totalPoints,
+                             bool completed) override;
+
     static void Reflect(Engine::TypeBuilder<HackBallChallengeAnalytics>& t);
+
+private:
+    std::unique_ptr<Interactables::IHackBallRunData> _runData;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,8 +1,11 @@
 #pragma once
-// The hack-ball pickup's reaction: hides the pickup; in the hack-ball mode
-// the run raises the mode's hackBallPickedUp. Its update does nothing.
+// The hack-ball pickup's reaction: in the hack-ball mode it hands the
+// touched pickup and the runner to the mode (HackBallGameMode's
+// PickupHackBall, which takes the ball and hides the pickup); in any other
+// mode it leaves the pickup alone. Its update does nothing.
 
 #include "interactables/HackBallPickup.h"
+#include "interactables/IHackBallMode.h"
 #include "interactables/IInteractableObjectReaction.h"
 #include "interactables/IPickupRunContext.h"
 
@@ -15,9 +18,9 @@ public:
     explicit HackBallPickupReaction(std::function<IPickupRunContext*()> runContext)
         : _runContext(std::move(runContext)) {}
 
-    void OnPlayerCollisionEnter(HackBallPickup& pickup, Engine::Transform*) override {
-        pickup.setActive(false);
-        if (IPickupRunContext* context = _runContext ? _runContext() : nullptr) context->PickedUpHackBall();
+    void OnPlayerCollisionEnter(HackBallPickup& pickup, Engine::Transform* player) override {
+        IPickupRunContext* context = _runContext ? _runContext() : nullptr;
+        if (IHackBallMode* mode = context ? context->hackBallMode() : nullptr) mode->PickupHackBall(pickup, player);
     }
     void Update(float) override {}
 

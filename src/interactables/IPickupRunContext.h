@@ -3,8 +3,8 @@
 // from below the run: whether a run is on and in the endless mode, the
 // coins' base upgrade chance, the selected runner's token currency, the
 // bags' spawn bookkeeping and meshes, the game speed, the runner's magnet
-// target, and what speed-boost and hack-ball pickups do to the current
-// mode. The run answers it
+// target, what speed-boost pickups do to the current mode, the hack-ball
+// mode when it is the current one, and the runner. The run answers it
 // (run/PickupRunContext).
 
 #include <optional>
@@ -19,6 +19,8 @@ class CurrencyParameters;
 }
 
 namespace Vellgate::Interactables {
+
+class IHackBallMode;
 
 class IPickupRunContext {
 public:
@@ -43,8 +45,10 @@ public:
     // In a mode that offers speed boosts: one starts and the run counts the
     // pickup; elsewhere nothing.
     virtual void PickedUpSpeedBoost() {}
-    // In the hack-ball mode: the mode's hackBallPickedUp; elsewhere nothing.
-    virtual void PickedUpHackBall() {}
+    // The current run's mode when it is the hack-ball mode, else null.
+    virtual IHackBallMode* hackBallMode() const { return nullptr; }
+    // The current run's runner, or null.
+    virtual Engine::Transform* runnerTransform() const { return nullptr; }
 };
 
 } // namespace Vellgate::Interactables

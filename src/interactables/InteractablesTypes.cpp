@@ -38,8 +38,11 @@
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/GetAwayDronePickupSpawner.h"
 #include "interactables/GetawayDronePickup.h"
+#include "interactables/HackBallMonitorTarget.h"
 #include "interactables/HackBallPickup.h"
 #include "interactables/HackBallSceneObject.h"
+#include "interactables/HackBallSpawnerSingle.h"
+#include "interactables/HackBallThrowTrigger.h"
 #include "interactables/HammerPickup.h"
 #include "interactables/HammerSpawnerSingle.h"
 #include "interactables/InfinitePowerupService.h"
@@ -204,7 +207,7 @@ void RegisterInteractablesTypes(Engine::TypeRegistry& registry) {
     RegisterPlainPickup<UnskippableDoubleJumpPickup>(registry, "UnskippableDoubleJumpPickup");
     RegisterPlainPickup<UnskippableSlowFallPickup>(registry, "UnskippableSlowFallPickup");
     registry.Register<GetawayDronePickup>();
-    RegisterPlainPickup<HackBallPickup>(registry, "HackBallPickup");
+    registry.Register<HackBallPickup>();
     RegisterPlainPickup<HackBallSceneObject>(registry, "HackBallSceneObject");
     RegisterPlainPickup<SpeedBoostPickup>(registry, "SpeedBoostPickup");
     registry.Register<PoolDataCollection>();
@@ -259,6 +262,9 @@ void RegisterInteractablesComponents(Engine::TypeRegistry& registry, Engine::Com
     components.Register<CompoundTriggerResult>();
     components.Register<TriggerAction>();
     components.Register<KeycardTriggerAction>();
+    components.Register<HackBallThrowTrigger>();
+    components.Register<HackBallMonitorTarget>();
+    components.Register<HackBallSpawnerSingle>();
     registry.Register<Engine::Projector>([](auto& t) {
         t.Name("Projector")
             .template Base<Engine::Behaviour>()

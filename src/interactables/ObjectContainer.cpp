@@ -22,7 +22,8 @@ void ObjectContainer::Add(InteractableObjectBase* object, int index) {
                        Assign<TokenPickupBlue>(object, entry.handle) ||
                        Assign<TokenPickupYellow>(object, entry.handle) ||
                        Assign<TokenPickupPurple>(object, entry.handle) || Assign<CoinPickupBag>(object, entry.handle) ||
-                       Assign<HammerPickup>(object, entry.handle) || Assign<SpeedBoostPickup>(object, entry.handle);
+                       Assign<HammerPickup>(object, entry.handle) || Assign<SpeedBoostPickup>(object, entry.handle) ||
+                       Assign<HackBallPickup>(object, entry.handle);
     if (known) _entries.push_back(entry);
 }
 

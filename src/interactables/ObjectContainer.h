@@ -10,6 +10,7 @@
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
 #include "interactables/FiveCoinPickup.h"
+#include "interactables/HackBallPickup.h"
 #include "interactables/HammerPickup.h"
 #include "interactables/SpeedBoostPickup.h"
 #include "interactables/TokenPickupBlue.h"
@@ -65,7 +66,8 @@ private:
                      Core::Pools::PoolHandle<TokenPickupRed>, Core::Pools::PoolHandle<TokenPickupGreen>,
                      Core::Pools::PoolHandle<TokenPickupBlue>, Core::Pools::PoolHandle<TokenPickupYellow>,
                      Core::Pools::PoolHandle<TokenPickupPurple>, Core::Pools::PoolHandle<CoinPickupBag>,
-                     Core::Pools::PoolHandle<HammerPickup>, Core::Pools::PoolHandle<SpeedBoostPickup>>;
+                     Core::Pools::PoolHandle<HammerPickup>, Core::Pools::PoolHandle<SpeedBoostPickup>,
+                     Core::Pools::PoolHandle<HackBallPickup>>;
     struct Entry {
         AnyHandle handle;
         int index = 0;

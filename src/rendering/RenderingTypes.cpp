@@ -38,6 +38,7 @@
 #include "rendering/GradientMappingPreset.h"
 #include "rendering/GradientMappingPresetCollection.h"
 #include "rendering/GraphicColorAnimator.h"
+#include "rendering/HackBallCharacterAnimation.h"
 #include "rendering/HardBlinkingVFX.h"
 #include "rendering/IntroPresentation.h"
 #include "rendering/LaserScanner.h"
@@ -128,6 +129,7 @@ void RegisterRenderingTypes(Engine::TypeRegistry& registry) {
 void RegisterRenderingComponents(Engine::ComponentFactory& components) {
     components.Register<AuxCameras>();
     components.Register<CharacterAnimation>();
+    components.Register<HackBallCharacterAnimation>();
     components.Register<CharacterModelVFX>();
     components.Register<CharacterShaderPosition>();
     components.Register<CharacterUIAnimation>();

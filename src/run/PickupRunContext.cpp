@@ -18,6 +18,7 @@
 #include "run/NormalRunMode.h"
 #include "run/character/Character.h"
 #include "run/level/IGameSpeedProvider.h"
+#include "run/level/ILevel.h"
 
 namespace Vellgate::Run {
 
@@ -60,9 +61,16 @@ void PickupRunContext::PickedUpSpeedBoost() {
     if (IRunData* data = run->runData()) data->PickedUpSpeedBoost();
 }
 
-void PickupRunContext::PickedUpHackBall() {
+Interactables::IHackBallMode* PickupRunContext::hackBallMode() const {
     IRun* run = _game ? _game->currentRun() : nullptr;
-    if (run && dynamic_cast<HackBallGameMode*>(run->gameMode())) HackBallGameMode::RaiseHackBallPickedUp();
+    return run ? dynamic_cast<HackBallGameMode*>(run->gameMode()) : nullptr;
+}
+
+Engine::Transform* PickupRunContext::runnerTransform() const {
+    IRun* run = _game ? _game->currentRun() : nullptr;
+    Level::ILevel* level = run ? run->level() : nullptr;
+    Character::ICharacter* runner = level ? level->character() : nullptr;
+    return runner ? runner->transform() : nullptr;
 }
 
 bool PickupRunContext::isInRun() const { return _game && _game->isInRun(); }

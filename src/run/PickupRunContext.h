@@ -5,8 +5,8 @@
 // reaction to the run's life cycle: each run start binds the powerups
 // (infinite ones start in the endless mode), each run end unbinds them and
 // drops the coins still in flight. A speed boost starts one in a mode that
-// offers them (ISpeedBoostGameMode) and is counted in the run data; a hack
-// ball raises HackBallGameMode's hackBallPickedUp in that mode.
+// offers them (ISpeedBoostGameMode) and is counted in the run data; the
+// hack-ball mode is found while the current run plays it.
 //
 // The run events exist once the application state machine has started:
 // Bind hooks them at once when they do, else when the controller says so.
@@ -56,7 +56,8 @@ public:
     float normalizedSpeed() const override;
     Engine::Transform* MagnetPickupTarget(Engine::Transform* player) const override;
     void PickedUpSpeedBoost() override;
-    void PickedUpHackBall() override;
+    Interactables::IHackBallMode* hackBallMode() const override;
+    Engine::Transform* runnerTransform() const override;
 
     static bool IsNormalRunMode(const IRun& run);
 

@@ -5,7 +5,9 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Texture.h"
+#include "interactables/ThrowHackBallData.h"
 #include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "rendering/CharacterVFX.h"
 #include "run/ChallengeGameModePayload.h"
@@ -13,6 +15,9 @@
 #include "run/DataTriggerDetection.h"
 #include "run/GameModeAreas.h"
 #include "run/GoldRushModePayload.h"
+#include "run/HackBallGameModePayload.h"
+#include "run/HackBallScoreData.h"
+#include "run/HackBallScreenShakeParams.h"
 #include "run/MiniMapInfo.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
@@ -37,6 +42,8 @@
 #include "run/character/CharacterMovementData.h"
 #include "run/character/CoinPickupDetection.h"
 #include "run/character/CollisionType.h"
+#include "run/character/HackBallAnchors.h"
+#include "run/character/HackBallCharacter.h"
 #include "run/character/InteractableObjectDetection.h"
 #include "run/character/JumpData.h"
 #include "run/character/LeewayData.h"
@@ -92,6 +99,12 @@ void RegisterChallengeModeTypes(Engine::TypeRegistry& registry) {
     registry.Register<GoldRushModePayload>();
     registry.Register<LiveOps::Events::TimeTrialChallengeEventData>();
     registry.Register<LiveOps::Events::GoldRushChallengeEventData>();
+    // Its ease is the UI's enumeration, described before the run's types.
+    registry.Register<Interactables::ThrowHackBallData>();
+    registry.Register<HackBallScoreData>();
+    registry.Register<HackBallGameModePayload>();
+    registry.Register<HackBallScreenShakeParams>();
+    registry.Register<LiveOps::Events::HackBallChallengeEventData>();
 }
 
 } // namespace
@@ -200,6 +213,8 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     // The runner's effects name the camera's shake parameters.
     components.Register<Rendering::CharacterVFX>();
     components.Register<Guard::GuardAnimationEventReceiver>();
+    components.Register<Character::HackBallCharacter>();
+    components.Register<Character::HackBallAnchors>();
 }
 
 } // namespace Vellgate::Run

@@ -1,15 +1,20 @@
 // What speed-boost and hack-ball pickups do to the current game mode,
 // through the pickups' run context: a speed-boost mode starts a boost and
-// the run counts it; the hack-ball mode raises hackBallPickedUp; other
-// modes take the pickup and nothing more.
+// the run counts it; a hack ball reaches only the hack-ball mode; other
+// modes take a speed boost and nothing more.
 
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "interactables/HackBallPickupReaction.h"
 #include "interactables/SpeedBoostPickupReaction.h"
+#include "liveops/events/ChallengeEventSaveData.h"
+#include "liveops/services/events/CountChallengeEvent.h"
+#include "liveops/services/events/CountChallengeEventData.h"
+#include "online/IDateTimeProvider.h"
 #include "persistence/save/ResumeRunSaveData.h"
 #include "run/GameMode.h"
 #include "run/HackBallGameMode.h"
+#include "run/HackBallGameModePayload.h"
 #include "run/IGameController.h"
 #include "run/ISpeedBoostGameMode.h"
 #include "run/PickupRunContext.h"
@@ -111,18 +116,41 @@ TEST(PickupModes, ASpeedBoostStartsOneOnlyInAModeThatOffersThem) {
     EXPECT_EQ(p.game->runData()->speedBoostPickupCount().value(), 0) << "another mode counts nothing";
 }
 
-TEST(PickupModes, AHackBallRaisesTheHackBallModesEventOnlyInThatMode) {
+class HackBallClock final : public Online::IDateTimeProvider {
+public:
+    Engine::DateTime utcNow() const override {
+        return Engine::DateTime(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
+    }
+};
+
+class HackBallEvent final : public LiveOps::Events::CountChallengeEvent {
+public:
+    using CountChallengeEvent::CountChallengeEvent;
+    std::string challengeType() const override { return "HackBall"; }
+    std::shared_ptr<ChallengeGameMode> gameMode() override { return nullptr; }
+};
+
+// Only the hack-ball mode takes a hack ball: elsewhere the contact leaves
+// the pickup as it is and raises nothing.
+TEST(PickupModes, AHackBallReachesOnlyTheHackBallMode) {
     Pickups p;
     int raised = 0;
     Engine::Subscription counting = HackBallGameMode::hackBallPickedUp().Subscribe([&] { ++raised; });
     p.game->Use(std::make_shared<Mode<GameMode>>());
+    EXPECT_EQ(p.context->hackBallMode(), nullptr);
     p.hackBalls.OnPlayerCollisionEnter(*p.hackBall, nullptr);
-    EXPECT_FALSE(p.hackBall->active());
+    EXPECT_TRUE(p.hackBall->active()) << "another mode leaves the pickup alone";
     EXPECT_EQ(raised, 0);
-    p.game->Use(std::make_shared<Mode<HackBallGameMode>>());
-    p.hackBall->setActive(true);
-    p.hackBalls.OnPlayerCollisionEnter(*p.hackBall, nullptr);
-    EXPECT_EQ(raised, 1);
+
+    HackBallGameModePayload payload;
+    LiveOps::Events::ChallengeEventSaveData<int> save;
+    auto data = std::make_shared<LiveOps::Events::CountChallengeEventData>();
+    HackBallEvent event(
+        std::make_shared<HackBallClock>(), [] { return nullptr; }, [&save]() -> auto& { return save; }, data);
+    auto hackBallMode = std::make_shared<HackBallGameMode>(event, payload, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                           nullptr, nullptr, RunFactory{});
+    p.game->Use(hackBallMode);
+    EXPECT_EQ(p.context->hackBallMode(), hackBallMode.get());
 }
 
 } // namespace

@@ -215,6 +215,11 @@ struct ChunkSpec {
     std::vector<Placement> tokens;
     std::vector<Placement> hammers;
     std::vector<Placement> boosts;
+    // Hack balls on their spawners, and monitors beside the track (lane 0:
+    // left, 2: right) each with its throw trigger across the lanes
+    // MonitorTriggerLead units before it.
+    std::vector<Placement> balls;
+    std::vector<Placement> monitors;
     // Getaway drones that end a fixed track (count: the lanes the pickup
     // spans, 3 or 1).
     std::vector<Placement> getaways;
@@ -264,6 +269,10 @@ constexpr int LaneCount = 3;
 // The release's vehicle groups (VehicleType Type1 to Type6).
 constexpr int VehicleGroups = 6;
 constexpr double LaneWidth = 2.0;
+// A monitor's throw trigger lies this far before it; the timing game all
+// throw triggers run.
+constexpr double MonitorTriggerLead = 15.0;
+constexpr const char* ThrowHackBallDataAsset = "Interactables/HackBall/ThrowHackBallData";
 constexpr const char* ChunkFolder = "Level/Chunks";
 constexpr const char* DescriptionPath = "Level/ChunkTemplates.txt";
 constexpr const char* BlobShadowMaterialAsset = "Level/Obstacles/BlobShadowMaterial";
@@ -590,6 +599,11 @@ Description Parse(const fs::path& file) {
                 if (auto v = take("tokens")) c.tokens = ParsePlacements(*v, "tokens");
                 if (auto v = take("hammers")) c.hammers = ParsePlacements(*v, "hammers");
                 if (auto v = take("boosts")) c.boosts = ParsePlacements(*v, "boosts");
+                if (auto v = take("balls")) c.balls = ParsePlacements(*v, "balls");
+                if (auto v = take("monitors")) c.monitors = ParsePlacements(*v, "monitors");
+                for (const Placement& m : c.monitors)
+                    if (m.lane != 0 && m.lane != LaneCount - 1)
+                        throw DescriptionError("a monitor stands beside lane 0 or 2 (monitors=<side>@<z>)");
                 if (auto v = take("getaways")) {
                     // Three lanes wide unless the entry says *1.
                     std::string wide;
@@ -1931,6 +1945,44 @@ private:
                              {"fields", JsonObject{{"_spawnerData", AssetRef(*_d.worlds.at(_c.world).powerups)}}}}});
     }
 
+    // A monitor screen off the track, its normal and hacked looks and the
+    // point a thrown ball flies into, with its throw trigger across the
+    // three lanes MonitorTriggerLead units before it.
+    void Monitor(std::size_t i) {
+        const Placement& p = _c.monitors[i];
+        const int id = Next();
+        const int component = Next();
+        const int target = Next();
+        const int normal = Next();
+        const int hacked = Next();
+        const double side = p.lane == 0 ? -LaneWidth : LaneX(LaneCount);
+        JsonObject node = Node(id, "Monitor_" + std::to_string(i), side, 0, p.z);
+        JsonObject targetNode = Node(target, "BallTarget", 0, 2.5, 0);
+        Finish(targetNode, JsonArray{});
+        JsonObject normalNode = Node(normal, "Normal", 0, 0, 0);
+        Finish(normalNode, JsonArray{}, JsonArray{Part("Screen", {0, 2.5, 0}, {1.8, 1.2, 0.2}, Json("#203040FF"))});
+        JsonObject hackedNode = Node(hacked, "Hacked", 0, 0, 0);
+        hackedNode[2].second = false;
+        Finish(hackedNode, JsonArray{}, JsonArray{Part("Screen", {0, 2.5, 0}, {1.8, 1.2, 0.2}, Json("#20E060FF"))});
+        Finish(node,
+               JsonArray{Component("HackBallMonitorTarget", component,
+                                   JsonObject{{"_noColliders", true},
+                                              {"_ballTarget", ObjRef(target)},
+                                              {"_normal", ObjRef(normal)},
+                                              {"_hacked", ObjRef(hacked)}})},
+               JsonArray{Part("Stand", {0, 0.95, 0}, {0.2, 1.9, 0.2}, Json("#60606AFF")), std::move(targetNode),
+                         std::move(normalNode), std::move(hackedNode)});
+        _children.push_back(std::move(node));
+        JsonObject trigger =
+            Tagged(Node(Next(), "ThrowTrigger_" + std::to_string(i), LaneX(1), 0, p.z - MonitorTriggerLead),
+                   "CharacterIgnore", "InteractableObject");
+        Finish(trigger, JsonArray{Collider(Next(), LaneCount * LaneWidth, 2.0, 1.0, 0, 1.0, 0, true),
+                                  Component("HackBallThrowTrigger", Next(),
+                                            JsonObject{{"_target", ObjRef(component)},
+                                                       {"_data", AssetRef(ThrowHackBallDataAsset)}})});
+        _children.push_back(std::move(trigger));
+    }
+
     // One spawner component on its own node per placement.
     void Spawner(const std::string& name, const Placement& p, double y, JsonObject component) {
         const int id = Next();
@@ -1967,6 +2019,10 @@ private:
         for (std::size_t i = 0; i < _c.boosts.size(); ++i)
             Spawner("SpeedBoost_" + std::to_string(i), _c.boosts[i], 0,
                     JsonObject{{"type", "SpeedBoostSpawnerSingle"}});
+        for (std::size_t i = 0; i < _c.balls.size(); ++i)
+            Spawner("HackBall_" + std::to_string(i), _c.balls[i], 0, JsonObject{{"type", "HackBallSpawnerSingle"}});
+        for (std::size_t i = 0; i < _c.monitors.size(); ++i)
+            Monitor(i);
         for (std::size_t i = 0; i < _c.getaways.size(); ++i)
             Spawner("GetawayDrone_" + std::to_string(i), _c.getaways[i], 0,
                     JsonObject{{"type", "GetAwayDronePickupSpawner"},

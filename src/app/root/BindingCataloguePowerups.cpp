@@ -1,4 +1,5 @@
 #include "analytics/IFeatureUnlockAnalytics.h"
+#include "analytics/IHackBallChallengeAnalytics.h"
 #include "app/build/BuildInformation.h"
 #include "app/device/QualityService.h"
 #include "app/root/BindingCatalogue.h"
@@ -32,8 +33,11 @@
 #include "interactables/DroneRidePowerup.h"
 #include "interactables/FiveCoinPickup.h"
 #include "interactables/GetawayDronePickupReaction.h"
+#include "interactables/HackBallMonitorTarget.h"
 #include "interactables/HackBallPickupReaction.h"
+#include "interactables/HackBallThrowTrigger.h"
 #include "interactables/HammerPickup.h"
+#include "interactables/IHackBallRunData.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/IMovingObstacleContext.h"
 #include "interactables/IPowerupRun.h"
@@ -185,6 +189,9 @@ void ForgetProviders() {
     AbstractCurrencySpawner::InitializeType({});
     AbstractPowerupSpawner::InitializeType({});
     GetawayDronePickup::InitializeType({});
+    HackBallPickup::InitializeType({}, {});
+    HackBallMonitorTarget::InitializeType({});
+    HackBallThrowTrigger::InitializeType({});
 }
 
 } // namespace
@@ -294,6 +301,16 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          TokenPickupHelper::InitializeType([weakBonus] { return weakBonus.lock().get(); });
          TokenPickupPack::InitializeType([weakRun] { return weakRun.lock().get(); });
          CoinPickupBag::InitializeType([weakRun] { return weakRun.lock().get(); });
+         // The hack-ball pieces record into the hack-ball analytics' run record.
+         const std::weak_ptr<Analytics::IHackBallChallengeAnalytics> weakHackBalls =
+             Optional<Analytics::IHackBallChallengeAnalytics>(r);
+         const auto hackBallRunData = [weakHackBalls]() -> IHackBallRunData* {
+             auto analytics = weakHackBalls.lock();
+             return analytics ? analytics->hackBallRunData() : nullptr;
+         };
+         HackBallPickup::InitializeType([weakRun] { return weakRun.lock().get(); }, hackBallRunData);
+         HackBallMonitorTarget::InitializeType(hackBallRunData);
+         HackBallThrowTrigger::InitializeType([weakRun] { return weakRun.lock().get(); });
          SetCurrencyReaction<CoinPickup, FiveCoinPickup, TokenPickupRed, TokenPickupGreen, TokenPickupBlue,
                              TokenPickupYellow, TokenPickupPurple, TokenPickupPack, HammerPickup, CoinPickupBag>(
              reaction);

@@ -1,17 +1,23 @@
 #include "app/root/ChallengeModeBinding.h"
 
 #include "analytics/IGoldRushChallengeAnalytics.h"
+#include "analytics/IHackBallChallengeAnalytics.h"
 #include "analytics/ITimeTrialChallengeEventAnalytics.h"
+#include "app/device/QualityService.h"
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
+#include "engine/render/Screen.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "online/IReviewAppService.h"
 #include "run/GoldRushGameOverSequence.h"
 #include "run/GoldRushMode.h"
 #include "run/GoldRushModePayload.h"
+#include "run/HackBallGameMode.h"
+#include "run/HackBallGameModePayload.h"
+#include "run/HackBallGameOverSequence.h"
 #include "run/IGameController.h"
 #include "run/IRunProvider.h"
 #include "run/RunFactory.h"
@@ -101,6 +107,36 @@ ChallengeModeBinding::GoldRushModes(Resolver& r,
         auto mode = std::make_shared<Run::GoldRushMode>(
             event, payload, r.Get<Run::Level::ILevelGeneratorFactory>(), r.Get<Run::Level::ILevelFactory>(),
             std::move(sequence), std::move(speed), Optional<UI::Core::IUISystem>(r), *r.Get<Run::RunFactory>());
+        mode->Init();
+        return mode;
+    };
+}
+
+LiveOps::Events::HackBallChallengeEvent::GameModeFactory
+ChallengeModeBinding::HackBallModes(Resolver& r,
+                                    std::shared_ptr<const LiveOps::Events::HackBallChallengeEventData> data) {
+    return [&r, data](LiveOps::Events::ICountChallengeEvent& event) -> std::shared_ptr<Run::ChallengeGameMode> {
+        if (!HasModeData(data.get(), "hack-ball")) return nullptr;
+        const Run::HackBallGameModePayload& payload = *data->gameModePayload();
+        auto speed =
+            std::make_shared<Run::Level::GameSpeedProvider>(data->speedSettings(), Optional<Run::IRunProvider>(r));
+        auto analytics = Optional<Analytics::IHackBallChallengeAnalytics>(r);
+        auto sequence = std::make_shared<Run::HackBallGameOverSequence>(
+            event, payload, SequenceParts<Run::HackBallGameOverSequence>(r), analytics);
+        // A throw's time returns to the step of the frame rate the quality
+        // service sets (1 / the target frame rate), never to a slowed one.
+        const std::weak_ptr<Device::QualityService> quality = Optional<Device::QualityService>(r);
+        Run::HackBallGameMode::NominalStep nominal = [quality]() -> float {
+            auto service = quality.lock();
+            if (!service) return 0.0f;
+            const int rate = Device::QualityService::FrameRateFor(Engine::Screen::currentResolution().refreshRate,
+                                                                  service->highFrameRate());
+            return rate > 0 ? 1.0f / static_cast<float>(rate) : 0.0f;
+        };
+        auto mode = std::make_shared<Run::HackBallGameMode>(
+            event, payload, r.Get<Run::Level::ILevelGeneratorFactory>(), r.Get<Run::Level::ILevelFactory>(),
+            std::move(sequence), std::move(speed), Optional<UI::Core::IUISystem>(r), r.Get<Run::IGameController>(),
+            std::move(analytics), *r.Get<Run::RunFactory>(), std::move(nominal));
         mode->Init();
         return mode;
     };

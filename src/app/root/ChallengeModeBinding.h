@@ -2,7 +2,8 @@
 // The game-mode factories the challenge events are made with: each closes
 // over its event's data asset and, given the event, makes the kind's mode
 // with the data's payload, a new speed provider over the data's speed
-// settings (the time trial's own, a normal one for the gold rush), a new
+// settings (the time trial's own, a normal one for the gold rush and the
+// hack ball), a new
 // game-over sequence of the kind over the same payload and event, and the
 // container's services for the rest, and initialises it (Init) before
 // handing it over. The event asks once and keeps the mode.
@@ -12,6 +13,7 @@
 // answers null.
 
 #include "liveops/services/events/GoldRushChallengeEvent.h"
+#include "liveops/services/events/HackBallChallengeEvent.h"
 #include "liveops/services/events/TimeTrialChallengeEvent.h"
 
 #include <memory>
@@ -32,6 +34,9 @@ public:
     static LiveOps::Events::GoldRushChallengeEvent::GameModeFactory
     GoldRushModes(Core::Injection::Resolver& resolver,
                   std::shared_ptr<const LiveOps::Events::GoldRushChallengeEventData> data);
+    static LiveOps::Events::HackBallChallengeEvent::GameModeFactory
+    HackBallModes(Core::Injection::Resolver& resolver,
+                  std::shared_ptr<const LiveOps::Events::HackBallChallengeEventData> data);
 };
 
 } // namespace Vellgate::App::Root

@@ -120,11 +120,7 @@ void RunFactoryBinding::BindGoldRushFactory(Core::Injection::Resolver& r) {
 }
 
 void RunFactoryBinding::BindHackBallFactory(Core::Injection::Resolver& r) {
-    // The hack ball's mode is not built yet: its events have none.
-    BindChallengeEventFactory<LiveOps::Events::HackBallChallengeEvent>(r, [](Core::Injection::Resolver&, auto) {
-        return LiveOps::Events::HackBallChallengeEvent::GameModeFactory(
-            [](auto&) { return std::shared_ptr<Run::ChallengeGameMode>(); });
-    });
+    BindChallengeEventFactory<LiveOps::Events::HackBallChallengeEvent>(r, &ChallengeModeBinding::HackBallModes);
 }
 
 } // namespace Vellgate::App::Root

@@ -4,6 +4,7 @@
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
+#include "app/states/AutopilotHackBallScreen.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/IEventVariable.h"
 #include "economy/CoinParameters.h"
@@ -33,6 +34,7 @@
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "run/ChallengeGameMode.h"
 #include "run/GameMode.h"
+#include "run/HackBallGameMode.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
@@ -582,6 +584,12 @@ bool Autopilot::StartChallenge() {
         Refuse("the challenge event " + challengeEventId + " has no free attempt left today");
         return false;
     }
+    // A hack-ball throw's timing game is the autopilot's to tap.
+    if (auto* hackBall = dynamic_cast<Run::HackBallGameMode*>(mode.get())) {
+        if (!_hackBallScreen) _hackBallScreen = std::make_shared<AutopilotHackBallScreen>();
+        _hackBallScreen->tapping = hackBallTaps;
+        hackBall->setHackBallScreen(_hackBallScreen.get());
+    }
     auto controller = App::Root::Service::Get<Run::IGameController>();
     controller->RebuildRun(*mode);
     if (!controller->TryStartNewRun(Run::RunIntro::Challenge, true)) {
@@ -700,6 +708,13 @@ void Autopilot::PlayAsSession() {
     freeRevive.didRevive = true;
     freeRevive.revivalType = UI::Run::RevivalType::FreeRevive;
     reviveScript.assign(SessionRevives, freeRevive);
+}
+
+Autopilot::~Autopilot() {
+    // The event outlives this only while a run still holds its mode.
+    if (_hackBallScreen && _challengeEvent)
+        if (auto* hackBall = dynamic_cast<Run::HackBallGameMode*>(_challengeEvent->gameMode().get()))
+            hackBall->setHackBallScreen(nullptr);
 }
 
 Autopilot::Player Autopilot::FairPlayer() {

@@ -68,7 +68,8 @@
 // through the kind's bound factory once): as the event's play button does,
 // it rebuilds the run with the event's mode and starts it with the
 // challenge intro, spending energy (a start that fails rebuilds the normal
-// run), and counts the attempt. Steering, it seeks the gold rush's coins
+// run), and counts the attempt. A hack-ball challenge's throws it taps as
+// AutopilotHackBallScreen says (hackBallTaps). Steering, it seeks the gold rush's coins
 // and the time trial's speed boosts (AutopilotSteering::seek). A run that
 // reached the end of its track reports end=completed. After its game over,
 // once the challenge game-over screen has shown the result, it reports
@@ -126,6 +127,7 @@ namespace Vellgate::App::States {
 
 class AppRunState;
 class AppState;
+class AutopilotHackBallScreen;
 class StateMachineBehaviour;
 
 class Autopilot : public Engine::Behaviour {
@@ -176,6 +178,9 @@ public:
     bool skipConsent = false;
     Engine::ScriptedInputSource* steeringInput = nullptr;
     std::string challengeEventId;
+    // In a hack-ball challenge: tap each throw's timing game when the
+    // arrow is at the centre (else never tap).
+    bool hackBallTaps = true;
     AutopilotSteering steering;
     Player player;
 
@@ -189,6 +194,10 @@ public:
     // A line when the revive popup has shown and one per game-over screen shown.
     Engine::EventView<const std::string&> viewReported() { return _viewReported.view(); }
     Engine::EventView<const std::string&> refused() { return _refused.view(); }
+
+    // The hack-ball timing game it taps (null before a hack-ball challenge).
+    const AutopilotHackBallScreen* hackBallScreen() const { return _hackBallScreen.get(); }
+    ~Autopilot() override;
 
     // The report line of a run as it stands.
     std::string RunLine(const Run::IRun& run) const;
@@ -302,6 +311,7 @@ private:
     Engine::Subscription _walletGained;
     Engine::Subscription _walletSpent;
     Engine::Subscription _walletChanged;
+    std::shared_ptr<AutopilotHackBallScreen> _hackBallScreen;
 };
 
 } // namespace Vellgate::App::States

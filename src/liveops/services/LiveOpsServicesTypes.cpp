@@ -10,7 +10,6 @@
 #include "liveops/services/events/CountChallengeEventData.h"
 #include "liveops/services/events/EventData.h"
 #include "liveops/services/events/EventHubData.h"
-#include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimedChallengeEventData.h"
 #include "liveops/services/progression/DailyGiftLootTable.h"
@@ -46,7 +45,6 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
         [](auto& t) { TimedChallengeEventData::Reflect(t, "TimedChallengeEventData"); });
     // The time-trial and gold-rush assets name the run's payloads: the
     // run's registration describes them.
-    registry.Register<HackBallChallengeEventData>();
     registry.Register<Progression::SeasonPassStrings>();
     registry.Register<Progression::SeasonTrackEntry>();
     registry.Register<Progression::SeasonPassTrack>();

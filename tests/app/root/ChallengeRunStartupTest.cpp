@@ -13,6 +13,7 @@
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
+#include "app/states/AutopilotHackBallScreen.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
@@ -20,6 +21,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/loop/Time.h"
 #include "engine/platform/VirtualClock.h"
 #include "level/chunks/LevelChunk.h"
 #include "run/ChallengeGameMode.h"
@@ -65,6 +67,9 @@ struct Played {
     int coinsAfterRestart = -1;
     int coinsAtEnd = -1;
     bool resumedAfterRestart = false;
+    // The engine's time scale once the run is over; a hack-ball run's hits.
+    float timeScaleAtEnd = -1.0f;
+    std::vector<int> hackBallHits;
 };
 
 class ChallengeRunStartupTest : public SuiteBackendTest {
@@ -87,7 +92,8 @@ protected:
     // killAt >= 0 ends the start at that frame without saving, as a killed
     // process would, and starts the game again; quitAt >= 0 gives the run
     // up at that frame (paused, then the menu).
-    Played Play(const std::string& eventId, int seed, int frames = 60 * 70, int killAt = -1, int quitAt = -1) {
+    Played Play(const std::string& eventId, int seed, int frames = 60 * 70, int killAt = -1, int quitAt = -1,
+                bool hackBallTaps = true) {
         Engine::Random::ResetShared(seed);
         StartupHarness game("challenge-run");
         game.UseTestNetwork(backend->httpUrl("/"), responder.port(),
@@ -104,6 +110,7 @@ protected:
         pilot->PlayAsSession();
         pilot->playSeconds = -1.0;
         pilot->runs = 1; // one run, then back to the menu and quit
+        pilot->hackBallTaps = hackBallTaps;
 
         Played played;
         Engine::Subscription reported =
@@ -160,6 +167,8 @@ protected:
             return played;
         }
         played.coinsAtEnd = Coins();
+        played.timeScaleAtEnd = Engine::Time::timeScale();
+        if (const auto* screen = pilot->hackBallScreen()) played.hackBallHits = screen->hits();
         played.quit = pilot->quitRequested();
         played.exitCode = game.runtime->loop().exitCode();
         // In the run state, or holding a prepared run of a challenge.
@@ -284,6 +293,39 @@ TEST_F(ChallengeRunStartupTest, AKillAroundTheGameOverPaysEachRewardOnceOrNotAtA
         EXPECT_TRUE(after == 0 || after == paid) << after << " of " << paid;
         EXPECT_FALSE(killed.resumedAfterRestart) << "a challenge run is never resumed";
     }
+}
+
+// A hack-ball run: the autopilot taps each throw's timing game at the
+// centre (the table's first row) or never; the run ends with its points
+// and completion reported, time back at scale 1, the same each time.
+TEST_F(ChallengeRunStartupTest, AHackBallRunThrowsItsBallsAndScoresItsTapsTheSameEachTime) {
+    const Played tapped = Play("HackAttackDowntown", 7);
+    ASSERT_TRUE(tapped.refusals.empty()) << tapped.refusals.front();
+    ASSERT_EQ(tapped.runLines.size(), 1u);
+    EXPECT_NE(tapped.runLines[0].find(" end=completed"), std::string::npos) << tapped.runLines[0];
+    EXPECT_FALSE(tapped.revivable[0]);
+    ASSERT_FALSE(tapped.hackBallHits.empty()) << "the balls reached their monitors";
+    for (int hit : tapped.hackBallHits)
+        EXPECT_EQ(hit, 10) << "a tap at the centre earns the first row";
+    ASSERT_EQ(tapped.reported.size(), 4u);
+    int points = 0;
+    for (int hit : tapped.hackBallHits)
+        points += hit;
+    EXPECT_EQ(tapped.reported[0].rfind(
+                  "challenge: HackAttackDowntown completed=yes score=" + std::to_string(points) + " ", 0),
+              0u)
+        << tapped.reported[0];
+    EXPECT_EQ(tapped.timeScaleAtEnd, 1.0f);
+
+    const Played again = Play("HackAttackDowntown", 7);
+    EXPECT_EQ(ChallengeLinesOf(again), ChallengeLinesOf(tapped));
+    EXPECT_EQ(again.digest, tapped.digest);
+
+    const Played untapped = Play("HackAttackDowntown", 7, 60 * 70, -1, -1, false);
+    ASSERT_FALSE(untapped.hackBallHits.empty());
+    for (int hit : untapped.hackBallHits)
+        EXPECT_EQ(hit, 1) << "an arrow never tapped is at the limit: the last row";
+    EXPECT_EQ(untapped.timeScaleAtEnd, 1.0f);
 }
 
 } // namespace

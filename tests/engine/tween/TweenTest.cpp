@@ -102,6 +102,33 @@ TEST_F(TweenManagerTest, DefaultEaseAndClocks) {
     EXPECT_FLOAT_EQ(other, 0.75f);
 }
 
+// A tween on its owner's clock (a run's game time) moves by the clock's
+// step, whatever the frame's scaled and unscaled times are, and by neither
+// when the clock stands; its own time scale still applies.
+TEST_F(TweenManagerTest, ACustomClockDrivesItsTweenBesideTheFrameClocks) {
+    float gameStep = 0.25f;
+    auto onClock = FloatTo(1.0f, 1.0f);
+    onClock->SetEase(Ease::Linear).SetClock([&] { return gameStep; });
+    float unscaledValue = 0.0f;
+    auto unscaled = tweens.To<float>([&] { return unscaledValue; }, [&](float v) { unscaledValue = v; }, 1.0f, 1.0f);
+    unscaled->SetEase(Ease::Linear).SetIgnoreTimeScale(true);
+    EXPECT_TRUE(onClock->hasCustomClock());
+    tweens.Update(0.5f, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    EXPECT_FLOAT_EQ(unscaledValue, 0.1f);
+    gameStep = 0.0f; // the run's clock stands: the tween waits
+    tweens.Update(0.5f, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0.25f);
+    gameStep = 0.25f;
+    onClock->SetTimeScale(2.0f);
+    tweens.Update(0.0f, 0.1f);
+    EXPECT_FLOAT_EQ(value, 0.75f);
+    onClock->SetClock({}); // back on the scaled frame time
+    tweens.Update(0.125f, 0.1f);
+    EXPECT_FLOAT_EQ(value, 1.0f);
+    EXPECT_TRUE(onClock->isComplete());
+}
+
 TEST_F(TweenManagerTest, KillAndComplete) {
     int completed = 0;
     int target = 0;

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "liveops/services/events/CountChallengeEventData.h"
 #include "liveops/services/events/GoldRushChallengeEventData.h"
+#include "liveops/services/events/HackBallChallengeEventData.h"
 #include "liveops/services/events/Medal.h"
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "liveops/services/events/TimedChallengeEventData.h"
@@ -78,11 +79,15 @@ std::vector<std::string> ChallengeEventDataCheck::Problems(GoldRushChallengeEven
     return KindProblemsOf(data, ProblemsOf(static_cast<CountChallengeEventData&>(data)));
 }
 
+std::vector<std::string> ChallengeEventDataCheck::Problems(HackBallChallengeEventData& data) {
+    return KindProblemsOf(data, ProblemsOf(static_cast<CountChallengeEventData&>(data)));
+}
+
 std::vector<Engine::ContentProblem> ChallengeEventDataCheck::Run(Engine::AssetDatabase& database) {
     std::vector<Engine::ContentProblem> problems;
     CheckAll<TimeTrialChallengeEventData>(database, "TimeTrialChallengeEventData", problems);
     CheckAll<GoldRushChallengeEventData>(database, "GoldRushChallengeEventData", problems);
-    CheckAll<CountChallengeEventData>(database, "HackBallChallengeEventData", problems);
+    CheckAll<HackBallChallengeEventData>(database, "HackBallChallengeEventData", problems);
     return problems;
 }
 

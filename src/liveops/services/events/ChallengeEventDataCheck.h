@@ -29,6 +29,7 @@ template <class T, class TGoal>
 class ChallengeEventData;
 class CountChallengeEventGoal;
 class GoldRushChallengeEventData;
+class HackBallChallengeEventData;
 class TimedChallengeEventGoal;
 class TimeTrialChallengeEventData;
 
@@ -51,6 +52,7 @@ public:
     static std::vector<std::string> Problems(ChallengeEventData<float, TimedChallengeEventGoal>& data);
     static std::vector<std::string> Problems(TimeTrialChallengeEventData& data);
     static std::vector<std::string> Problems(GoldRushChallengeEventData& data);
+    static std::vector<std::string> Problems(HackBallChallengeEventData& data);
     static std::vector<Engine::ContentProblem> Run(Engine::AssetDatabase& database);
 };
 
