@@ -69,11 +69,12 @@
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
@@ -348,7 +349,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
              std::make_shared<States::RevivalPopupHost>(std::move(parts)));
      }).ResolvesOwnType();
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
-    BindPopup<UI::Menu::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
+    BindPopup<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     BindPopup<Shop::ShopPopup>(r, "shopPopup");
     BindPopup<Shop::AdBackgroundPopup>(r, "adBackgroundPopup");
@@ -375,6 +376,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Workshop::InfinitePowerupPopup>(r, "infinitePowerupPopup");
     BindPopup<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>(r, "vaultPurchaseConfirmationPopup");
     BindPopup<UI::Menu::Research::ResearchSelectionPopup>(r, "researchSelectionPopup");
+    BindPopup<UI::Menu::Challenges::ChallengeEventPopup>(r, "challengeEventPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -21,10 +21,11 @@
 #include "ui/core/ScreenResources.h"
 #include "ui/core/SlideInResources.h"
 #include "ui/core/UIResources.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
@@ -70,7 +71,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
 void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Run::RevivalPopup>("revivalPopup");
     popups.Bind<Onboarding::CelebrationPopup>("celebrationPopup");
-    popups.Bind<UI::Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
+    popups.Bind<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");
@@ -93,6 +94,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Workshop::InfinitePowerupPopup>("infinitePowerupPopup");
     popups.Bind<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
     popups.Bind<UI::Menu::Research::ResearchSelectionPopup>("researchSelectionPopup");
+    popups.Bind<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
