@@ -83,6 +83,7 @@ public:
     int amountOfEnergyGainedForAd() const override;
     CurrencyItem energyCost() const override;
     CurrencyItem priceIncreaseForChallengeAttemptWithEnergy() const override;
+    CurrencyItem runPrice() const override { return _runPrice; }
     int amountOfEnergyGainedForPurchase() const override;
     Engine::DateTime GetFullEnergyEndTime() override;
     void AddEnergyCapacityBoost(const std::string& boostID, int amount,

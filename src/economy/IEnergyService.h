@@ -32,6 +32,8 @@ public:
     virtual int amountOfEnergyGainedForAd() const = 0;
     virtual CurrencyItem energyCost() const = 0;
     virtual CurrencyItem priceIncreaseForChallengeAttemptWithEnergy() const = 0;
+    // What TryConsumeEnergy spends: the energy one run costs.
+    virtual CurrencyItem runPrice() const = 0;
     virtual int amountOfEnergyGainedForPurchase() const = 0;
     virtual Engine::DateTime GetFullEnergyEndTime() = 0;
     virtual void AddEnergyCapacityBoost(const std::string& boostID, int amount,

@@ -92,7 +92,6 @@
 #include "ui/menu/BreadcrumbTemplateParameters.h"
 #include "ui/menu/BriefPoster.h"
 #include "ui/menu/BriefToolTip.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/HintSpeechBubble.h"
@@ -292,7 +291,6 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     // that answer them.
     registry.Register<KeyShortcut>();
     registry.Register<Menu::MainScreen>();
-    registry.Register<Menu::BuyEnergyOrChallengeAttemptPopup>();
     registry.Register<Menu::RoomUpgradePopup>();
     registry.Register<Run::LeavePopup>();
     registry.Register<Run::IngameScreenBase>();
@@ -524,7 +522,6 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::UIRoot>();
     components.Register<Vellgate::UI::Core::KeyShortcut>();
     components.Register<Vellgate::UI::Menu::MainScreen>();
-    components.Register<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
     components.Register<Vellgate::UI::Menu::RoomUpgradePopup>();
     components.Register<Run::LeavePopup>();
     components.Register<Run::PausePopup>();

@@ -146,6 +146,11 @@
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/challenges/ChallengeAttemptsUIHandler.h"
+#include "ui/menu/challenges/ChallengeEventPlayButton.h"
+#include "ui/menu/challenges/ChallengeEventPopup.h"
+#include "ui/menu/challenges/ChallengeRewardDetailsBox.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 #include "ui/menu/research/InfoCell.h"
@@ -224,6 +229,14 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Research::ResearchScreen>(registry);
     list.Add<UI::Menu::Research::ResearchSelectionPopup>(registry);
     list.Add<UI::Menu::Research::InfoCell>(registry);
+    // The challenge start views: the buy popup spends through the wallet and
+    // the energy and starts the run; the event popup reads the wallet and
+    // the clock; its play button starts the run; its parts read the texts.
+    list.Add<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(registry);
+    list.Add<UI::Menu::Challenges::ChallengeEventPopup>(registry);
+    list.Add<UI::Menu::Challenges::ChallengeEventPlayButton>(registry);
+    list.Add<UI::Menu::Challenges::ChallengeAttemptsUIHandler>(registry);
+    list.Add<UI::Menu::Challenges::ChallengeRewardDetailsBox>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

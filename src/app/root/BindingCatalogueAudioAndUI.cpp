@@ -73,11 +73,12 @@
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
@@ -353,7 +354,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
      }).ResolvesOwnType();
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
     BindPopup<LiveOps::Events::Views::BonusXpWeekendPopup>(r, "bonusXpWeekendPopup");
-    BindPopup<UI::Menu::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
+    BindPopup<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     BindPopup<Shop::ShopPopup>(r, "shopPopup");
     BindPopup<Shop::AdBackgroundPopup>(r, "adBackgroundPopup");
@@ -383,6 +384,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<LiveOps::Views::SeasonPassPurchasePremiumPopup>(r, "seasonPassPurchasePremiumPopup");
     BindPopup<LiveOps::Views::SeasonPassPurchaseTierPopup>(r, "seasonPassPurchaseTierPopup");
     BindPopup<LiveOps::Views::SeasonPassIntroPopup>(r, "seasonPassIntroPopup");
+    BindPopup<UI::Menu::Challenges::ChallengeEventPopup>(r, "challengeEventPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -32,6 +32,7 @@
 #include "shop/views/ShopViewsTypes.h"
 #include "ui/UITypes.h"
 #include "ui/menu/breadcrumbs/BreadcrumbTypes.h"
+#include "ui/menu/challenges/ChallengesMenuTypes.h"
 #include "ui/menu/crew/CrewPageTypes.h"
 #include "ui/menu/hideout/introduction/HideoutIntroductionTypes.h"
 #include "ui/menu/missions/MissionsMenuTypes.h"
@@ -80,6 +81,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Robots::RegisterRobotsMenuTypes(registry);
     UI::Menu::Workshop::RegisterWorkshopMenuTypes(registry);
     UI::Menu::Vaults::RegisterVaultsMenuTypes(registry);
+    UI::Menu::Challenges::RegisterChallengesMenuTypes(registry);
     UI::Menu::Research::RegisterResearchMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
@@ -102,6 +104,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     UI::Menu::Robots::RegisterRobotsMenuComponents(components);
     UI::Menu::Workshop::RegisterWorkshopMenuComponents(components);
     UI::Menu::Vaults::RegisterVaultsMenuComponents(components);
+    UI::Menu::Challenges::RegisterChallengesMenuComponents(components);
     UI::Menu::Research::RegisterResearchMenuComponents(components);
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);

@@ -25,10 +25,11 @@
 #include "ui/core/ScreenResources.h"
 #include "ui/core/SlideInResources.h"
 #include "ui/core/UIResources.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/missions/CrewBusyPopup.h"
 #include "ui/menu/missions/MissionAssigneeSelectionPopup.h"
@@ -74,7 +75,7 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
 void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Run::RevivalPopup>("revivalPopup");
     popups.Bind<Onboarding::CelebrationPopup>("celebrationPopup");
-    popups.Bind<UI::Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
+    popups.Bind<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
     popups.Bind<LiveOps::Events::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
@@ -101,6 +102,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<LiveOps::Views::SeasonPassPurchasePremiumPopup>("seasonPassPurchasePremiumPopup");
     popups.Bind<LiveOps::Views::SeasonPassPurchaseTierPopup>("seasonPassPurchaseTierPopup");
     popups.Bind<LiveOps::Views::SeasonPassIntroPopup>("seasonPassIntroPopup");
+    popups.Bind<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

@@ -51,6 +51,9 @@
 #include "shop/AgeGateScreen.h"
 #include "shop/ConsentScreen.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
+#include "ui/menu/challenges/ChallengeEventPlayButton.h"
+#include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
@@ -590,14 +593,24 @@ bool Autopilot::StartChallenge() {
         _hackBallScreen->tapping = hackBallTaps;
         hackBall->setHackBallScreen(_hackBallScreen.get());
     }
-    auto controller = App::Root::Service::Get<Run::IGameController>();
-    controller->RebuildRun(*mode);
-    if (!controller->TryStartNewRun(Run::RunIntro::Challenge, true)) {
-        controller->RebuildRun(*App::Root::Service::Get<Run::NormalRunMode>());
+    // The event's popup and its play button, as the player starts it: the
+    // button starts the run and counts the attempt, or (no energy) rebuilds
+    // the normal run and opens the offer.
+    auto ui = App::Root::Service::Get<UI::Core::IUISystem>();
+    auto& popup = ui->popups().Get<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
+    if (ui->currentPopup() != &popup) {
+        // Shown once its screenshot is in: pressed on a later frame.
+        if (!_challengePopupRequested) popup.Show({_challengeEvent});
+        _challengePopupRequested = true;
+        return false;
+    }
+    _challengePopupRequested = false;
+    const int attemptsBefore = event.attemptsMadeToday();
+    if (popup._playButton) popup._playButton->OnPlayClicked();
+    if (event.attemptsMadeToday() == attemptsBefore) {
         Refuse("the challenge event " + challengeEventId + " did not start: not enough energy");
         return false;
     }
-    event.IncrementAttempts();
     const std::string type = event.challengeType();
     steering.seek = type == "GoldRush"    ? AutopilotSteering::Seek::Coins
                     : type == "TimeTrial" ? AutopilotSteering::Seek::SpeedBoosts

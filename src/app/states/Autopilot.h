@@ -65,11 +65,12 @@
 //
 // With challengeEventId set, each run it starts is a run of that challenge
 // event (the loading payload's data asset of that id, made into its event
-// through the kind's bound factory once): as the event's play button does,
-// it rebuilds the run with the event's mode and starts it with the
-// challenge intro, spending energy (a start that fails rebuilds the normal
-// run), and counts the attempt. A hack-ball challenge's throws it taps as
-// AutopilotHackBallScreen says (hackBallTaps). Steering, it seeks the gold rush's coins
+// through the kind's bound factory once): it opens the event's popup and,
+// once the popup shows, presses its play button, which rebuilds the run with
+// the event's mode and starts it with the challenge intro, spending energy,
+// and counts the attempt (a start that fails rebuilds the normal run and
+// opens the buy offer, and the autopilot refuses). A hack-ball challenge's
+// throws it taps as AutopilotHackBallScreen says (hackBallTaps). Steering, it seeks the gold rush's coins
 // and the time trial's speed boosts (AutopilotSteering::seek). A run that
 // reached the end of its track reports end=completed. After its game over,
 // once the challenge game-over screen has shown the result, it reports
@@ -239,8 +240,9 @@ private:
     bool DismissCelebrations();
     // Answers an age or consent screen that is current; true while one is.
     bool AnswerAgeGate();
-    // The challenge run's start as the event's play button makes it; false
-    // (after refusing) when it cannot start.
+    // The challenge run's start through the event's popup and its play
+    // button: false while the popup is still coming up, and (after refusing)
+    // when it cannot start.
     bool StartChallenge();
     void Refuse(const std::string& reason);
     // The wallet's changes of the run's end, heard until the report.
@@ -298,6 +300,8 @@ private:
     // changes since (source, currency, amount).
     std::shared_ptr<LiveOps::Events::IChallengeEvent> _challengeEvent;
     int _challengeScreenShows = -1;
+    // The event's popup was asked to show and its play button not pressed yet.
+    bool _challengePopupRequested = false;
     bool _revivalPopupReported = false;
     bool _hudReported = false;
     bool _pausePopupReported = false;

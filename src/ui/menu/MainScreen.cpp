@@ -18,7 +18,7 @@
 #include "online/SettingsData.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupResources.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/IBuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainMenuScreenData.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/NavigationButton.h"
@@ -58,8 +58,9 @@ bool MainScreen::StartNewRun(bool isTutorialRun) {
         return true;
     }
     // The energy offer (no challenge event: the energy's).
-    if (system().popups().IsBound("buyEnergyOrChallengeAttemptPopup"))
-        system().popups().Get<BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup").Show();
+    if (auto* offer = dynamic_cast<IBuyEnergyOrChallengeAttemptPopup*>(
+            system().popups().TryGetBound("buyEnergyOrChallengeAttemptPopup")))
+        offer->ShowFor(nullptr);
     return false;
 }
 

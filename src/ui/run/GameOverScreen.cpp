@@ -26,7 +26,7 @@
 #include "ui/core/UISlider.h"
 #include "ui/core/ViewRegistry.h"
 #include "ui/core/tweens/UIBounceAndFlashTween.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
+#include "ui/menu/IBuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/RenderedImage.h"
@@ -472,7 +472,9 @@ void GameOverScreen::RestartClicked() {
         host->LogGameOverScreenButtonPressed(GoButtonName, collectedVaultType());
         return;
     }
-    system().popups().Get<Menu::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup").Show();
+    if (auto* offer = dynamic_cast<Menu::IBuyEnergyOrChallengeAttemptPopup*>(
+            system().popups().TryGetBound("buyEnergyOrChallengeAttemptPopup")))
+        offer->ShowFor(nullptr);
 }
 
 std::optional<std::string> GameOverScreen::collectedVaultType() const {

@@ -38,9 +38,9 @@
 #include "test-backend/AdResponder.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/run/GameOverScreen.h"
 
 #include <gtest/gtest.h>
@@ -298,7 +298,7 @@ TEST_F(GameOverScreenStartupTest, GoStartsTheNextRunQuicklyPastTenRunsAndWithout
     screen->_goButton->Click();
     game.Step(30);
     EXPECT_EQ(Ui().currentScreen(), screen.get()) << "the screen stays";
-    EXPECT_NE(dynamic_cast<UI::Menu::BuyEnergyOrChallengeAttemptPopup*>(Ui().currentPopup()), nullptr);
+    EXPECT_NE(dynamic_cast<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup*>(Ui().currentPopup()), nullptr);
 }
 
 TEST(GameOverScreenCountUp, LastsByTheAmountAddedBetweenItsBounds) {

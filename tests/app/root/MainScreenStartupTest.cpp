@@ -21,7 +21,6 @@
 #include "persistence/save/ISaveGame.h"
 #include "shop/views/ShopPage.h"
 #include "ui/core/IUISystemInternal.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainPage.h"
@@ -30,6 +29,7 @@
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/TalentsPage.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/run/LeavePopup.h"
 
@@ -197,7 +197,7 @@ TEST(MainScreenStartup, WithoutEnergyTheOfferShowsAndThePagerStaysWhileATutorial
     ASSERT_NO_FATAL_FAILURE(GoTo(flow, main, 1));
     EXPECT_FALSE(main.StartNewRun(false));
     flow.Step(2);
-    EXPECT_NE(dynamic_cast<UI::Menu::BuyEnergyOrChallengeAttemptPopup*>(flow.Ui().currentPopup()), nullptr);
+    EXPECT_NE(dynamic_cast<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup*>(flow.Ui().currentPopup()), nullptr);
     EXPECT_EQ(main.currentPage(), 1) << "the pager stays";
     EXPECT_FALSE(flow.InRun());
     flow.Ui().CloseCurrentPopup();

@@ -25,8 +25,8 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -273,13 +273,13 @@ TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {
     flow.Step(40);
     EXPECT_TRUE(flow.harness.inMenu()) << "no energy, no run";
     auto ui = Service::Get<UI::Core::IUISystem>();
-    EXPECT_NE(dynamic_cast<UI::Menu::BuyEnergyOrChallengeAttemptPopup*>(ui->currentPopup()), nullptr);
+    EXPECT_NE(dynamic_cast<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup*>(ui->currentPopup()), nullptr);
     // Over the small status bar with the balances and the empty energy.
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK", "0", "0",
                                                       "0<style=turquoise>/5</style>"}));
-    flow.Press(Engine::KeyCode::Return);
+    flow.Press(Engine::KeyCode::Escape);
     flow.Step(40);
-    EXPECT_EQ(ui->currentPopup(), nullptr) << "OK closes the reason";
+    EXPECT_EQ(ui->currentPopup(), nullptr) << "the back key closes the offer";
 }
 
 TEST(ViewsStartup, StartUpOnShippedContentLogsNoError) {

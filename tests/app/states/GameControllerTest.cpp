@@ -42,6 +42,7 @@ public:
     int amountOfEnergyGainedForAd() const override { return 0; }
     Economy::CurrencyItem energyCost() const override { return {}; }
     Economy::CurrencyItem priceIncreaseForChallengeAttemptWithEnergy() const override { return {}; }
+    Economy::CurrencyItem runPrice() const override { return {}; }
     int amountOfEnergyGainedForPurchase() const override { return 0; }
     Engine::DateTime GetFullEnergyEndTime() override { return Engine::DateTime::MinValue; }
     void AddEnergyCapacityBoost(const std::string&, int, std::optional<Engine::DateTime>) override {}

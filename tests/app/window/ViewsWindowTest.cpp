@@ -47,11 +47,11 @@
 #include "ui/core/UISlider.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/BottomBarBackButton.h"
-#include "ui/menu/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
+#include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 
 #include <gtest/gtest.h>
 
@@ -369,7 +369,7 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     while (energy->TryConsumeEnergy()) {
     }
     flow.Press(Engine::KeyCode::Return);
-    auto popup = Service::Get<Vellgate::UI::Menu::BuyEnergyOrChallengeAttemptPopup>();
+    auto popup = Service::Get<Vellgate::UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>();
     ASSERT_TRUE(flow.StepUntil(
         [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
     EXPECT_FALSE(flow.InRun());

@@ -134,6 +134,7 @@ public:
     int amountOfEnergyGainedForAd() const override { return 0; }
     Economy::CurrencyItem energyCost() const override { return {}; }
     Economy::CurrencyItem priceIncreaseForChallengeAttemptWithEnergy() const override { return {}; }
+    Economy::CurrencyItem runPrice() const override { return {}; }
     int amountOfEnergyGainedForPurchase() const override { return 0; }
     DateTime GetFullEnergyEndTime() override { return full; }
     void AddEnergyCapacityBoost(const std::string&, int, std::optional<DateTime>) override {}
