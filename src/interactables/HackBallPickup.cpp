@@ -13,23 +13,19 @@ namespace {
 struct PickupTypeWide {
     HackBallPickup::RunContextProvider runContext;
     HackBallPickup::RunDataProvider runData;
-    std::shared_ptr<Core::Pools::Pool<HackBallSceneObject>> hackBallPool;
-    bool poolLooked = false;
 };
 PickupTypeWide& PickupType() {
     static PickupTypeWide type;
     return type;
 }
-Core::Pools::Pool<HackBallSceneObject>* PickupBallPool() {
-    PickupTypeWide& type = PickupType();
-    if (!type.hackBallPool) {
-        try {
-            type.hackBallPool = Core::Pools::PoolFactory::GetTypedPool<HackBallSceneObject>();
-        } catch (const Engine::ArgumentError&) {
-            return nullptr; // no ball pool (yet): the pickup carries none
-        }
+// Looked up at each spawn (a few per chunk): the pools are made anew by
+// every start-up, so a pool kept here could outlive its template.
+std::shared_ptr<Core::Pools::Pool<HackBallSceneObject>> PickupBallPool() {
+    try {
+        return Core::Pools::PoolFactory::GetTypedPool<HackBallSceneObject>();
+    } catch (const Engine::ArgumentError&) {
+        return nullptr; // no ball pool (yet): the pickup carries none
     }
-    return type.hackBallPool.get();
 }
 std::string NewPickupId() { return Engine::Guid::NewGuid().ToString(); }
 } // namespace
@@ -59,7 +55,7 @@ HackBallPickup* HackBallPickup::SpawnWithID(Engine::Transform* parent, const std
 
 void HackBallPickup::OnSpawn() {
     InteractableObject<HackBallPickup>::OnSpawn();
-    if (auto* balls = PickupBallPool()) {
+    if (auto balls = PickupBallPool()) {
         Engine::Transform* anchor = modelContainer();
         _hackBallInstance =
             balls->Get(anchor, anchor->position() + Engine::Vector3(0.0f, 0.5f, 0.0f), Engine::QuaternionIdentity);

@@ -1,7 +1,7 @@
 #pragma once
 // A hack ball waiting on the track: pooled through its class pool, it
 // carries a ball from the typed ball pool (PoolFactory::GetTypedPool<
-// HackBallSceneObject>) at its modelAnchor, 0.5 above the anchor, and
+// HackBallSceneObject>, looked up at each spawn) at its modelAnchor, 0.5 above the anchor, and
 // records the ball's fate in the current run's IHackBallRunData.
 //
 // Spawn: the ball is taken; when the run data already has a state for the

@@ -2,7 +2,7 @@
 // The hack-ball pickup's reaction: in the hack-ball mode it hands the
 // touched pickup and the runner to the mode (HackBallGameMode's
 // PickupHackBall, which takes the ball and hides the pickup); in any other
-// mode it leaves the pickup alone. Its update does nothing.
+// mode it only hides the pickup. Its update does nothing.
 
 #include "interactables/HackBallPickup.h"
 #include "interactables/IHackBallMode.h"
@@ -21,6 +21,7 @@ public:
     void OnPlayerCollisionEnter(HackBallPickup& pickup, Engine::Transform* player) override {
         IPickupRunContext* context = _runContext ? _runContext() : nullptr;
         if (IHackBallMode* mode = context ? context->hackBallMode() : nullptr) mode->PickupHackBall(pickup, player);
+        else pickup.setActive(false);
     }
     void Update(float) override {}
 

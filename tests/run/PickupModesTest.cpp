@@ -130,8 +130,8 @@ public:
     std::shared_ptr<ChallengeGameMode> gameMode() override { return nullptr; }
 };
 
-// Only the hack-ball mode takes a hack ball: elsewhere the contact leaves
-// the pickup as it is and raises nothing.
+// Only the hack-ball mode takes a hack ball's ball: elsewhere the contact
+// hides the pickup and raises nothing.
 TEST(PickupModes, AHackBallReachesOnlyTheHackBallMode) {
     Pickups p;
     int raised = 0;
@@ -139,7 +139,7 @@ TEST(PickupModes, AHackBallReachesOnlyTheHackBallMode) {
     p.game->Use(std::make_shared<Mode<GameMode>>());
     EXPECT_EQ(p.context->hackBallMode(), nullptr);
     p.hackBalls.OnPlayerCollisionEnter(*p.hackBall, nullptr);
-    EXPECT_TRUE(p.hackBall->active()) << "another mode leaves the pickup alone";
+    EXPECT_FALSE(p.hackBall->active()) << "another mode takes the pickup and nothing more";
     EXPECT_EQ(raised, 0);
 
     HackBallGameModePayload payload;
