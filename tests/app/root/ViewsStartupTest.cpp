@@ -275,8 +275,9 @@ TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {
     auto ui = Service::Get<UI::Core::IUISystem>();
     EXPECT_NE(dynamic_cast<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup*>(ui->currentPopup()), nullptr);
     // Over the small status bar with the balances and the empty energy.
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK", "0", "0",
-                                                      "0<style=turquoise>/5</style>"}));
+    EXPECT_EQ(DrawnTexts(),
+              (std::vector<std::string>{"Not enough to play", "Your energy refills over time.", "+1", "+5", "2",
+                                        "Next energy in", "9m 59s", "0", "0", "0<style=turquoise>/5</style>"}));
     flow.Press(Engine::KeyCode::Escape);
     flow.Step(40);
     EXPECT_EQ(ui->currentPopup(), nullptr) << "the back key closes the offer";

@@ -374,8 +374,9 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
         [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
     EXPECT_FALSE(flow.InRun());
     EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Out of energy", "Your energy refills over time.", "OK", "0", "0",
-                                                      "0<style=turquoise>/5</style>"}));
+    EXPECT_EQ(DrawnTexts(),
+              (std::vector<std::string>{"Not enough to play", "Your energy refills over time.", "+1", "+5", "2",
+                                        "Next energy in", "9m 59s", "0", "0", "0<style=turquoise>/5</style>"}));
     Undrive();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/ui/Button.h"
 #include "liveops/events/IChallengeEvent.h"
+#include "localization/IStrings.h"
 #include "online/IReviewAppService.h"
 #include "run/ChallengeGameMode.h"
 #include "run/IGameController.h"
@@ -66,7 +67,10 @@ void ChallengeEventPlayButton::Init(const Localization::IStrings& strings) {
     _statusBarManager = TakePlayButtonService(PlayButtonState().statusBarManager);
     _normalRunMode = TakePlayButtonService(PlayButtonState().normalRunMode);
     _reviewService = TakePlayButtonService(PlayButtonState().reviewService);
-    _playLabel.SetLabel(&strings);
+    // The designer's key, else the popup's own play text.
+    if (_playLabel.stringID.key().empty() && _playLabel.textLabel)
+        _playLabel.textLabel->setText(strings.Get("StartRunButton").value_or(""));
+    else _playLabel.SetLabel(&strings);
     if (_buttonLayout) _buttonLayout->Align();
     if (_buttonEffect && _buttonEffect->_button && !_clickSubscribed) {
         _clicked = _buttonEffect->_button->onClick().Subscribe([this] { OnPlayClicked(); });

@@ -153,6 +153,7 @@ void ChallengeEventPopup::SetPersonalBox() {
     SetPartActive(_descriptionText, !best);
     SetPartActive(_eventIcon, !best);
     if (best) {
+        if (_yourBestText) _yourBestText->setText(strings().Get("EventDisplayYourBestHeader").value_or(""));
         if (_personalBestMedalImage) _personalBestMedalImage->setSprite(earned->sprite());
         if (_personalBestText) _personalBestText->setText(_challengeEvent->GetPersonalBest().value_or(""));
         if (_challengeIcon) _challengeIcon->setSprite(_challengeEvent->eventIcon());
