@@ -95,6 +95,7 @@ public:
     void TryWatchAdForEnergy(std::function<void(bool)>) override {}
     int amountOfEnergyGainedForAd() const override { return 0; }
     Eco::CurrencyItem energyCost() const override { return {}; }
+    Eco::CurrencyItem runPrice() const override { return {}; }
     Eco::CurrencyItem priceIncreaseForChallengeAttemptWithEnergy() const override { return {}; }
     int amountOfEnergyGainedForPurchase() const override { return 0; }
     Engine::DateTime GetFullEnergyEndTime() override { return {}; }

@@ -71,7 +71,9 @@ public:
     void SetKeys(int amount) {
         const int held = wallet->GetCurrencyAmount(*keys);
         if (held < amount) wallet->Earn("Test", {Economy::CurrencyItem(keys, amount - held)});
-        if (held > amount) ASSERT_TRUE(wallet->TrySpend("Test", "Test", {Economy::CurrencyItem(keys, held - amount)}));
+        if (held > amount) {
+            ASSERT_TRUE(wallet->TrySpend("Test", "Test", {Economy::CurrencyItem(keys, held - amount)}));
+        }
     }
     int Keys() const { return wallet->GetCurrencyAmount(*keys); }
     BuyEnergyOrChallengeAttemptPopup& Popup() {
@@ -151,7 +153,9 @@ TEST(ChallengeBuyPopupStartup, TheOfferShowsWhatIsMissingWithItsTextsPricesAndCo
         const Engine::DateTime expectedEnd = row.untilRefresh ? f.event->nextAttemptsRefresh().ToLocalTime()
                                                               : clock->now() + f.energy->regenerationTimeRemaining();
         EXPECT_LE(std::abs((popup.countdown->end() - expectedEnd).totalSeconds()), 2.0);
-        if (row.ad) EXPECT_EQ(BuyPopupFlow::Text(popup.adButton->runCurrencyGainedAmountLabel), "+1");
+        if (row.ad) {
+            EXPECT_EQ(BuyPopupFlow::Text(popup.adButton->runCurrencyGainedAmountLabel), "+1");
+        }
         if (row.energyOffer) {
             EXPECT_EQ(BuyPopupFlow::Text(popup.energyButton->runCurrencyGainedAmountLabel), "+5");
             EXPECT_EQ(BuyPopupFlow::Text(popup.energyButton->costAmountLabel), "2");
@@ -194,9 +198,7 @@ TEST(ChallengeBuyPopupStartup, TheCombinedPriceIsOneItemPerCurrency) {
 // source and purchase name, one energy earned and spent by the start, the
 // attempt counted once, the challenge run under way; a kill right after
 // leaves the keys and energy of one side of the purchase.
-// Disabled: the purchase does not return in this harness yet (a spin
-// after the spend, not yet found).
-TEST(ChallengeBuyPopupStartup, DISABLED_TheAttemptAndEnergyArePaidOnceAndStartTheChallengeRun) {
+TEST(ChallengeBuyPopupStartup, TheAttemptAndEnergyArePaidOnceAndStartTheChallengeRun) {
     BuyPopupFlow f("buy-popup-combined");
     ASSERT_TRUE(f.StartAtMenu());
     auto payload = Service::Get<App::States::AppLoadingStatePayload>();
@@ -239,9 +241,7 @@ TEST(ChallengeBuyPopupStartup, DISABLED_TheAttemptAndEnergyArePaidOnceAndStartTh
 // shop at keys over the offer; paid, it starts the run once; a start that
 // cannot happen (the event's run has no mode) gives the price back, logs,
 // and the next press pays (and is given back) again.
-// Disabled: the purchase does not return in this harness yet (a spin
-// after the spend, not yet found).
-TEST(ChallengeBuyPopupStartup, DISABLED_ARefusedPriceOpensTheShopAndARunThatCannotStartIsRefunded) {
+TEST(ChallengeBuyPopupStartup, ARefusedPriceOpensTheShopAndARunThatCannotStartIsRefunded) {
     BuyPopupFlow f("buy-popup-attempt");
     ASSERT_TRUE(f.StartAtMenu());
     f.event->attemptCost = {Economy::CurrencyItem(f.keys, 10)};
@@ -290,9 +290,7 @@ TEST(ChallengeBuyPopupStartup, DISABLED_ARefusedPriceOpensTheShopAndARunThatCann
 }
 
 // A normal run's offer: energy bought for keys closes the offer without a run.
-// Disabled: the purchase does not return in this harness yet (a spin
-// after the spend, not yet found).
-TEST(ChallengeBuyPopupStartup, DISABLED_BoughtEnergyClosesANormalRunsOffer) {
+TEST(ChallengeBuyPopupStartup, BoughtEnergyClosesANormalRunsOffer) {
     BuyPopupFlow f("buy-popup-energy");
     ASSERT_TRUE(f.StartAtMenu());
     f.SetEnergy(0);

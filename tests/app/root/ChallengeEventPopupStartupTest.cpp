@@ -148,8 +148,9 @@ TEST(ChallengeEventPopupStartup, TheMedalBarFollowsTheEarnedMedalAndTheSilverTie
         for (std::size_t i = 0; i < row.states.size(); ++i) {
             SCOPED_TRACE(i + 1);
             EXPECT_EQ(popup._medals[i]._progressButton->state(), row.states[i]);
-            if (row.states[i] == State::Next)
+            if (row.states[i] == State::Next) {
                 EXPECT_FLOAT_EQ(popup._medals[i]._progressButton->nextOpacity(), row.nextOpacity);
+            }
         }
         EXPECT_FLOAT_EQ(popup._progressSlider->value(), row.bar);
         auto* box = popup._rewardDetailsBox;
@@ -239,9 +240,7 @@ TEST(ChallengeEventPopupStartup, PlayWithEnergyStartsTheChallengeRunAndCountsThe
 
 // With energy on and 0 energy: the normal run is rebuilt and the offer
 // opens with the event; its combined purchase starts the challenge run.
-// Disabled: the offer's purchase does not return here yet (a spin inside
-// StartChallengeRun, not yet found).
-TEST(ChallengeEventPopupStartup, DISABLED_PlayWithoutEnergyRebuildsTheNormalRunAndTheOffersPurchaseStartsTheChallenge) {
+TEST(ChallengeEventPopupStartup, PlayWithoutEnergyRebuildsTheNormalRunAndTheOffersPurchaseStartsTheChallenge) {
     EventPopupFlow f("event-popup-no-energy");
     ASSERT_TRUE(f.StartAtMenu());
     while (f.energy->TryConsumeEnergy()) {

@@ -285,11 +285,13 @@ bool BuyEnergyOrChallengeAttemptPopup::TryBuyAttemptAndEnergy(const CurrencyItem
 }
 
 bool BuyEnergyOrChallengeAttemptPopup::StartChallengeRun(const std::vector<CurrencyItem>& paid) {
-    std::shared_ptr<::Vellgate::Run::ChallengeGameMode> mode = _challengeEvent ? _challengeEvent->gameMode() : nullptr;
+    // Held here: a run that starts hides this popup, and hiding forgets the
+    // event.
+    std::shared_ptr<LiveOps::Events::IChallengeEvent> event = _challengeEvent;
+    std::shared_ptr<::Vellgate::Run::ChallengeGameMode> mode = event ? event->gameMode() : nullptr;
     if (_gameController && mode) {
         _gameController->RebuildRun(*mode);
         if (_gameController->TryStartNewRun(::Vellgate::Run::RunIntro::Challenge, true)) {
-            std::shared_ptr<LiveOps::Events::IChallengeEvent> event = _challengeEvent;
             CloseShownPopups(_uiSystem ? *_uiSystem : system());
             event->IncrementAttempts();
             statusBarManager().SetStatusBarMode(StatusBarMode::None, true, false);
@@ -301,7 +303,7 @@ bool BuyEnergyOrChallengeAttemptPopup::StartChallengeRun(const std::vector<Curre
     if (!paid.empty() && _wallet) {
         _wallet->Earn(Source, paid);
         BuyPopupLog().Error(fmt::format("The challenge run of {} did not start: its price was given back",
-                                        _challengeEvent ? _challengeEvent->id() : std::string("no event")));
+                                        event ? event->id() : std::string("no event")));
     }
     return false;
 }
