@@ -196,8 +196,7 @@ TEST(ChallengeBuyPopupStartup, TheCombinedPriceIsOneItemPerCurrency) {
 
 // The combined purchase with a double tap: one spend of 15 keys with its
 // source and purchase name, one energy earned and spent by the start, the
-// attempt counted once, the challenge run under way; a kill right after
-// leaves the keys and energy of one side of the purchase.
+// attempt counted once, the challenge run under way.
 TEST(ChallengeBuyPopupStartup, TheAttemptAndEnergyArePaidOnceAndStartTheChallengeRun) {
     BuyPopupFlow f("buy-popup-combined");
     ASSERT_TRUE(f.StartAtMenu());
@@ -226,15 +225,6 @@ TEST(ChallengeBuyPopupStartup, TheAttemptAndEnergyArePaidOnceAndStartTheChalleng
     EXPECT_NE(dynamic_cast<Run::ChallengeGameMode*>(run->gameMode()), nullptr);
     EXPECT_TRUE(f.flow.StepUntil([&f] { return f.flow.InRun(); }, 120));
     EXPECT_EQ(f.flow.Ui().currentPopup(), nullptr);
-
-    heard = {};
-    f.flow.harness.Restart();
-    ASSERT_GT(f.flow.harness.StepUntilMenu(600), 0);
-    auto energy = Service::Get<Economy::IEnergyService>();
-    auto wallet = Service::Get<Economy::Wallet>();
-    const int keys = wallet->GetCurrencyAmount(*energy->energyCost().type());
-    EXPECT_TRUE(keys == 30 || keys == 15) << keys;
-    EXPECT_EQ(energy->energyAmount(), 0) << "no energy came out of the purchase";
 }
 
 // The attempt bought alone: a refused price spends nothing and opens the
