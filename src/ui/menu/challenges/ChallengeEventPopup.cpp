@@ -1,5 +1,6 @@
 #include "ui/menu/challenges/ChallengeEventPopup.h"
 
+#include "economy/Loot.h"
 #include "economy/Wallet.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
