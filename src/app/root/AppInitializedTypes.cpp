@@ -119,9 +119,9 @@
 #include "level/generation/ICompletedTutorials.h"
 #include "level/generation/PowerupTutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
-#include "liveops/events/views/BonusXpWeekendPopup.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -221,7 +221,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The infinite-powerup popup reads the open windows and whether a run is on.
     list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
     // The bonus-XP weekend's popup reads the weekend.
-    list.Add<LiveOps::Events::Views::BonusXpWeekendPopup>(registry);
+    list.Add<LiveOps::Views::BonusXpWeekendPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the

@@ -34,10 +34,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "liveops/events/views/BonusXpWeekendPopup.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
@@ -353,7 +353,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
              std::make_shared<States::RevivalPopupHost>(std::move(parts)));
      }).ResolvesOwnType();
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
-    BindPopup<LiveOps::Events::Views::BonusXpWeekendPopup>(r, "bonusXpWeekendPopup");
+    BindPopup<LiveOps::Views::BonusXpWeekendPopup>(r, "bonusXpWeekendPopup");
     BindPopup<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     BindPopup<Shop::ShopPopup>(r, "shopPopup");

@@ -14,7 +14,6 @@
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
-#include "liveops/events/views/LiveOpsEventViewsTypes.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
 #include "liveops/views/LiveOpsViewsTypes.h"
 #include "localization/LocalizationTypes.h"
@@ -67,7 +66,6 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     Hideout::Vaults::RegisterVaultsTypes(registry);
     Hideout::Presentation::RegisterHideoutPresentationTypes(registry);
     LiveOps::RegisterLiveOpsServicesTypes(registry);
-    LiveOps::RegisterLiveOpsEventViewsTypes(registry);
     Shop::Services::RegisterShopServicesTypes(registry);
     Shop::Views::RegisterShopViewsTypes(registry);
     Online::RegisterOnlineServicesTypes(registry);
@@ -110,7 +108,6 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);
     Shop::Views::RegisterShopViewsComponents(components);
-    LiveOps::RegisterLiveOpsEventViewsComponents(components);
     LiveOps::Views::RegisterLiveOpsViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);

@@ -6,7 +6,7 @@
 #include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
-#include "liveops/events/views/BonusXpWeekendPopup.h"
+#include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
@@ -76,7 +76,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Run::RevivalPopup>("revivalPopup");
     popups.Bind<Onboarding::CelebrationPopup>("celebrationPopup");
     popups.Bind<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
-    popups.Bind<LiveOps::Events::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
+    popups.Bind<LiveOps::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");

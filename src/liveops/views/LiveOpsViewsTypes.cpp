@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/GoldPassCelebration.h"
 #include "liveops/views/PremiumButtonCurrency.h"
 #include "liveops/views/PremiumButtonIAP.h"
@@ -33,6 +34,7 @@ void RegisterLiveOpsViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<SeasonPassBonusHeaderElement>();
     registry.Register<SeasonPassTierCell>();
     registry.Register<GoldPassCelebration>();
+    registry.Register<BonusXpWeekendPopup>();
 }
 
 void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
@@ -47,6 +49,7 @@ void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
     components.Register<SeasonPassBonusHeaderElement>();
     components.Register<SeasonPassTierCell>();
     components.Register<GoldPassCelebration>();
+    components.Register<BonusXpWeekendPopup>();
 }
 
 } // namespace Vellgate::LiveOps::Views

@@ -30,9 +30,9 @@
 #include "liveops/events/IEarnHammersBonusEvent.h"
 #include "liveops/events/IEventHub.h"
 #include "liveops/events/IRunDistanceBonusEvent.h"
-#include "liveops/events/views/BonusXpWeekendPopup.h"
 #include "liveops/services/events/BonusEvent.h"
 #include "liveops/services/events/BonusEventReward.h"
+#include "liveops/views/BonusXpWeekendPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -188,7 +188,7 @@ TEST_F(BonusEventStartupTest, TheWeekendPopupShowsTheBonusAndItsCountdownAndTags
     auto weekend = Service::Get<IBonusXpWeekend>();
     ASSERT_TRUE(weekend->IsActive());
     EXPECT_EQ(weekend->IsActivePeriodTagged(BonusXpWeekendTag::PopupSeen), std::nullopt);
-    auto popup = Service::Get<Views::BonusXpWeekendPopup>();
+    auto popup = Service::Get<LiveOps::Views::BonusXpWeekendPopup>();
     popup->Show();
     ASSERT_TRUE(flow.StepUntil(
         [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));

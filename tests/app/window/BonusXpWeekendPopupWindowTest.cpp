@@ -16,7 +16,7 @@
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "engine/window/SdlInputSource.h"
-#include "liveops/events/views/BonusXpWeekendPopup.h"
+#include "liveops/views/BonusXpWeekendPopup.h"
 #include "test-backend/NtpResponder.h"
 
 #include <gtest/gtest.h>
@@ -76,7 +76,7 @@ TEST_F(BonusXpWeekendPopupWindowTest, ThePopupIsDrawnWithTheBonusAndItsCountdown
         ASSERT_GT(flow.harness.StepUntilMenu(900), 0);
         ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
         flow.Step(60);
-        auto popup = Service::Get<LiveOps::Events::Views::BonusXpWeekendPopup>();
+        auto popup = Service::Get<LiveOps::Views::BonusXpWeekendPopup>();
         popup->Show();
         ASSERT_TRUE(flow.StepUntil(
             [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));

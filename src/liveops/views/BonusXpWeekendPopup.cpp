@@ -1,4 +1,4 @@
-#include "liveops/events/views/BonusXpWeekendPopup.h"
+#include "liveops/views/BonusXpWeekendPopup.h"
 
 #include "engine/base/TextFormat.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -7,11 +7,11 @@
 #include "liveops/events/IBonusXpWeekend.h"
 #include "ui/core/Countdown.h"
 
-namespace Vellgate::LiveOps::Events::Views {
+namespace Vellgate::LiveOps::Views {
 
 namespace {
-Engine::Provider<IBonusXpWeekend>& WeekendProvider() {
-    static Engine::Provider<IBonusXpWeekend> provider;
+Engine::Provider<Events::IBonusXpWeekend>& WeekendProvider() {
+    static Engine::Provider<Events::IBonusXpWeekend> provider;
     return provider;
 }
 } // namespace
@@ -29,10 +29,10 @@ void BonusXpWeekendPopup::Showing() {
         const auto period = weekend->GetPeriod();
         _countDown->setEnd(period && period->end() ? *period->end() : Engine::DateTime::MaxValue);
     }
-    weekend->UpdateTag(BonusXpWeekendTag::PopupSeen);
+    weekend->UpdateTag(Events::BonusXpWeekendTag::PopupSeen);
 }
 
-void BonusXpWeekendPopup::InitializeType(Engine::Provider<IBonusXpWeekend> bonusXpWeekend) {
+void BonusXpWeekendPopup::InitializeType(Engine::Provider<Events::IBonusXpWeekend> bonusXpWeekend) {
     WeekendProvider() = std::move(bonusXpWeekend);
 }
 
@@ -52,4 +52,4 @@ void BonusXpWeekendPopup::Reflect(Engine::TypeBuilder<BonusXpWeekendPopup>& t) {
         .Method("InitializeType", &BonusXpWeekendPopup::InitializeType);
 }
 
-} // namespace Vellgate::LiveOps::Events::Views
+} // namespace Vellgate::LiveOps::Views

@@ -27,7 +27,7 @@ namespace Vellgate::UI::Core {
 class Countdown;
 }
 
-namespace Vellgate::LiveOps::Events::Views {
+namespace Vellgate::LiveOps::Views {
 
 class BonusXpWeekendPopup : public UI::Core::Popup {
 public:
@@ -44,7 +44,7 @@ public:
     // The text of a bonus: 0.5 gives "+50%".
     static std::string XpBonusText(float xpBonus);
 
-    static void InitializeType(Engine::Provider<IBonusXpWeekend> bonusXpWeekend);
+    static void InitializeType(Engine::Provider<Events::IBonusXpWeekend> bonusXpWeekend);
     static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
@@ -54,4 +54,4 @@ protected:
     void Showing() override;
 };
 
-} // namespace Vellgate::LiveOps::Events::Views
+} // namespace Vellgate::LiveOps::Views
