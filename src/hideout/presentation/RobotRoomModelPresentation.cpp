@@ -42,15 +42,9 @@ void RobotRoomModelPresentation::OnEnteredState() {
     copy->PlayFreeIdleAnimation();
 }
 
-void RobotRoomModelPresentation::OnLeftState() {
-    if (Engine::SceneObject* placed = _placed.get()) Engine::Object::Destroy(placed);
-    _placed = nullptr;
-}
-
 void RobotRoomModelPresentation::OnCloned(const Engine::CloneMap& map) {
-    Engine::Behaviour::OnCloned(map);
+    PlacedModelPresentation::OnCloned(map);
     _robotRoot = map.Map(_robotRoot);
-    _placed = nullptr;
 }
 
 void RobotRoomModelPresentation::Reflect(Engine::TypeBuilder<RobotRoomModelPresentation>& t) {

@@ -7,10 +7,7 @@
 // places nothing. The robot service comes through InitializeType.
 
 #include "engine/reflect/Provider.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/SceneObject.h"
-#include "hideout/IEffectsStatePresentation.h"
+#include "hideout/presentation/PlacedModelPresentation.h"
 
 namespace Engine {
 class CloneMap;
@@ -25,27 +22,17 @@ class IRobotService;
 
 namespace Vellgate::Hideout::Presentation {
 
-class RobotRoomModelPresentation final : public Engine::Behaviour, public IEffectsStatePresentation {
+class RobotRoomModelPresentation final : public PlacedModelPresentation {
 public:
-    RoomEffectsStateKey* _stateKey = nullptr;
     Engine::Transform* _robotRoot = nullptr;
 
-    const RoomEffectsStateKey* stateKey() const override { return _stateKey; }
     void OnEnteredState() override;
-    void OnLeftState() override;
-    void Update() override {}
-
-    // The placed copy; null while nothing is shown.
-    Engine::SceneObject* placedModel() const { return _placed.get(); }
 
     static void InitializeType(Engine::Provider<Crew::IRobotService> robots);
     static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<RobotRoomModelPresentation>& t);
-
-private:
-    Engine::Handle<Engine::SceneObject> _placed;
 };
 
 } // namespace Vellgate::Hideout::Presentation

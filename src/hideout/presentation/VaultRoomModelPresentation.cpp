@@ -39,15 +39,9 @@ void VaultRoomModelPresentation::OnEnteredState() {
     _placed = scenes->Instantiate(*model, _vaultRoot);
 }
 
-void VaultRoomModelPresentation::OnLeftState() {
-    if (Engine::SceneObject* placed = _placed.get()) Engine::Object::Destroy(placed);
-    _placed = nullptr;
-}
-
 void VaultRoomModelPresentation::OnCloned(const Engine::CloneMap& map) {
-    Engine::Behaviour::OnCloned(map);
+    PlacedModelPresentation::OnCloned(map);
     _vaultRoot = map.Map(_vaultRoot);
-    _placed = nullptr;
 }
 
 void VaultRoomModelPresentation::Reflect(Engine::TypeBuilder<VaultRoomModelPresentation>& t) {

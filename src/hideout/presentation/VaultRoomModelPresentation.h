@@ -6,10 +6,7 @@
 // leave removes nothing). The vault service comes through InitializeType.
 
 #include "engine/reflect/Provider.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/Handle.h"
-#include "engine/scene/SceneObject.h"
-#include "hideout/IEffectsStatePresentation.h"
+#include "hideout/presentation/PlacedModelPresentation.h"
 
 namespace Engine {
 class CloneMap;
@@ -24,27 +21,17 @@ class VaultService;
 
 namespace Vellgate::Hideout::Presentation {
 
-class VaultRoomModelPresentation final : public Engine::Behaviour, public IEffectsStatePresentation {
+class VaultRoomModelPresentation final : public PlacedModelPresentation {
 public:
-    RoomEffectsStateKey* _stateKey = nullptr;
     Engine::Transform* _vaultRoot = nullptr;
 
-    const RoomEffectsStateKey* stateKey() const override { return _stateKey; }
     void OnEnteredState() override;
-    void OnLeftState() override;
-    void Update() override {}
-
-    // The placed copy; null while nothing is shown.
-    Engine::SceneObject* placedModel() const { return _placed.get(); }
 
     static void InitializeType(Engine::Provider<Vaults::VaultService> vaults);
     static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<VaultRoomModelPresentation>& t);
-
-private:
-    Engine::Handle<Engine::SceneObject> _placed;
 };
 
 } // namespace Vellgate::Hideout::Presentation
