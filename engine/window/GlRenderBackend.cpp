@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <epoxy/gl.h>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -395,6 +396,11 @@ GlRenderBackend::~GlRenderBackend() {
     glDeleteRenderbuffers(1, &_colour);
     glDeleteRenderbuffers(1, &_depth);
     glDeleteFramebuffers(1, &_framebuffer);
+    if (_scratchFramebuffer) {
+        glDeleteRenderbuffers(1, &_scratchColour);
+        glDeleteRenderbuffers(1, &_scratchDepth);
+        glDeleteFramebuffers(1, &_scratchFramebuffer);
+    }
     if (_gradeProgram) {
         glDeleteProgram(_gradeProgram);
         glDeleteTextures(1, &_gradePicture);
@@ -985,7 +991,39 @@ void GlRenderBackend::CaptureScreen(RenderTexture& target) {
     target.SetPixels(Scaled(ReadPixels(), _width, _height, target.width(), target.height()));
 }
 
+void GlRenderBackend::EnsureScratch() {
+    if (!_scratchFramebuffer) {
+        glGenFramebuffers(1, &_scratchFramebuffer);
+        glGenRenderbuffers(1, &_scratchColour);
+        glGenRenderbuffers(1, &_scratchDepth);
+    }
+    if (_scratchWidth == _width && _scratchHeight == _height) return;
+    _scratchWidth = _width;
+    _scratchHeight = _height;
+    AttachColour(_scratchFramebuffer, _scratchColour, _width, _height);
+    glBindRenderbuffer(GL_RENDERBUFFER, _scratchDepth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _width, _height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _scratchDepth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw InvalidOperationError("The scratch frame buffer could not be made.");
+}
+
 void GlRenderBackend::RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) {
+    EnsureScratch();
+    // Everything below draws into and reads from the scratch buffer.
+    struct Swapped {
+        GlRenderBackend& b;
+        explicit Swapped(GlRenderBackend& backend) : b(backend) { Swap(); }
+        ~Swapped() {
+            Swap();
+            glBindFramebuffer(GL_FRAMEBUFFER, b._framebuffer);
+        }
+        void Swap() {
+            std::swap(b._framebuffer, b._scratchFramebuffer);
+            std::swap(b._colour, b._scratchColour);
+            std::swap(b._depth, b._scratchDepth);
+        }
+    } swapped(*this);
     if ((target.width() == list.screenWidth && target.height() == list.screenHeight) || list.cameras.empty()) {
         // A screen-sized target (the screen grab's cameras): the whole frame.
         Render(list, globals);

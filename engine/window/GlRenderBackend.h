@@ -49,7 +49,10 @@ public:
 
     void Render(const DrawList& list, const ShaderProperties& globals) override;
     // The texture work runs on the CPU over read-back pixels: a camera is
-    // drawn into the frame buffer and read back, copies scale (an area
+    // drawn into a scratch frame buffer of the frame's size and read back
+    // (the frame the window shows and ReadPixels reads stays as drawn: a
+    // grab at the end of a frame draws after the frame is presented),
+    // copies scale (an area
     // average), "UI/UICombineTextures" lays its source over the target,
     // a blur shader's pass 1 blurs across and pass 0 down (a box of 7).
     void RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) override;
@@ -127,12 +130,20 @@ private:
     void UseSlider(const Material& material, float canvasScale, bool textured);
     void DrawEffects(const DrawList& list, const CameraPass& camera);
     void ReleaseUnusedTextures();
+    // The scratch frame buffer at the frame's size, made on first use.
+    void EnsureScratch();
 
     int _width = 0;
     int _height = 0;
     unsigned _framebuffer = 0;
     unsigned _colour = 0;
     unsigned _depth = 0;
+    // What RenderToTexture draws into (swapped with the three above while it does).
+    unsigned _scratchFramebuffer = 0;
+    unsigned _scratchColour = 0;
+    unsigned _scratchDepth = 0;
+    int _scratchWidth = 0;
+    int _scratchHeight = 0;
     unsigned _backgroundFramebuffer = 0;
     unsigned _backgroundColour = 0;
     int _backgroundWidth = 0;

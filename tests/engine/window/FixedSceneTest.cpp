@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NullRenderBackend.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -27,6 +28,7 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 using namespace Engine;
 
@@ -216,6 +218,50 @@ TEST_F(GlFixedSceneTest, TexturesNotDrawnForAWhileLeaveTheGpuAndComeBackWhenDraw
         (static_cast<std::size_t>(FixedScene::Height / 2) * FixedScene::Width + FixedScene::Width / 2) * 4;
     EXPECT_EQ(pixels[centre], 255);
     EXPECT_EQ(pixels[centre + 1], 0) << "uploaded again";
+}
+
+// Drawing a camera into a texture (a popup's grab at the end of a frame,
+// after the frame was presented) leaves the frame the window shows, and
+// ReadPixels reads, as it was drawn.
+TEST_F(GlFixedSceneTest, DrawingIntoATextureLeavesThePresentedFrameAlone) {
+    GlRenderBackend& backend = window->backend();
+    ShaderProperties globals;
+    const float w = static_cast<float>(FixedScene::Width), h = static_cast<float>(FixedScene::Height);
+    DrawList frame;
+    frame.screenWidth = FixedScene::Width;
+    frame.screenHeight = FixedScene::Height;
+    frame.overlay.push_back(OverlayQuad{{Vector2{0, 0}, Vector2{0, h}, Vector2{w, h}, Vector2{w, 0}},
+                                        Vector4{0, 0, 1, 1},
+                                        Color(1, 0, 0, 1),
+                                        nullptr,
+                                        false});
+    DrawList blue;
+    blue.screenWidth = frame.screenWidth;
+    blue.screenHeight = frame.screenHeight;
+    CameraPass pass{};
+    pass.pixelRect = Rect(0, 0, w, h);
+    pass.clearFlags = CameraClearFlags::SolidColor;
+    pass.backgroundColor = Color(0, 0, 1, 1);
+    pass.view = pass.projection = Matrix4x4(1.0f);
+    pass.farClipPlane = 100.0f;
+    blue.cameras.push_back(pass);
+
+    const std::size_t centre =
+        (static_cast<std::size_t>(FixedScene::Height / 2) * FixedScene::Width + FixedScene::Width / 2) * 4;
+    backend.Render(frame, globals);
+    const std::vector<std::uint8_t> drawn = backend.ReadPixels();
+    ASSERT_EQ(drawn[centre], 255);
+    for (const auto& [name, width, height] :
+         {std::tuple{"screen-sized", FixedScene::Width, FixedScene::Height}, std::tuple{"small", 8, 8}}) {
+        SCOPED_TRACE(name);
+        RenderTexture target(width, height, 24);
+        backend.RenderToTexture(blue, globals, target);
+        const std::vector<std::uint8_t>& got = target.pixels();
+        const std::size_t middle = (static_cast<std::size_t>(height / 2) * width + width / 2) * 4;
+        EXPECT_EQ(got[middle], 0);
+        EXPECT_EQ(got[middle + 2], 255) << "the texture holds the camera's picture";
+        EXPECT_EQ(backend.ReadPixels(), drawn) << "the frame is as it was drawn";
+    }
 }
 
 // A window smaller than the logical screen draws at its own size: the
