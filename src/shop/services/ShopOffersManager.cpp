@@ -51,21 +51,30 @@ std::optional<std::vector<FreeFlashDealSaveData>>& GainList(Persistence::Save::I
     return video ? save.shopOffers().adFlashDeals() : save.shopOffers().freeFlashDeals();
 }
 
+// Whether the save still holds the deals of the period a deal was made in.
+bool Current(Persistence::Save::ISaveGame& save, DateTime period) {
+    return save.shopOffers().flashDealPeriod() == std::optional<DateTime>(period);
+}
+
 // A free or video deal: its saved record is the first with the same gain
-// count and currency.
+// count and currency. A deal of a period whose records were replaced reads
+// as consumed and consumes nothing, so it cannot mark a deal of the new
+// period.
 template <class T>
-ShopFlashDeals::Deal<T> WrapGainDeal(const T& deal, SaveGamePtr save, bool video) {
+ShopFlashDeals::Deal<T> WrapGainDeal(const T& deal, SaveGamePtr save, bool video, DateTime period) {
     const Economy::CurrencyItem gain = deal.toCurrencyItem;
     return ShopFlashDeals::Deal<T>(
         &deal,
-        [save, video, gain] {
+        [save, video, gain, period] {
+            if (!Current(*save, period)) return true;
             const auto& saved = GainList(*save, video);
             if (!saved) return false;
             for (const auto& record : *saved)
                 if (Matches(record, gain)) return record.consumed();
             return false;
         },
-        [save, video, gain] {
+        [save, video, gain, period] {
+            if (!Current(*save, period)) return;
             auto& saved = GainList(*save, video);
             if (!saved) return;
             for (auto& record : *saved)
@@ -77,17 +86,20 @@ ShopFlashDeals::Deal<T> WrapGainDeal(const T& deal, SaveGamePtr save, bool video
 }
 
 // A conversion: its saved record is the first with the same price and gain.
-ShopFlashDeals::Deal<CurrencyConversion> WrapConversion(const CurrencyConversion& deal, SaveGamePtr save) {
+ShopFlashDeals::Deal<CurrencyConversion> WrapConversion(const CurrencyConversion& deal, SaveGamePtr save,
+                                                        DateTime period) {
     return ShopFlashDeals::Deal<CurrencyConversion>(
         &deal,
-        [save, &deal] {
+        [save, &deal, period] {
+            if (!Current(*save, period)) return true;
             const auto& saved = save->shopOffers().conversionFlashDeals();
             if (!saved) return false;
             for (const auto& record : *saved)
                 if (Matches(record, deal)) return record.consumed();
             return false;
         },
-        [save, &deal] {
+        [save, &deal, period] {
+            if (!Current(*save, period)) return;
             auto& saved = save->shopOffers().conversionFlashDeals();
             if (!saved) return;
             for (auto& record : *saved)
@@ -204,21 +216,21 @@ std::optional<ShopFlashDeals> ShopOffersManager::RestoreFlashDeals(const Core::U
         for (const auto& record : *records)
             for (const FreeDeal& deal : _d.data->freeDeals)
                 if (Matches(record, deal.toCurrencyItem)) {
-                    free.push_back(WrapGainDeal(deal, _d.saveGame, false));
+                    free.push_back(WrapGainDeal(deal, _d.saveGame, false, period.start()));
                     break;
                 }
     if (const auto& records = save().adFlashDeals())
         for (const auto& record : *records)
             for (const AdFlashDeal& deal : _d.data->adFlashDeals)
                 if (Matches(record, deal.toCurrencyItem)) {
-                    video.push_back(WrapGainDeal(deal, _d.saveGame, true));
+                    video.push_back(WrapGainDeal(deal, _d.saveGame, true, period.start()));
                     break;
                 }
     if (const auto& records = save().conversionFlashDeals())
         for (const auto& record : *records)
             for (const CurrencyConversion& deal : _d.data->flashDeals)
                 if (Matches(record, deal)) {
-                    conversions.push_back(WrapConversion(deal, _d.saveGame));
+                    conversions.push_back(WrapConversion(deal, _d.saveGame, period.start()));
                     break;
                 }
     return ShopFlashDeals(period.end().value_or(DateTime::MaxValue), std::move(free), std::move(video),
@@ -264,16 +276,16 @@ ShopFlashDeals ShopOffersManager::GenerateFlashDeals(const Core::Util::TimePerio
     std::vector<ShopFlashDeals::Deal<CurrencyConversion>> conversionDeals;
     for (const FreeDeal* deal : takenFree) {
         freeRecords.emplace_back(deal->toCurrencyItem.count(), CurrencyId(deal->toCurrencyItem), false);
-        freeDeals.push_back(WrapGainDeal(*deal, _d.saveGame, false));
+        freeDeals.push_back(WrapGainDeal(*deal, _d.saveGame, false, period.start()));
     }
     for (const AdFlashDeal* deal : takenVideo) {
         videoRecords.emplace_back(deal->toCurrencyItem.count(), CurrencyId(deal->toCurrencyItem), false);
-        videoDeals.push_back(WrapGainDeal(*deal, _d.saveGame, true));
+        videoDeals.push_back(WrapGainDeal(*deal, _d.saveGame, true, period.start()));
     }
     for (const CurrencyConversion* deal : takenConversions) {
         conversionRecords.emplace_back(deal->fromCurrencyItem.count(), CurrencyId(deal->fromCurrencyItem),
                                        deal->toCurrencyItem.count(), CurrencyId(deal->toCurrencyItem), false);
-        conversionDeals.push_back(WrapConversion(*deal, _d.saveGame));
+        conversionDeals.push_back(WrapConversion(*deal, _d.saveGame, period.start()));
     }
     save().setFlashDealPeriod(period.start());
     save().setFreeFlashDeals(std::move(freeRecords));

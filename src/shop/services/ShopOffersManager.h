@@ -24,7 +24,9 @@
 //
 // Sound forms: an online cooldown that is not finite or outside (0, 168]
 // hours counts as 24; uses never go below 0 (a video reported with none
-// left changes nothing); a consumed deal stays consumed.
+// left changes nothing); a consumed deal stays consumed; a deal kept from a
+// period whose records were replaced reads as consumed and consumes nothing
+// (it cannot mark the new period's deal of the same gain).
 //
 // Nothing is saved here: changes reach the file with the game's next save.
 // Fails: a missing save, data or clock is ArgumentNullError.

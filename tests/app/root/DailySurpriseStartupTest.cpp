@@ -5,8 +5,7 @@
 // played; then one reward a UTC day, each paid once and recorded, the
 // record reaching the file with the next save together with the payout.
 
-#include "SettableNetworkClock.h"
-#include "StartupHarness.h"
+#include "NetworkClockStartupTest.h"
 #include "analytics/FeatureUnlockAnalytics.h"
 #include "analytics/IFeatureUnlockAnalytics.h"
 #include "crew/CharacterData.h"
@@ -42,20 +41,10 @@ using Engine::DateTimeKind;
 using LiveOps::Progression::DailySurpriseReward;
 using LiveOps::Progression::IDailySurpriseService;
 
-class DailySurpriseStartupTest : public ::testing::Test {
+class DailySurpriseStartupTest : public NetworkClockStartupTest {
 protected:
-    void SetUp() override {
-        Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(Engine::TimeSpan::Zero));
-        SettableNetworkClock::BindInstead(game.settings, clock);
-        game.settings.deviceClock = device;
-        Start(false);
-    }
-    void TearDown() override { Engine::TimeZone::Reset(); }
-    void Start(bool restart) {
-        if (restart) game.Restart();
-        else game.Start();
-        ASSERT_GT(game.StepUntilMenu(600), 0);
-    }
+    DailySurpriseStartupTest()
+        : NetworkClockStartupTest("dailysurprise", DateTime(2026, 5, 6, 23, 59, 0, DateTimeKind::Utc)) {}
     static std::shared_ptr<IDailySurpriseService> Surprise() { return Service::Get<IDailySurpriseService>(); }
     static std::shared_ptr<Persistence::Save::ISaveGame> Save() { return Service::Get<Persistence::Save::ISaveGame>(); }
     static void FinishTutorial() {
@@ -86,12 +75,6 @@ protected:
                 if (event.name == "FeatureUnlocked" && key == "FeatureID" && value == id) ++found;
         return found;
     }
-
-    std::shared_ptr<SettableNetworkClock> clock =
-        std::make_shared<SettableNetworkClock>(DateTime(2026, 5, 6, 23, 59, 0, DateTimeKind::Utc));
-    std::shared_ptr<Engine::VirtualClock> device = std::make_shared<Engine::VirtualClock>(
-        DateTime(2026, 5, 6, 23, 59, 0, DateTimeKind::Utc), Engine::TimeSpan::FromSeconds(100));
-    StartupHarness game{"dailysurprise"};
 };
 
 TEST_F(DailySurpriseStartupTest, ItUnlocksOnTheReadThatFindsTheTutorialDoneAndEnoughRuns) {

@@ -6,8 +6,7 @@
 // with their consumed flags; the free-deal badge condition reads the same
 // manager. Online settings are the built-in defaults here (no backend).
 
-#include "SettableNetworkClock.h"
-#include "StartupHarness.h"
+#include "NetworkClockStartupTest.h"
 #include "analytics/CurrencyConversionAnalytics.h"
 #include "analytics/ICurrencyConversionAnalytics.h"
 #include "economy/conditions/ClaimableFreeFlashDealCondition.h"
@@ -52,28 +51,14 @@ std::string Describe(const ShopFlashDeals& deals) {
     return text;
 }
 
-class ShopOffersStartupTest : public ::testing::Test {
+class ShopOffersStartupTest : public NetworkClockStartupTest {
 protected:
-    void SetUp() override {
-        Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(TimeSpan::Zero));
-        SettableNetworkClock::BindInstead(game.settings, clock);
-        game.settings.deviceClock = device;
-        Start(false);
-    }
-    void TearDown() override { Engine::TimeZone::Reset(); }
-    void Start(bool restart) {
-        if (restart) game.Restart();
-        else game.Start();
-        ASSERT_GT(game.StepUntilMenu(600), 0);
-    }
+    ShopOffersStartupTest() : NetworkClockStartupTest("shopoffers", Utc(9, 4)) {}
     static std::shared_ptr<IShopOffersManager> Offers() { return Service::Get<IShopOffersManager>(); }
     static std::shared_ptr<Persistence::Save::ISaveGame> Save() { return Service::Get<Persistence::Save::ISaveGame>(); }
-    static std::shared_ptr<Shop::Services::ShopOfferData> Data() { return Service::Get<Shop::Services::ShopOfferData>(); }
-
-    std::shared_ptr<SettableNetworkClock> clock = std::make_shared<SettableNetworkClock>(Utc(9, 4));
-    std::shared_ptr<Engine::VirtualClock> device =
-        std::make_shared<Engine::VirtualClock>(Utc(9, 4), TimeSpan::FromSeconds(100));
-    StartupHarness game{"shopoffers"};
+    static std::shared_ptr<Shop::Services::ShopOfferData> Data() {
+        return Service::Get<Shop::Services::ShopOfferData>();
+    }
 };
 
 TEST_F(ShopOffersStartupTest, ANewSaveStartsBothVideoOffersUntilTheNextLocalMidnight) {
@@ -137,6 +122,21 @@ TEST_F(ShopOffersStartupTest, EachFourHourPeriodKeepsItsDealsAndTheNextDrawsNewO
     EXPECT_TRUE(offers->HasFreeFlashDeal()) << "a new period draws and saves new deals";
     EXPECT_EQ(Save()->shopOffers().flashDealPeriod(), Utc(9, 8));
     EXPECT_TRUE(Economy::Conditions::ClaimableFreeFlashDealCondition().isFulfilled());
+
+    // A deal kept from an ended period reads as consumed and cannot consume
+    // the new period's deal of the same gain.
+    std::optional<ShopFlashDeals> current = offers->GetFlashDeals();
+    for (int period = 1;
+         period < 20 && current->freeDeals()[0].data().toCurrencyItem != same->freeDeals()[0].data().toCurrencyItem;
+         ++period) {
+        clock->time = Utc(9, 8) + TimeSpan::FromHours(4.0 * period);
+        current = offers->GetFlashDeals();
+    }
+    ASSERT_EQ(current->freeDeals()[0].data().toCurrencyItem, same->freeDeals()[0].data().toCurrencyItem);
+    EXPECT_TRUE(same->freeDeals()[0].isConsumed());
+    same->freeDeals()[0].Consume();
+    EXPECT_FALSE(current->freeDeals()[0].isConsumed());
+    EXPECT_TRUE(offers->HasFreeFlashDeal());
 
     // Every period: one free deal, then a video deal and a conversion, or
     // two conversions.
