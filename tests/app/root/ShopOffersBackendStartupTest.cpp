@@ -82,7 +82,8 @@ TEST_F(ShopOffersBackendStartupTest, TheServedRecordSetsTheKeyAmountAndTheCooldo
     Start(game, TestSupport::SampleSettingsOnLocalTime());
     auto offers = Offers();
     EXPECT_EQ(offers->GetAdForKeysReward().count(), 5) << "the served amount, whatever the asset says";
-    EXPECT_EQ(offers->GetAdForCoinsReward(), Service::Get<Shop::Services::ShopOfferData>()->adForCoinsData.defaultReward)
+    EXPECT_EQ(offers->GetAdForCoinsReward(),
+              Service::Get<Shop::Services::ShopOfferData>()->adForCoinsData.defaultReward)
         << "coinAmount -1: the asset's count";
 
     offers->ConsumeAdForKeys();
@@ -97,7 +98,8 @@ TEST_F(ShopOffersBackendStartupTest, TheServedRecordSetsTheKeyAmountAndTheCooldo
 TEST_F(ShopOffersBackendStartupTest, AMalformedRecordLeavesTheAssetsDefaults) {
     StartupHarness game("shopoffers-malformed");
     std::string body = TestSupport::SampleSettingsOnLocalTime();
-    const std::string served = R"("shopOffers": {"keyAmount": 5, "switchToCooldown": true, "cooldown": 24, "coinAmount": -1})";
+    const std::string served =
+        R"("shopOffers": {"keyAmount": 5, "switchToCooldown": true, "cooldown": 24, "coinAmount": -1})";
     const std::size_t at = body.find(served);
     ASSERT_NE(at, std::string::npos);
     body.replace(at, served.size(), R"("shopOffers": {"keyAmount": "five", "switchToCooldown": [], "cooldown": {}})");
@@ -122,8 +124,8 @@ TEST_F(ShopOffersBackendStartupTest, ThreeRunsAfterTheTutorialUnlockTheDailySurp
     EXPECT_TRUE(surprise->isActive());
     EXPECT_TRUE(surprise->newSurprise());
     EXPECT_TRUE(surprise->isUnlocked());
-    auto analytics =
-        std::dynamic_pointer_cast<Analytics::FeatureUnlockAnalytics>(Service::Get<Analytics::IFeatureUnlockAnalytics>());
+    auto analytics = std::dynamic_pointer_cast<Analytics::FeatureUnlockAnalytics>(
+        Service::Get<Analytics::IFeatureUnlockAnalytics>());
     ASSERT_NE(analytics, nullptr);
     int unlocked = 0;
     for (const auto& event : analytics->recorded())

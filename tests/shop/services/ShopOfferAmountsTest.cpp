@@ -49,7 +49,7 @@ TEST(ShopOfferAmountsTest, ACooldownOutsideItsRangeIsTheDefault) {
         float used;
     };
     const Row rows[] = {{24.0f, 24.0f}, {0.5f, 0.5f}, {168.0f, 168.0f}, {168.5f, 24.0f}, {0.0f, 24.0f},
-                        {-3.0f, 24.0f}, {nan, 24.0f},  {inf, 24.0f},    {-inf, 24.0f}};
+                        {-3.0f, 24.0f}, {nan, 24.0f}, {inf, 24.0f},     {-inf, 24.0f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hours);
         EXPECT_EQ(Shop::Services::ShopOffersManager::CheckedCooldownHours(row.hours), row.used);

@@ -27,9 +27,8 @@
 //
 // Fails: a missing save, data or clock is ArgumentNullError.
 
-#include "liveops/progression/IDailySurpriseService.h"
-
 #include "engine/base/Subscription.h"
+#include "liveops/progression/IDailySurpriseService.h"
 
 #include <functional>
 #include <memory>
