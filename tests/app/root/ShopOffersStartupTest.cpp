@@ -217,5 +217,19 @@ TEST_F(ShopOffersStartupTest, VideoOffersRefreshOnNetworkLocalTimeNotTheDeviceCl
     EXPECT_EQ(refreshes, 2);
 }
 
+TEST_F(ShopOffersStartupTest, ASavedDealWhoseOfferLeftTheAssetIsLeftOutButStillCountsAsFree) {
+    ASSERT_TRUE(Offers()->GetFlashDeals());
+    // The shipped pool of free deals gone, as from an updated asset.
+    std::vector<Shop::FreeDeal> shipped;
+    std::swap(shipped, Data()->freeDeals);
+    std::optional<ShopFlashDeals> restored = Offers()->GetFlashDeals();
+    const bool free = Offers()->HasFreeFlashDeal();
+    std::swap(shipped, Data()->freeDeals);
+    ASSERT_TRUE(restored);
+    EXPECT_TRUE(restored->freeDeals().empty());
+    EXPECT_TRUE(free) << "the saved free record still counts";
+    EXPECT_EQ(Save()->shopOffers().flashDealPeriod(), Utc(9, 4)) << "the period's deals are not drawn again";
+}
+
 } // namespace
 } // namespace Vellgate::Tests
