@@ -1,8 +1,14 @@
 #pragma once
-// The CurrencyConversion analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The video-deal analytics: each report becomes the event "VideoDeal" with
+// "DealName" ("AdForKeys" or "AdForCoins") and "DealCounter" (the videos
+// used since the offer's refresh), kept in call order (recorded()); the
+// senders come with the analytics subsystem.
 
 #include "analytics/ICurrencyConversionAnalytics.h"
+#include "analytics/RecordedAnalyticsEvent.h"
+
+#include <string_view>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -13,7 +19,17 @@ namespace Vellgate::Analytics {
 
 class CurrencyConversionAnalytics final : public ICurrencyConversionAnalytics {
 public:
+    void AdForKeysSuccess(int numberOfClaims) override { Record("AdForKeys", numberOfClaims); }
+    void AdForCoinsSuccess(int numberOfClaims) override { Record("AdForCoins", numberOfClaims); }
+
+    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
+
     static void Reflect(Engine::TypeBuilder<CurrencyConversionAnalytics>& t);
+
+private:
+    void Record(std::string_view dealName, int numberOfClaims);
+
+    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

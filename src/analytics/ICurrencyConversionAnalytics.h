@@ -1,12 +1,14 @@
 #pragma once
-// The analytics events of CurrencyConversionAnalytics. Least form: no events yet; the
-// analytics issue adds them.
+// The shop's video deals as analytics see them: a key or coin video
+// watched, with the number of videos of that offer used since its refresh.
 
 namespace Vellgate::Analytics {
 
 class ICurrencyConversionAnalytics {
 public:
     virtual ~ICurrencyConversionAnalytics() = default;
+    virtual void AdForKeysSuccess(int numberOfClaims) = 0;
+    virtual void AdForCoinsSuccess(int numberOfClaims) = 0;
 };
 
 } // namespace Vellgate::Analytics

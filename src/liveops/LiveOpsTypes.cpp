@@ -4,7 +4,6 @@
 #include "liveops/events/ChallengeEventSettings.h"
 #include "liveops/events/EventSettings.h"
 #include "liveops/events/Schedule.h"
-#include "liveops/progression/DailySurpriseService.h"
 
 namespace Vellgate::LiveOps {
 
@@ -14,7 +13,6 @@ void RegisterLiveOpsTypes(Engine::TypeRegistry& registry) {
     Events::Schedule::RegisterTypes(registry);
     registry.Register<Events::EventSettings>();
     registry.Register<Events::ChallengeEventSettings>();
-    registry.Register<Progression::DailySurpriseService>();
 }
 
 } // namespace Vellgate::LiveOps

@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1485;
+    static constexpr std::size_t Count = 1493;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -320,22 +320,30 @@ public:
     static constexpr const char* DailyGoalsCompleted = "DailyGoalsCompleted";
     static constexpr const char* DailyGoalsResetsIn = "DailyGoalsResetsIn";
     static constexpr const char* DailySurpriseCelebrationNewCrew = "DailySurpriseCelebrationNewCrew";
+    static constexpr const char* DailySurpriseCharacterFlavor = "DailySurpriseCharacterFlavor";
+    static constexpr const char* DailySurpriseCharacterTitle = "DailySurpriseCharacterTitle";
+    static constexpr const char* DailySurpriseCoinsFlavor = "DailySurpriseCoinsFlavor";
+    static constexpr const char* DailySurpriseCoinsTitle = "DailySurpriseCoinsTitle";
     static constexpr const char* DailySurpriseDay = "DailySurpriseDay";
     static constexpr const char* DailySurpriseFlavorTextArea = "DailySurpriseFlavorTextArea";
     static constexpr const char* DailySurpriseFlavorTextCharacter = "DailySurpriseFlavorTextCharacter";
     static constexpr const char* DailySurpriseFlavorTextPowerup = "DailySurpriseFlavorTextPowerup";
     static constexpr const char* DailySurpriseFlavorTextWrenDay = "DailySurpriseFlavorTextWrenDay";
     static constexpr const char* DailySurpriseFlavorTextZolaDay = "DailySurpriseFlavorTextZolaDay";
+    static constexpr const char* DailySurpriseKeysFlavor = "DailySurpriseKeysFlavor";
+    static constexpr const char* DailySurpriseKeysTitle = "DailySurpriseKeysTitle";
     static constexpr const char* DailySurpriseNotificationHeaderMuseum = "DailySurpriseNotificationHeaderMuseum";
     static constexpr const char* DailySurpriseNotificationHeaderPowerGloves = "DailySurpriseNotificationHeaderPowerGloves";
     static constexpr const char* DailySurpriseNotificationHeaderRooftops = "DailySurpriseNotificationHeaderRooftops";
     static constexpr const char* DailySurpriseNotificationHeaderWren = "DailySurpriseNotificationHeaderWren";
     static constexpr const char* DailySurpriseNotificationHeaderZola = "DailySurpriseNotificationHeaderZola";
+    static constexpr const char* DailySurpriseNotificationText = "DailySurpriseNotificationText";
     static constexpr const char* DailySurpriseNotificationTextMuseum = "DailySurpriseNotificationTextMuseum";
     static constexpr const char* DailySurpriseNotificationTextPowerGlove = "DailySurpriseNotificationTextPowerGlove";
     static constexpr const char* DailySurpriseNotificationTextRooftops = "DailySurpriseNotificationTextRooftops";
     static constexpr const char* DailySurpriseNotificationTextWren = "DailySurpriseNotificationTextWren";
     static constexpr const char* DailySurpriseNotificationTextZola = "DailySurpriseNotificationTextZola";
+    static constexpr const char* DailySurpriseNotificationTitle = "DailySurpriseNotificationTitle";
     static constexpr const char* DefaultUpgradeElementTextStyleCoins = "DefaultUpgradeElementTextStyleCoins";
     static constexpr const char* DetailedNameBlueRobotBlueprint = "DetailedNameBlueRobotBlueprint";
     static constexpr const char* DetailedNameGreenRobotBlueprint = "DetailedNameGreenRobotBlueprint";

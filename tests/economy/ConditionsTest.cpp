@@ -186,8 +186,28 @@ class StandInShop final : public Vellgate::Shop::IShopOffersManager {
 public:
     bool HasFreeFlashDeal() const override { return flashDeal; }
     std::vector<Vellgate::Shop::ProgressionPackBundle> GetProgressionPacks() const override { return packs; }
+    int GetRemainingAdForKeys() const override { return 0; }
+    int GetRemainingAdForCoins() const override { return 0; }
+    void ConsumeAdForKeys() override {}
+    void ConsumeAdForCoins() override {}
+    std::optional<Vellgate::Shop::ShopFlashDeals> GetFlashDeals() override { return std::nullopt; }
+    const std::vector<Vellgate::Shop::CurrencyConversion>& GetKeysToCoinsConversions() const override {
+        return conversions;
+    }
+    const Vellgate::Shop::AdRewardData& GetAdForCoinsData() const override { return video; }
+    const Vellgate::Shop::AdRewardData& GetAdForKeysData() const override { return video; }
+    Vellgate::Economy::CurrencyItem GetAdForCoinsReward() const override { return {}; }
+    Vellgate::Economy::CurrencyItem GetAdForKeysReward() const override { return {}; }
+    Engine::DateTime coinEndTime() const override { return Engine::DateTime::MinValue; }
+    Engine::DateTime keyEndTime() const override { return Engine::DateTime::MinValue; }
+    Engine::EventView<> refreshed() override { return _refreshed.view(); }
     bool flashDeal = false;
     std::vector<Vellgate::Shop::ProgressionPackBundle> packs;
+    std::vector<Vellgate::Shop::CurrencyConversion> conversions;
+    Vellgate::Shop::AdRewardData video;
+
+private:
+    Engine::Event<> _refreshed;
 };
 
 template <class T>

@@ -75,6 +75,8 @@
 #include "economy/conditions/CharacterHasPurchasableSkinCondition.h"
 #include "economy/conditions/CharacterLevelGreaterThanCondition.h"
 #include "economy/conditions/CharacterUnlockedAndSeenCondition.h"
+#include "economy/conditions/ClaimableFreeFlashDealCondition.h"
+#include "economy/conditions/ClaimableFreeProgressionPackCondition.h"
 #include "economy/conditions/CurrentlyActivePopupCondition.h"
 #include "economy/conditions/DroneDeliveryNewHammersCondition.h"
 #include "economy/conditions/DroneDeliveryUnlockSeenCondition.h"
@@ -137,6 +139,7 @@
 #include "run/level/IGameTime.h"
 #include "run/level/NewAreaTrigger.h"
 #include "run/level/WaitForGameTime.h"
+#include "shop/IShopOffersManager.h"
 #include "shop/services/InAppData.h"
 #include "shop/views/ShopContent.h"
 #include "ui/core/RichTextLinkOpener.h"
@@ -378,6 +381,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::Conditions::DroneDeliveryNewHammersCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryUnlockSeenCondition>(registry);
     list.Add<Economy::Conditions::DroneDeliveryUnlockedCondition>(registry);
+    list.Add<Economy::Conditions::ClaimableFreeFlashDealCondition>(registry);
+    list.Add<Economy::Conditions::ClaimableFreeProgressionPackCondition>(registry);
     // The event hub's and the bonus-XP weekend's badges read the bound hub and weekend.
     list.Add<Economy::Conditions::EventHubNewEventCondition>(registry);
     list.Add<Economy::Conditions::EventHubClaimableRewardsCondition>(registry);

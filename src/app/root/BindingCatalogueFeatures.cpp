@@ -118,8 +118,10 @@
 #include "interactables/PowerupReferences.h"
 #include "level/IMilestoneManager.h"
 #include "level/LoadedCityProvider.h"
+#include "level/generation/TutorialProvider.h"
 #include "liveops/events/IBonusXpWeekend.h"
-#include "liveops/progression/DailySurpriseService.h"
+#include "liveops/services/progression/DailySurpriseData.h"
+#include "liveops/services/progression/DailySurpriseService.h"
 #include "liveops/services/progression/PiggyBankData.h"
 #include "liveops/services/progression/PiggyBankService.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
@@ -849,9 +851,28 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     }
     r.InstanceOf<UI::Menu::SlideInRegistry>().ResolvesOwnType();
     // 210. DailySurpriseService -> IDailySurpriseService; DailySurpriseData argument: payload
-    //   dailySurpriseData. Its least form is never active; it ends at the device's UTC now.
-    r.ResultOf([](std::shared_ptr<Engine::IClock> clock) {
-         return std::make_shared<LiveOps::Progression::DailySurpriseService>([clock] { return clock->utcNow(); });
+    //   dailySurpriseData (a new asset's, with no days, when it names none), the save game, the trusted clock,
+    //   the feature-unlock analytics, the unlock service, the tutorial provider (its primary tutorial), the crew
+    //   service and the game controller (found at each claim: the service may be made before it).
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Online::IDateTimeProvider> clock) {
+         LiveOps::Progression::DailySurpriseService::Dependencies d;
+         d.saveGame = std::move(save);
+         d.data = payload->dailySurpriseData ? Unowned(payload->dailySurpriseData)
+                                             : std::make_shared<LiveOps::Progression::DailySurpriseData>();
+         d.dateTimeProvider = std::move(clock);
+         if (r.HasBinding<Analytics::IFeatureUnlockAnalytics>())
+             d.featureUnlockAnalytics = r.Get<Analytics::IFeatureUnlockAnalytics>();
+         if (r.HasBinding<Economy::IUnlockService>()) d.unlockService = r.Get<Economy::IUnlockService>();
+         if (r.HasBinding<Level::Generation::TutorialProvider>())
+             d.tutorialProvider = r.Get<Level::Generation::TutorialProvider>();
+         if (r.HasBinding<Crew::ICharacterDataService>()) d.characters = r.Get<Crew::ICharacterDataService>();
+         d.rebuildRun = [&r] {
+             if (r.HasBinding<Run::IGameController>()) r.Get<Run::IGameController>()->RebuildRun();
+         };
+         d.isInRun = [&r] { return r.HasBinding<Run::IGameController>() && r.Get<Run::IGameController>()->isInRun(); };
+         return std::make_shared<LiveOps::Progression::DailySurpriseService>(std::move(d));
      }).Resolves<LiveOps::Progression::IDailySurpriseService>();
     // 211. SinglePlayerLeaderboardService -> ISinglePlayerLeaderboardService; SinglePlayerLeaderboardData
     //   argument: payload singlePlayerLeaderboardData. Built at its loading step.

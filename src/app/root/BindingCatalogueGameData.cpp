@@ -49,6 +49,7 @@
 #include "run/level/LevelGeneratorFactory.h"
 #include "shop/IAdSystem.h"
 #include "shop/services/InAppData.h"
+#include "shop/services/ShopOfferData.h"
 #include "ui/core/IUISystem.h"
 
 namespace Vellgate::App::Root {
@@ -84,7 +85,12 @@ void BindingCatalogue::BindGameData(Resolver& r, const BindingContext& context) 
          if (payload->inAppData) return Unowned(payload->inAppData);
          return std::make_shared<Shop::Services::InAppData>();
      }).ResolvesOwnType();
-    // (later) 77. factory -> ShopOfferData: payload shopOfferData.
+    // 77. factory -> ShopOfferData: payload shopOfferData (an empty asset when the payload names none: no
+    //   deals, one use of each video offer).
+    r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         if (payload->shopOfferData) return Unowned(payload->shopOfferData);
+         return std::make_shared<Shop::Services::ShopOfferData>();
+     }).ResolvesOwnType();
     // 78. factory -> DemolishableObstacleData: payload demolishableObstacleData (an empty asset without
     //   one: punches then score nothing).
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

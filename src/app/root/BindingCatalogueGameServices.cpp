@@ -1,5 +1,6 @@
 #include "analytics/AdsTracker.h"
 #include "analytics/ICharacterAnalytics.h"
+#include "analytics/ICurrencyConversionAnalytics.h"
 #include "analytics/IInAppAnalytics.h"
 #include "analytics/ITutorialAnalytics.h"
 #include "analytics/VaultAnalytics.h"
@@ -81,6 +82,7 @@
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "online/IAgeGate.h"
+#include "online/IDateTimeProvider.h"
 #include "online/IGameNotificationsPlatform.h"
 #include "online/IOnlineSettings.h"
 #include "online/IReviewAppService.h"
@@ -142,6 +144,8 @@
 #include "shop/services/InAppData.h"
 #include "shop/services/InAppPurchasePayoutService.h"
 #include "shop/services/InAppPurchaseService.h"
+#include "shop/services/ShopOfferData.h"
+#include "shop/services/ShopOffersManager.h"
 #include "ui/core/FullscreenColorEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/InGameFeedbackResources.h"
@@ -519,7 +523,20 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
                  store.reset();
              });
      }).Resolves<Shop::Services::IInAppPurchaseService>();
-    // (later) 58. ShopOffersManager -> IShopOffersManager
+    // 58. ShopOffersManager -> IShopOffersManager; ShopOfferData argument: row 77, the save game's shopOffers
+    //   record, the trusted clock, the online settings' shopOffers record, the video-deal analytics. Its refresh
+    //   checks run on the global routine runner.
+    r.ResultOf([&r](std::shared_ptr<Shop::Services::ShopOfferData> data,
+                    std::shared_ptr<Persistence::Save::ISaveGame> save,
+                    std::shared_ptr<Online::IDateTimeProvider> clock) {
+         Shop::Services::ShopOffersManager::Dependencies d;
+         d.saveGame = std::move(save);
+         d.data = std::move(data);
+         d.dateTimeProvider = std::move(clock);
+         d.onlineSettings = Optional<Online::IOnlineSettings<Online::SettingsData>>(r);
+         d.analytics = Optional<Analytics::ICurrencyConversionAnalytics>(r);
+         return std::make_shared<Shop::Services::ShopOffersManager>(std::move(d));
+     }).Resolves<Shop::IShopOffersManager>();
     // 59. AppStoreProvider -> IAppStoreProvider; the build's platform (the Linux build sells as the Android store).
     r.ResultOf([] {
          return std::make_shared<Shop::Services::AppStoreProvider>(Shop::Services::AppStoreProvider::BuildPlatform());

@@ -9,6 +9,7 @@
 #include "economy/IEnergyService.h"
 #include "economy/Wallet.h"
 #include "economy/records/ICurrencyKinds.h"
+#include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "localization/IStrings.h"
 #include "online/IDateTimeProvider.h"
@@ -115,6 +116,7 @@ void StatusBarSources::Install(std::string applicationVersion, bool offline) {
         [] {
             if (std::shared_ptr<Economy::IDailyGoalsService> goals = Find<Economy::IDailyGoalsService>())
                 goals->RefreshUnlockStatus();
+            if (auto surprise = Find<LiveOps::Progression::IDailySurpriseService>()) surprise->RefreshUnlockStatus();
         },
         [] { return Find<LiveOps::Progression::IPlayersJourneyService>(); });
 }

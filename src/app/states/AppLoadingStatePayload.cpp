@@ -38,6 +38,7 @@
 #include "liveops/services/events/TimeTrialChallengeEventData.h"
 #include "liveops/services/progression/DailyGiftLootTable.h"
 #include "liveops/services/progression/DailyGiftParameters.h"
+#include "liveops/services/progression/DailySurpriseData.h"
 #include "liveops/services/progression/DroneDeliveryData.h"
 #include "liveops/services/progression/PiggyBankData.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
@@ -55,6 +56,7 @@
 #include "run/level/GameSpeedSettings.h"
 #include "run/milestones/MilestoneData.h"
 #include "shop/services/InAppData.h"
+#include "shop/services/ShopOfferData.h"
 #include "ui/core/UIResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/menu/BreadcrumbAsset.h"
@@ -72,6 +74,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("purchaseData", &AppLoadingStatePayload::purchaseData)
         .Field("valueConversions", &AppLoadingStatePayload::valueConversions)
         .Field("inAppData", &AppLoadingStatePayload::inAppData)
+        .Field("shopOfferData", &AppLoadingStatePayload::shopOfferData)
         .Field("bendEffect", &AppLoadingStatePayload::bendEffect)
         .Field("cameraMachineTemplate", &AppLoadingStatePayload::cameraMachineTemplate)
         .Field("customQualitySettingsData", &AppLoadingStatePayload::customQualitySettingsData)
@@ -89,6 +92,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("droneDeliveryData", &AppLoadingStatePayload::droneDeliveryData)
         .Field("dailyGiftLootTable", &AppLoadingStatePayload::dailyGiftLootTable)
         .Field("dailyGiftParameters", &AppLoadingStatePayload::dailyGiftParameters)
+        .Field("dailySurpriseData", &AppLoadingStatePayload::dailySurpriseData)
         .Field("singlePlayerLeaderboardData", &AppLoadingStatePayload::singlePlayerLeaderboardData)
         .Field("timeTrialChallengeEventData", &AppLoadingStatePayload::timeTrialChallengeEventData)
         .Field("hackBallChallengeEventData", &AppLoadingStatePayload::hackBallChallengeEventData)

@@ -50,6 +50,7 @@ class GameData;
 namespace Vellgate::LiveOps::Progression {
 class DailyGiftLootTable;
 class DailyGiftParameters;
+class DailySurpriseData;
 class DroneDeliveryData;
 class PiggyBankData;
 class SeasonPassParameters;
@@ -86,7 +87,8 @@ class UserFeedbackDataStore;
 
 namespace Vellgate::Shop::Services {
 class InAppData;
-}
+class ShopOfferData;
+} // namespace Vellgate::Shop::Services
 
 namespace Vellgate::Run::Milestones {
 class MilestoneData;
@@ -145,6 +147,8 @@ public:
     Economy::ValueConversions* valueConversions = nullptr;
     // In-app purchases: the real-money catalogue
     Shop::Services::InAppData* inAppData = nullptr;
+    // The shop's offers: video offers, flash-deal pools, conversions, packs
+    Shop::Services::ShopOfferData* shopOfferData = nullptr;
     // Visuals
     Rendering::BendEffect* bendEffect = nullptr;
     CameraMachineBehaviour* cameraMachineTemplate = nullptr;
@@ -172,6 +176,8 @@ public:
     // Daily gift
     LiveOps::Progression::DailyGiftLootTable* dailyGiftLootTable = nullptr;
     LiveOps::Progression::DailyGiftParameters* dailyGiftParameters = nullptr;
+    // Daily surprise
+    LiveOps::Progression::DailySurpriseData* dailySurpriseData = nullptr;
     // Single-player leaderboard
     LiveOps::Progression::SinglePlayerLeaderboardData* singlePlayerLeaderboardData = nullptr;
     // Challenge events: one event per entry, in array order

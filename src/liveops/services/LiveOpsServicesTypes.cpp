@@ -15,6 +15,9 @@
 #include "liveops/services/progression/DailyGiftLootTable.h"
 #include "liveops/services/progression/DailyGiftParameters.h"
 #include "liveops/services/progression/DailyGiftSystem.h"
+#include "liveops/services/progression/DailySurpriseData.h"
+#include "liveops/services/progression/DailySurpriseReward.h"
+#include "liveops/services/progression/DailySurpriseService.h"
 #include "liveops/services/progression/DroneDeliveryData.h"
 #include "liveops/services/progression/DroneDeliveryManager.h"
 #include "liveops/services/progression/PiggyBankData.h"
@@ -74,6 +77,11 @@ void RegisterLiveOpsServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<Progression::DailyGiftLootTable>();
     registry.Register<Progression::DailyGiftParameters>();
     registry.Register<Progression::DailyGiftSystem>();
+    registry.Register<Progression::DailySurpriseReward>();
+    registry.Register<Progression::DailySurpriseDay>();
+    registry.Register<Progression::DailySurpriseData>();
+    registry.Register<Progression::IDailySurpriseService>([](auto& t) { t.Name("IDailySurpriseService"); });
+    registry.Register<Progression::DailySurpriseService>();
     registry.Register<BonusEventReward>();
     registry.Register<BonusEventData>();
     registry.Register<EventHubData>();

@@ -1,11 +1,14 @@
 #include "shop/services/ShopServicesTypes.h"
 
+#include "economy/LootParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "shop/services/AppStoreProvider.h"
 #include "shop/services/InAppData.h"
 #include "shop/services/InAppItem.h"
 #include "shop/services/InAppPurchasePayoutService.h"
 #include "shop/services/InAppPurchaseService.h"
+#include "shop/services/ShopOfferData.h"
+#include "shop/services/ShopOffersManager.h"
 
 namespace Vellgate::Shop::Services {
 
@@ -15,6 +18,16 @@ void RegisterShopServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<AppStoreProvider>();
     registry.Register<InAppPurchasePayoutService>();
     registry.Register<InAppPurchaseService>();
+    // The offer records only name the loot kinds; the economy is known here.
+    registry.Register<AdRewardData>();
+    registry.Register<KeyAdRewardData>();
+    registry.Register<CoinAdRewardData>();
+    registry.Register<CurrencyConversion>();
+    registry.Register<FreeDeal>();
+    registry.Register<AdFlashDeal>();
+    registry.Register<ShopOfferData>();
+    registry.Register<IShopOffersManager>([](auto& t) { t.Name("IShopOffersManager"); });
+    registry.Register<ShopOffersManager>();
 }
 
 } // namespace Vellgate::Shop::Services

@@ -256,7 +256,8 @@ TEST(BindingCatalogueRows, EveryLaterRowNamesATypeThatIsNotRegistered) {
     Engine::AssetDatabase database(TestSupport::ContentRoot());
     App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
     const std::regex later(R"(//\s*\(later\)\s*(\d+)\.\s*(.*))");
-    int rows = 0;
+    const std::regex numbered(R"(//\s*(\(later\)\s*)?\d+\.\s)");
+    int catalogueRows = 0;
     for (const auto& entry : std::filesystem::directory_iterator(TestSupport::SourcePath("src/app/root"))) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() != ".cpp") continue;
@@ -264,8 +265,8 @@ TEST(BindingCatalogueRows, EveryLaterRowNamesATypeThatIsNotRegistered) {
         std::string line;
         while (std::getline(file, line)) {
             std::smatch match;
+            if (std::regex_search(line, numbered)) ++catalogueRows;
             if (!std::regex_search(line, match, later)) continue;
-            ++rows;
             const std::string type = BoundTypeOf(match[2].str());
             ASSERT_FALSE(type.empty()) << name << ": row " << match[1] << " has no binding: " << match[2];
             const Engine::TypeInfo* found = nullptr;
@@ -280,8 +281,9 @@ TEST(BindingCatalogueRows, EveryLaterRowNamesATypeThatIsNotRegistered) {
         }
     }
     // The catalogue is read from the source tree (tests run from the
-    // project's root); finding no row would prove nothing.
-    EXPECT_GT(rows, 0);
+    // project's root); finding no row would prove nothing. Once every
+    // row is bound there is no later row left to check.
+    EXPECT_GT(catalogueRows, 0);
     database.UnloadTemplates();
     runtime.Shutdown();
     ResetProcessState();

@@ -22,10 +22,10 @@
 #include "liveops/events/IBonusEvent.h"
 #include "liveops/events/IBonusXpWeekend.h"
 #include "liveops/events/IEventHub.h"
-#include "liveops/progression/DailySurpriseReward.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/services/events/BonusEventReward.h"
+#include "liveops/services/progression/DailySurpriseReward.h"
 #include "liveops/services/progression/SeasonParameters.h"
 #include "liveops/services/progression/SeasonPassService.h"
 #include "online/AndroidNotificationsPlatform.h"
@@ -115,6 +115,14 @@ public:
     bool isActive() const override { return active; }
     DateTime endTime() const override { return end; }
     const LiveOps::Progression::DailySurpriseReward* GetNextReward() const override { return &reward; }
+    bool newSurprise() const override { return false; }
+    bool isUnlocked() const override { return active; }
+    const LiveOps::Progression::DailySurpriseReward* TryClaim() override { return nullptr; }
+    bool IsSurpriseClaimed(const LiveOps::Progression::DailySurpriseReward&) const override { return false; }
+    bool IsSurpriseClaimed(std::string_view) const override { return false; }
+    int GetNextRewardIndex() const override { return 0; }
+    int GetDayFromParameter(const Economy::LootParameters*) const override { return -1; }
+    void RefreshUnlockStatus() override {}
     bool active = false;
     DateTime end;
     LiveOps::Progression::DailySurpriseReward reward{"SurpriseTitle", "SurpriseBody"};
