@@ -106,6 +106,10 @@ std::shared_ptr<Run> HackBallGameMode::PrepareRun(const RulesProvider& rulesProv
     if (!_throwRunning && !_slowDownTween && !_speedUpTween) _preparedStep = Engine::Time::fixedDeltaTime();
     if (_hackBallAnalytics) _hackBallAnalytics->CreateRunData();
     if (IHackBallIngameScreen* screen = hackBallScreen()) screen->Init(_challengeEvent, *this);
+    // A screen set in place of the in-run one (the autopilot's) plays the
+    // throws; the in-run screen still shows the run.
+    if (auto* shown = dynamic_cast<IHackBallIngameScreen*>(ingameScreen()); shown && shown != hackBallScreen())
+        shown->Init(_challengeEvent, *this);
     std::shared_ptr<Run> run = GameMode::PrepareRun(rulesProvider);
     if (_sequence) _sequence->ResetScore();
     _run = run;
