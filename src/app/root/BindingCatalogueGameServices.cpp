@@ -305,7 +305,7 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     Interactables::MovingObstacleServices::InitializeType([movingObstacles] { return movingObstacles.get(); });
     // The hack-ball HUD's taps and hits shake the camera machine too.
     UI::Run::Challenges::HackBallIngameScreen::InitializeType(
-        [&r] { return r.Get<Run::IGameController>(); },
+        [] { return Service::Get<Run::IGameController>(); },
         []() -> Run::Camera::ICameraShaker* { return Service::Get<States::CameraMachineBehaviour>().get(); });
     // Their headlight warnings and effects are the rendering's.
     auto obstacleEffects = std::make_shared<Rendering::MovingObstacleEffects>();

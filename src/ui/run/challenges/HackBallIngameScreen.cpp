@@ -290,6 +290,9 @@ void HackBallIngameScreen::OnQuickTimeEventClicked() {
 }
 
 void HackBallIngameScreen::Shake(float multiplier) {
+    // No strength, no shake (a hit the mode also shows here when another
+    // screen played the throw and shook).
+    if (multiplier <= 0.0f) return;
     ++_shakes;
     _screenShakeParams.shakeStrengthMultiplier = multiplier;
     if (_cameraMachine)

@@ -95,7 +95,7 @@ public:
     Engine::RectTransform* _additionalScoreIcon = nullptr;
     Core::BaseLayout* _additionalScoreLayout = nullptr;
     Core::MovingIcon* _additionalScoreMovingIcon = nullptr;
-    float _movingIconSpeed = 2.5f;
+    float _movingIconSpeed = 900.0f;
     Engine::CanvasGroup* _additionalScoreContainerCanvasGroup = nullptr;
 
     HackBallIngameScreen() = default;

@@ -98,6 +98,7 @@ void TimeTrialInGameScreen::OnRunStarted(Vellgate::Run::IRun& run) {
             _death = runner->onDeath().Subscribe([this](Vellgate::Run::Character::CollisionType) { OnDeath(); });
     if (Vellgate::Run::IRunData* data = run.runData())
         _secondsSpent = data->secondsSpentInLevel().onChanged().Subscribe([this](const float&) {
+            ++_valueUpdates;
             UpdateTimer();
             UpdateGoalPanel(true);
         });

@@ -55,6 +55,8 @@ public:
 
     void Init(LiveOps::Events::ITimedChallengeEvent* challengeEvent) override;
     bool isDead() const { return _isDead; }
+    // The elapsed-time changes heard since the screen was made.
+    int valueUpdates() const { return _valueUpdates; }
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<TimeTrialInGameScreen>& t);
@@ -77,6 +79,7 @@ private:
     LiveOps::Events::ITimedChallengeEvent* _challengeEvent = nullptr;
     Vellgate::Run::IRun* _run = nullptr;
     bool _isDead = false;
+    int _valueUpdates = 0;
     Engine::Subscription _runStarted;
     Engine::Subscription _runCompleted;
     Engine::Subscription _death;

@@ -1,0 +1,314 @@
+// The challenge runs' intro and HUDs through the real composition root, as
+// the headless game plays them (vellgate --headless --challenge <id>)
+// against the test backend's sample settings: each kind shows the intro's
+// countdown, then its own in-run screen, whose labels end on the score the
+// run reports; the countdown's timing and sounds at the fixed 1/60 s step;
+// a screen shown for several runs hears each change once.
+
+#include "SampleSettings.h"
+#include "StartupHarness.h"
+#include "SuiteBackend.h"
+#include "app/root/Service.h"
+#include "app/states/Autopilot.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "engine/base/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/platform/VirtualClock.h"
+#include "engine/text/Label.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/IRunData.h"
+#include "run/character/Character.h"
+#include "run/level/ILevel.h"
+#include "test-backend/NtpResponder.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/GameTimer.h"
+#include "ui/run/IngameScreenBase.h"
+#include "ui/run/challenges/GoldRushIngameScreen.h"
+#include "ui/run/challenges/HackBallIngameScreen.h"
+#include "ui/run/challenges/TimeTrialInGameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+
+// A Wednesday of a week the sample schedules run.
+const Engine::DateTime NetworkNow(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
+
+struct Watched {
+    std::vector<std::string> reported;
+    std::vector<std::string> screens; // the current screens' names, in order, without repeats
+    int introShowedFrame = -1;
+    int goFrame = -1;
+    int hudFrame = -1;
+    int countdownSoundsAtGo = -1;
+    int goSoundsAtGo = -1;
+    int countdownSounds = 0;
+    int goSounds = 0;
+    std::string hudLabel; // the HUD's score label once the run is over
+    int timeTrialUpdates = 0;
+    int secondsChanges = 0;
+};
+
+class ChallengeHudStartupTest : public SuiteBackendTest {
+protected:
+    void SetUp() override {
+        SuiteBackendTest::SetUp();
+        responder.setTimeSource([] { return static_cast<double>(NetworkNow.ToUnixTimeMilliseconds()) / 1000.0; });
+        responder.Start();
+        const std::string body = TestSupport::SampleSettingsOnLocalTime();
+        ASSERT_FALSE(body.empty());
+        backend->Script("/api/v2/settings", SettingsAnswer(body));
+    }
+    void TearDown() override { responder.Stop(); }
+
+    template <class TScreen>
+    static TScreen* Screen(const char* property) {
+        auto ui = Service::Get<UI::Core::IUISystem>();
+        return dynamic_cast<TScreen*>(ui->screens().TryGetBound(property));
+    }
+
+    // Plays runs of the event and watches the intro and the HUD of the last.
+    // onFrame (when given) runs after each frame; true stops the play.
+    Watched Play(const std::string& eventId, int runs = 1, std::function<bool(int frame)> onFrame = {}) {
+        Engine::Random::ResetShared(7);
+        StartupHarness game("challenge-hud");
+        game.UseTestNetwork(backend->httpUrl("/"), responder.port(),
+                            std::make_shared<Engine::VirtualClock>(NetworkNow, Engine::TimeSpan::FromHours(2)));
+        game.Start();
+        Engine::ScriptedInputSource keys{160.0f};
+        Engine::InputSystem input(game.runtime->loop(), &keys);
+        Engine::SceneObject* pilotObject = game.runtime->scenes().CreateObject("Autopilot");
+        game.runtime->scenes().DontDestroyOnLoad(pilotObject);
+        auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
+        pilot->challengeEventId = eventId;
+        pilot->seed = 7;
+        pilot->steeringInput = &keys;
+        pilot->PlayAsSession();
+        pilot->playSeconds = -1.0;
+        pilot->runs = runs;
+
+        Watched watched;
+        Engine::Subscription reported =
+            pilot->challengeReported().Subscribe([&](const std::string& line) { watched.reported.push_back(line); });
+        // The intro is made once by the registry: its sounds count from 0.
+        UI::Run::ChallengeIntroScreen* intro = nullptr;
+        const int countdownBefore = 0;
+        const int goBefore = 0;
+        // The screen registry is there once loading has reached the menu.
+        EXPECT_GT(game.StepUntilMenu(900), 0);
+        Engine::Subscription seconds;
+        const Run::IRun* followed = nullptr;
+        int introShows = 0;
+        bool introWasUp = false;
+        for (int frame = 0; frame < 60 * 70 * runs && !pilot->quitRequested(); ++frame) {
+            game.Step();
+            auto ui = Service::Get<UI::Core::IUISystem>();
+            if (!intro) intro = Screen<UI::Run::ChallengeIntroScreen>("challengeIntroScreen");
+            UI::Core::View* current = ui->currentScreen();
+            const std::string name = current ? current->sceneObject()->name() : "none";
+            if (watched.screens.empty() || watched.screens.back() != name) watched.screens.push_back(name);
+            const bool introUp = intro && current == intro && intro->showed();
+            if (introUp && !introWasUp && ++introShows == runs) watched.introShowedFrame = frame;
+            introWasUp = introUp;
+            if (watched.introShowedFrame >= 0 && watched.goFrame < 0 && intro->goSoundsPlayed() - goBefore == runs) {
+                watched.goFrame = frame;
+                watched.countdownSoundsAtGo = intro->countdownSoundsPlayed() - countdownBefore;
+                watched.goSoundsAtGo = intro->goSoundsPlayed() - goBefore;
+            }
+            if (watched.introShowedFrame >= 0 && watched.hudFrame < 0 &&
+                dynamic_cast<UI::Run::IngameScreenBase*>(current))
+                watched.hudFrame = frame;
+            // The last run's elapsed time, followed beside the HUD.
+            auto controller = Service::Get<Run::IGameController>();
+            Run::IRun* run = controller->currentRun();
+            if (introShows == runs && !followed && run && run->runData()) {
+                followed = run;
+                seconds = run->runData()->secondsSpentInLevel().onChanged().Subscribe(
+                    [&watched](const float&) { ++watched.secondsChanges; });
+                if (auto* trial = Screen<UI::Run::Challenges::TimeTrialInGameScreen>("timeTrialInGame"))
+                    watched.timeTrialUpdates = -trial->valueUpdates();
+            }
+            if (onFrame && onFrame(frame)) break;
+        }
+        seconds.Unsubscribe();
+        if (intro) {
+            watched.countdownSounds = intro->countdownSoundsPlayed() - countdownBefore;
+            watched.goSounds = intro->goSoundsPlayed() - goBefore;
+        }
+        if (auto* trial = Screen<UI::Run::Challenges::TimeTrialInGameScreen>("timeTrialInGame")) {
+            watched.timeTrialUpdates += trial->valueUpdates();
+            if (trial->_timer) watched.hudLabel = trial->_timer->sceneObject()->GetComponent<Engine::Label>()->text();
+        }
+        if (eventId.find("GoldRush") == 0)
+            if (auto* rush = Screen<UI::Run::Challenges::GoldRushIngameScreen>("goldRushIngame"))
+                watched.hudLabel = rush->_coinsCollectedLabel->text();
+        if (eventId.find("HackAttack") == 0)
+            if (auto* ball = Screen<UI::Run::Challenges::HackBallIngameScreen>("hackBallIngameScreen"))
+                watched.hudLabel = ball->_scoreLabel->text();
+        return watched;
+    }
+
+    static std::string ReportedScore(const Watched& watched) {
+        for (const std::string& line : watched.reported) {
+            const auto at = line.find(" score=");
+            if (at == std::string::npos) continue;
+            const auto end = line.find(' ', at + 7);
+            return line.substr(at + 7, end - at - 7);
+        }
+        return {};
+    }
+
+    Tools::TestBackend::NtpResponder responder;
+};
+
+// Each kind: the intro, then its own HUD, whose score label ends on the
+// score the run reports.
+TEST_F(ChallengeHudStartupTest, EachKindShowsTheIntroThenItsHudWhoseLabelEndsOnTheReportedScore) {
+    struct Case {
+        const char* eventId;
+        const char* hud;
+    };
+    const Case cases[] = {{"TimeTrialUnderground", "TimeTrialInGameScreen"},
+                          {"GoldRushDowntown", "GoldRushIngameScreen"},
+                          {"HackAttackDowntown", "HackBallIngameScreen"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eventId);
+        const Watched watched = Play(c.eventId);
+        const std::string score = ReportedScore(watched);
+        ASSERT_FALSE(score.empty()) << "the run reports its end";
+        std::string order;
+        for (const std::string& s : watched.screens)
+            order += s + " ";
+        const auto intro = order.find("ChallengeIntroScreen");
+        const auto hud = order.find(c.hud);
+        ASSERT_NE(intro, std::string::npos) << order;
+        ASSERT_NE(hud, std::string::npos) << order;
+        EXPECT_LT(intro, hud) << order;
+        EXPECT_EQ(watched.hudLabel, score);
+    }
+}
+
+// At 1/60 s frames: the go text and its sound 4.2 s after the intro has
+// shown (three countdown sounds before it, none with it), the HUD 5.0 s
+// after it, each wait ending at most a frame late.
+TEST_F(ChallengeHudStartupTest, TheCountdownGoesAtFourPointTwoSecondsAndTheHudFollowsAtFive) {
+    const Watched watched = Play("TimeTrialUnderground");
+    ASSERT_GE(watched.introShowedFrame, 0);
+    ASSERT_GE(watched.goFrame, 0);
+    ASSERT_GE(watched.hudFrame, 0);
+    const int go = watched.goFrame - watched.introShowedFrame;
+    const int hud = watched.hudFrame - watched.introShowedFrame;
+    EXPECT_GE(go, 252);
+    EXPECT_LE(go, 252 + 6) << "five waits before the go";
+    EXPECT_GE(hud, 300);
+    EXPECT_LE(hud, 300 + 9) << "eight waits and the screen's own show";
+    EXPECT_EQ(watched.countdownSoundsAtGo, 3);
+    EXPECT_EQ(watched.goSoundsAtGo, 1);
+    EXPECT_EQ(watched.countdownSounds, 3);
+    EXPECT_EQ(watched.goSounds, 1);
+}
+
+// The time-trial HUD shown for the third run hears each change of the
+// elapsed time once: the earlier runs' subscriptions went with their hides.
+TEST_F(ChallengeHudStartupTest, AfterThreeRunsTheHudHearsEachChangeOnce) {
+    const Watched watched = Play("TimeTrialUnderground", 3);
+    ASSERT_GT(watched.secondsChanges, 60);
+    EXPECT_EQ(watched.timeTrialUpdates, watched.secondsChanges);
+}
+
+Run::Character::Character* Runner() {
+    Run::IRun* run = Service::Get<Run::IGameController>()->currentRun();
+    return run && run->level() ? dynamic_cast<Run::Character::Character*>(run->level()->character()) : nullptr;
+}
+
+bool Current(const char* property) {
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    return ui->currentScreen() && ui->currentScreen() == ui->screens().TryGetBound(property);
+}
+
+// The coin count in its row (9999 to 10 000 re-aligns it), then a fatal
+// hit: "0", and later coins reach neither the label nor the panel.
+TEST_F(ChallengeHudStartupTest, AGoldRushCountRealignsAtTenThousandAndReadsZeroAfterAFatalHit) {
+    std::vector<std::string> seen;
+    int alignmentsAtTenThousand = -1;
+    int alignmentsBefore = -1;
+    int step = 0;
+    Play("GoldRushDowntown", 1, [&](int) {
+        auto* rush = dynamic_cast<UI::Run::Challenges::GoldRushIngameScreen*>(
+            Service::Get<UI::Core::IUISystem>()->screens().TryGetBound("goldRushIngame"));
+        if (!rush || !Current("goldRushIngame") || !Runner()) return false;
+        Run::IRunData* data = Service::Get<Run::IGameController>()->runData();
+        Economy::CoinParameters& coins = *Service::Get<Economy::CurrencyData>()->coinParameters();
+        const int count = data->GetEventVariableForCurrency(coins).value();
+        switch (step++) {
+        case 0:
+            data->AddCurrency(coins, 9999 - count);
+            alignmentsBefore = rush->rowAlignments();
+            seen.push_back(rush->_coinsCollectedLabel->text());
+            return false;
+        case 1:
+            data->AddCurrency(coins, 1);
+            alignmentsAtTenThousand = rush->rowAlignments();
+            seen.push_back(rush->_coinsCollectedLabel->text());
+            return false;
+        case 2:
+            Runner()->Kill(Run::Character::CollisionType::StraightLow);
+            seen.push_back(rush->_coinsCollectedLabel->text());
+            EXPECT_FALSE(rush->subscribedForCoins());
+            data->AddCurrency(coins, 5);
+            seen.push_back(rush->_coinsCollectedLabel->text());
+            return true;
+        }
+        return true;
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"9999", "10\u2009000", "0", "0"}));
+    EXPECT_EQ(alignmentsAtTenThousand, alignmentsBefore + 1);
+}
+
+// A fatal hit counts the points down to "0" over one second.
+TEST_F(ChallengeHudStartupTest, AHackBallScoreCountsDownToZeroInASecondAfterAFatalHit) {
+    int killedAt = -1;
+    int zeroAt = -1;
+    std::vector<std::string> labels;
+    Play("HackAttackDowntown", 1, [&](int frame) {
+        auto* ball = dynamic_cast<UI::Run::Challenges::HackBallIngameScreen*>(
+            Service::Get<UI::Core::IUISystem>()->screens().TryGetBound("hackBallIngameScreen"));
+        if (!ball || !Current("hackBallIngameScreen") || !Runner()) return zeroAt >= 0;
+        if (killedAt < 0) {
+            if (ball->_scoreLabel->text() == "0" || ball->_scoreLabel->text().empty()) return false;
+            Runner()->Kill(Run::Character::CollisionType::StraightLow);
+            killedAt = frame;
+            labels.push_back(ball->_scoreLabel->text());
+            return false;
+        }
+        labels.push_back(ball->_scoreLabel->text());
+        if (ball->_scoreLabel->text() == "0" && zeroAt < 0) zeroAt = frame;
+        return zeroAt >= 0;
+    });
+    ASSERT_GE(killedAt, 0) << "the run scored before the hit";
+    ASSERT_GE(zeroAt, 0);
+    // Counted down over the second (the last steps round to "0"), through
+    // the numbers in between.
+    EXPECT_GE(zeroAt - killedAt, 30);
+    EXPECT_LE(zeroAt - killedAt, 62);
+    const int start = std::stoi(labels.front());
+    bool between = false;
+    for (const std::string& label : labels)
+        between = between || (std::stoi(label) > 0 && std::stoi(label) < start);
+    EXPECT_TRUE(between);
+}
+
+} // namespace
+} // namespace Vellgate::Tests
