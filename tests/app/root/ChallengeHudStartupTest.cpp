@@ -5,24 +5,18 @@
 // run reports; the countdown's timing and sounds at the fixed 1/60 s step;
 // a screen shown for several runs hears each change once.
 
-#include "SampleSettings.h"
-#include "StartupHarness.h"
-#include "SuiteBackend.h"
+#include "ChallengeRunFlow.h"
 #include "app/root/Service.h"
-#include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
-#include "engine/input/ScriptedInputSource.h"
-#include "engine/platform/VirtualClock.h"
 #include "engine/text/Label.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
 #include "run/character/Character.h"
 #include "run/level/ILevel.h"
-#include "test-backend/NtpResponder.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/run/ChallengeIntroScreen.h"
@@ -43,9 +37,6 @@ namespace {
 
 using App::Root::Service;
 
-// A Wednesday of a week the sample schedules run.
-const Engine::DateTime NetworkNow(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
-
 struct Watched {
     std::vector<std::string> reported;
     std::vector<std::string> screens; // the current screens' names, in order, without repeats
@@ -61,18 +52,8 @@ struct Watched {
     int secondsChanges = 0;
 };
 
-class ChallengeHudStartupTest : public SuiteBackendTest {
+class ChallengeHudStartupTest : public ChallengeRunFlow {
 protected:
-    void SetUp() override {
-        SuiteBackendTest::SetUp();
-        responder.setTimeSource([] { return static_cast<double>(NetworkNow.ToUnixTimeMilliseconds()) / 1000.0; });
-        responder.Start();
-        const std::string body = TestSupport::SampleSettingsOnLocalTime();
-        ASSERT_FALSE(body.empty());
-        backend->Script("/api/v2/settings", SettingsAnswer(body));
-    }
-    void TearDown() override { responder.Stop(); }
-
     template <class TScreen>
     static TScreen* Screen(const char* property) {
         auto ui = Service::Get<UI::Core::IUISystem>();
@@ -84,20 +65,11 @@ protected:
     Watched Play(const std::string& eventId, int runs = 1, std::function<bool(int frame)> onFrame = {}) {
         Engine::Random::ResetShared(7);
         StartupHarness game("challenge-hud");
-        game.UseTestNetwork(backend->httpUrl("/"), responder.port(),
-                            std::make_shared<Engine::VirtualClock>(NetworkNow, Engine::TimeSpan::FromHours(2)));
+        UseNetwork(game);
         game.Start();
         Engine::ScriptedInputSource keys{160.0f};
         Engine::InputSystem input(game.runtime->loop(), &keys);
-        Engine::SceneObject* pilotObject = game.runtime->scenes().CreateObject("Autopilot");
-        game.runtime->scenes().DontDestroyOnLoad(pilotObject);
-        auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
-        pilot->challengeEventId = eventId;
-        pilot->seed = 7;
-        pilot->steeringInput = &keys;
-        pilot->PlayAsSession();
-        pilot->playSeconds = -1.0;
-        pilot->runs = runs;
+        App::States::Autopilot* pilot = StartPilot(game, eventId, 7, keys, runs);
 
         Watched watched;
         Engine::Subscription reported =
@@ -169,8 +141,6 @@ protected:
         }
         return {};
     }
-
-    Tools::TestBackend::NtpResponder responder;
 };
 
 // Each kind: the intro, then its own HUD, whose score label ends on the
