@@ -22,12 +22,15 @@
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameTimer.h"
 #include "ui/run/IngameScreenBase.h"
+#include "ui/run/SpeedGauge.h"
 #include "ui/run/challenges/GoldRushIngameScreen.h"
 #include "ui/run/challenges/HackBallIngameScreen.h"
+#include "ui/run/challenges/InGameTimedChallengeGoalPanel.h"
 #include "ui/run/challenges/TimeTrialInGameScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -143,6 +146,16 @@ protected:
     }
 };
 
+Run::Character::Character* Runner() {
+    Run::IRun* run = Service::Get<Run::IGameController>()->currentRun();
+    return run && run->level() ? dynamic_cast<Run::Character::Character*>(run->level()->character()) : nullptr;
+}
+
+bool Current(const char* property) {
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    return ui->currentScreen() && ui->currentScreen() == ui->screens().TryGetBound(property);
+}
+
 // Each kind: the intro, then its own HUD, whose score label ends on the
 // score the run reports.
 TEST_F(ChallengeHudStartupTest, EachKindShowsTheIntroThenItsHudWhoseLabelEndsOnTheReportedScore) {
@@ -170,24 +183,74 @@ TEST_F(ChallengeHudStartupTest, EachKindShowsTheIntroThenItsHudWhoseLabelEndsOnT
     }
 }
 
-// At 1/60 s frames: the go text and its sound 4.2 s after the intro has
-// shown (three countdown sounds before it, none with it), the HUD 5.0 s
-// after it, each wait ending at most a frame late.
-TEST_F(ChallengeHudStartupTest, TheCountdownGoesAtFourPointTwoSecondsAndTheHudFollowsAtFive) {
-    const Watched watched = Play("TimeTrialUnderground");
-    ASSERT_GE(watched.introShowedFrame, 0);
-    ASSERT_GE(watched.goFrame, 0);
-    ASSERT_GE(watched.hudFrame, 0);
-    const int go = watched.goFrame - watched.introShowedFrame;
-    const int hud = watched.hudFrame - watched.introShowedFrame;
-    EXPECT_GE(go, 252);
-    EXPECT_LE(go, 252 + 6) << "five waits before the go";
-    EXPECT_GE(hud, 300);
-    EXPECT_LE(hud, 300 + 9) << "eight waits and the screen's own show";
-    EXPECT_EQ(watched.countdownSoundsAtGo, 3);
-    EXPECT_EQ(watched.goSoundsAtGo, 1);
-    EXPECT_EQ(watched.countdownSounds, 3);
-    EXPECT_EQ(watched.goSounds, 1);
+// At 1/60 s frames, by the countdown's first number: the go text and its
+// sound 1.2 s plus a second per number after the intro has shown, the HUD
+// 0.8 s after that (5.0 s with the default 3), each wait ending at most a
+// frame late; a countdown sound for the first number and each later one,
+// none with the go.
+TEST_F(ChallengeHudStartupTest, TheCountdownGoesAfterItsNumbersAndTheHudFollows) {
+    struct Case {
+        int duration;
+        int goFrames;
+        int countdownSounds;
+    };
+    const Case cases[] = {{3, 252, 3}, {1, 132, 1}, {0, 72, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.duration);
+        const Watched watched = Play("TimeTrialUnderground", 1, [&c](int) {
+            if (auto* intro = Screen<UI::Run::ChallengeIntroScreen>("challengeIntroScreen"))
+                intro->_countdownDuration = c.duration;
+            return false;
+        });
+        ASSERT_GE(watched.introShowedFrame, 0);
+        ASSERT_GE(watched.goFrame, 0);
+        ASSERT_GE(watched.hudFrame, 0);
+        const int waitsToGo = 3 + std::max(c.duration, 0);
+        const int go = watched.goFrame - watched.introShowedFrame;
+        const int hud = watched.hudFrame - watched.introShowedFrame;
+        EXPECT_GE(go, c.goFrames);
+        EXPECT_LE(go, c.goFrames + waitsToGo);
+        EXPECT_GE(hud, c.goFrames + 48);
+        EXPECT_LE(hud, c.goFrames + 48 + waitsToGo + 4) << "three more waits and the screen's own show";
+        EXPECT_EQ(watched.countdownSoundsAtGo, c.countdownSounds);
+        EXPECT_EQ(watched.goSoundsAtGo, 1);
+        EXPECT_EQ(watched.countdownSounds, c.countdownSounds) << "no countdown sound with the go";
+        EXPECT_EQ(watched.goSounds, 1);
+    }
+}
+
+// A fatal hit in a time trial: the gauge hides, the panel hides with its
+// animation and the timer keeps the time of death.
+TEST_F(ChallengeHudStartupTest, ATimeTrialDeathHidesTheGaugeAndThePanelAndFreezesTheTimer) {
+    int killedAt = -1;
+    std::string atDeath;
+    std::string later;
+    bool gaugeShownBefore = false;
+    bool gaugeShownAfter = true;
+    bool panelHiding = false;
+    Play("TimeTrialUnderground", 1, [&](int frame) {
+        auto* trial = Screen<UI::Run::Challenges::TimeTrialInGameScreen>("timeTrialInGame");
+        if (!trial || !Current("timeTrialInGame") || !Runner()) return killedAt >= 0;
+        auto* timer = trial->_timer->sceneObject()->GetComponent<Engine::Label>();
+        if (killedAt < 0) {
+            if (Service::Get<Run::IGameController>()->runData()->secondsSpentInLevel().value() < 3.0f) return false;
+            gaugeShownBefore = trial->_speedGauge->sceneObject()->activeSelf();
+            Runner()->Kill(Run::Character::CollisionType::StraightLow);
+            killedAt = frame;
+            atDeath = timer->text();
+            panelHiding = trial->_inGameChallengeGoalPanel->hideRunning();
+            gaugeShownAfter = trial->_speedGauge->sceneObject()->activeSelf();
+            return false;
+        }
+        later = timer->text();
+        return frame >= killedAt + 60;
+    });
+    ASSERT_GE(killedAt, 0);
+    EXPECT_TRUE(gaugeShownBefore);
+    EXPECT_FALSE(gaugeShownAfter);
+    EXPECT_TRUE(panelHiding);
+    EXPECT_FALSE(atDeath.empty());
+    EXPECT_EQ(later, atDeath);
 }
 
 // The time-trial HUD shown for the third run hears each change of the
@@ -196,16 +259,6 @@ TEST_F(ChallengeHudStartupTest, AfterThreeRunsTheHudHearsEachChangeOnce) {
     const Watched watched = Play("TimeTrialUnderground", 3);
     ASSERT_GT(watched.secondsChanges, 60);
     EXPECT_EQ(watched.timeTrialUpdates, watched.secondsChanges);
-}
-
-Run::Character::Character* Runner() {
-    Run::IRun* run = Service::Get<Run::IGameController>()->currentRun();
-    return run && run->level() ? dynamic_cast<Run::Character::Character*>(run->level()->character()) : nullptr;
-}
-
-bool Current(const char* property) {
-    auto ui = Service::Get<UI::Core::IUISystem>();
-    return ui->currentScreen() && ui->currentScreen() == ui->screens().TryGetBound(property);
 }
 
 // The coin count in its row (9999 to 10 000 re-aligns it), then a fatal
