@@ -9,8 +9,10 @@
 #include "app/root/Service.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "engine/base/Errors.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
+#include "engine/loop/FrameLoop.h"
 #include "engine/text/Label.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -298,6 +300,59 @@ TEST_F(ChallengeHudStartupTest, AGoldRushCountRealignsAtTenThousandAndReadsZeroA
     });
     EXPECT_EQ(seen, (std::vector<std::string>{"9999", "10\u2009000", "0", "0"}));
     EXPECT_EQ(alignmentsAtTenThousand, alignmentsBefore + 1);
+}
+
+// Losing the application's focus pauses a gold rush from its HUD (the
+// pause popup opens); the time-trial HUD does not listen to it.
+TEST_F(ChallengeHudStartupTest, FocusLossPausesAGoldRushButNotATimeTrial) {
+    struct Case {
+        const char* eventId;
+        const char* hud;
+        bool pauses;
+    };
+    const Case cases[] = {{"GoldRushDowntown", "goldRushIngame", true},
+                          {"TimeTrialUnderground", "timeTrialInGame", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eventId);
+        int lostAt = -1;
+        bool popupOpen = false;
+        Play(c.eventId, 1, [&](int frame) {
+            auto ui = Service::Get<UI::Core::IUISystem>();
+            if (lostAt < 0) {
+                if (!Current(c.hud) || !Runner() ||
+                    Service::Get<Run::IGameController>()->runData()->secondsSpentInLevel().value() < 3.0f)
+                    return false;
+                Engine::FrameLoop::active()->PostFocus(false);
+                lostAt = frame;
+                return false;
+            }
+            if (frame < lostAt + 30) return false;
+            popupOpen = ui->currentPopup() != nullptr;
+            Engine::FrameLoop::active()->PostFocus(true);
+            return true;
+        });
+        ASSERT_GE(lostAt, 0);
+        EXPECT_EQ(popupOpen, c.pauses);
+    }
+}
+
+// The gold-rush HUD shown before its mode has given it an event.
+TEST_F(ChallengeHudStartupTest, AGoldRushHudShownWithoutItsEventRefusesToShow) {
+    Engine::Random::ResetShared(7);
+    StartupHarness game("challenge-hud-init");
+    UseNetwork(game);
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(900), 0);
+    auto* rush = Screen<UI::Run::Challenges::GoldRushIngameScreen>("goldRushIngame");
+    ASSERT_NE(rush, nullptr);
+    try {
+        rush->Show();
+        for (int i = 0; i < 5; ++i)
+            game.Step();
+        ADD_FAILURE() << "the screen showed";
+    } catch (const Engine::InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Init must be called before showing screen");
+    }
 }
 
 // A fatal hit counts the points down to "0" over one second.
