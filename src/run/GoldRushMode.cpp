@@ -2,7 +2,10 @@
 
 #include "liveops/events/ICountChallengeEvent.h"
 #include "run/GoldRushModePayload.h"
+#include "run/IGoldRushIngameScreen.h"
+#include "run/Run.h"
 #include "run/level/LevelData.h"
+#include "ui/run/IngameScreenBase.h"
 
 namespace Vellgate::Run {
 
@@ -29,5 +32,10 @@ UI::Run::IngameScreenBase* GoldRushMode::ingameScreen() const {
 std::string GoldRushMode::analyticsAppendString() const { return _challengeEvent.id(); }
 
 GameModeAreas GoldRushMode::area() const { return _payload.area(); }
+
+std::shared_ptr<Run> GoldRushMode::PrepareRun(const RulesProvider& rulesProvider) {
+    if (auto* screen = dynamic_cast<IGoldRushIngameScreen*>(ingameScreen())) screen->Init(&_challengeEvent);
+    return GameMode::PrepareRun(rulesProvider);
+}
 
 } // namespace Vellgate::Run

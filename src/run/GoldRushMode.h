@@ -40,6 +40,9 @@ public:
     UI::Run::IngameScreenBase* ingameScreen() const override;
     std::string analyticsAppendString() const override;
     GameModeAreas area() const override;
+    using GameMode::PrepareRun;
+    // Each prepared run first gives the in-run screen the event.
+    std::shared_ptr<Run> PrepareRun(const RulesProvider& rulesProvider) override;
 
     LiveOps::Events::ICountChallengeEvent& challengeEvent() const { return _challengeEvent; }
     const GoldRushModePayload& payload() const { return _payload; }

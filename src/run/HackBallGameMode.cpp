@@ -96,6 +96,11 @@ IHackBallIngameScreen* HackBallGameMode::hackBallScreen() const {
     return dynamic_cast<IHackBallIngameScreen*>(ingameScreen());
 }
 
+IHackBallIngameScreen* HackBallGameMode::BoundScreenBeside(IHackBallIngameScreen* playing) const {
+    auto* bound = dynamic_cast<IHackBallIngameScreen*>(ingameScreen());
+    return bound != playing ? bound : nullptr;
+}
+
 Interactables::IHackBallRunData* HackBallGameMode::runData() const {
     return _hackBallAnalytics ? _hackBallAnalytics->hackBallRunData() : nullptr;
 }
@@ -106,6 +111,9 @@ std::shared_ptr<Run> HackBallGameMode::PrepareRun(const RulesProvider& rulesProv
     if (!_throwRunning && !_slowDownTween && !_speedUpTween) _preparedStep = Engine::Time::fixedDeltaTime();
     if (_hackBallAnalytics) _hackBallAnalytics->CreateRunData();
     if (IHackBallIngameScreen* screen = hackBallScreen()) screen->Init(_challengeEvent, *this);
+    // A screen set in place of the in-run one (the autopilot's) plays the
+    // throws; the in-run screen still shows the run.
+    if (IHackBallIngameScreen* shown = BoundScreenBeside(hackBallScreen())) shown->Init(_challengeEvent, *this);
     std::shared_ptr<Run> run = GameMode::PrepareRun(rulesProvider);
     if (_sequence) _sequence->ResetScore();
     _run = run;
@@ -216,10 +224,15 @@ Engine::Routine HackBallGameMode::QuickTimeEvent(const Interactables::ThrowHackB
     std::function<void()> onHit;
     if (row && screen) {
         screen->PlayFeedbackSequence(row->textToDisplay);
+        // The in-run screen shows the verdict and the hit also when a screen
+        // set in its place played the timing game.
+        if (IHackBallIngameScreen* shown = BoundScreenBeside(screen)) shown->PlayFeedbackSequence(row->textToDisplay);
         const float shake = row->shakeAmount;
         const UI::Core::ColorAsset* color = row->scoreColor;
         onHit = [this, points, shake, color] {
-            if (IHackBallIngameScreen* hitScreen = hackBallScreen()) hitScreen->OnHackBallHit(points, shake, color);
+            IHackBallIngameScreen* hitScreen = hackBallScreen();
+            if (hitScreen) hitScreen->OnHackBallHit(points, shake, color);
+            if (IHackBallIngameScreen* shown = BoundScreenBeside(hitScreen)) shown->OnHackBallHit(points, 0.0f, color);
         };
     }
     _throwRunning = false;

@@ -36,8 +36,10 @@
 // balls held and in flight; the next run starts with none.
 //
 // The screen is the in-run screen when it implements IHackBallIngameScreen,
-// unless one is set (setHackBallScreen); without one the timing game is
-// skipped and the throw scores as an untapped arrow at the arrow limit.
+// unless one is set (setHackBallScreen: it then plays the timing games while
+// the in-run screen is still given Init, the verdicts and the hits, without
+// a second camera shake); without one the timing game is skipped and the
+// throw scores as an untapped arrow at the arrow limit.
 //
 // The event owns the mode (it makes it once and keeps it), so the mode
 // holds the event by reference; the payload is a designer asset.
@@ -140,6 +142,9 @@ public:
     float nominalFixedDeltaTime() const;
 
     IHackBallIngameScreen* hackBallScreen() const;
+    // The bound in-run screen when it is not the one playing the throws
+    // (a screen set in its place); it still shows the verdicts and hits.
+    IHackBallIngameScreen* BoundScreenBeside(IHackBallIngameScreen* playing) const;
     void setHackBallScreen(IHackBallIngameScreen* screen) { _screenOverride = screen; }
     // The runner's animation of the current run (found on the runner when
     // not set).

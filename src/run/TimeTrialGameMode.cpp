@@ -3,11 +3,13 @@
 #include "liveops/events/ITimedChallengeEvent.h"
 #include "run/IGameController.h"
 #include "run/IRunEvents.h"
+#include "run/ITimeTrialIngameScreen.h"
 #include "run/Run.h"
 #include "run/TimeTrialGameModePayload.h"
 #include "run/character/ICharacter.h"
 #include "run/level/LevelData.h"
 #include "run/level/TimeTrialGameSpeedProvider.h"
+#include "ui/run/IngameScreenBase.h"
 
 namespace Vellgate::Run {
 
@@ -39,6 +41,7 @@ std::string TimeTrialGameMode::analyticsAppendString() const { return _challenge
 GameModeAreas TimeTrialGameMode::area() const { return _payload.area(); }
 
 std::shared_ptr<Run> TimeTrialGameMode::PrepareRun(const RulesProvider& rulesProvider) {
+    if (auto* screen = dynamic_cast<ITimeTrialIngameScreen*>(ingameScreen())) screen->Init(&_challengeEvent);
     std::shared_ptr<Run> run = GameMode::PrepareRun(rulesProvider);
     _stumbled.Unsubscribe();
     _runEnded.Unsubscribe();

@@ -171,6 +171,9 @@
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/challenges/GoldRushIngameScreen.h"
+#include "ui/run/challenges/MiniMapElement.h"
+#include "ui/run/challenges/TimeTrialInGameScreen.h"
 
 namespace Vellgate::App::Root {
 
@@ -351,6 +354,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Run::RevivalPopup>(registry);
     // The in-run screens pause, resume and give up the run through this.
     list.Add<UI::Run::IngameScreenBase>(registry);
+    list.Add<UI::Run::Challenges::TimeTrialInGameScreen>(registry);
+    list.Add<UI::Run::Challenges::GoldRushIngameScreen>(registry);
+    list.Add<UI::Run::Challenges::MiniMapElement>(registry);
     // The game-over screen starts runs, doubles coins and reads the energy through these.
     list.Add<UI::Run::GameOverScreen>(registry);
     // The shop's views read the catalogue, start purchases and report spends through these.

@@ -160,6 +160,7 @@
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/challenges/HackBallIngameScreen.h"
 
 namespace Vellgate::App::Root {
 
@@ -306,6 +307,10 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
             []() -> Run::Camera::ICameraShaker* { return Service::Get<States::CameraMachineBehaviour>().get(); },
             &Audio::ObstacleAudioInstance::Create});
     Interactables::MovingObstacleServices::InitializeType([movingObstacles] { return movingObstacles.get(); });
+    // The hack-ball HUD's taps and hits shake the camera machine too.
+    UI::Run::Challenges::HackBallIngameScreen::InitializeType(
+        [] { return Service::Get<Run::IGameController>(); },
+        []() -> Run::Camera::ICameraShaker* { return Service::Get<States::CameraMachineBehaviour>().get(); });
     // Their headlight warnings and effects are the rendering's.
     auto obstacleEffects = std::make_shared<Rendering::MovingObstacleEffects>();
     Interactables::MovingObstacleServices::InitializeEffects([obstacleEffects] { return obstacleEffects.get(); });

@@ -40,6 +40,7 @@
 #include "ui/menu/vaults/VaultsMenuTypes.h"
 #include "ui/menu/workshop/WorkshopMenuTypes.h"
 #include "ui/presentation/assignees/AssigneeTypes.h"
+#include "ui/run/challenges/ChallengeHudTypes.h"
 
 namespace Vellgate::App::Root {
 
@@ -80,6 +81,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Workshop::RegisterWorkshopMenuTypes(registry);
     UI::Menu::Vaults::RegisterVaultsMenuTypes(registry);
     UI::Menu::Challenges::RegisterChallengesMenuTypes(registry);
+    UI::Run::Challenges::RegisterChallengeHudTypes(registry);
     UI::Menu::Research::RegisterResearchMenuTypes(registry);
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
@@ -103,6 +105,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     UI::Menu::Workshop::RegisterWorkshopMenuComponents(components);
     UI::Menu::Vaults::RegisterVaultsMenuComponents(components);
     UI::Menu::Challenges::RegisterChallengesMenuComponents(components);
+    UI::Run::Challenges::RegisterChallengeHudComponents(components);
     UI::Menu::Research::RegisterResearchMenuComponents(components);
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);

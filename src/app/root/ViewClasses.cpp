@@ -50,6 +50,9 @@
 #include "ui/run/LeavePopup.h"
 #include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/challenges/GoldRushIngameScreen.h"
+#include "ui/run/challenges/HackBallIngameScreen.h"
+#include "ui/run/challenges/TimeTrialInGameScreen.h"
 
 #include <exception>
 #include <string>
@@ -60,6 +63,9 @@ void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<UI::Run::GameOverScreen>("gameOver");
     screens.Bind<UI::Run::ChallengeIntroScreen>("challengeIntroScreen");
     screens.Bind<UI::Run::ChallengeGameOverScreen>("challengeGameOver");
+    screens.Bind<UI::Run::Challenges::TimeTrialInGameScreen>("timeTrialInGame");
+    screens.Bind<UI::Run::Challenges::GoldRushIngameScreen>("goldRushIngame");
+    screens.Bind<UI::Run::Challenges::HackBallIngameScreen>("hackBallIngameScreen");
     screens.Bind<UI::Run::IngameScreen>("normalRunIngame");
     screens.Bind<UI::Menu::MainScreen>("main");
     screens.Bind<Shop::AgeGateScreen>("ageGateScreen");

@@ -7,9 +7,7 @@
 // challenge is refused before a run is built; a kill around the game over
 // leaves its rewards paid once or not at all.
 
-#include "SampleSettings.h"
-#include "StartupHarness.h"
-#include "SuiteBackend.h"
+#include "ChallengeRunFlow.h"
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
@@ -43,9 +41,6 @@ namespace {
 
 using App::Root::Service;
 
-// A Wednesday of a week both sample schedules run.
-const Engine::DateTime NetworkNow(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
-
 struct Played {
     std::vector<std::string> reported;
     std::vector<std::string> refusals;
@@ -72,18 +67,8 @@ struct Played {
     std::vector<int> hackBallHits;
 };
 
-class ChallengeRunStartupTest : public SuiteBackendTest {
+class ChallengeRunStartupTest : public ChallengeRunFlow {
 protected:
-    void SetUp() override {
-        SuiteBackendTest::SetUp();
-        responder.setTimeSource([] { return static_cast<double>(NetworkNow.ToUnixTimeMilliseconds()) / 1000.0; });
-        responder.Start();
-        const std::string body = TestSupport::SampleSettingsOnLocalTime();
-        ASSERT_FALSE(body.empty());
-        backend->Script("/api/v2/settings", SettingsAnswer(body));
-    }
-    void TearDown() override { responder.Stop(); }
-
     static int Coins() {
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
             *Service::Get<Economy::CurrencyData>()->coinParameters());
@@ -96,20 +81,12 @@ protected:
                 bool hackBallTaps = true) {
         Engine::Random::ResetShared(seed);
         StartupHarness game("challenge-run");
-        game.UseTestNetwork(backend->httpUrl("/"), responder.port(),
-                            std::make_shared<Engine::VirtualClock>(NetworkNow, Engine::TimeSpan::FromHours(2)));
+        UseNetwork(game);
         game.Start();
         Engine::ScriptedInputSource keys{160.0f};
         Engine::InputSystem input(game.runtime->loop(), &keys);
-        Engine::SceneObject* pilotObject = game.runtime->scenes().CreateObject("Autopilot");
-        game.runtime->scenes().DontDestroyOnLoad(pilotObject);
-        auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
-        pilot->challengeEventId = eventId;
-        pilot->seed = static_cast<std::uint64_t>(seed);
-        pilot->steeringInput = &keys;
-        pilot->PlayAsSession();
-        pilot->playSeconds = -1.0;
-        pilot->runs = 1; // one run, then back to the menu and quit
+        // One run, then back to the menu and quit.
+        App::States::Autopilot* pilot = StartPilot(game, eventId, seed, keys);
         pilot->hackBallTaps = hackBallTaps;
 
         Played played;
@@ -179,8 +156,6 @@ protected:
         played.digest = pilot->digest();
         return played;
     }
-
-    Tools::TestBackend::NtpResponder responder;
 };
 
 std::vector<std::string> ChallengeLinesOf(const Played& played) {

@@ -1,0 +1,151 @@
+// The challenge runs' intro and HUDs drawn on the offscreen GL context
+// through the real composition root, against the test backend's sample
+// settings: the intro at its "2", a time trial mid-track (timer, gauge,
+// goal panel, mini map), a gold rush with its coin count and the hack
+// ball's timing game, each with its real text, matching its committed
+// picture; the labels the same frame draws say what the picture shows.
+#include "../../engine/window/WindowTestSupport.h"
+#include "../root/ChallengeRunFlow.h"
+#include "../root/DrawnLabels.h"
+#include "SourceTree.h"
+#include "app/root/Service.h"
+#include "engine/base/Random.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/text/Label.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "run/HackBallGameMode.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/IRunData.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/ScreenResources.h"
+#include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/challenges/HackBallIngameScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace ChallengeHudWindow {
+
+using App::Root::Service;
+
+constexpr int Width = 270;
+constexpr int Height = 480;
+
+class ChallengeHudWindowTest : public ChallengeRunFlow {
+protected:
+    // Plays the event's run in the window until ready() holds, then gives
+    // the labels drawn under the screen named screenName and compares the
+    // frame with the reference picture.
+    std::vector<std::string> DrawAt(const std::string& eventId, const std::string& screenName,
+                                    const std::function<bool()>& ready, const std::string& reference,
+                                    bool realTimingGame = false) {
+        std::vector<std::string> texts;
+        std::string whyNot;
+        auto window = OpenOffscreenWindow(Width, Height, whyNot);
+        EXPECT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+        if (!window) return texts;
+        ConfigureScreen(Width, Height);
+        {
+            Engine::Random::ResetShared(7);
+            StartupHarness game("challenge-hud-window");
+            UseNetwork(game);
+            game.Start();
+            window->Attach(game.runtime->loop());
+            Engine::ScriptedInputSource keys{160.0f};
+            auto input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
+            auto pipeline = std::make_unique<Engine::RenderPipeline>(game.runtime->loop(), &window->backend());
+            StartPilot(game, eventId, 7, keys);
+            EXPECT_GT(game.StepUntilMenu(900), 0);
+            bool reached = false;
+            for (int frame = 0; frame < 60 * 60 && !reached; ++frame) {
+                game.Step();
+                if (realTimingGame)
+                    if (auto controller = Service::Get<Run::IGameController>())
+                        if (Run::IRun* run = controller->currentRun())
+                            if (auto* mode = dynamic_cast<Run::HackBallGameMode*>(run->gameMode()))
+                                mode->setHackBallScreen(nullptr);
+                reached = ready();
+            }
+            EXPECT_TRUE(reached) << eventId;
+            game.Step();
+            for (const DrawnLabel& label : DrawnLabels())
+                if (label.path.find(screenName) != std::string::npos) texts.push_back(label.text);
+            const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+            const auto result = Engine::ScreenshotComparison::Compare(
+                image, TestSupport::SourcePath("tests/app/window/reference/" + reference),
+                TestSupport::TestOutputFolder(), 2, 0.005);
+            EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+            pipeline.reset();
+            input.reset();
+        }
+        Engine::Screen::ResetForTests();
+        return texts;
+    }
+
+    template <class TScreen>
+    static TScreen* Screen(const char* property) {
+        auto ui = Service::Get<UI::Core::IUISystem>();
+        return dynamic_cast<TScreen*>(ui->screens().TryGetBound(property));
+    }
+    static bool Current(const char* property) {
+        auto ui = Service::Get<UI::Core::IUISystem>();
+        return ui->currentScreen() && ui->currentScreen() == ui->screens().TryGetBound(property);
+    }
+    static float SecondsInRun() {
+        auto controller = Service::Get<Run::IGameController>();
+        Run::IRun* run = controller ? controller->currentRun() : nullptr;
+        return run && run->runData() ? run->runData()->secondsSpentInLevel().value() : 0.0f;
+    }
+};
+
+TEST_F(ChallengeHudWindowTest, TheIntroIsDrawnAtItsTwo) {
+    int settled = 0;
+    const auto texts = DrawAt(
+        "TimeTrialUnderground", "ChallengeIntroScreen",
+        [&settled] {
+            auto* intro = Screen<UI::Run::ChallengeIntroScreen>("challengeIntroScreen");
+            if (!intro || !Current("challengeIntroScreen") || !intro->_countdownLabel) return false;
+            settled = intro->_countdownLabel->text() == "2" ? settled + 1 : 0;
+            return settled >= 20;
+        },
+        "challenge_intro.png");
+    EXPECT_EQ(texts, (std::vector<std::string>{"Time Trial", "Race the clock to the drone", "2"}));
+}
+
+TEST_F(ChallengeHudWindowTest, ATimeTrialIsDrawnMidTrackWithItsTimerGaugeGoalAndMap) {
+    const auto texts = DrawAt(
+        "TimeTrialUnderground", "TimeTrialInGameScreen",
+        [] { return Current("timeTrialInGame") && SecondsInRun() >= 8.0f; }, "challenge_time_trial.png");
+    EXPECT_EQ(texts, (std::vector<std::string>{"0:08.02", "0:26.00"})) << "the timer and the gold time";
+}
+
+TEST_F(ChallengeHudWindowTest, AGoldRushIsDrawnWithItsCoinCount) {
+    const auto texts = DrawAt(
+        "GoldRushDowntown", "GoldRushIngameScreen", [] { return Current("goldRushIngame") && SecondsInRun() >= 8.0f; },
+        "challenge_gold_rush.png");
+    EXPECT_EQ(texts, (std::vector<std::string>{"39", "40"})) << "the coins and the next goal";
+}
+
+TEST_F(ChallengeHudWindowTest, TheHackBallTimingGameIsDrawnWithItsPrompt) {
+    int shown = 0;
+    const auto texts = DrawAt(
+        "HackAttackDowntown", "HackBallIngameScreen",
+        [&shown] {
+            auto* screen = Screen<UI::Run::Challenges::HackBallIngameScreen>("hackBallIngameScreen");
+            shown = screen && screen->quickTimeEventAcceptingInput() ? shown + 1 : 0;
+            return shown >= 20;
+        },
+        "challenge_hack_ball.png", true);
+    EXPECT_EQ(texts, (std::vector<std::string>{"0", "5", "Tap to throw!"})) << "the points, the next goal, the prompt";
+}
+
+} // namespace ChallengeHudWindow
+} // namespace Vellgate::Tests
