@@ -16,6 +16,7 @@
 #include "liveops/LiveOpsTypes.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
 #include "liveops/views/LiveOpsViewsTypes.h"
+#include "liveops/views/dailies/DailiesViewsTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "onboarding/celebrations/CelebrationTypes.h"
@@ -84,6 +85,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
     LiveOps::Views::RegisterLiveOpsViewsTypes(registry);
+    LiveOps::Views::Dailies::RegisterDailiesViewsTypes(registry);
     RegisterAppTypes(registry);
 }
 
@@ -109,6 +111,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Shop::RegisterShopComponents(components);
     Shop::Views::RegisterShopViewsComponents(components);
     LiveOps::Views::RegisterLiveOpsViewsComponents(components);
+    LiveOps::Views::Dailies::RegisterDailiesViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }

@@ -1,0 +1,190 @@
+// The dailies popup through the real composition root: the main page's
+// dailies button opens it on the daily gift tab with the week's seven
+// cards, the subheader of the day and the countdown to the next local
+// midnight; today's card animates in (hidden, then shown from half size)
+// and a tap on it pays today's gift once; a locked card cannot be claimed.
+// Closing remembers the tab in use, which the button opens next time.
+
+#include "SettableNetworkClock.h"
+#include "ViewsFlow.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/Loot.h"
+#include "economy/Wallet.h"
+#include "engine/base/TimeZone.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "liveops/services/progression/DailyGiftSystem.h"
+#include "liveops/views/dailies/DailiesButton.h"
+#include "liveops/views/dailies/DailiesPopup.h"
+#include "liveops/views/dailies/DailyGiftCard.h"
+#include "liveops/views/dailies/DailyGiftTab.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/TabPageCollection.h"
+#include "ui/menu/MainPage.h"
+#include "ui/menu/MainScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+using Engine::DateTime;
+using Engine::DateTimeKind;
+using LiveOps::Views::Dailies::DailiesButton;
+using LiveOps::Views::Dailies::DailiesPopup;
+using LiveOps::Views::Dailies::DailyGiftCard;
+using LiveOps::Views::Dailies::DailyGiftTab;
+
+struct DailiesFlow {
+    explicit DailiesFlow(DateTime now) : clock(std::make_shared<SettableNetworkClock>(now)) {}
+
+    ViewsFlow flow{"dailies-popup"};
+    std::shared_ptr<SettableNetworkClock> clock;
+    DailiesPopup* popup = nullptr;
+
+    void Start() {
+        Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(Engine::TimeSpan::Zero));
+        SettableNetworkClock::BindInstead(flow.harness.settings, clock);
+        flow.Start();
+        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
+        popup = Service::Get<DailiesPopup>().get();
+        ASSERT_NE(popup, nullptr);
+    }
+    ~DailiesFlow() { Engine::TimeZone::Reset(); }
+
+    DailiesButton* Button() const {
+        auto* main = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
+        auto* page = main ? main->GetPage<UI::Menu::MainPage>() : nullptr;
+        return page ? page->sceneObject()->GetComponentInChildren<DailiesButton>() : nullptr;
+    }
+    void Open() {
+        DailiesButton* button = Button();
+        ASSERT_NE(button, nullptr) << "the main page holds the dailies button";
+        flow.Tap(ViewsFlow::CentreOf(*button->_button));
+        ASSERT_TRUE(
+            flow.StepUntil([this] { return flow.Ui().currentPopup() == popup && ViewsFlow::Settled(popup); }, 120));
+    }
+    void Close() {
+        flow.Tap(ViewsFlow::CentreOf(*popup->_closeButton));
+        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 120));
+    }
+    DailyGiftTab& Gift() const { return *dynamic_cast<DailyGiftTab*>(popup->TabAt(DailiesPopup::DailyGiftIndex)); }
+    static std::shared_ptr<LiveOps::Progression::DailyGiftSystem> System() {
+        return Service::Get<LiveOps::Progression::DailyGiftSystem>();
+    }
+    static int Balance(int day) {
+        auto* kind = dynamic_cast<Economy::CurrencyLootParameters*>(System()->GetGiftAt(day)->parameters());
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*kind->currencyType());
+    }
+};
+
+// Wednesday 6 May 2026, 15:20 local (UTC).
+const DateTime Wednesday(2026, 5, 6, 15, 20, 0, DateTimeKind::Utc);
+
+TEST(DailiesPopupStartup, TheDailiesButtonOpensTheGiftTabAndTodaysCardAnimatesInAndPaysOnce) {
+    DailiesFlow s(Wednesday);
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_FALSE(s.System()->todayDailyGiftSeen());
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    const int opened = Engine::Time::frameCount();
+    ASSERT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGiftIndex) << "the first opening shows the gift";
+    EXPECT_TRUE(s.System()->todayDailyGiftSeen());
+
+    DailyGiftTab& tab = s.Gift();
+    ASSERT_EQ(tab.cards().size(), 7u);
+    const char* days[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        DailyGiftCard& card = *tab.cards()[static_cast<std::size_t>(day)];
+        EXPECT_EQ(card._dayHeader->text(), days[day]);
+        EXPECT_EQ(card._dailyGiftValueText->text(), std::to_string(s.System()->GetGiftAt(day)->amount()));
+        EXPECT_EQ(card.look().locked, day > 2);
+        EXPECT_EQ(card.look().missedClaimable, day < 2) << "nothing was claimed this week";
+        EXPECT_EQ(card._lockedButton->sceneObject()->activeSelf(), day > 2);
+        EXPECT_EQ(card._adIcon->activeSelf(), day < 2);
+    }
+    EXPECT_EQ(tab._headerText->text(), "Daily gift");
+    EXPECT_EQ(tab._subheaderText->text(), "Next gift in");
+    EXPECT_FALSE(tab._countdownText->text().empty());
+
+    // Today's card: shown from half size, growing to full by 0.8 s later; then glowing.
+    DailyGiftCard& today = *tab.cards()[2];
+    ASSERT_TRUE(s.flow.StepUntil([&] { return today.sceneObject()->activeSelf(); }, 60));
+    EXPECT_LE(Engine::Time::frameCount() - opened, DailyGiftTab::CardInFrames + 1);
+    EXPECT_LT(today.transform()->localScale().x, 1.0f);
+    s.flow.Step(60);
+    EXPECT_NEAR(today.transform()->localScale().x, 1.0f, 1e-4f);
+    EXPECT_TRUE(today.glowing());
+    EXPECT_TRUE(today.look().todayClaimable);
+    EXPECT_TRUE(today._claimText->activeSelf());
+
+    // A tap claims it once; a second tap pays nothing (the button is off).
+    const int before = s.Balance(2);
+    const int amount = s.System()->GetGiftAt(2)->amount();
+    s.flow.Tap(ViewsFlow::CentreOf(*today._button));
+    EXPECT_EQ(s.Balance(2), before + amount);
+    EXPECT_TRUE(s.System()->IsGiftClaimed(2));
+    EXPECT_TRUE(today.look().claimed);
+    EXPECT_TRUE(today._checkmarkIcon->activeSelf());
+    EXPECT_FALSE(today._button->interactable());
+    today.OnClicked();
+    EXPECT_EQ(s.Balance(2), before + amount) << "a claimed day pays nothing";
+    // A locked day pays nothing either.
+    const int thursday = s.Balance(3);
+    tab.cards()[3]->OnClicked();
+    EXPECT_EQ(s.Balance(3), thursday);
+    EXPECT_FALSE(s.System()->IsGiftClaimed(3));
+}
+
+TEST(DailiesPopupStartup, OnSundayTheSubheaderSaysTheGiftsRefresh) {
+    DailiesFlow s(DateTime(2026, 5, 10, 9, 0, 0, DateTimeKind::Utc));
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(s.Gift()._subheaderText->text(), "New gifts tomorrow");
+    EXPECT_TRUE(s.Gift().cards()[6]->look().todayClaimable);
+}
+
+TEST(DailiesPopupStartup, TheButtonReturnsToTheTabLastUsedAndTheGiftIsAnimatedOncePerDay) {
+    DailiesFlow s(Wednesday);
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    const int animated = s.Gift().cardsAnimatedIn();
+    EXPECT_EQ(animated, 1) << "today's unclaimed card";
+    s.flow.Tap(ViewsFlow::CentreOf(*s.popup->TabAt(DailiesPopup::DroneDeliveryIndex)->selectTabButton()));
+    ASSERT_EQ(s.popup->activeTabIndex(), DailiesPopup::DroneDeliveryIndex);
+    s.Close();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(s.popup->lastActive(), DailiesPopup::DroneDeliveryIndex);
+    EXPECT_EQ(s.popup->activeTabIndex(), -1) << "no tab is active while hidden";
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(s.popup->activeTabIndex(), DailiesPopup::DroneDeliveryIndex);
+    s.flow.Tap(ViewsFlow::CentreOf(*s.popup->TabAt(DailiesPopup::DailyGiftIndex)->selectTabButton()));
+    ASSERT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGiftIndex);
+    EXPECT_EQ(s.Gift().cardsAnimatedIn(), animated) << "the same weekday animates once";
+    EXPECT_TRUE(s.Gift().cards()[2]->sceneObject()->activeSelf());
+
+    // The stored -1 (hidden while covered) and any index outside the tabs open the first tab.
+    for (int index : {-1, 3, 99}) {
+        SCOPED_TRACE(index);
+        s.Close();
+        if (testing::Test::HasFatalFailure()) return;
+        s.popup->Show({index});
+        ASSERT_TRUE(s.flow.StepUntil([&] { return ViewsFlow::Settled(s.popup); }, 120));
+        EXPECT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGiftIndex);
+    }
+}
+
+} // namespace
+} // namespace Vellgate::Tests
