@@ -23,6 +23,9 @@
 #include "liveops/views/dailies/DailyGiftTab.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/TabPageCollection.h"
+#include "ui/menu/BriefPoster.h"
+#include "ui/menu/BriefToolTip.h"
+#include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 
@@ -185,6 +188,74 @@ TEST(DailiesPopupStartup, TheButtonReturnsToTheTabLastUsedAndTheGiftIsAnimatedOn
         EXPECT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGiftIndex);
     }
 }
+
+// The brief on screen with its text and size ("" and 0 for none).
+std::pair<std::string, int> FlyingBrief() {
+    auto* poster = dynamic_cast<UI::Menu::BriefPoster*>(Service::Get<UI::Menu::IBriefPoster>().get());
+    if (!poster) return {"", 0};
+    for (UI::Menu::BriefToolTip* brief : poster->_briefToolTips)
+        if (brief && brief->flying() && brief->_label) return {brief->_label->text(), brief->_label->fontSize()};
+    return {"", 0};
+}
+
+TEST(DailiesPopupStartup, ALockedCardShowsTheBriefNamingItsDay) {
+    DailiesFlow s(Wednesday);
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    s.flow.Step(DailyGiftTab::CardInFrames + 2);
+    const int thursday = s.Balance(3);
+    DailyGiftCard& card = *s.Gift().cards()[3];
+    s.flow.Tap(ViewsFlow::CentreOf(*card._lockedButton));
+    EXPECT_EQ(FlyingBrief(), std::make_pair(std::string("Come back on Thursday"), 22));
+    EXPECT_EQ(s.Balance(3), thursday);
+}
+
+// Midnight with the gift tab shown: the countdown's end brings the next
+// day in. On a Thursday yesterday's unclaimed card animates in again, now
+// claimable after a video; on a Monday (a new week) only today's card does.
+struct MidnightCase {
+    const char* name;
+    DateTime beforeMidnight;
+    int today;
+    bool yesterdayAnimates;
+};
+
+class DailiesMidnightStartup : public testing::TestWithParam<MidnightCase> {};
+
+TEST_P(DailiesMidnightStartup, TheCountdownsEndRefreshesTheCards) {
+    const MidnightCase& c = GetParam();
+    DailiesFlow s(c.beforeMidnight);
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    s.flow.Step(60);
+    DailyGiftTab& tab = s.Gift();
+    const int animated = tab.cardsAnimatedIn();
+    s.clock->time = c.beforeMidnight.date().AddDays(1) + Engine::TimeSpan::FromSeconds(1);
+    ASSERT_TRUE(s.flow.StepUntil(
+        [&] { return s.System()->GetTodayIndex() == c.today && tab.cardsAnimatedIn() > animated; }, 240));
+    EXPECT_EQ(tab.cardsAnimatedIn() - animated, c.yesterdayAnimates ? 2 : 1);
+    s.flow.Step(DailyGiftTab::CardInFrames + 2);
+    DailyGiftCard& today = *tab.cards()[static_cast<std::size_t>(c.today)];
+    EXPECT_TRUE(today.sceneObject()->activeSelf());
+    EXPECT_TRUE(today.look().todayClaimable);
+    if (c.yesterdayAnimates) {
+        DailyGiftCard& yesterday = *tab.cards()[static_cast<std::size_t>(c.today - 1)];
+        EXPECT_TRUE(yesterday.sceneObject()->activeSelf());
+        EXPECT_TRUE(yesterday.look().missedClaimable);
+        EXPECT_TRUE(yesterday._adIcon->activeSelf()) << "claimable after a video";
+    }
+    EXPECT_EQ(tab._subheaderText->text(), "Next gift in");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, DailiesMidnightStartup,
+    testing::Values(MidnightCase{"WednesdayToThursday", DateTime(2026, 5, 6, 23, 59, 50, DateTimeKind::Utc), 3, true},
+                    MidnightCase{"SundayToMonday", DateTime(2026, 5, 10, 23, 59, 50, DateTimeKind::Utc), 0, false}),
+    [](const testing::TestParamInfo<MidnightCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Vellgate::Tests
