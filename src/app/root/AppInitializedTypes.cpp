@@ -126,6 +126,7 @@
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
 #include "liveops/views/dailies/DailyGiftTab.h"
+#include "liveops/views/dailies/DailyGoalsTab.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/ShowCharacterSequence.h"
@@ -231,6 +232,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::Views::Dailies::DailiesPopup>(registry);
     list.Add<LiveOps::Views::Dailies::DailyGiftTab>(registry);
     list.Add<LiveOps::Views::Dailies::DailyGiftCard>(registry);
+    // The goals tab claims through the daily goals and celebrates the last reward through the UI.
+    list.Add<LiveOps::Views::Dailies::DailyGoalsTab>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the

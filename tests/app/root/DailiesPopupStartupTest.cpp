@@ -7,20 +7,32 @@
 
 #include "SettableNetworkClock.h"
 #include "ViewsFlow.h"
+#include "core/logging/Log.h"
+#include "economy/CurrencyData.h"
 #include "economy/CurrencyLootParameters.h"
+#include "economy/DailyGoalsObjective.h"
+#include "economy/HammerParameters.h"
+#include "economy/IDailyGoalsService.h"
+#include "economy/KeyParameters.h"
 #include "economy/Loot.h"
 #include "economy/Wallet.h"
+#include "economy/records/CurrencyItem.h"
 #include "engine/base/TimeZone.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "liveops/services/progression/DailyGiftSystem.h"
 #include "liveops/views/dailies/DailiesButton.h"
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
 #include "liveops/views/dailies/DailyGiftTab.h"
+#include "liveops/views/dailies/DailyGoalsGoalCell.h"
+#include "liveops/views/dailies/DailyGoalsRewardBox.h"
+#include "liveops/views/dailies/DailyGoalsTab.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/TabPageCollection.h"
 #include "ui/menu/BriefPoster.h"
@@ -256,6 +268,125 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MidnightCase{"WednesdayToThursday", DateTime(2026, 5, 6, 23, 59, 50, DateTimeKind::Utc), 3, true},
                     MidnightCase{"SundayToMonday", DateTime(2026, 5, 10, 23, 59, 50, DateTimeKind::Utc), 0, false}),
     [](const testing::TestParamInfo<MidnightCase>& info) { return std::string(info.param.name); });
+
+using LiveOps::Views::Dailies::DailyGoalsGoalCell;
+using LiveOps::Views::Dailies::DailyGoalsTab;
+using GoalState = Economy::DailyGoalsObjective::State;
+
+struct GoalsFlow : DailiesFlow {
+    GoalsFlow() : DailiesFlow(Wednesday) {}
+    DailyGoalsTab& Goals() const { return *dynamic_cast<DailyGoalsTab*>(popup->TabAt(DailiesPopup::DailyGoalsIndex)); }
+    void OpenGoals() {
+        Open();
+        if (testing::Test::HasFatalFailure()) return;
+        flow.Tap(ViewsFlow::CentreOf(*popup->TabAt(DailiesPopup::DailyGoalsIndex)->selectTabButton()));
+        ASSERT_EQ(popup->activeTabIndex(), DailiesPopup::DailyGoalsIndex);
+    }
+    DailyGoalsGoalCell* Cell(const std::string& id) const {
+        for (DailyGoalsGoalCell* cell : Goals().CellsInOrder())
+            if (cell->objective()->id() == id) return cell;
+        return nullptr;
+    }
+    static int Keys() {
+        auto* keys = Service::Get<Economy::CurrencyData>()->keyParameters();
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*keys);
+    }
+};
+
+TEST(DailiesGoalsStartup, ClaimableGoalsComeFirstAndAClaimPaysOnceAndUnlocksTheNextBox) {
+    GoalsFlow s;
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    s.OpenGoals();
+    if (testing::Test::HasFatalFailure()) return;
+    DailyGoalsTab& tab = s.Goals();
+    EXPECT_TRUE(tab.sceneObject()->activeSelf());
+    EXPECT_TRUE(Service::Get<Economy::IDailyGoalsService>()->unclaimedObjectivesSeen());
+    // Shown cells: claimable first, then in progress by fraction, completed last; locked hidden.
+    std::vector<DailyGoalsGoalCell*> shown;
+    for (DailyGoalsGoalCell* cell : tab.CellsInOrder()) {
+        if (cell->objective()->state() == GoalState::Locked) EXPECT_FALSE(cell->sceneObject()->activeSelf());
+        if (cell->sceneObject()->activeSelf()) shown.push_back(cell);
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front()->objective()->id(), "OpenGame");
+    EXPECT_EQ(shown.front()->objective()->state(), GoalState::Claimable);
+    for (std::size_t i = 1; i + 1 < shown.size(); ++i) {
+        const auto* a = shown[i]->objective();
+        const auto* b = shown[i + 1]->objective();
+        if (a->state() == GoalState::InProgress && b->state() == GoalState::InProgress)
+            EXPECT_GE(static_cast<double>(a->progressCurrent()) / a->progressMax(),
+                      static_cast<double>(b->progressCurrent()) / b->progressMax());
+    }
+    EXPECT_EQ(shown.front()->_claimableTitle->text(), shown.front()->title());
+    ASSERT_EQ(tab.rewardBoxes().size(), 3u);
+    for (auto* box : tab.rewardBoxes())
+        EXPECT_TRUE(box->locked());
+
+    // The claim pays the first slot once; its box unlocks over 0.2 s.
+    const int keys = s.Keys();
+    DailyGoalsGoalCell& openGame = *s.Cell("OpenGame");
+    s.flow.Tap(ViewsFlow::CentreOf(*openGame._button));
+    EXPECT_EQ(s.Keys(), keys + 5);
+    EXPECT_EQ(openGame.objective()->state(), GoalState::Completed);
+    EXPECT_FALSE(tab.rewardBoxes()[0]->locked());
+    ASSERT_TRUE(tab.rewardBoxes()[0]->lockAnimation());
+    EXPECT_FALSE(tab.rewardBoxes()[0]->lockAnimation()->isComplete()) << "still unlocking";
+    s.flow.Step(13);
+    EXPECT_TRUE(tab.rewardBoxes()[0]->lockAnimation()->isComplete());
+    EXPECT_TRUE(tab.rewardBoxes()[1]->locked());
+    EXPECT_EQ(tab.CellsInOrder().back(), &openGame) << "a completed goal goes last";
+
+    // A second claim is refused and logged; nothing more is paid.
+    std::vector<std::string> errors;
+    auto logged = Core::Logging::Log::messageLogged().Subscribe(
+        [&errors](Core::Logging::LogLevel level, const std::string&, std::string_view message) {
+            if (level == Core::Logging::LogLevel::Error) errors.emplace_back(message);
+        });
+    openGame.OnClicked();
+    EXPECT_EQ(s.Keys(), keys + 5);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "Something went wrong. Cannot claim objective: OpenGame"),
+              errors.end());
+}
+
+TEST(DailiesGoalsStartup, TheLastBoxBlocksTouchesThenCelebratesThenThePopsInTheCompletedLook) {
+    GoalsFlow s;
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    auto goals = Service::Get<Economy::IDailyGoalsService>();
+    auto* hammers = Service::Get<Economy::CurrencyData>()->hammerParameters();
+    for (int i = 0; i < 3; ++i)
+        Service::Get<Economy::Wallet>()->Earn("Test", {Economy::CurrencyItem(hammers, 1)});
+    for (const auto& goal : goals->objectives())
+        if (goal->id() == "OpenVault") goal->setProgressCurrent(goal->progressMax());
+    s.OpenGoals();
+    if (testing::Test::HasFatalFailure()) return;
+    DailyGoalsTab& tab = s.Goals();
+    const int keys = s.Keys();
+    for (int claim = 0; claim < 3; ++claim) {
+        DailyGoalsGoalCell* first = tab.CellsInOrder().front();
+        ASSERT_EQ(first->objective()->state(), GoalState::Claimable) << claim;
+        first->OnClicked();
+        s.flow.Step(15);
+    }
+    EXPECT_EQ(s.Keys(), keys + 5 + 10 + 15);
+    EXPECT_TRUE(tab._touchGrab->activeSelf()) << "touches are blocked";
+    auto popup = Service::Get<Onboarding::CelebrationPopup>();
+    EXPECT_FALSE(popup->isOpen()) << "not before 0.7 s";
+    ASSERT_TRUE(s.flow.StepUntil([&] { return popup->isOpen(); }, 60));
+    for (int frame = 0; frame < 1200 && popup->isOpen(); ++frame) {
+        popup->TapCurrentFlow();
+        s.flow.Step();
+    }
+    ASSERT_FALSE(popup->isOpen());
+    EXPECT_FALSE(tab._touchGrab->activeSelf());
+    EXPECT_TRUE(tab.CellsInOrder().empty()) << "the goals are gone";
+    EXPECT_TRUE(tab._completedState->activeSelf());
+    EXPECT_LT(tab._completedContainer->localScale().x, 1.0f);
+    s.flow.Step(90);
+    EXPECT_NEAR(tab._completedContainer->localScale().x, 1.0f, 1e-4f);
+    EXPECT_EQ(s.Keys(), keys + 30) << "paid once";
+}
 
 } // namespace
 } // namespace Vellgate::Tests

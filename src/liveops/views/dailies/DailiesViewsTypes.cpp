@@ -6,6 +6,9 @@
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
 #include "liveops/views/dailies/DailyGiftTab.h"
+#include "liveops/views/dailies/DailyGoalsGoalCell.h"
+#include "liveops/views/dailies/DailyGoalsRewardBox.h"
+#include "liveops/views/dailies/DailyGoalsTab.h"
 
 namespace Vellgate::LiveOps::Views::Dailies {
 
@@ -14,6 +17,9 @@ void RegisterDailiesViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<DailyGiftTab>();
     registry.Register<DailyGiftCard>();
     registry.Register<DailiesButton>();
+    registry.Register<DailyGoalsTab>();
+    registry.Register<DailyGoalsGoalCell>();
+    registry.Register<DailyGoalsRewardBox>();
 }
 
 void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
@@ -21,6 +27,9 @@ void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
     components.Register<DailyGiftTab>();
     components.Register<DailyGiftCard>();
     components.Register<DailiesButton>();
+    components.Register<DailyGoalsTab>();
+    components.Register<DailyGoalsGoalCell>();
+    components.Register<DailyGoalsRewardBox>();
 }
 
 } // namespace Vellgate::LiveOps::Views::Dailies
