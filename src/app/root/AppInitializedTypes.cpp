@@ -127,6 +127,7 @@
 #include "liveops/views/dailies/DailyGiftCard.h"
 #include "liveops/views/dailies/DailyGiftTab.h"
 #include "liveops/views/dailies/DailyGoalsTab.h"
+#include "liveops/views/dailies/DroneDeliveryTab.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/ShowCharacterSequence.h"
@@ -234,6 +235,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::Views::Dailies::DailyGiftCard>(registry);
     // The goals tab claims through the daily goals and celebrates the last reward through the UI.
     list.Add<LiveOps::Views::Dailies::DailyGoalsTab>(registry);
+    // The drone delivery tab opens crates through the manager and reads the hammers in the wallet.
+    list.Add<LiveOps::Views::Dailies::DroneDeliveryTab>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the

@@ -7,6 +7,7 @@
 
 #include "SettableNetworkClock.h"
 #include "ViewsFlow.h"
+#include "app/states/AppLoadingStatePayload.h"
 #include "core/logging/Log.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyLootParameters.h"
@@ -24,7 +25,10 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "liveops/progression/IDroneDeliveryManager.h"
 #include "liveops/services/progression/DailyGiftSystem.h"
+#include "liveops/services/progression/DroneDeliveryData.h"
+#include "liveops/views/dailies/CrateCell.h"
 #include "liveops/views/dailies/DailiesButton.h"
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
@@ -32,7 +36,10 @@
 #include "liveops/views/dailies/DailyGoalsGoalCell.h"
 #include "liveops/views/dailies/DailyGoalsRewardBox.h"
 #include "liveops/views/dailies/DailyGoalsTab.h"
+#include "liveops/views/dailies/DroneDeliveryTab.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "ui/core/Countdown.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/TabPageCollection.h"
 #include "ui/menu/BriefPoster.h"
@@ -176,22 +183,23 @@ TEST(DailiesPopupStartup, TheButtonReturnsToTheTabLastUsedAndTheGiftIsAnimatedOn
     if (testing::Test::HasFatalFailure()) return;
     const int animated = s.Gift().cardsAnimatedIn();
     EXPECT_EQ(animated, 1) << "today's unclaimed card";
-    s.flow.Tap(ViewsFlow::CentreOf(*s.popup->TabAt(DailiesPopup::DroneDeliveryIndex)->selectTabButton()));
-    ASSERT_EQ(s.popup->activeTabIndex(), DailiesPopup::DroneDeliveryIndex);
+    s.flow.Tap(ViewsFlow::CentreOf(*s.popup->TabAt(DailiesPopup::DailyGoalsIndex)->selectTabButton()));
+    ASSERT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGoalsIndex);
     s.Close();
     if (testing::Test::HasFatalFailure()) return;
-    EXPECT_EQ(s.popup->lastActive(), DailiesPopup::DroneDeliveryIndex);
+    EXPECT_EQ(s.popup->lastActive(), DailiesPopup::DailyGoalsIndex);
     EXPECT_EQ(s.popup->activeTabIndex(), -1) << "no tab is active while hidden";
     s.Open();
     if (testing::Test::HasFatalFailure()) return;
-    EXPECT_EQ(s.popup->activeTabIndex(), DailiesPopup::DroneDeliveryIndex);
+    EXPECT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGoalsIndex);
     s.flow.Tap(ViewsFlow::CentreOf(*s.popup->TabAt(DailiesPopup::DailyGiftIndex)->selectTabButton()));
     ASSERT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGiftIndex);
     EXPECT_EQ(s.Gift().cardsAnimatedIn(), animated) << "the same weekday animates once";
     EXPECT_TRUE(s.Gift().cards()[2]->sceneObject()->activeSelf());
 
-    // The stored -1 (hidden while covered) and any index outside the tabs open the first tab.
-    for (int index : {-1, 3, 99}) {
+    // The stored -1 (hidden while covered), a tab not available yet (the
+    // locked drone delivery) and any index outside the tabs open the first tab.
+    for (int index : {-1, 2, 3, 99}) {
         SCOPED_TRACE(index);
         s.Close();
         if (testing::Test::HasFatalFailure()) return;
@@ -386,6 +394,107 @@ TEST(DailiesGoalsStartup, TheLastBoxBlocksTouchesThenCelebratesThenThePopsInTheC
     s.flow.Step(90);
     EXPECT_NEAR(tab._completedContainer->localScale().x, 1.0f, 1e-4f);
     EXPECT_EQ(s.Keys(), keys + 30) << "paid once";
+}
+
+using LiveOps::Views::Dailies::CrateCell;
+using LiveOps::Views::Dailies::DroneDeliveryTab;
+
+struct DroneFlow : DailiesFlow {
+    DroneFlow() : DailiesFlow(Wednesday) {}
+    DroneDeliveryTab& Drone() const {
+        return *dynamic_cast<DroneDeliveryTab*>(popup->TabAt(DailiesPopup::DroneDeliveryIndex));
+    }
+    static std::shared_ptr<LiveOps::Progression::IDroneDeliveryManager> Manager() {
+        return Service::Get<LiveOps::Progression::IDroneDeliveryManager>();
+    }
+    static int Hammers() {
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
+            *Service::Get<Economy::CurrencyData>()->hammerParameters());
+    }
+    void ShowDrone() {
+        flow.Tap(ViewsFlow::CentreOf(*popup->TabAt(DailiesPopup::DroneDeliveryIndex)->selectTabButton()));
+        ASSERT_EQ(popup->activeTabIndex(), DailiesPopup::DroneDeliveryIndex);
+    }
+    void ShowGift() {
+        flow.Tap(ViewsFlow::CentreOf(*popup->TabAt(DailiesPopup::DailyGiftIndex)->selectTabButton()));
+        ASSERT_EQ(popup->activeTabIndex(), DailiesPopup::DailyGiftIndex);
+    }
+};
+
+TEST(DailiesDroneStartup, TheFirstVisitGrantsOneHammerAndACrateIsPaidOnceAtTheTap) {
+    DroneFlow s;
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_FALSE(s.Drone().isAvailable()) << "locked: no tab button";
+    Service::Get<App::States::AppLoadingStatePayload>()->droneDeliveryData->requiredOnboarding->setCompleted(true);
+    ASSERT_TRUE(s.Manager()->droneDeliveryUnlocked());
+    ASSERT_EQ(s.Hammers(), 0);
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    s.ShowDrone();
+    if (testing::Test::HasFatalFailure()) return;
+    DroneDeliveryTab& tab = s.Drone();
+    EXPECT_EQ(s.Hammers(), 1) << "the first visit grants one";
+    EXPECT_TRUE(s.Manager()->droneDeliveryTabSeenAfterUnlock());
+    EXPECT_TRUE(s.Manager()->newHammersSeen());
+    EXPECT_EQ(tab._hammerCountText->text(), "1");
+    EXPECT_EQ(tab._guideLabel->text(), "Tap a crate to open it");
+    EXPECT_EQ(tab._titleLabel->text(), "Drone delivery");
+    EXPECT_FALSE(tab._countdown->sceneObject()->GetComponent<Engine::Label>()->text().empty());
+    ASSERT_EQ(tab.cells().size(), static_cast<std::size_t>(s.Manager()->crateCount()));
+    // Shown again (twice in a row, even): nothing more.
+    s.ShowGift();
+    tab.OnActiveChanged(true);
+    tab.OnActiveChanged(false);
+    s.ShowDrone();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(s.Hammers(), 1) << "granted once";
+
+    // A crate with a reward: the hammer is spent and the reward paid at the tap.
+    int crate = -1;
+    for (int n = 0; n < s.Manager()->crateCount() && crate < 0; ++n)
+        if (s.Manager()->GetLootAt(n)) crate = n;
+    ASSERT_GE(crate, 0);
+    CrateCell& cell = *tab.cells()[static_cast<std::size_t>(crate)];
+    s.flow.Tap(ViewsFlow::CentreOf(*cell._button));
+    EXPECT_EQ(s.Hammers(), 0);
+    EXPECT_TRUE(s.Manager()->IsCrateOpen(crate));
+    EXPECT_TRUE(tab.isCrateOpening());
+    EXPECT_FALSE(tab.CanBeClicked((crate + 1) % s.Manager()->crateCount())) << "one opening at a time";
+    EXPECT_EQ(tab._guideLabel->text(), "Collect hammers in runs to open crates");
+
+    // Without a hammer a tap is refused with the brief; nothing is paid.
+    CrateCell& other = *tab.cells()[static_cast<std::size_t>((crate + 1) % s.Manager()->crateCount())];
+    s.flow.Tap(ViewsFlow::CentreOf(*other._button));
+    EXPECT_EQ(FlyingBrief(), std::make_pair(std::string("No hammers left"), 22));
+    EXPECT_FALSE(s.Manager()->IsCrateOpen(other.index()));
+    ASSERT_TRUE(s.flow.StepUntil([&] { return !tab.isCrateOpening(); }, 120));
+    EXPECT_TRUE(tab.cells()[static_cast<std::size_t>(crate)]->opened());
+}
+
+TEST(DailiesDroneStartup, LeavingTheTabMidOpeningEndsItAndASecondCrateNeedsAnotherHammer) {
+    DroneFlow s;
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    Service::Get<App::States::AppLoadingStatePayload>()->droneDeliveryData->requiredOnboarding->setCompleted(true);
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    s.ShowDrone();
+    if (testing::Test::HasFatalFailure()) return;
+    DroneDeliveryTab& tab = s.Drone();
+    ASSERT_EQ(s.Hammers(), 1);
+    tab.cells()[0]->OnClicked();
+    ASSERT_TRUE(tab.isCrateOpening());
+    s.ShowGift();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_FALSE(tab.isCrateOpening());
+    s.ShowDrone();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_TRUE(tab.cells()[0]->opened()) << "rebuilt open";
+    EXPECT_FALSE(tab.CanBeClicked(0)) << "an open crate";
+    EXPECT_FALSE(tab.CanBeClicked(1)) << "no hammer left";
+    EXPECT_FALSE(s.Manager()->OpenCrate(1).has_value());
+    EXPECT_EQ(s.Hammers(), 0);
 }
 
 } // namespace

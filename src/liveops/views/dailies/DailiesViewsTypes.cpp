@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/views/dailies/CrateCell.h"
 #include "liveops/views/dailies/DailiesButton.h"
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
@@ -9,6 +10,7 @@
 #include "liveops/views/dailies/DailyGoalsGoalCell.h"
 #include "liveops/views/dailies/DailyGoalsRewardBox.h"
 #include "liveops/views/dailies/DailyGoalsTab.h"
+#include "liveops/views/dailies/DroneDeliveryTab.h"
 
 namespace Vellgate::LiveOps::Views::Dailies {
 
@@ -20,6 +22,8 @@ void RegisterDailiesViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<DailyGoalsTab>();
     registry.Register<DailyGoalsGoalCell>();
     registry.Register<DailyGoalsRewardBox>();
+    registry.Register<DroneDeliveryTab>();
+    registry.Register<CrateCell>();
 }
 
 void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
@@ -30,6 +34,8 @@ void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
     components.Register<DailyGoalsTab>();
     components.Register<DailyGoalsGoalCell>();
     components.Register<DailyGoalsRewardBox>();
+    components.Register<DroneDeliveryTab>();
+    components.Register<CrateCell>();
 }
 
 } // namespace Vellgate::LiveOps::Views::Dailies
