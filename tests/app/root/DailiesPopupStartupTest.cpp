@@ -20,6 +20,7 @@
 #include "economy/records/CurrencyItem.h"
 #include "engine/base/TimeZone.h"
 #include "engine/loop/Time.h"
+#include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
@@ -39,6 +40,9 @@
 #include "liveops/views/dailies/DroneDeliveryTab.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "online/DefaultNotificationsPlatform.h"
+#include "online/services/RemindersRedirect.h"
+#include "ui/core/ColorAsset.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/TabPageCollection.h"
@@ -132,6 +136,10 @@ TEST(DailiesPopupStartup, TheDailiesButtonOpensTheGiftTabAndTodaysCardAnimatesIn
         EXPECT_EQ(card._lockedButton->sceneObject()->activeSelf(), day > 2);
         EXPECT_EQ(card._adIcon->activeSelf(), day < 2);
     }
+    ASSERT_NE(tab.cards()[6]->_selectedColors.baseTop, nullptr) << "the card colours come from the template";
+    Engine::Color purple;
+    ASSERT_TRUE(Engine::ParseHtmlString("#8A5AE6FF", purple));
+    EXPECT_EQ(tab.cards()[6]->_selectedColors.baseTop->value(), purple);
     EXPECT_EQ(tab._headerText->text(), "Daily gift");
     EXPECT_EQ(tab._subheaderText->text(), "Next gift in");
     EXPECT_FALSE(tab._countdownText->text().empty());
@@ -394,6 +402,62 @@ TEST(DailiesGoalsStartup, TheLastBoxBlocksTouchesThenCelebratesThenThePopsInTheC
     s.flow.Step(90);
     EXPECT_NEAR(tab._completedContainer->localScale().x, 1.0f, 1e-4f);
     EXPECT_EQ(s.Keys(), keys + 30) << "paid once";
+}
+
+TEST(DailiesPopupStartup, AFirstOpeningOnAChosenTabStaysThereAndMarksOnlyItsFeatureSeen) {
+    DailiesFlow s(Wednesday);
+    s.Start();
+    if (testing::Test::HasFatalFailure()) return;
+    s.popup->Show({DailiesPopup::DailyGoalsIndex});
+    ASSERT_TRUE(s.flow.StepUntil([&] { return ViewsFlow::Settled(s.popup); }, 120));
+    s.flow.Step(5);
+    EXPECT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGoalsIndex);
+    EXPECT_FALSE(s.System()->todayDailyGiftSeen()) << "the gift tab was never shown";
+    EXPECT_TRUE(Service::Get<Economy::IDailyGoalsService>()->unclaimedObjectivesSeen());
+}
+
+// The app opened from a daily gift reminder, once the test arms it.
+class ReminderPlatform final : public Online::DefaultNotificationsPlatform {
+public:
+    std::optional<Online::GameNotification> GetLastNotification() override {
+        if (!armed) return std::nullopt;
+        Online::GameNotification last;
+        last.id = 115;
+        last.threadId = "DailyGift";
+        return last;
+    }
+    bool armed = false;
+};
+
+TEST(DailiesPopupStartup, ADailyGiftReminderOpensTheGiftTabWhateverTabWasUsedLast) {
+    DailiesFlow s(Wednesday);
+    auto platform = std::make_shared<ReminderPlatform>();
+    SettableNetworkClock::BindInstead(s.flow.harness.settings, s.clock);
+    auto clockBinding = s.flow.harness.settings.adjustBindings;
+    s.flow.harness.settings.adjustBindings = [clockBinding, platform](Core::Injection::Resolver& r) {
+        clockBinding(r);
+        r.Unbind<Online::IGameNotificationsPlatform>();
+        r.registry().Register<ReminderPlatform>([](Engine::TypeBuilder<ReminderPlatform>& t) {
+            t.Name("ReminderPlatform").Implements<Online::IGameNotificationsPlatform>();
+        });
+        r.Constant<ReminderPlatform>(platform).Resolves<Online::IGameNotificationsPlatform>();
+    };
+    Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(Engine::TimeSpan::Zero));
+    s.flow.Start();
+    ASSERT_GT(s.flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(s.flow.StepUntil([&] { return s.flow.MainScreenInFront(); }, 300));
+    s.popup = Service::Get<DailiesPopup>().get();
+    s.Open();
+    if (testing::Test::HasFatalFailure()) return;
+    s.flow.Tap(ViewsFlow::CentreOf(*s.popup->TabAt(DailiesPopup::DailyGoalsIndex)->selectTabButton()));
+    s.Close();
+    if (testing::Test::HasFatalFailure()) return;
+    ASSERT_EQ(s.popup->lastActive(), DailiesPopup::DailyGoalsIndex);
+
+    platform->armed = true;
+    ASSERT_TRUE(Service::Get<Online::RemindersRedirect>()->RedirectIfNeeded());
+    ASSERT_TRUE(s.flow.StepUntil([&] { return ViewsFlow::Settled(s.popup); }, 120));
+    EXPECT_EQ(s.popup->activeTabIndex(), DailiesPopup::DailyGiftIndex);
 }
 
 using LiveOps::Views::Dailies::CrateCell;
