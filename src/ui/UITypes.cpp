@@ -137,7 +137,6 @@
 #include "ui/presentation/AssigneeModelAppearance.h"
 #include "ui/presentation/AssigneeRenderTextureAppearance.h"
 #include "ui/presentation/AssigneeUIAppearanceState.h"
-#include "ui/presentation/CardModuleColors.h"
 #include "ui/presentation/CharacterAnimation.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/ModelAnchor.h"
@@ -363,7 +362,6 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
         t.Name("ShowSide").Value("Left", Presentation::ShowSide::Left).Value("Right", Presentation::ShowSide::Right);
     });
     registry.Register<Presentation::TemplateTransformSetup>();
-    registry.Register<Presentation::CardModuleColors>();
     registry.Register<Presentation::CharacterGuide>();
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Presentation::OnboardingHeadline>();

@@ -85,8 +85,8 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
     LiveOps::Views::RegisterLiveOpsViewsTypes(registry);
-    LiveOps::Views::Dailies::RegisterDailiesViewsTypes(registry);
     RegisterAppTypes(registry);
+    LiveOps::Views::Dailies::RegisterDailiesViewsTypes(registry);
 }
 
 void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {

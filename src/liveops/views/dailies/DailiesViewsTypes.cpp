@@ -11,10 +11,13 @@
 #include "liveops/views/dailies/DailyGoalsRewardBox.h"
 #include "liveops/views/dailies/DailyGoalsTab.h"
 #include "liveops/views/dailies/DroneDeliveryTab.h"
+#include "ui/core/ColorAsset.h"
+#include "ui/presentation/CardModuleColors.h"
 
 namespace Vellgate::LiveOps::Views::Dailies {
 
 void RegisterDailiesViewsTypes(Engine::TypeRegistry& registry) {
+    registry.Register<UI::Presentation::CardModuleColors>();
     registry.Register<DailiesPopup>();
     registry.Register<DailyGiftTab>();
     registry.Register<DailyGiftCard>();
