@@ -67,20 +67,22 @@ void DailyGoalsTab::InitializeType(Engine::Provider<Economy::IDailyGoalsService>
 
 void DailyGoalsTab::ResetTypeForTests() { TheGoalsProviders() = {}; }
 
-void DailyGoalsTab::OnLoaded() {
-    UI::Core::TabPage::OnLoaded();
-    if (!_service && TheGoalsProviders().goals) _service = TheGoalsProviders().goals();
-    if (!_service) return;
-    _rebuilt = _service->objectivesChanged().Subscribe([this] { OnObjectiveRebuild(); });
-    if (!_service->HasClaimedAllRewards()) SetupUI();
-}
+void DailyGoalsTab::OnLoaded() { UI::Core::TabPage::OnLoaded(); }
 
 void DailyGoalsTab::OnActiveChanged(bool active) {
-    if (!_service) return;
     if (!active) {
         _countdownFinished = {};
         return;
     }
+    // The goals are built the first time the tab shows: the popup loads at
+    // start-up, before the day's goals should be asked for.
+    if (!_service && TheGoalsProviders().goals) {
+        _service = TheGoalsProviders().goals();
+        if (!_service) return;
+        _rebuilt = _service->objectivesChanged().Subscribe([this] { OnObjectiveRebuild(); });
+        if (!_service->HasClaimedAllRewards()) SetupUI();
+    }
+    if (!_service) return;
     if (_touchGrab) _touchGrab->SetActive(false);
     if (_resetCountdown) {
         // The stored midnight is local wall-clock time marked UTC.

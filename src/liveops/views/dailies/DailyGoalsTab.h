@@ -4,6 +4,8 @@
 // reward, the last from its own template; those below the claimed count
 // unlocked) and a countdown to the goals' reset (the stored local midnight
 // re-marked local). All rewards claimed shows the completed look instead.
+// The goals service is asked the first time the tab shows (the popup loads
+// at start-up, and the day's goals are not asked for then).
 //
 // A goal's claim goes through the service (which pays the next reward of
 // the row, source "DailyGoalsService"): the next box unlocks with its
