@@ -125,6 +125,11 @@
 #include "liveops/progression/IPiggyBankService.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
+#include "liveops/views/dailies/DailiesPopup.h"
+#include "liveops/views/dailies/DailyGiftCard.h"
+#include "liveops/views/dailies/DailyGiftTab.h"
+#include "liveops/views/dailies/DailyGoalsTab.h"
+#include "liveops/views/dailies/DroneDeliveryTab.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/ShowCharacterSequence.h"
@@ -228,6 +233,16 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
     // The bonus-XP weekend's popup reads the weekend.
     list.Add<LiveOps::Views::BonusXpWeekendPopup>(registry);
+    // The dailies popup marks what its tabs show as seen through the daily
+    // goals, the daily gift and the drone delivery; the gift tab reads the
+    // gift system; its cards the brief poster and the palette.
+    list.Add<LiveOps::Views::Dailies::DailiesPopup>(registry);
+    list.Add<LiveOps::Views::Dailies::DailyGiftTab>(registry);
+    list.Add<LiveOps::Views::Dailies::DailyGiftCard>(registry);
+    // The goals tab claims through the daily goals and celebrates the last reward through the UI.
+    list.Add<LiveOps::Views::Dailies::DailyGoalsTab>(registry);
+    // The drone delivery tab opens crates through the manager and reads the hammers in the wallet.
+    list.Add<LiveOps::Views::Dailies::DroneDeliveryTab>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the

@@ -41,6 +41,7 @@
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
+#include "liveops/views/dailies/DailiesPopup.h"
 #include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
@@ -354,6 +355,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
      }).ResolvesOwnType();
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
     BindPopup<LiveOps::Views::BonusXpWeekendPopup>(r, "bonusXpWeekendPopup");
+    BindPopup<LiveOps::Views::Dailies::DailiesPopup>(r, "dailiesPopup");
     BindPopup<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     BindPopup<Shop::ShopPopup>(r, "shopPopup");

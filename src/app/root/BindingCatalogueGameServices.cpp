@@ -78,6 +78,7 @@
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/views/dailies/DailiesPopup.h"
 #include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
@@ -564,10 +565,18 @@ void BindingCatalogue::BindGameServices(Resolver& r, const BindingContext& conte
                     std::shared_ptr<UI::Core::IUISystem> ui, std::shared_ptr<Online::IAgeGate> gate,
                     std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
          std::shared_ptr<LiveOps::Events::IBonusXpWeekend> weekend = r.Get<LiveOps::Events::IBonusXpWeekend>();
+         Online::RemindersRedirect::Views views;
+         // A daily gift reminder opens the dailies popup on the gift tab.
+         views.dailiesPopup = [&r]() -> UI::Core::View* {
+             if (!r.HasBinding<LiveOps::Views::Dailies::DailiesPopup>()) return nullptr;
+             auto popup = r.Get<LiveOps::Views::Dailies::DailiesPopup>();
+             popup->setPayload({LiveOps::Views::Dailies::DailiesPopup::DailyGiftIndex});
+             return popup.get();
+         };
          return std::make_shared<Online::RemindersRedirect>(
              std::move(platform), std::move(ui), std::move(gate),
              std::make_shared<States::AppRunStateQuery>(std::move(machine)), std::move(weekend),
-             r.Get<LiveOps::Progression::ISeasonPassService>());
+             r.Get<LiveOps::Progression::ISeasonPassService>(), std::move(views));
      }).ResolvesOwnType();
     // 62. RobotService -> IRobotService, over the robot parameter store and the save game; each robot repairs
     //   its saved state as the service is built. Also under its own type (the robot views buy levels through it).

@@ -16,6 +16,7 @@
 #include "liveops/LiveOpsTypes.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
 #include "liveops/views/LiveOpsViewsTypes.h"
+#include "liveops/views/dailies/DailiesViewsTypes.h"
 #include "localization/LocalizationTypes.h"
 #include "onboarding/OnboardingTypes.h"
 #include "onboarding/celebrations/CelebrationTypes.h"
@@ -87,6 +88,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::RegisterCrewPageTypes(registry);
     LiveOps::Views::RegisterLiveOpsViewsTypes(registry);
     RegisterAppTypes(registry);
+    LiveOps::Views::Dailies::RegisterDailiesViewsTypes(registry);
 }
 
 void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory& components) {
@@ -112,6 +114,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Shop::RegisterShopComponents(components);
     Shop::Views::RegisterShopViewsComponents(components);
     LiveOps::Views::RegisterLiveOpsViewsComponents(components);
+    LiveOps::Views::Dailies::RegisterDailiesViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }

@@ -10,6 +10,7 @@
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
+#include "liveops/views/dailies/DailiesPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "shop/ATTScreen.h"
 #include "shop/AdBackgroundPopup.h"
@@ -83,6 +84,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Onboarding::CelebrationPopup>("celebrationPopup");
     popups.Bind<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
     popups.Bind<LiveOps::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
+    popups.Bind<LiveOps::Views::Dailies::DailiesPopup>("dailiesPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");

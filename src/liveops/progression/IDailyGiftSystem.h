@@ -58,6 +58,17 @@ public:
         if (claimResult) claimResult(nullptr);
     }
     virtual int GetTodayIndex() const { return 0; }
+    // The day's gift of the current week (null for a day without one or
+    // outside 0..6; valid until the week is rolled) and whether it was
+    // claimed (false outside 0..6).
+    virtual const Economy::Loot* GetGiftAt(int day) const {
+        (void)day;
+        return nullptr;
+    }
+    virtual bool IsGiftClaimed(int day) const {
+        (void)day;
+        return false;
+    }
     virtual void RefreshUnlockStatus() {}
     virtual void SetTodayDailyGiftSeen() {}
 };

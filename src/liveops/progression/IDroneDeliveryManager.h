@@ -45,6 +45,8 @@ public:
     // The reward whose payout unlocks the feature (null when none is named).
     virtual Economy::LootParameters* requiredUnlock() const = 0;
     virtual bool droneDeliveryTabSeenAfterUnlock() const = 0;
+    // Set by the drone delivery tab at its first showing after the unlock.
+    virtual void setDroneDeliveryTabSeenAfterUnlock(bool value) { (void)value; }
     // The grid's expiry as stored: the local midnight marked UTC.
     virtual Engine::DateTime expireTime() const = 0;
     // One entry per crate; none for an empty crate. No roll-over check.

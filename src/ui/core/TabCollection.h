@@ -1,10 +1,11 @@
 #pragma once
 // A set of tabs of which one is active. On creation every tab's select
 // button is wired (a click activates its tab); at start the first tab, if
-// any, becomes active. SetActiveTab switches every other tab off and then
-// the given one on (none switches all off), hides the active tab's select button
-// and shows its active-state object (the reverse for the others), and when
-// the active tab changed raises onTabChanged with it (null for none).
+// any, becomes active unless a tab was activated before. SetActiveTab
+// switches every other tab off and then the given one on (none switches
+// all off), hides the active tab's select button and shows its
+// active-state object (the reverse for the others), and when the active
+// tab changed raises onTabChanged with it (null for none).
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
@@ -57,8 +58,10 @@ protected:
         }
     }
 
+    // A tab activated before the first frame (the view showing on a chosen
+    // tab) is kept.
     void Start() override {
-        if (!_tabs.empty()) SetActiveTab(_tabs.front());
+        if (!_activeTab && !_tabs.empty()) SetActiveTab(_tabs.front());
     }
 
     T* _activeTab = nullptr;

@@ -135,6 +135,16 @@ bool DailyGiftSystem::RefreshRewardsIfNeeded() {
 
 int DailyGiftSystem::GetTodayIndex() const { return LocalDay::WeekdayIndex(_d.dateTimeProvider->now()); }
 
+const Economy::Loot* DailyGiftSystem::GetGiftAt(int day) const {
+    if (day < 0 || day >= DaysInWeek) return nullptr;
+    const auto& loot = _week[static_cast<std::size_t>(day)].loot;
+    return loot ? &*loot : nullptr;
+}
+
+bool DailyGiftSystem::IsGiftClaimed(int day) const {
+    return day >= 0 && day < DaysInWeek && _week[static_cast<std::size_t>(day)].claimed();
+}
+
 Engine::DateTime DailyGiftSystem::nextPayout() const { return _d.dateTimeProvider->now().date().AddDays(1); }
 
 Engine::DateTime DailyGiftSystem::expireTime() const { return save().expireTime(); }

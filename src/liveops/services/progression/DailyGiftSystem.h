@@ -116,6 +116,8 @@ public:
     void RefreshRewards() override;
     void TryClaimDailyGift(int rewardDayIndex, ClaimResultDelegate claimResult) override;
     int GetTodayIndex() const override;
+    const Economy::Loot* GetGiftAt(int day) const override;
+    bool IsGiftClaimed(int day) const override;
     void RefreshUnlockStatus() override;
     void SetTodayDailyGiftSeen() override { _todayDailyGiftSeen = true; }
 

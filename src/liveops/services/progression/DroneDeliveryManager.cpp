@@ -92,6 +92,10 @@ Economy::LootParameters* DroneDeliveryManager::requiredUnlock() const { return _
 
 bool DroneDeliveryManager::droneDeliveryTabSeenAfterUnlock() const { return save().droneDeliveryTabSeenAfterUnlock(); }
 
+void DroneDeliveryManager::setDroneDeliveryTabSeenAfterUnlock(bool value) {
+    save().setDroneDeliveryTabSeenAfterUnlock(value);
+}
+
 Engine::DateTime DroneDeliveryManager::expireTime() const { return save().droneDeliveryExpireTime(); }
 
 int DroneDeliveryManager::HammerCount() const {

@@ -84,6 +84,7 @@ public:
     float GetRequiredRunTimeForHammerSpawn(int currentHammerCount) const override;
     Economy::LootParameters* requiredUnlock() const override;
     bool droneDeliveryTabSeenAfterUnlock() const override;
+    void setDroneDeliveryTabSeenAfterUnlock(bool value) override;
     Engine::DateTime expireTime() const override;
     const std::vector<std::optional<Economy::Loot>>& currentLootTable() const override { return _currentLootTable; }
 

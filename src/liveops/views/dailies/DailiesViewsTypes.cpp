@@ -1,0 +1,44 @@
+#include "liveops/views/dailies/DailiesViewsTypes.h"
+
+#include "engine/assets/ComponentFactory.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "liveops/views/dailies/CrateCell.h"
+#include "liveops/views/dailies/DailiesButton.h"
+#include "liveops/views/dailies/DailiesPopup.h"
+#include "liveops/views/dailies/DailyGiftCard.h"
+#include "liveops/views/dailies/DailyGiftTab.h"
+#include "liveops/views/dailies/DailyGoalsGoalCell.h"
+#include "liveops/views/dailies/DailyGoalsRewardBox.h"
+#include "liveops/views/dailies/DailyGoalsTab.h"
+#include "liveops/views/dailies/DroneDeliveryTab.h"
+#include "ui/core/ColorAsset.h"
+#include "ui/presentation/CardModuleColors.h"
+
+namespace Vellgate::LiveOps::Views::Dailies {
+
+void RegisterDailiesViewsTypes(Engine::TypeRegistry& registry) {
+    registry.Register<UI::Presentation::CardModuleColors>();
+    registry.Register<DailiesPopup>();
+    registry.Register<DailyGiftTab>();
+    registry.Register<DailyGiftCard>();
+    registry.Register<DailiesButton>();
+    registry.Register<DailyGoalsTab>();
+    registry.Register<DailyGoalsGoalCell>();
+    registry.Register<DailyGoalsRewardBox>();
+    registry.Register<DroneDeliveryTab>();
+    registry.Register<CrateCell>();
+}
+
+void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
+    components.Register<DailiesPopup>();
+    components.Register<DailyGiftTab>();
+    components.Register<DailyGiftCard>();
+    components.Register<DailiesButton>();
+    components.Register<DailyGoalsTab>();
+    components.Register<DailyGoalsGoalCell>();
+    components.Register<DailyGoalsRewardBox>();
+    components.Register<DroneDeliveryTab>();
+    components.Register<CrateCell>();
+}
+
+} // namespace Vellgate::LiveOps::Views::Dailies

@@ -1,0 +1,291 @@
+#include "liveops/views/dailies/DroneDeliveryTab.h"
+
+#include "core/util/LocalDay.h"
+#include "economy/CurrencyData.h"
+#include "economy/HammerParameters.h"
+#include "economy/Loot.h"
+#include "economy/LootParameters.h"
+#include "economy/Wallet.h"
+#include "economy/records/CurrencyItem.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
+#include "engine/scene/Handle.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "liveops/progression/IDroneDeliveryManager.h"
+#include "localization/IStrings.h"
+#include "ui/core/ColorAsset.h"
+#include "ui/core/Countdown.h"
+#include "ui/core/HGridLayout.h"
+#include "ui/menu/IBriefPoster.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace Vellgate::LiveOps::Views::Dailies {
+
+namespace {
+struct DroneProviders {
+    Engine::Provider<Progression::IDroneDeliveryManager> drone;
+    Engine::Provider<Economy::Wallet> wallet;
+    Engine::Provider<Economy::CurrencyData> currencies;
+    Engine::Provider<UI::Menu::IBriefPoster> briefs;
+};
+DroneProviders& TheDroneProviders() {
+    static DroneProviders providers;
+    return providers;
+}
+template <class T>
+std::shared_ptr<T> ResolvedForDrones(const Engine::Provider<T>& provider) {
+    return provider ? provider() : nullptr;
+}
+void ShowGroup(Engine::SceneObject* group, bool shown) {
+    if (group) group->SetActive(shown);
+}
+} // namespace
+
+DroneDeliveryTab::DroneDeliveryTab(const DroneDeliveryTab& other)
+    : UI::Core::TabPage(other), _titleLabel(other._titleLabel), _timerPrefixLabel(other._timerPrefixLabel),
+      _countdown(other._countdown), _countdownGroup(other._countdownGroup), _lockGroup(other._lockGroup),
+      _unlockPrefixLabel(other._unlockPrefixLabel), _unlockNameLabel(other._unlockNameLabel),
+      _completedGroup(other._completedGroup), _completedLabel(other._completedLabel),
+      _checkBackLabel(other._checkBackLabel), _incompleteGroup(other._incompleteGroup),
+      _crateCellTemplate(other._crateCellTemplate), _crateGrid(other._crateGrid), _guideLabel(other._guideLabel),
+      _guideIcon(other._guideIcon), _hammerCountText(other._hammerCountText), _hammerLabel(other._hammerLabel),
+      _hammerIcon(other._hammerIcon), _defaultHammerCountColor(other._defaultHammerCountColor),
+      _noHammerCountColor(other._noHammerCountColor),
+      _hammerScaleUpOnNoCurrencyClick(other._hammerScaleUpOnNoCurrencyClick), _briefText(other._briefText) {}
+
+void DroneDeliveryTab::InitializeType(Engine::Provider<Progression::IDroneDeliveryManager> droneDeliveryManager,
+                                      Engine::Provider<Economy::Wallet> wallet,
+                                      Engine::Provider<Economy::CurrencyData> currencyData,
+                                      Engine::Provider<UI::Menu::IBriefPoster> briefPosterProvider) {
+    TheDroneProviders() = {std::move(droneDeliveryManager), std::move(wallet), std::move(currencyData),
+                           std::move(briefPosterProvider)};
+}
+
+void DroneDeliveryTab::ResetTypeForTests() { TheDroneProviders() = {}; }
+
+std::string DroneDeliveryTab::Text(const char* key) const {
+    return strings() ? strings()->Get(key).value_or(key) : std::string(key);
+}
+
+bool DroneDeliveryTab::isAvailable() const {
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    return drone && drone->droneDeliveryUnlocked();
+}
+
+int DroneDeliveryTab::Hammers() const {
+    auto wallet = ResolvedForDrones(TheDroneProviders().wallet);
+    auto currencies = ResolvedForDrones(TheDroneProviders().currencies);
+    if (!wallet || !currencies || !currencies->hammerParameters()) return 0;
+    return wallet->GetCurrencyAmount(*currencies->hammerParameters());
+}
+
+bool DroneDeliveryTab::CanSpendHammer() const {
+    auto wallet = ResolvedForDrones(TheDroneProviders().wallet);
+    auto currencies = ResolvedForDrones(TheDroneProviders().currencies);
+    if (!wallet || !currencies || !currencies->hammerParameters()) return false;
+    return wallet->CanSpend(Economy::CurrencyItem(currencies->hammerParameters(), 1));
+}
+
+void DroneDeliveryTab::OnLoaded() {
+    UI::Core::TabPage::OnLoaded();
+    if (_titleLabel) _titleLabel->setText(Text("DroneDeliveryHeader"));
+    if (_timerPrefixLabel) _timerPrefixLabel->setText(Text("DroneDeliveryTimerPrefix"));
+    if (_completedLabel) _completedLabel->setText(Text("DroneDeliveryComplete"));
+    if (_checkBackLabel) _checkBackLabel->setText(Text("DroneDeliveryCheckBack"));
+    if (_unlockPrefixLabel) _unlockPrefixLabel->setText(Text("DroneDeliveryUnlocksWith"));
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    if (_unlockNameLabel && drone && drone->requiredUnlock())
+        _unlockNameLabel->setText(drone->requiredUnlock()->GetName(false));
+}
+
+void DroneDeliveryTab::OnActiveChanged(bool active) {
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    if (!drone) return;
+    if (!active) {
+        _countdownFinished = {};
+        // An opening in progress ends with the grid; its crate was paid at the tap.
+        _isCrateOpening = false;
+        DestroyGrid();
+        return;
+    }
+    if (drone->droneDeliveryUnlocked() && !drone->droneDeliveryTabSeenAfterUnlock()) {
+        drone->setDroneDeliveryTabSeenAfterUnlock(true);
+        auto wallet = ResolvedForDrones(TheDroneProviders().wallet);
+        auto currencies = ResolvedForDrones(TheDroneProviders().currencies);
+        if (wallet && currencies && currencies->hammerParameters() && Hammers() < 1)
+            wallet->Earn(Source, {Economy::CurrencyItem(currencies->hammerParameters(), 1)});
+    }
+    if (_countdown) {
+        _countdownFinished = _countdown->finished().Subscribe([this](UI::Core::Countdown&) { RefreshTab(); });
+    }
+    RefreshTab();
+}
+
+void DroneDeliveryTab::RefreshTab() {
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    if (!drone) return;
+    if (_countdown) _countdown->setEnd(Core::Util::LocalDay::AsLocal(drone->expireTime()));
+    if (!drone->droneDeliveryUnlocked()) {
+        ShowGroup(_lockGroup, true);
+        ShowGroup(_incompleteGroup, false);
+        ShowGroup(_completedGroup, false);
+        ShowGroup(_countdownGroup, false);
+        return;
+    }
+    ShowGroup(_lockGroup, false);
+    ShowGroup(_countdownGroup, true);
+    const bool complete = drone->droneDeliveryComplete();
+    ShowGroup(_completedGroup, complete);
+    ShowGroup(_incompleteGroup, !complete);
+    if (complete) DestroyGrid();
+    else BuildGrid();
+    RefreshHammerCount();
+}
+
+void DroneDeliveryTab::DestroyGrid() {
+    for (CrateCell* cell : _cells) {
+        if (!cell) continue;
+        cell->sceneObject()->SetActive(false);
+        Engine::Object::Destroy(cell->sceneObject());
+    }
+    _cells.clear();
+}
+
+void DroneDeliveryTab::BuildGrid() {
+    DestroyGrid();
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    Engine::SceneManager* scenes = Engine::SceneManager::active();
+    if (!drone || !scenes || !_crateGrid || !_crateCellTemplate) return;
+    for (int n = 0; n < drone->crateCount(); ++n) {
+        CrateCell* cell = scenes->Instantiate(*_crateCellTemplate, _crateGrid->sceneObject()->transform());
+        cell->sceneObject()->SetActive(true);
+        const std::optional<Economy::Loot> loot = drone->GetLootAt(n);
+        cell->Setup(n, this, loot.has_value(), loot ? loot->icon() : std::string(), drone->IsCrateOpen(n));
+        _cells.push_back(cell);
+    }
+    _crateGrid->Align();
+}
+
+void DroneDeliveryTab::RefreshHammerCount() {
+    const int hammers = Hammers();
+    if (_hammerCountText) {
+        _hammerCountText->setText(std::to_string(hammers));
+        UI::Core::ColorAsset* color = hammers < 1 ? _noHammerCountColor : _defaultHammerCountColor;
+        if (color) _hammerCountText->setColor(color->value());
+    }
+    auto currencies = ResolvedForDrones(TheDroneProviders().currencies);
+    if (_hammerLabel && currencies && currencies->hammerParameters())
+        _hammerLabel->setText(currencies->hammerParameters()->displayName());
+    if (_guideIcon) _guideIcon->SetActive(hammers >= 1);
+    if (_guideLabel) _guideLabel->setText(Text(hammers < 1 ? "DroneDeliveryGuideNoHammers" : "DroneDeliveryTapGuide"));
+}
+
+bool DroneDeliveryTab::CanBeClicked(int index) {
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    if (_isCrateOpening || !drone || drone->IsCrateOpen(index)) return false;
+    return CanSpendHammer();
+}
+
+void DroneDeliveryTab::OnCellClicked(int index) {
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    if (!drone) return;
+    _isCrateOpening = true;
+    drone->OpenCrate(index);
+    RefreshHammerCount();
+}
+
+void DroneDeliveryTab::OnCellClickButWasNotAllowed() {
+    if (CanSpendHammer()) return;
+    Punch();
+    auto poster = ResolvedForDrones(TheDroneProviders().briefs);
+    if (!poster) return;
+    const std::string text = strings() ? strings()->Get(_briefText).value_or(_briefText.key()) : _briefText.key();
+    poster->ShowBrief(text, static_cast<int>(std::hash<const void*>{}(this)), std::nullopt, BriefSize);
+}
+
+void DroneDeliveryTab::Punch() {
+    if (_punch) _punch->Complete();
+    _punch.reset();
+    Engine::TweenManager* tweens = Engine::TweenManager::active();
+    if (!tweens) return;
+    Engine::Handle<Engine::Transform> count = _hammerCountText ? _hammerCountText->transform() : nullptr;
+    Engine::Handle<Engine::Transform> icon = _hammerIcon;
+    const float strength = _hammerScaleUpOnNoCurrencyClick;
+    // A punch that swings PunchVibrato times and dies out, back at scale 1 at the end.
+    _punch = tweens->To<float>([] { return 0.0f; },
+                               [count, icon, strength](float t) {
+                                   const float swing =
+                                       strength * std::sin(t * PunchVibrato * std::numbers::pi_v<float>) * (1.0f - t);
+                                   const Engine::Vector3 scale(1.0f + swing);
+                                   if (count) count->setLocalScale(scale);
+                                   if (icon) icon->setLocalScale(scale);
+                               },
+                               1.0f, PunchSeconds);
+}
+
+void DroneDeliveryTab::OnCrateOpened(int index) {
+    (void)index;
+    _isCrateOpening = false;
+    RefreshHammerCount();
+    if (sceneObject()->activeInHierarchy()) RefreshTab();
+}
+
+void DroneDeliveryTab::OnCloned(const Engine::CloneMap& map) {
+    UI::Core::TabPage::OnCloned(map);
+    _titleLabel = map.Map(_titleLabel);
+    _timerPrefixLabel = map.Map(_timerPrefixLabel);
+    _countdown = map.Map(_countdown);
+    _countdownGroup = map.Map(_countdownGroup);
+    _lockGroup = map.Map(_lockGroup);
+    _unlockPrefixLabel = map.Map(_unlockPrefixLabel);
+    _unlockNameLabel = map.Map(_unlockNameLabel);
+    _completedGroup = map.Map(_completedGroup);
+    _completedLabel = map.Map(_completedLabel);
+    _checkBackLabel = map.Map(_checkBackLabel);
+    _incompleteGroup = map.Map(_incompleteGroup);
+    _crateCellTemplate = map.Map(_crateCellTemplate);
+    _crateGrid = map.Map(_crateGrid);
+    _guideLabel = map.Map(_guideLabel);
+    _guideIcon = map.Map(_guideIcon);
+    _hammerCountText = map.Map(_hammerCountText);
+    _hammerLabel = map.Map(_hammerLabel);
+    _hammerIcon = map.Map(_hammerIcon);
+}
+
+void DroneDeliveryTab::Reflect(Engine::TypeBuilder<DroneDeliveryTab>& t) {
+    t.Name("DroneDeliveryTab")
+        .Base<UI::Core::TabPage>()
+        .Field("_titleLabel", &DroneDeliveryTab::_titleLabel)
+        .Field("_timerPrefixLabel", &DroneDeliveryTab::_timerPrefixLabel)
+        .Field("_countdown", &DroneDeliveryTab::_countdown)
+        .Field("_countdownGroup", &DroneDeliveryTab::_countdownGroup)
+        .Field("_lockGroup", &DroneDeliveryTab::_lockGroup)
+        .Field("_unlockPrefixLabel", &DroneDeliveryTab::_unlockPrefixLabel)
+        .Field("_unlockNameLabel", &DroneDeliveryTab::_unlockNameLabel)
+        .Field("_completedGroup", &DroneDeliveryTab::_completedGroup)
+        .Field("_completedLabel", &DroneDeliveryTab::_completedLabel)
+        .Field("_checkBackLabel", &DroneDeliveryTab::_checkBackLabel)
+        .Field("_incompleteGroup", &DroneDeliveryTab::_incompleteGroup)
+        .Field("_crateCellTemplate", &DroneDeliveryTab::_crateCellTemplate)
+        .Field("_crateGrid", &DroneDeliveryTab::_crateGrid)
+        .Field("_guideLabel", &DroneDeliveryTab::_guideLabel)
+        .Field("_guideIcon", &DroneDeliveryTab::_guideIcon)
+        .Field("_hammerCountText", &DroneDeliveryTab::_hammerCountText)
+        .Field("_hammerLabel", &DroneDeliveryTab::_hammerLabel)
+        .Field("_hammerIcon", &DroneDeliveryTab::_hammerIcon)
+        .Field("_defaultHammerCountColor", &DroneDeliveryTab::_defaultHammerCountColor)
+        .Field("_noHammerCountColor", &DroneDeliveryTab::_noHammerCountColor)
+        .Field("_hammerScaleUpOnNoCurrencyClick", &DroneDeliveryTab::_hammerScaleUpOnNoCurrencyClick)
+        .Field("_briefText", &DroneDeliveryTab::_briefText)
+        .Method("InitializeType", &DroneDeliveryTab::InitializeType);
+}
+
+} // namespace Vellgate::LiveOps::Views::Dailies
