@@ -121,6 +121,7 @@
 #include "level/generation/TutorialDataExtensions.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "localization/IStrings.h"
@@ -222,6 +223,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
     // The bonus-XP weekend's popup reads the weekend.
     list.Add<LiveOps::Views::BonusXpWeekendPopup>(registry);
+    list.Add<LiveOps::ProgressionViews::PlayersJourneyPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the

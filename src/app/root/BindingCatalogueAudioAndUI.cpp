@@ -37,6 +37,7 @@
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
@@ -354,6 +355,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
      }).ResolvesOwnType();
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
     BindPopup<LiveOps::Views::BonusXpWeekendPopup>(r, "bonusXpWeekendPopup");
+    BindPopup<LiveOps::ProgressionViews::PlayersJourneyPopup>(r, "playersJourneyPopup");
     BindPopup<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     BindPopup<Shop::ShopPopup>(r, "shopPopup");

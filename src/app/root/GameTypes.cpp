@@ -14,6 +14,7 @@
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
+#include "liveops/progressionviews/ProgressionViewsTypes.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
 #include "liveops/views/LiveOpsViewsTypes.h"
 #include "localization/LocalizationTypes.h"
@@ -84,6 +85,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
     LiveOps::Views::RegisterLiveOpsViewsTypes(registry);
+    LiveOps::ProgressionViews::RegisterProgressionViewsTypes(registry);
     RegisterAppTypes(registry);
 }
 
@@ -109,6 +111,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Shop::RegisterShopComponents(components);
     Shop::Views::RegisterShopViewsComponents(components);
     LiveOps::Views::RegisterLiveOpsViewsComponents(components);
+    LiveOps::ProgressionViews::RegisterProgressionViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }

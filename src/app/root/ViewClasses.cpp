@@ -6,6 +6,7 @@
 #include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
@@ -77,6 +78,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Onboarding::CelebrationPopup>("celebrationPopup");
     popups.Bind<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
     popups.Bind<LiveOps::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
+    popups.Bind<LiveOps::ProgressionViews::PlayersJourneyPopup>("playersJourneyPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");
