@@ -138,6 +138,7 @@
 #include "run/level/IGameTime.h"
 #include "run/level/NewAreaTrigger.h"
 #include "run/level/WaitForGameTime.h"
+#include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/services/InAppData.h"
 #include "shop/views/ShopContent.h"
 #include "ui/core/RichTextLinkOpener.h"
@@ -224,6 +225,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The bonus-XP weekend's popup reads the weekend.
     list.Add<LiveOps::Views::BonusXpWeekendPopup>(registry);
     list.Add<LiveOps::ProgressionViews::PlayersJourneyPopup>(registry);
+    list.Add<Shop::NotEnoughCurrencyPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the
