@@ -121,6 +121,9 @@
 #include "level/generation/TutorialDataExtensions.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "liveops/progressionviews/PiggyBankButton.h"
+#include "liveops/progressionviews/PiggyBankMainPopup.h"
+#include "liveops/progressionviews/PiggyBankPayoutButton.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
@@ -225,6 +228,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The bonus-XP weekend's popup reads the weekend.
     list.Add<LiveOps::Views::BonusXpWeekendPopup>(registry);
     list.Add<LiveOps::ProgressionViews::PlayersJourneyPopup>(registry);
+    list.Add<LiveOps::ProgressionViews::PiggyBankMainPopup>(registry);
+    list.Add<LiveOps::ProgressionViews::PiggyBankPayoutButton>(registry);
+    list.Add<LiveOps::ProgressionViews::PiggyBankButton>(registry);
     list.Add<Shop::NotEnoughCurrencyPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);

@@ -42,6 +42,8 @@
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "liveops/progressionviews/NotEnoughCurrencyPlaces.h"
+#include "liveops/progressionviews/PiggyBankInfoPopup.h"
+#include "liveops/progressionviews/PiggyBankMainPopup.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
@@ -363,6 +365,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
     BindPopup<LiveOps::Views::BonusXpWeekendPopup>(r, "bonusXpWeekendPopup");
     BindPopup<LiveOps::ProgressionViews::PlayersJourneyPopup>(r, "playersJourneyPopup");
+    BindPopup<LiveOps::ProgressionViews::PiggyBankMainPopup>(r, "piggyBankPopup");
+    BindPopup<LiveOps::ProgressionViews::PiggyBankInfoPopup>(r, "piggyBankInfoPopup");
     BindPopup<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     // The places that popup lists, over the features above the shop (each asked when the popup shows).

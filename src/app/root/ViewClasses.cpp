@@ -6,6 +6,8 @@
 #include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "liveops/progressionviews/PiggyBankInfoPopup.h"
+#include "liveops/progressionviews/PiggyBankMainPopup.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
@@ -79,6 +81,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
     popups.Bind<LiveOps::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
     popups.Bind<LiveOps::ProgressionViews::PlayersJourneyPopup>("playersJourneyPopup");
+    popups.Bind<LiveOps::ProgressionViews::PiggyBankMainPopup>("piggyBankPopup");
+    popups.Bind<LiveOps::ProgressionViews::PiggyBankInfoPopup>("piggyBankInfoPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");

@@ -2,6 +2,13 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/progressionviews/PiggyBankButton.h"
+#include "liveops/progressionviews/PiggyBankInfoPopup.h"
+#include "liveops/progressionviews/PiggyBankMainPopup.h"
+#include "liveops/progressionviews/PiggyBankModelElement.h"
+#include "liveops/progressionviews/PiggyBankPayoutButton.h"
+#include "liveops/progressionviews/PiggyBankPopupSlider.h"
+#include "liveops/progressionviews/PiggyBankPopupSliderLabel.h"
 #include "liveops/progressionviews/PlayersJourneyButton.h"
 #include "liveops/progressionviews/PlayersJourneyChapterHeadline.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
@@ -22,6 +29,21 @@ void RegisterProgressionViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayersJourneyChapterHeadline>();
     registry.Register<PlayersJourneyPopup>();
     registry.Register<PlayersJourneyButton>();
+    using State = PiggyBankPopupElement::PiggyBankState;
+    registry.Register<State>([](Engine::TypeBuilder<State>& t) {
+        t.Name("Vellgate::LiveOps::ProgressionViews::PiggyBankPopupElement::PiggyBankState")
+            .Value("NoPayout", State::NoPayout)
+            .Value("AboveMinPayout", State::AboveMinPayout)
+            .Value("MaxPayout", State::MaxPayout);
+    });
+    registry.Register<PiggyBankPopupElement>();
+    registry.Register<PiggyBankPopupSlider>();
+    registry.Register<PiggyBankPopupSliderLabel>();
+    registry.Register<PiggyBankPayoutButton>();
+    registry.Register<PiggyBankModelElement>();
+    registry.Register<PiggyBankMainPopup>();
+    registry.Register<PiggyBankInfoPopup>();
+    registry.Register<PiggyBankButton>();
 }
 
 void RegisterProgressionViewsComponents(Engine::ComponentFactory& components) {
@@ -33,6 +55,13 @@ void RegisterProgressionViewsComponents(Engine::ComponentFactory& components) {
     components.Register<PlayersJourneyChapterHeadline>();
     components.Register<PlayersJourneyPopup>();
     components.Register<PlayersJourneyButton>();
+    components.Register<PiggyBankPopupSlider>();
+    components.Register<PiggyBankPopupSliderLabel>();
+    components.Register<PiggyBankPayoutButton>();
+    components.Register<PiggyBankModelElement>();
+    components.Register<PiggyBankMainPopup>();
+    components.Register<PiggyBankInfoPopup>();
+    components.Register<PiggyBankButton>();
 }
 
 } // namespace Vellgate::LiveOps::ProgressionViews
