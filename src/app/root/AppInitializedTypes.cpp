@@ -125,6 +125,8 @@
 #include "liveops/progressionviews/PiggyBankMainPopup.h"
 #include "liveops/progressionviews/PiggyBankPayoutButton.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardButton.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "localization/IStrings.h"
@@ -231,6 +233,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::ProgressionViews::PiggyBankMainPopup>(registry);
     list.Add<LiveOps::ProgressionViews::PiggyBankPayoutButton>(registry);
     list.Add<LiveOps::ProgressionViews::PiggyBankButton>(registry);
+    list.Add<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>(registry);
+    list.Add<LiveOps::ProgressionViews::SinglePlayerLeaderboardButton>(registry);
     list.Add<Shop::NotEnoughCurrencyPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);

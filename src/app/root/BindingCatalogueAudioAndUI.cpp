@@ -45,6 +45,7 @@
 #include "liveops/progressionviews/PiggyBankInfoPopup.h"
 #include "liveops/progressionviews/PiggyBankMainPopup.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
@@ -367,6 +368,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<LiveOps::ProgressionViews::PlayersJourneyPopup>(r, "playersJourneyPopup");
     BindPopup<LiveOps::ProgressionViews::PiggyBankMainPopup>(r, "piggyBankPopup");
     BindPopup<LiveOps::ProgressionViews::PiggyBankInfoPopup>(r, "piggyBankInfoPopup");
+    BindPopup<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>(r, "singlePlayerLeaderboardPopup");
     BindPopup<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
     // The places that popup lists, over the features above the shop (each asked when the popup shows).

@@ -9,6 +9,7 @@
 #include "liveops/progressionviews/PiggyBankInfoPopup.h"
 #include "liveops/progressionviews/PiggyBankMainPopup.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
@@ -83,6 +84,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<LiveOps::ProgressionViews::PlayersJourneyPopup>("playersJourneyPopup");
     popups.Bind<LiveOps::ProgressionViews::PiggyBankMainPopup>("piggyBankPopup");
     popups.Bind<LiveOps::ProgressionViews::PiggyBankInfoPopup>("piggyBankInfoPopup");
+    popups.Bind<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>("singlePlayerLeaderboardPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");

@@ -16,6 +16,12 @@
 #include "liveops/progressionviews/PlayersJourneyRegularRewardBox.h"
 #include "liveops/progressionviews/PlayersJourneyRewardSliderIcon.h"
 #include "liveops/progressionviews/PlayersJourneySpecialRewardBox.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardButton.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardEntryDisplay.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardSpacer.h"
+#include "liveops/progressionviews/YourHighscoreElement.h"
+#include "ui/core/ColorAsset.h"
 
 namespace Vellgate::LiveOps::ProgressionViews {
 
@@ -44,6 +50,12 @@ void RegisterProgressionViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<PiggyBankMainPopup>();
     registry.Register<PiggyBankInfoPopup>();
     registry.Register<PiggyBankButton>();
+    registry.Register<SinglePlayerLeaderboardSpacerData>();
+    registry.Register<SinglePlayerLeaderboardSpacer>();
+    registry.Register<SinglePlayerLeaderboardEntryDisplay>();
+    registry.Register<YourHighscoreElement>();
+    registry.Register<SinglePlayerLeaderboardPopup>();
+    registry.Register<SinglePlayerLeaderboardButton>();
 }
 
 void RegisterProgressionViewsComponents(Engine::ComponentFactory& components) {
@@ -62,6 +74,11 @@ void RegisterProgressionViewsComponents(Engine::ComponentFactory& components) {
     components.Register<PiggyBankMainPopup>();
     components.Register<PiggyBankInfoPopup>();
     components.Register<PiggyBankButton>();
+    components.Register<SinglePlayerLeaderboardSpacer>();
+    components.Register<SinglePlayerLeaderboardEntryDisplay>();
+    components.Register<YourHighscoreElement>();
+    components.Register<SinglePlayerLeaderboardPopup>();
+    components.Register<SinglePlayerLeaderboardButton>();
 }
 
 } // namespace Vellgate::LiveOps::ProgressionViews
