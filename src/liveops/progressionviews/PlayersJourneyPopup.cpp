@@ -141,9 +141,9 @@ void PlayersJourneyPopup::BuildRoad() {
     }
     _rewardContainer->Align();
     _previousScrollTarget = FindScrollTarget(nullptr);
-    const auto [index, value] = CurrentSlider();
-    _previousSliderIndex = index;
-    _previousSliderValue = index < 0 ? 0.0f : value;
+    const std::pair<int, float> found = CurrentSlider();
+    _previousSliderIndex = found.first;
+    _previousSliderValue = found.first < 0 ? 0.0f : found.second;
 }
 
 std::pair<int, float> PlayersJourneyPopup::CurrentSlider() const {
@@ -228,11 +228,9 @@ void PlayersJourneyPopup::Scroll(const Payload& payload) {
     if (_scroll) _scroll->NotifyValueChanged();
     const float end = ScrollEndFor(target);
 
-    auto [index, current] = CurrentSlider();
-    if (index < 0) {
-        index = 0;
-        current = 0.0f;
-    }
+    const std::pair<int, float> found = CurrentSlider();
+    const int index = found.first < 0 ? 0 : found.first;
+    const float current = found.first < 0 ? 0.0f : found.second;
     if (std::abs(start - end) <= 1e-5f && index == _previousSliderIndex &&
         std::abs(current - _previousSliderValue) <= 1e-5f) {
         _previousScrollTarget = target;
