@@ -1,9 +1,6 @@
 #include "liveops/progressionviews/PiggyBankButton.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/CloneMap.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progressionviews/PiggyBankMainPopup.h"
 #include "ui/core/IUISystem.h"
@@ -17,6 +14,7 @@ Engine::Provider<Progression::IPiggyBankService>& BankProvider() {
     static Engine::Provider<Progression::IPiggyBankService> provider;
     return provider;
 }
+std::shared_ptr<Progression::IPiggyBankService> Bank() { return BankProvider() ? BankProvider()() : nullptr; }
 } // namespace
 
 void PiggyBankButton::InitializeType(Engine::Provider<Progression::IPiggyBankService> piggyBank) {
@@ -25,22 +23,13 @@ void PiggyBankButton::InitializeType(Engine::Provider<Progression::IPiggyBankSer
 
 void PiggyBankButton::ResetTypeForTests() { BankProvider() = {}; }
 
-void PiggyBankButton::Awake() {
-    if (_button) _clicked = _button->onClick().Subscribe([this] { OnClicked(); });
-}
-
-void PiggyBankButton::OnEnable() { Refresh(); }
-
-void PiggyBankButton::Update() { Refresh(); }
-
-void PiggyBankButton::Refresh() {
-    const auto bank = BankProvider() ? BankProvider()() : nullptr;
-    const bool shown = bank && bank->isUnlocked();
-    if (_visual && _visual->activeSelf() != shown) _visual->SetActive(shown);
+bool PiggyBankButton::ShouldShow() const {
+    const auto bank = Bank();
+    return bank && bank->isUnlocked();
 }
 
 void PiggyBankButton::OnClicked() {
-    const auto bank = BankProvider() ? BankProvider()() : nullptr;
+    const auto bank = Bank();
     if (!bank || !bank->isUnlocked()) return;
     bank->UpdateBreadcrumbInfo();
     if (auto* popup =
@@ -48,18 +37,8 @@ void PiggyBankButton::OnClicked() {
         popup->Show();
 }
 
-void PiggyBankButton::OnCloned(const Engine::CloneMap& map) {
-    Engine::Behaviour::OnCloned(map);
-    _button = map.Map(_button);
-    _visual = map.Map(_visual);
-}
-
 void PiggyBankButton::Reflect(Engine::TypeBuilder<PiggyBankButton>& t) {
-    t.Name("PiggyBankButton")
-        .Base<Engine::Behaviour>()
-        .Field("_button", &PiggyBankButton::_button)
-        .Field("_visual", &PiggyBankButton::_visual)
-        .Method("InitializeType", &PiggyBankButton::InitializeType);
+    t.Name("PiggyBankButton").Base<ProgressionButtonBase>().Method("InitializeType", &PiggyBankButton::InitializeType);
 }
 
 } // namespace Vellgate::LiveOps::ProgressionViews

@@ -1,38 +1,20 @@
 #pragma once
-// The main page's journey button: a tap on _button opens the journey popup
-// (the popup registry's playersJourneyPopup) without payload. Without a
-// bound journey popup the tap does nothing.
+// The main page's journey button: always shown; a tap opens the journey
+// popup (the popup registry's playersJourneyPopup) without payload. Without
+// a bound journey popup the tap does nothing.
 
-#include "engine/base/Subscription.h"
-#include "engine/scene/Behaviour.h"
-
-namespace Engine {
-class Button;
-class CloneMap;
-template <class T>
-class TypeBuilder;
-} // namespace Engine
+#include "liveops/progressionviews/ProgressionButtonBase.h"
 
 namespace Vellgate::LiveOps::ProgressionViews {
 
-class PlayersJourneyButton : public Engine::Behaviour {
+class PlayersJourneyButton : public ProgressionButtonBase {
 public:
     PlayersJourneyButton() = default;
-    // A copy (an instantiated template) takes the designer data only.
-    PlayersJourneyButton(const PlayersJourneyButton& other) : Engine::Behaviour(other), _button(other._button) {}
+    PlayersJourneyButton(const PlayersJourneyButton& other) = default;
 
-    Engine::Button* _button = nullptr;
+    void OnClicked() override;
 
-    void OnClicked();
-
-    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<PlayersJourneyButton>& t);
-
-protected:
-    void Awake() override;
-
-private:
-    Engine::Subscription _clicked;
 };
 
 } // namespace Vellgate::LiveOps::ProgressionViews

@@ -16,6 +16,7 @@
 #include "liveops/progressionviews/PlayersJourneyRegularRewardBox.h"
 #include "liveops/progressionviews/PlayersJourneyRewardSliderIcon.h"
 #include "liveops/progressionviews/PlayersJourneySpecialRewardBox.h"
+#include "liveops/progressionviews/ProgressionButtonBase.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardButton.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardEntryDisplay.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
@@ -34,6 +35,7 @@ void RegisterProgressionViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayersJourneySpecialRewardBox>();
     registry.Register<PlayersJourneyChapterHeadline>();
     registry.Register<PlayersJourneyPopup>();
+    registry.Register<ProgressionButtonBase>();
     registry.Register<PlayersJourneyButton>();
     using State = PiggyBankPopupElement::PiggyBankState;
     registry.Register<State>([](Engine::TypeBuilder<State>& t) {

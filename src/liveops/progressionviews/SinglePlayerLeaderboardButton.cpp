@@ -1,9 +1,6 @@
 #include "liveops/progressionviews/SinglePlayerLeaderboardButton.h"
 
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/CloneMap.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/ui/Button.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "ui/core/IUISystem.h"
@@ -26,18 +23,9 @@ void SinglePlayerLeaderboardButton::InitializeType(
 
 void SinglePlayerLeaderboardButton::ResetTypeForTests() { LeaderboardProvider() = {}; }
 
-void SinglePlayerLeaderboardButton::Awake() {
-    if (_button) _clicked = _button->onClick().Subscribe([this] { OnClicked(); });
-}
-
-void SinglePlayerLeaderboardButton::OnEnable() { Refresh(); }
-
-void SinglePlayerLeaderboardButton::Update() { Refresh(); }
-
-void SinglePlayerLeaderboardButton::Refresh() {
+bool SinglePlayerLeaderboardButton::ShouldShow() const {
     const auto leaderboard = LeaderboardProvider() ? LeaderboardProvider()() : nullptr;
-    const bool shown = leaderboard && leaderboard->nextGoal();
-    if (_visual && _visual->activeSelf() != shown) _visual->SetActive(shown);
+    return leaderboard && leaderboard->nextGoal();
 }
 
 void SinglePlayerLeaderboardButton::OnClicked() {
@@ -46,17 +34,9 @@ void SinglePlayerLeaderboardButton::OnClicked() {
         popup->Show();
 }
 
-void SinglePlayerLeaderboardButton::OnCloned(const Engine::CloneMap& map) {
-    Engine::Behaviour::OnCloned(map);
-    _button = map.Map(_button);
-    _visual = map.Map(_visual);
-}
-
 void SinglePlayerLeaderboardButton::Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardButton>& t) {
     t.Name("SinglePlayerLeaderboardButton")
-        .Base<Engine::Behaviour>()
-        .Field("_button", &SinglePlayerLeaderboardButton::_button)
-        .Field("_visual", &SinglePlayerLeaderboardButton::_visual)
+        .Base<ProgressionButtonBase>()
         .Method("InitializeType", &SinglePlayerLeaderboardButton::InitializeType);
 }
 
