@@ -44,6 +44,7 @@
 #include "liveops/progressionviews/NotEnoughCurrencyPlaces.h"
 #include "liveops/progressionviews/PiggyBankInfoPopup.h"
 #include "liveops/progressionviews/PiggyBankMainPopup.h"
+#include "liveops/progressionviews/PlayersJourneyChangedPopup.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
@@ -366,6 +367,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
     BindPopup<LiveOps::Views::BonusXpWeekendPopup>(r, "bonusXpWeekendPopup");
     BindPopup<LiveOps::ProgressionViews::PlayersJourneyPopup>(r, "playersJourneyPopup");
+    BindPopup<LiveOps::ProgressionViews::PlayersJourneyChangedPopup>(r, "playersJourneyChangedPopup");
     BindPopup<LiveOps::ProgressionViews::PiggyBankMainPopup>(r, "piggyBankPopup");
     BindPopup<LiveOps::ProgressionViews::PiggyBankInfoPopup>(r, "piggyBankInfoPopup");
     BindPopup<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>(r, "singlePlayerLeaderboardPopup");

@@ -8,6 +8,7 @@
 #include "engine/base/Errors.h"
 #include "liveops/progressionviews/PiggyBankInfoPopup.h"
 #include "liveops/progressionviews/PiggyBankMainPopup.h"
+#include "liveops/progressionviews/PlayersJourneyChangedPopup.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
@@ -82,6 +83,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
     popups.Bind<LiveOps::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
     popups.Bind<LiveOps::ProgressionViews::PlayersJourneyPopup>("playersJourneyPopup");
+    popups.Bind<LiveOps::ProgressionViews::PlayersJourneyChangedPopup>("playersJourneyChangedPopup");
     popups.Bind<LiveOps::ProgressionViews::PiggyBankMainPopup>("piggyBankPopup");
     popups.Bind<LiveOps::ProgressionViews::PiggyBankInfoPopup>("piggyBankInfoPopup");
     popups.Bind<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>("singlePlayerLeaderboardPopup");

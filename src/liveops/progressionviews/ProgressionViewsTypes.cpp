@@ -10,6 +10,7 @@
 #include "liveops/progressionviews/PiggyBankPopupSlider.h"
 #include "liveops/progressionviews/PiggyBankPopupSliderLabel.h"
 #include "liveops/progressionviews/PlayersJourneyButton.h"
+#include "liveops/progressionviews/PlayersJourneyChangedPopup.h"
 #include "liveops/progressionviews/PlayersJourneyChapterHeadline.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/progressionviews/PlayersJourneyPopupRewardSlider.h"
@@ -37,6 +38,7 @@ void RegisterProgressionViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayersJourneyPopup>();
     registry.Register<ProgressionButtonBase>();
     registry.Register<PlayersJourneyButton>();
+    registry.Register<PlayersJourneyChangedPopup>();
     using State = PiggyBankPopupElement::PiggyBankState;
     registry.Register<State>([](Engine::TypeBuilder<State>& t) {
         t.Name("Vellgate::LiveOps::ProgressionViews::PiggyBankPopupElement::PiggyBankState")
@@ -69,6 +71,7 @@ void RegisterProgressionViewsComponents(Engine::ComponentFactory& components) {
     components.Register<PlayersJourneyChapterHeadline>();
     components.Register<PlayersJourneyPopup>();
     components.Register<PlayersJourneyButton>();
+    components.Register<PlayersJourneyChangedPopup>();
     components.Register<PiggyBankPopupSlider>();
     components.Register<PiggyBankPopupSliderLabel>();
     components.Register<PiggyBankPayoutButton>();

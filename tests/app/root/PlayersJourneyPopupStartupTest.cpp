@@ -10,14 +10,18 @@
 #include "ViewsFlow.h"
 #include "app/root/Service.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/progression/PlayersJourneyChapter.h"
 #include "liveops/progressionviews/PlayersJourneyButton.h"
+#include "liveops/progressionviews/PlayersJourneyChangedPopup.h"
 #include "liveops/progressionviews/PlayersJourneyChapterHeadline.h"
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/progressionviews/PlayersJourneyPopupRewardSlider.h"
 #include "liveops/progressionviews/PlayersJourneyRewardBoxBase.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
+#include "persistence/save/ISaveGame.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 
@@ -160,6 +164,44 @@ TEST(PlayersJourneyPopupStartupTest, PredicatesScrollFromStartAndThePastTheEndTa
     EXPECT_EQ(j.popup->previousScrollTarget(), Engine::RectTransform::Of(j.popup->comingSoonHeader()));
     EXPECT_EQ(j.popup->sliders().back()->value(), 1.0f);
     EXPECT_FALSE(j.popup->sliders().back()->arrowAnimating()) << "a completed chapter's arrow rests";
+}
+
+// The changed notice shows its fixed texts; its button leads into the road
+// from its start.
+TEST(PlayersJourneyPopupStartupTest, TheChangedNoticesButtonOpensTheRoadFromItsStart) {
+    JourneyFlow j;
+    j.Start();
+    const auto& first = j.journey->chapters()[0].chapterRewards();
+    j.journey->AccumulateScore((first[0].requiredScore() + first[1].requiredScore()) / 2);
+    auto changed = Service::Get<LiveOps::ProgressionViews::PlayersJourneyChangedPopup>();
+    changed->Show(LiveOps::ProgressionViews::PlayersJourneyChangedPopup::Payload{});
+    ASSERT_TRUE(j.flow.StepUntil(
+        [&] { return j.flow.Ui().currentPopup() == changed.get() && ViewsFlow::Settled(changed.get()); }, 120));
+    EXPECT_EQ(changed->_titleLabel->text(), "The journey has changed");
+    EXPECT_EQ(changed->_buttonLabel->text(), "Show my progress");
+    j.flow.Tap(ViewsFlow::CentreOf(*changed->_showProgressButton));
+    j.Settle();
+    EXPECT_TRUE(j.popup->scrolled()) << "from the first reward of the road";
+    EXPECT_EQ(j.popup->animatedFrom(), 0.0f);
+    EXPECT_FALSE(j.flow.Ui().IsPopupShown(changed->internalCallbacks()));
+}
+
+// A passed special reward that was never paid (a score booked without its
+// payout) is paid by the main screen's repair pass at the next start, which
+// opens the changed notice.
+TEST(PlayersJourneyPopupStartupTest, TheRepairPassAtStartOpensTheChangedNotice) {
+    JourneyFlow j;
+    j.Start();
+    const auto& special = j.journey->chapters()[0].chapterRewards().back();
+    ASSERT_TRUE(special.isSpecialReward());
+    ASSERT_FALSE(j.journey->AccumulateScore(static_cast<int>(special.totalRequiredScore()) + 1).empty());
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    j.flow.harness.Restart();
+    ASSERT_GT(j.flow.harness.StepUntilMenu(600), 0);
+    auto changed = Service::Get<LiveOps::ProgressionViews::PlayersJourneyChangedPopup>();
+    ASSERT_TRUE(j.flow.StepUntil([&] { return j.flow.Ui().currentPopup() == changed.get(); }, 300));
+    auto journey = Service::Get<PlayersJourneyService>();
+    EXPECT_TRUE(journey->IsRewardPayedOut(journey->chapters()[0].chapterRewards().back()));
 }
 
 } // namespace PlayersJourneyPopupStartup
