@@ -5,10 +5,15 @@
 #include "economy/records/IWallet.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "localization/StringID.h"
+#include "shop/INotEnoughCurrencyPlaces.h"
+#include "ui/core/HorizontalLayout.h"
 #include "ui/core/LocalizedText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Vellgate::Shop {
@@ -19,13 +24,86 @@ using Economy::CurrencyKind;
 UI::Core::ViewService<Economy::IWallet> NotEnoughCurrencyPopup::_wallet;
 UI::Core::ViewService<Economy::ICurrencyKinds> NotEnoughCurrencyPopup::_kinds;
 
+namespace {
+Engine::Provider<INotEnoughCurrencyPlaces>& PlacesProvider() {
+    static Engine::Provider<INotEnoughCurrencyPlaces> provider;
+    return provider;
+}
+constexpr std::size_t MaxShownLocations = 3;
+} // namespace
+
+void NotEnoughCurrencyPopup::InitializeType(Engine::Provider<INotEnoughCurrencyPlaces> places) {
+    PlacesProvider() = std::move(places);
+}
+
+void NotEnoughCurrencyPopup::ResetTypeForTests() { PlacesProvider() = {}; }
+
+std::vector<CurrencyLocation> NotEnoughCurrencyPopup::LocationsOf(CurrencyKind kind) {
+    using L = CurrencyLocation;
+    switch (kind) {
+    case CurrencyKind::Blueprint:
+        return {L::Missions, L::Vaults, L::PlayersJourney};
+    case CurrencyKind::Token:
+        return {L::InRun, L::Missions, L::Vaults, L::PlayersJourney};
+    case CurrencyKind::ResearchToken:
+        return {L::Missions, L::Vaults, L::PlayersJourney};
+    case CurrencyKind::SkinToken:
+        return {L::DroneDelivery, L::SeasonPass, L::Missions};
+    default:
+        return {};
+    }
+}
+
+bool NotEnoughCurrencyPopup::CanShowLocation(CurrencyLocation location) const {
+    const bool mapped =
+        std::any_of(_currencyLocationTemplateMaps.begin(), _currencyLocationTemplateMaps.end(),
+                    [location](const CurrencyLocationTemplateMap& map) { return map.currencyLocation == location; });
+    if (!mapped) return false;
+    if (location == CurrencyLocation::InRun) return true;
+    const std::shared_ptr<INotEnoughCurrencyPlaces> places = PlacesProvider() ? PlacesProvider()() : nullptr;
+    return places && places->IsOpen(location);
+}
+
+std::vector<CurrencyLocation> NotEnoughCurrencyPopup::ShownLocations(CurrencyKind kind) const {
+    std::vector<CurrencyLocation> shown;
+    for (CurrencyLocation location : LocationsOf(kind))
+        if (CanShowLocation(location)) shown.push_back(location);
+    std::sort(shown.begin(), shown.end());
+    if (shown.size() > MaxShownLocations) shown.resize(MaxShownLocations);
+    return shown;
+}
+
+void NotEnoughCurrencyPopup::ShowLocations(CurrencyKind kind) {
+    Engine::SceneManager* scenes = Engine::SceneManager::active();
+    for (Engine::SceneObject* cell : _locationCells)
+        if (cell && scenes) {
+            cell->SetActive(false);
+            scenes->Destroy(cell);
+        }
+    _locationCells.clear();
+    if (!_locationCellParents || !scenes) return;
+    for (CurrencyLocation location : ShownLocations(kind)) {
+        const auto map =
+            std::find_if(_currencyLocationTemplateMaps.begin(), _currencyLocationTemplateMaps.end(),
+                         [location](const CurrencyLocationTemplateMap& m) { return m.currencyLocation == location; });
+        if (map == _currencyLocationTemplateMaps.end() || !map->currencyLocationTemplate) continue;
+        Engine::SceneObject* cell =
+            scenes->Instantiate(*map->currencyLocationTemplate, _locationCellParents->sceneObject()->transform());
+        cell->SetActive(true);
+        _locationCells.push_back(cell);
+    }
+    _locationCellParents->Align();
+}
+
 NotEnoughCurrencyPopup::NotEnoughCurrencyPopup()
     : _log(Vellgate::Core::Logging::Log::Create("NotEnoughCurrencyPopup")) {}
 
 NotEnoughCurrencyPopup::NotEnoughCurrencyPopup(const NotEnoughCurrencyPopup& other)
     : UI::Core::PopupOf<NotEnoughCurrencyPopupPayload>(other), UI::Core::INotEnoughCurrencyPopup(other),
       _currentAmountLabel(other._currentAmountLabel), _targetAmountLabel(other._targetAmountLabel),
-      _descriptionText(other._descriptionText), _log(Vellgate::Core::Logging::Log::Create("NotEnoughCurrencyPopup")) {}
+      _descriptionText(other._descriptionText), _locationCellParents(other._locationCellParents),
+      _currencyLocationTemplateMaps(other._currencyLocationTemplateMaps),
+      _log(Vellgate::Core::Logging::Log::Create("NotEnoughCurrencyPopup")) {}
 
 NotEnoughCurrencyPopup::~NotEnoughCurrencyPopup() = default;
 
@@ -68,6 +146,7 @@ void NotEnoughCurrencyPopup::Showing() {
     _missingCurrencies.clear();
     for (const CurrencyItem& item : payload().cost)
         if (!item.type() || !CanPay(item)) _missingCurrencies.push_back(item);
+    ShowLocations(kind);
 }
 
 void NotEnoughCurrencyPopup::Hid() {
@@ -114,6 +193,9 @@ void NotEnoughCurrencyPopup::OnCloned(const Engine::CloneMap& map) {
     _currentAmountLabel = map.Map(_currentAmountLabel);
     _targetAmountLabel = map.Map(_targetAmountLabel);
     _descriptionText = map.Map(_descriptionText);
+    _locationCellParents = map.Map(_locationCellParents);
+    for (CurrencyLocationTemplateMap& entry : _currencyLocationTemplateMaps)
+        entry.currencyLocationTemplate = map.Map(entry.currencyLocationTemplate);
 }
 
 void NotEnoughCurrencyPopup::Reflect(Engine::TypeBuilder<NotEnoughCurrencyPopup>& t) {
@@ -121,7 +203,10 @@ void NotEnoughCurrencyPopup::Reflect(Engine::TypeBuilder<NotEnoughCurrencyPopup>
         .Base<UI::Core::Popup>()
         .Field("_currentAmountLabel", &NotEnoughCurrencyPopup::_currentAmountLabel)
         .Field("_targetAmountLabel", &NotEnoughCurrencyPopup::_targetAmountLabel)
-        .Field("_descriptionText", &NotEnoughCurrencyPopup::_descriptionText);
+        .Field("_descriptionText", &NotEnoughCurrencyPopup::_descriptionText)
+        .Field("_locationCellParents", &NotEnoughCurrencyPopup::_locationCellParents)
+        .Field("_currencyLocationTemplateMaps", &NotEnoughCurrencyPopup::_currencyLocationTemplateMaps)
+        .Method("InitializeType", &NotEnoughCurrencyPopup::InitializeType);
 }
 
 } // namespace Vellgate::Shop

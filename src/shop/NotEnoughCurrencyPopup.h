@@ -6,8 +6,18 @@
 // has (_currentAmountLabel, a plain number) against how much is needed
 // (_targetAmountLabel, "/" and the count) and the line of
 // "NotEnoughCurrencyDescriptionGetMoreHere" (_descriptionText); it has no
-// buttons (the back key and the back bar close it). The shop issue gives it
-// the currency's model, the places to earn more and the season-pass offer.
+// buttons (the back key and the back bar close it).
+//
+// Places to earn more (ShownLocations): the missing kind's list
+// (blueprint-like: Missions, Vaults, PlayersJourney; tokens: InRun,
+// Missions, Vaults, PlayersJourney; research tokens: Missions, Vaults,
+// PlayersJourney; skin tokens: DroneDelivery, SeasonPass, Missions; other
+// kinds none), keeping the places with a template map entry that are open
+// (INotEnoughCurrencyPlaces; without it only the run), sorted by
+// CurrencyLocation and cut to three. Each showing replaces the cells of the
+// last one under _locationCellParents with the templates of the first map
+// entry of each place, placed as they are. A season-pass offer for the
+// currency has no container yet: the popup shows none.
 //
 // Priority (GetPriorityMissingCurrency): none for an empty cost; else the
 // first item, in cost order, of the first of these kinds the wallet cannot
@@ -27,6 +37,9 @@
 // HandleNotEnoughCurrency in IUISystem instead").
 
 #include "economy/records/CurrencyItem.h"
+#include "economy/records/CurrencyKind.h"
+#include "engine/reflect/Provider.h"
+#include "shop/CurrencyLocationTemplateMap.h"
 #include "ui/core/INotEnoughCurrencyPopup.h"
 #include "ui/core/PopupOf.h"
 
@@ -38,12 +51,16 @@
 namespace Engine {
 class CloneMap;
 class Label;
+class SceneObject;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
 
 namespace Vellgate::Core::Logging {
 class Log;
+}
+namespace Vellgate::UI::Core {
+class HorizontalLayout;
 }
 
 namespace Vellgate::Economy {
@@ -52,6 +69,8 @@ class IWallet;
 } // namespace Vellgate::Economy
 
 namespace Vellgate::Shop {
+
+class INotEnoughCurrencyPlaces;
 
 // What the popup is shown with: the cost the player cannot pay, and what
 // runs once it is dismissed.
@@ -79,6 +98,16 @@ public:
     Engine::Label* _currentAmountLabel = nullptr;
     Engine::Label* _targetAmountLabel = nullptr;
     Engine::Label* _descriptionText = nullptr;
+    UI::Core::HorizontalLayout* _locationCellParents = nullptr;
+    std::vector<CurrencyLocationTemplateMap> _currencyLocationTemplateMaps;
+
+    // The places listed for a missing kind, before filtering.
+    static std::vector<CurrencyLocation> LocationsOf(Economy::CurrencyKind kind);
+    bool CanShowLocation(CurrencyLocation location) const;
+    // The places a showing lists for a missing kind: open, sorted, at most three.
+    std::vector<CurrencyLocation> ShownLocations(Economy::CurrencyKind kind) const;
+    // The cells the last showing placed, in order.
+    const std::vector<Engine::SceneObject*>& locationCells() const { return _locationCells; }
 
     std::optional<Economy::CurrencyItem>
     GetPriorityMissingCurrency(std::span<const Economy::CurrencyItem> cost) const override;
@@ -87,6 +116,9 @@ public:
     std::string GetCauseString() const override;
     std::string GetResultString() const override { return _popupResult; }
     const std::vector<Economy::CurrencyItem>& missingCurrencies() const { return _missingCurrencies; }
+
+    static void InitializeType(Engine::Provider<INotEnoughCurrencyPlaces> places);
+    static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<NotEnoughCurrencyPopup>& t);
@@ -98,7 +130,10 @@ protected:
 private:
     bool CanPay(const Economy::CurrencyItem& item) const;
 
+    void ShowLocations(Economy::CurrencyKind kind);
+
     std::vector<Economy::CurrencyItem> _missingCurrencies;
+    std::vector<Engine::SceneObject*> _locationCells;
     std::string _popupResult;
     std::shared_ptr<Vellgate::Core::Logging::Log> _log;
     static UI::Core::ViewService<Economy::IWallet> _wallet;

@@ -12,6 +12,8 @@
 #include "shop/ConsentPopup.h"
 #include "shop/ConsentScreen.h"
 #include "shop/ConsentToggle.h"
+#include "shop/CurrencyLocationTemplateMap.h"
+#include "shop/LocationCell.h"
 #include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/PartnerNetworkSettingsUnsupported.h"
@@ -33,6 +35,18 @@ void RegisterShopTypes(Engine::TypeRegistry& r) {
     r.Register<ConsentDetailsPopup>();
     r.Register<ATTScreen>();
     r.Register<NotEnoughCurrencyPopup>();
+    r.Register<CurrencyLocation>([](Engine::TypeBuilder<CurrencyLocation>& t) {
+        t.Name("Vellgate::Shop::CurrencyLocation")
+            .Value("InRun", CurrencyLocation::InRun)
+            .Value("DroneDelivery", CurrencyLocation::DroneDelivery)
+            .Value("Vaults", CurrencyLocation::Vaults)
+            .Value("SeasonPass", CurrencyLocation::SeasonPass)
+            .Value("PlayersJourney", CurrencyLocation::PlayersJourney)
+            .Value("Missions", CurrencyLocation::Missions)
+            .Value("MicroMissions", CurrencyLocation::MicroMissions);
+    });
+    r.Register<CurrencyLocationTemplateMap>();
+    r.Register<LocationCell>();
 }
 
 void RegisterShopComponents(Engine::ComponentFactory& components) {
@@ -43,6 +57,7 @@ void RegisterShopComponents(Engine::ComponentFactory& components) {
     components.Register<ConsentDetailsPopup>();
     components.Register<ATTScreen>();
     components.Register<NotEnoughCurrencyPopup>();
+    components.Register<LocationCell>();
     components.Register<AdBackgroundPopup>();
     components.Register<NoVideosPopup>();
     components.Register<AdsDisabledPopup>();

@@ -123,6 +123,12 @@
 #include "level/generation/TutorialDataExtensions.h"
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "liveops/progressionviews/PiggyBankButton.h"
+#include "liveops/progressionviews/PiggyBankMainPopup.h"
+#include "liveops/progressionviews/PiggyBankPayoutButton.h"
+#include "liveops/progressionviews/PlayersJourneyPopup.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardButton.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "liveops/views/dailies/DailiesPopup.h"
@@ -145,6 +151,7 @@
 #include "run/level/NewAreaTrigger.h"
 #include "run/level/WaitForGameTime.h"
 #include "shop/IShopOffersManager.h"
+#include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/services/InAppData.h"
 #include "shop/views/ShopContent.h"
 #include "ui/core/RichTextLinkOpener.h"
@@ -243,6 +250,13 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::Views::Dailies::DailyGoalsTab>(registry);
     // The drone delivery tab opens crates through the manager and reads the hammers in the wallet.
     list.Add<LiveOps::Views::Dailies::DroneDeliveryTab>(registry);
+    list.Add<LiveOps::ProgressionViews::PlayersJourneyPopup>(registry);
+    list.Add<LiveOps::ProgressionViews::PiggyBankMainPopup>(registry);
+    list.Add<LiveOps::ProgressionViews::PiggyBankPayoutButton>(registry);
+    list.Add<LiveOps::ProgressionViews::PiggyBankButton>(registry);
+    list.Add<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>(registry);
+    list.Add<LiveOps::ProgressionViews::SinglePlayerLeaderboardButton>(registry);
+    list.Add<Shop::NotEnoughCurrencyPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
     // The research views read the research room, the wallet, the crew, the

@@ -28,15 +28,26 @@
 #include "debug/SettingsPopup.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
+#include "economy/IMicroMissions.h"
 #include "economy/Wallet.h"
 #include "engine/base/Errors.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "hideout/MissionRoom.h"
+#include "hideout/VaultRoom.h"
+#include "liveops/progression/IDroneDeliveryManager.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
+#include "liveops/progressionviews/NotEnoughCurrencyPlaces.h"
+#include "liveops/progressionviews/PiggyBankInfoPopup.h"
+#include "liveops/progressionviews/PiggyBankMainPopup.h"
+#include "liveops/progressionviews/PlayersJourneyChangedPopup.h"
+#include "liveops/progressionviews/PlayersJourneyPopup.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
+#include "liveops/services/progression/PlayersJourneyService.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
@@ -58,6 +69,7 @@
 #include "shop/ConsentPopup.h"
 #include "shop/ConsentScreen.h"
 #include "shop/IAdSystem.h"
+#include "shop/INotEnoughCurrencyPlaces.h"
 #include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/views/ShopPopup.h"
@@ -356,8 +368,25 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Onboarding::CelebrationPopup>(r, "celebrationPopup");
     BindPopup<LiveOps::Views::BonusXpWeekendPopup>(r, "bonusXpWeekendPopup");
     BindPopup<LiveOps::Views::Dailies::DailiesPopup>(r, "dailiesPopup");
+    BindPopup<LiveOps::ProgressionViews::PlayersJourneyPopup>(r, "playersJourneyPopup");
+    BindPopup<LiveOps::ProgressionViews::PlayersJourneyChangedPopup>(r, "playersJourneyChangedPopup");
+    BindPopup<LiveOps::ProgressionViews::PiggyBankMainPopup>(r, "piggyBankPopup");
+    BindPopup<LiveOps::ProgressionViews::PiggyBankInfoPopup>(r, "piggyBankInfoPopup");
+    BindPopup<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>(r, "singlePlayerLeaderboardPopup");
     BindPopup<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>(r, "buyEnergyOrChallengeAttemptPopup");
     BindPopup<Shop::NotEnoughCurrencyPopup>(r, "notEnoughCurrencyPopup");
+    // The places that popup lists, over the features above the shop (each asked when the popup shows).
+    r.ResultOf([&r] {
+         LiveOps::ProgressionViews::NotEnoughCurrencyPlaces::Providers places;
+         places.missionRoom = [&r] { return r.Get<Hideout::MissionRoom>(); };
+         places.vaultRoom = [&r] { return r.Get<Hideout::VaultRoom>(); };
+         places.microMissions = [&r] { return r.Get<Economy::IMicroMissions>(); };
+         places.seasonPass = [&r] { return r.Get<LiveOps::Progression::ISeasonPassService>(); };
+         places.droneDelivery = [&r] { return r.Get<LiveOps::Progression::IDroneDeliveryManager>(); };
+         places.playersJourney = [&r] { return r.Get<LiveOps::Progression::PlayersJourneyService>(); };
+         return std::shared_ptr<Shop::INotEnoughCurrencyPlaces>(
+             std::make_shared<LiveOps::ProgressionViews::NotEnoughCurrencyPlaces>(std::move(places)));
+     }).Resolves<Shop::INotEnoughCurrencyPlaces>();
     BindPopup<Shop::ShopPopup>(r, "shopPopup");
     BindPopup<Shop::AdBackgroundPopup>(r, "adBackgroundPopup");
     BindPopup<Shop::NoVideosPopup>(r, "noVideosPopup");

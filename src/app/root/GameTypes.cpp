@@ -14,6 +14,7 @@
 #include "interactables/InteractablesTypes.h"
 #include "level/LevelTypes.h"
 #include "liveops/LiveOpsTypes.h"
+#include "liveops/progressionviews/ProgressionViewsTypes.h"
 #include "liveops/services/LiveOpsServicesTypes.h"
 #include "liveops/views/LiveOpsViewsTypes.h"
 #include "liveops/views/dailies/DailiesViewsTypes.h"
@@ -87,6 +88,7 @@ void RegisterServiceTypes(Engine::TypeRegistry& registry) {
     UI::Menu::Breadcrumbs::RegisterBreadcrumbTypes(registry);
     UI::Menu::RegisterCrewPageTypes(registry);
     LiveOps::Views::RegisterLiveOpsViewsTypes(registry);
+    LiveOps::ProgressionViews::RegisterProgressionViewsTypes(registry);
     RegisterAppTypes(registry);
     LiveOps::Views::Dailies::RegisterDailiesViewsTypes(registry);
 }
@@ -115,6 +117,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Shop::Views::RegisterShopViewsComponents(components);
     LiveOps::Views::RegisterLiveOpsViewsComponents(components);
     LiveOps::Views::Dailies::RegisterDailiesViewsComponents(components);
+    LiveOps::ProgressionViews::RegisterProgressionViewsComponents(components);
     Debug::RegisterDebugComponents(components);
     RegisterAppComponents(registry, components);
 }

@@ -6,6 +6,11 @@
 #include "debug/SettingsPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "liveops/progressionviews/PiggyBankInfoPopup.h"
+#include "liveops/progressionviews/PiggyBankMainPopup.h"
+#include "liveops/progressionviews/PlayersJourneyChangedPopup.h"
+#include "liveops/progressionviews/PlayersJourneyPopup.h"
+#include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
@@ -85,6 +90,11 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>("buyEnergyOrChallengeAttemptPopup");
     popups.Bind<LiveOps::Views::BonusXpWeekendPopup>("bonusXpWeekendPopup");
     popups.Bind<LiveOps::Views::Dailies::DailiesPopup>("dailiesPopup");
+    popups.Bind<LiveOps::ProgressionViews::PlayersJourneyPopup>("playersJourneyPopup");
+    popups.Bind<LiveOps::ProgressionViews::PlayersJourneyChangedPopup>("playersJourneyChangedPopup");
+    popups.Bind<LiveOps::ProgressionViews::PiggyBankMainPopup>("piggyBankPopup");
+    popups.Bind<LiveOps::ProgressionViews::PiggyBankInfoPopup>("piggyBankInfoPopup");
+    popups.Bind<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>("singlePlayerLeaderboardPopup");
     popups.Bind<Shop::NotEnoughCurrencyPopup>("notEnoughCurrencyPopup");
     popups.Bind<Shop::ShopPopup>("shopPopup");
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");

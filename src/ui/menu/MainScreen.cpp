@@ -17,6 +17,7 @@
 #include "online/OnlineSettingsRefresh.h"
 #include "online/SettingsData.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
 #include "ui/menu/IBuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainMenuScreenData.h"
@@ -275,10 +276,11 @@ void MainScreen::Showing() {
     UpdateOnlineSettingsIfNecessary();
     _onCurrentPageChanged.Publish(_currentStartPage);
     // The repair pass: rewards of the road already passed that were never
-    // paid are paid now (the popup that lists them comes with the journey's
-    // screens).
+    // paid are paid now, and the journey's changed notice tells the player.
     if (State().playersJourney)
-        if (auto journey = State().playersJourney()) (void)journey->EnsureRewardsArePayedOut();
+        if (auto journey = State().playersJourney(); journey && !journey->EnsureRewardsArePayedOut().empty())
+            if (auto* changed = dynamic_cast<Core::Popup*>(system().popups().TryGetBound("playersJourneyChangedPopup")))
+                changed->Show();
 }
 
 void MainScreen::Showed() {

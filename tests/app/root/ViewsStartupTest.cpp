@@ -120,7 +120,8 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
         return out;
     };
     // The status bar's multiplier and balances follow each view's texts.
-    EXPECT_EQ(texts("menu"), (std::vector<std::string>{"Tap to run", "Menu", "Score", "x1", "0", "0"}));
+    EXPECT_EQ(texts("menu"),
+              (std::vector<std::string>{"Tap to run", "Players' journey", "Rank", "Menu", "Score", "x1", "0", "0"}));
     // The first key offer: no free revive, no ad; the best score is the goal.
     EXPECT_EQ(texts("revive"),
               (std::vector<std::string>{"Keep running?", "Highscore", "0 points to go", "5", "Score", "x1", "0", "0"}));

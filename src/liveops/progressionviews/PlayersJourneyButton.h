@@ -1,0 +1,20 @@
+#pragma once
+// The main page's journey button: always shown; a tap opens the journey
+// popup (the popup registry's playersJourneyPopup) without payload. Without
+// a bound journey popup the tap does nothing.
+
+#include "liveops/progressionviews/ProgressionButtonBase.h"
+
+namespace Vellgate::LiveOps::ProgressionViews {
+
+class PlayersJourneyButton : public ProgressionButtonBase {
+public:
+    PlayersJourneyButton() = default;
+    PlayersJourneyButton(const PlayersJourneyButton& other) = default;
+
+    void OnClicked() override;
+
+    static void Reflect(Engine::TypeBuilder<PlayersJourneyButton>& t);
+};
+
+} // namespace Vellgate::LiveOps::ProgressionViews

@@ -1,0 +1,31 @@
+#pragma once
+// The main page's leaderboard button: shown while the leaderboard has a
+// next goal; a tap opens the leaderboard popup (the popup registry's
+// singlePlayerLeaderboardPopup).
+
+#include "engine/reflect/Provider.h"
+#include "liveops/progressionviews/ProgressionButtonBase.h"
+
+namespace Vellgate::LiveOps::Progression {
+class ISinglePlayerLeaderboardService;
+}
+
+namespace Vellgate::LiveOps::ProgressionViews {
+
+class SinglePlayerLeaderboardButton : public ProgressionButtonBase {
+public:
+    SinglePlayerLeaderboardButton() = default;
+    SinglePlayerLeaderboardButton(const SinglePlayerLeaderboardButton& other) = default;
+
+    static void InitializeType(Engine::Provider<Progression::ISinglePlayerLeaderboardService> leaderboard);
+    static void ResetTypeForTests();
+
+    void OnClicked() override;
+
+    static void Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardButton>& t);
+
+protected:
+    bool ShouldShow() const override;
+};
+
+} // namespace Vellgate::LiveOps::ProgressionViews
