@@ -122,6 +122,7 @@
 #include "liveops/progression/IDailySurpriseService.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -354,6 +355,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Shop::Views::ShopContent>(registry);
     // The season pass views spend, claim, buy and read the release's season art through these.
     list.Add<LiveOps::Views::SeasonPassViewServices>(registry);
+    // The season pass popup rolls vaults, logs them and reads the talent points through these.
+    list.Add<LiveOps::Views::SeasonPassPopup>(registry);
     // Payout rules of the conditional currencies and the condition leaves
     // ask these services on evaluation.
     list.Add<Economy::HammerParameters>(registry);

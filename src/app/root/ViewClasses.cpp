@@ -7,7 +7,9 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/SeasonPassExpiredPayoutPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
+#include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -102,6 +104,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<LiveOps::Views::SeasonPassPurchasePremiumPopup>("seasonPassPurchasePremiumPopup");
     popups.Bind<LiveOps::Views::SeasonPassPurchaseTierPopup>("seasonPassPurchaseTierPopup");
     popups.Bind<LiveOps::Views::SeasonPassIntroPopup>("seasonPassIntroPopup");
+    popups.Bind<LiveOps::Views::SeasonPassPopup>("seasonPassPopup");
+    popups.Bind<LiveOps::Views::SeasonPassExpiredPayoutPopup>("seasonPassExpiredPayoutPopup");
     popups.Bind<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
 }
 
