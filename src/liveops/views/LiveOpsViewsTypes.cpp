@@ -22,6 +22,8 @@
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/SeasonPassTierCell.h"
 #include "liveops/views/SeasonPassTimeFormatter.h"
+#include "liveops/views/SeasonPassUpsellContainer.h"
+#include "liveops/views/SeasonPassUpsellElement.h"
 #include "liveops/views/SeasonPassViewServices.h"
 
 namespace Vellgate::LiveOps::Views {
@@ -49,6 +51,8 @@ void RegisterLiveOpsViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<SeasonPassMainScreenButton>();
     registry.Register<SeasonPassButtonProgressState>();
     registry.Register<SeasonPassButtonClaimState>();
+    registry.Register<SeasonPassUpsellElement>();
+    registry.Register<SeasonPassUpsellContainer>();
 }
 
 void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
@@ -71,6 +75,8 @@ void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
     components.Register<SeasonPassMainScreenButton>();
     components.Register<SeasonPassButtonProgressState>();
     components.Register<SeasonPassButtonClaimState>();
+    components.Register<SeasonPassUpsellElement>();
+    components.Register<SeasonPassUpsellContainer>();
 }
 
 } // namespace Vellgate::LiveOps::Views
