@@ -305,6 +305,43 @@ TEST_F(SeasonPassPopupStartupTest, ClaimsSurviveAKillAndTheButtonShowsTheProgres
     EXPECT_TRUE(Button()->_progressState->sceneObject()->activeSelf());
 }
 
+TEST_F(SeasonPassPopupStartupTest, XpGainedWhileHiddenTurnsTheFaceAtOnceAndWhileVisibleAfterTheBar) {
+    UnlockThePass();
+    CompleteTheOnboarding();
+    // Tier 0 (0 XP) claimed: nothing waits, the progress face shows.
+    SeasonPassReward first = Pass()->GetCurrentSeasonInfo()->seasonTracks().first.front();
+    ASSERT_TRUE(Pass()->TryClaimReward(first));
+    RefocusTheMainPage();
+    SeasonPassMainScreenButton* button = Button();
+    ASSERT_NE(button, nullptr);
+    ASSERT_FALSE(button->claimFaceShown());
+    auto* progress = button->_progressState;
+    EXPECT_FLOAT_EQ(progress->_slider->value(), 0.0f);
+
+    // Visible: the bar animates first, the claim face follows at its end.
+    AddXp(100);
+    EXPECT_FALSE(button->claimFaceShown()) << "not before the bar's animation";
+    EXPECT_TRUE(progress->animating());
+    ASSERT_TRUE(flow.StepUntil([&] { return button->claimFaceShown(); }, 120));
+    EXPECT_FALSE(progress->sceneObject()->activeSelf());
+
+    // Hidden: the face changes at once, without an animation.
+    SeasonPassPopup& popup = TapTheButton();
+    ASSERT_TRUE(ShownAndSettled(&popup));
+    ScrollToTheTop(popup);
+    flow.Tap(ViewsFlow::CentreOf(*popup.tiers()[1]->freeRewardCell()->_claimStateButton));
+    flow.Ui().CloseCurrentPopup();
+    ASSERT_TRUE(Closed(&popup));
+    RefocusTheMainPage();
+    ASSERT_FALSE(button->claimFaceShown());
+    button->SetActive(false);
+    EXPECT_FALSE(button->endOfSeasonRoutineRunning());
+    AddXp(150);
+    EXPECT_TRUE(button->claimFaceShown());
+    button->SetActive(true);
+    EXPECT_TRUE(button->endOfSeasonRoutineRunning());
+}
+
 TEST_F(SeasonPassPopupStartupTest, TheSeasonsEndClosesTheOpenPopupAndTheExpiredPayoutPaysOnce) {
     UnlockThePass();
     AddXp(120);
@@ -344,6 +381,20 @@ TEST_F(SeasonPassPopupStartupTest, TheSeasonsEndClosesTheOpenPopupAndTheExpiredP
     ASSERT_TRUE(Closed(&payout));
     EXPECT_EQ(Coins(), coins + 300);
     EXPECT_FALSE(Pass()->HasClaimableRewardsFromExpiredSeasons());
+}
+
+TEST_F(SeasonPassPopupStartupTest, ARestartPastTheSeasonsEndShowsTheClaimFaceForTheExpiredRewards) {
+    UnlockThePass();
+    AddXp(120);
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    clock->time = Engine::DateTime(2026, 6, 2, 12, 0, 0, Engine::DateTimeKind::Utc);
+    StartToTheMenu(true);
+    EXPECT_FALSE(Pass()->hasCurrentSeason());
+    RefocusTheMainPage();
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_TRUE(Button()->sceneObject()->activeSelf()) << "kept for the rewards of the ended season";
+    EXPECT_TRUE(Button()->claimFaceShown());
+    EXPECT_FALSE(Button()->endOfSeasonRoutineRunning()) << "no season to wait for";
 }
 
 TEST_F(SeasonPassPopupStartupTest, TheOnboardingIsQueuedOnceWithItsThirtyNineSteps) {
