@@ -31,6 +31,7 @@
 #include "liveops/services/progression/SeasonPassReward.h"
 #include "liveops/services/progression/SeasonTrackEntry.h"
 #include "liveops/views/GoldPassCelebration.h"
+#include "liveops/views/LazyService.h"
 #include "liveops/views/SeasonBankRewardCell.h"
 #include "liveops/views/SeasonPassBonusHeaderElement.h"
 #include "liveops/views/SeasonPassFreeRewardCell.h"
@@ -70,34 +71,10 @@ const std::shared_ptr<Core::Logging::Log>& log() {
     return instance;
 }
 
-template <class T>
-struct Lazy {
-    Engine::Provider<T> provider;
-    std::shared_ptr<T> value;
-    bool resolved = false;
-
-    void Reset(Engine::Provider<T> p) {
-        provider = std::move(p);
-        value.reset();
-        resolved = false;
-    }
-    T* Get() {
-        if (!resolved && provider) {
-            try {
-                value = provider();
-            } catch (const std::exception&) {
-                value.reset();
-            }
-            resolved = value != nullptr;
-        }
-        return value.get();
-    }
-};
-
 struct PopupServices {
-    Lazy<Hideout::Upgrades::IVaultParameterProvider> vaults;
-    Lazy<Analytics::IVaultAnalytics> vaultAnalytics;
-    Lazy<Crew::ITalentService> talents;
+    LazyService<Hideout::Upgrades::IVaultParameterProvider> vaults;
+    LazyService<Analytics::IVaultAnalytics> vaultAnalytics;
+    LazyService<Crew::ITalentService> talents;
 };
 
 PopupServices& popupServices() {

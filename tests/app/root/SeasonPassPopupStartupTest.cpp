@@ -4,10 +4,7 @@
 // the main screen. Rows, targets and progress are read from the popup's own
 // cells and labels; claims are read on the wallet.
 
-#include "NetworkClockStandIn.h"
-#include "StartupHarness.h"
-#include "SuiteBackend.h"
-#include "ViewsFlow.h"
+#include "SeasonPassFlow.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -60,40 +57,11 @@ using LiveOps::Views::SeasonPassMainScreenButton;
 using LiveOps::Views::SeasonPassPopup;
 using LiveOps::Views::SeasonPassTierCell;
 
-// The season runs from 1 May to 29 May; the test clock starts on 6 May.
-const char* const SeasonSettings = R"({"result": {"seasonPassSeasons": [{"city": "Tokyo",
-    "schedules": [{"start": "2026-05-01T00:00:00Z", "end": "2026-05-29T00:00:00Z"}]}]}})";
-
 std::string Text(const Engine::Label* label) { return label ? label->text() : "<no label>"; }
 
-class SeasonPassPopupStartupTest : public SuiteBackendTest {
+class SeasonPassPopupStartupTest : public SeasonPassFlowTest {
 protected:
-    void SetUp() override {
-        SuiteBackendTest::SetUp();
-        backend->Script("/api/v2/settings", SettingsAnswer(SeasonSettings));
-        flow.harness.settings.adjustBindings = [clock = clock](Core::Injection::Resolver& r) {
-            BindNetworkClock(r, clock);
-        };
-        flow.harness.settings.UseBackend(backend->httpUrl("/"));
-        flow.harness.settings.offline = false;
-        StartToTheMenu(false);
-    }
-    void StartToTheMenu(bool restart) {
-        if (restart) {
-            flow.input.reset();
-            flow.harness.Restart();
-            flow.input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &flow.keys);
-        } else {
-            flow.Start();
-        }
-        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
-    }
-    static std::shared_ptr<ISeasonPassService> Pass() { return Service::Get<ISeasonPassService>(); }
-    static void UnlockThePass() {
-        auto payload = Service::Get<App::States::AppLoadingStatePayload>();
-        Service::Get<Economy::IUnlockService>()->Unlock(*payload->seasonPassParameters->unlock());
-    }
+    SeasonPassPopupStartupTest() : SeasonPassFlowTest("seasonpass-popup") {}
     static int Coins() {
         auto* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*coins);
@@ -116,12 +84,6 @@ protected:
         ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
     }
     SeasonPassPopup& Popup() { return flow.Ui().popups().Get<SeasonPassPopup>("seasonPassPopup"); }
-    bool ShownAndSettled(UI::Core::View* view) {
-        return flow.StepUntil([&] { return flow.Ui().currentPopup() == view && ViewsFlow::Settled(view); }, 300);
-    }
-    bool Closed(UI::Core::View* view) {
-        return flow.StepUntil([&] { return !flow.Ui().IsPopupShown(view->internalCallbacks()); }, 300);
-    }
     // The button tapped on screen; the popup in front afterwards.
     SeasonPassPopup& TapTheButton() {
         SeasonPassMainScreenButton* button = Button();
@@ -144,9 +106,6 @@ protected:
     static bool InContainer(const SeasonPassTierCell* cell, const UI::Core::VerticalLayout* container) {
         return cell->transform()->parent() == container->transform();
     }
-
-    std::shared_ptr<NetworkClockStandIn> clock = std::make_shared<NetworkClockStandIn>();
-    ViewsFlow flow{"seasonpass-popup"};
 };
 
 TEST_F(SeasonPassPopupStartupTest, TheButtonOpensTheRowsWithTheNextTierClosingTheReachedPart) {
