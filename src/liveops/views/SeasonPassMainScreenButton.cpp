@@ -117,6 +117,9 @@ void SeasonPassMainScreenButton::SetActive(bool active) {
 Engine::Routine SeasonPassMainScreenButton::EndSeasonRoutine(Progression::SeasonInfo season) {
     while (season.remainingTime() > Engine::TimeSpan::Zero)
         co_yield nullptr;
+    // This routine ends here: its handle goes first, so the visibility below
+    // neither stops the running routine nor keeps a next season unwatched.
+    _endOfSeasonRoutine.reset();
     UpdateExpiredRewards();
     UpdateState();
     SetActive(shouldButtonBeShown());

@@ -11,7 +11,8 @@
 // booked while the button is hidden (switched at once; while visible the
 // bar animates first). While it is active and a season runs, a routine on
 // the global runner waits for the season's remainingTime to reach zero,
-// then re-reads the ended-season rewards, the face and the visibility.
+// then lets go of its handle and re-reads the ended-season rewards, the
+// face and the visibility (a next running season starts a new watch).
 //
 // A tap with ended-season rewards waiting opens the expired payout popup
 // and the season pass popup once that one has hidden (a second show asked

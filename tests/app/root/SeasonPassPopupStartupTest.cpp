@@ -342,6 +342,20 @@ TEST_F(SeasonPassPopupStartupTest, TheSeasonsEndClosesTheOpenPopupAndTheExpiredP
     EXPECT_FALSE(Pass()->HasClaimableRewardsFromExpiredSeasons());
 }
 
+TEST_F(SeasonPassPopupStartupTest, TheSeasonsEndWithNothingLeftHidesTheButtonAndEndsItsWatch) {
+    UnlockThePass();
+    SeasonPassReward first = Pass()->GetCurrentSeasonInfo()->seasonTracks().first.front();
+    ASSERT_TRUE(Pass()->TryClaimReward(first));
+    RefocusTheMainPage();
+    ASSERT_TRUE(Button()->sceneObject()->activeSelf());
+    ASSERT_TRUE(Button()->endOfSeasonRoutineRunning());
+    clock->time = Engine::DateTime(2026, 5, 29, 0, 0, 0, Engine::DateTimeKind::Utc);
+    ASSERT_TRUE(flow.StepUntil([this] { return !Button()->sceneObject()->activeSelf(); }, 120));
+    EXPECT_FALSE(Button()->endOfSeasonRoutineRunning());
+    flow.Step(5);
+    EXPECT_FALSE(Button()->sceneObject()->activeSelf()) << "nothing to claim and no season: it stays hidden";
+}
+
 TEST_F(SeasonPassPopupStartupTest, ARestartPastTheSeasonsEndShowsTheClaimFaceForTheExpiredRewards) {
     UnlockThePass();
     AddXp(120);
