@@ -50,11 +50,13 @@ SeasonPassExpiredPayoutPopup::SeasonPassExpiredPayoutPopup(const SeasonPassExpir
       _cellRootLayout(other._cellRootLayout), _popupRectTransform(other._popupRectTransform),
       _renderedImage(other._renderedImage), _modelTemplate(other._modelTemplate),
       _modelTransformSetup(other._modelTransformSetup), _scrollRect(other._scrollRect), _seasonBank(other._seasonBank),
-      _seasonBankAmount(other._seasonBankAmount), _claimButton(other._claimButton) {}
+      _seasonBankAmount(other._seasonBankAmount), _claimButton(other._claimButton),
+      _staticLocalizations(other._staticLocalizations) {}
 
 void SeasonPassExpiredPayoutPopup::Loaded() {
     UI::Core::PopupOf<SeasonPassExpiredPayoutPopupPayload>::Loaded();
     if (_claimButton) _claimClicked = _claimButton->onClick().Subscribe([this] { ClaimTapped(); });
+    UI::Core::LabelLocalizationExtension::SetLabels(_staticLocalizations, &strings());
 }
 
 void SeasonPassExpiredPayoutPopup::Showing() {
@@ -196,6 +198,8 @@ void SeasonPassExpiredPayoutPopup::OnCloned(const Engine::CloneMap& map) {
     _seasonBank = map.Map(_seasonBank);
     _seasonBankAmount = map.Map(_seasonBankAmount);
     _claimButton = map.Map(_claimButton);
+    for (UI::Core::LabelLocalization& label : _staticLocalizations)
+        label.textLabel = map.Map(label.textLabel);
 }
 
 void SeasonPassExpiredPayoutPopup::Reflect(Engine::TypeBuilder<SeasonPassExpiredPayoutPopup>& t) {
@@ -211,7 +215,8 @@ void SeasonPassExpiredPayoutPopup::Reflect(Engine::TypeBuilder<SeasonPassExpired
         .Field("_scrollRect", &P::_scrollRect)
         .Field("_seasonBank", &P::_seasonBank)
         .Field("_seasonBankAmount", &P::_seasonBankAmount)
-        .Field("_claimButton", &P::_claimButton);
+        .Field("_claimButton", &P::_claimButton)
+        .Field("_staticLocalizations", &P::_staticLocalizations);
 }
 
 } // namespace Vellgate::LiveOps::Views

@@ -18,6 +18,7 @@
 
 #include "engine/base/Subscription.h"
 #include "liveops/services/progression/SeasonPassReward.h"
+#include "ui/core/LabelLocalization.h"
 #include "ui/core/PopupOf.h"
 #include "ui/presentation/TransformSetup.h"
 
@@ -76,6 +77,8 @@ public:
     Engine::SceneObject* _seasonBank = nullptr;
     Engine::Label* _seasonBankAmount = nullptr;
     Engine::Button* _claimButton = nullptr;
+    // Fixed texts (title, description, the bank's title), set when loaded.
+    std::vector<UI::Core::LabelLocalization> _staticLocalizations;
 
     static std::vector<Entry> CollateAndSortRewards(const std::vector<Progression::SeasonPassReward>& rewards);
     static int GetSeasonBankRewardAmount(const std::vector<Progression::SeasonPassReward>& rewards);

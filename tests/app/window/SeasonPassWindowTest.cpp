@@ -156,6 +156,8 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
             flow.StepUntil([&] { return flow.Ui().currentPopup() == &payout && ViewsFlow::Settled(&payout); }, 300));
         flow.Step(10);
         EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopupCell"), (std::vector<std::string>{"Coins", "600"}));
+        EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopup(Clone)/Panel/Title"),
+                  (std::vector<std::string>{"Season over"}));
         ExpectPicture(*window, "season_pass_expired_payout.png");
         pipeline.reset();
         input.reset();
