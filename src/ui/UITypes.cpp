@@ -97,6 +97,7 @@
 #include "ui/menu/HintSpeechBubble.h"
 #include "ui/menu/HintSpeechBubbleResources.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
+#include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/MainMenuScreenData.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
@@ -471,6 +472,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     Vellgate::UI::Core::RegisterToolkitEffectTypes(registry);
     registry.Register<Menu::Page>();
     registry.Register<Menu::MainPage>();
+    registry.Register<Menu::MainMenuButtonBase>();
     registry.Register<Menu::HideoutMenu::HideoutRoomUnlockType>(
         [](Engine::TypeBuilder<Menu::HideoutMenu::HideoutRoomUnlockType>& t) {
             t.Name("Vellgate::UI::Menu::HideoutMenu::HideoutRoomUnlockType")

@@ -130,6 +130,7 @@
 #include "liveops/progressionviews/SinglePlayerLeaderboardButton.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
@@ -392,6 +393,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Shop::Views::ShopContent>(registry);
     // The season pass views spend, claim, buy and read the release's season art through these.
     list.Add<LiveOps::Views::SeasonPassViewServices>(registry);
+    // The season pass popup rolls vaults, logs them and reads the talent points through these.
+    list.Add<LiveOps::Views::SeasonPassPopup>(registry);
     // Payout rules of the conditional currencies and the condition leaves
     // ask these services on evaluation.
     list.Add<Economy::HammerParameters>(registry);

@@ -49,7 +49,9 @@
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/SeasonPassExpiredPayoutPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
+#include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/dailies/DailiesPopup.h"
@@ -415,6 +417,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<LiveOps::Views::SeasonPassPurchasePremiumPopup>(r, "seasonPassPurchasePremiumPopup");
     BindPopup<LiveOps::Views::SeasonPassPurchaseTierPopup>(r, "seasonPassPurchaseTierPopup");
     BindPopup<LiveOps::Views::SeasonPassIntroPopup>(r, "seasonPassIntroPopup");
+    BindPopup<LiveOps::Views::SeasonPassPopup>(r, "seasonPassPopup");
+    BindPopup<LiveOps::Views::SeasonPassExpiredPayoutPopup>(r, "seasonPassExpiredPayoutPopup");
     BindPopup<UI::Menu::Challenges::ChallengeEventPopup>(r, "challengeEventPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.

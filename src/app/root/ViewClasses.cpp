@@ -12,7 +12,9 @@
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/SeasonPassExpiredPayoutPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
+#include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/dailies/DailiesPopup.h"
@@ -120,6 +122,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<LiveOps::Views::SeasonPassPurchasePremiumPopup>("seasonPassPurchasePremiumPopup");
     popups.Bind<LiveOps::Views::SeasonPassPurchaseTierPopup>("seasonPassPurchaseTierPopup");
     popups.Bind<LiveOps::Views::SeasonPassIntroPopup>("seasonPassIntroPopup");
+    popups.Bind<LiveOps::Views::SeasonPassPopup>("seasonPassPopup");
+    popups.Bind<LiveOps::Views::SeasonPassExpiredPayoutPopup>("seasonPassExpiredPayoutPopup");
     popups.Bind<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
 }
 

@@ -8,13 +8,22 @@
 #include "liveops/views/PremiumButtonIAP.h"
 #include "liveops/views/SeasonBankRewardCell.h"
 #include "liveops/views/SeasonPassBonusHeaderElement.h"
+#include "liveops/views/SeasonPassButtonClaimState.h"
+#include "liveops/views/SeasonPassButtonProgressState.h"
+#include "liveops/views/SeasonPassExpiredPayoutPopup.h"
+#include "liveops/views/SeasonPassExpiredPayoutPopupCell.h"
 #include "liveops/views/SeasonPassFreeRewardCell.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
+#include "liveops/views/SeasonPassMainScreenButton.h"
+#include "liveops/views/SeasonPassPopup.h"
+#include "liveops/views/SeasonPassPopupOnboarding.h"
 #include "liveops/views/SeasonPassPremiumRewardCell.h"
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/SeasonPassTierCell.h"
 #include "liveops/views/SeasonPassTimeFormatter.h"
+#include "liveops/views/SeasonPassUpsellContainer.h"
+#include "liveops/views/SeasonPassUpsellElement.h"
 #include "liveops/views/SeasonPassViewServices.h"
 
 namespace Vellgate::LiveOps::Views {
@@ -35,6 +44,15 @@ void RegisterLiveOpsViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<SeasonPassTierCell>();
     registry.Register<GoldPassCelebration>();
     registry.Register<BonusXpWeekendPopup>();
+    registry.Register<SeasonPassPopup>();
+    registry.Register<SeasonPassPopupOnboarding>();
+    registry.Register<SeasonPassExpiredPayoutPopup>();
+    registry.Register<SeasonPassExpiredPayoutPopupCell>();
+    registry.Register<SeasonPassMainScreenButton>();
+    registry.Register<SeasonPassButtonProgressState>();
+    registry.Register<SeasonPassButtonClaimState>();
+    registry.Register<SeasonPassUpsellElement>();
+    registry.Register<SeasonPassUpsellContainer>();
 }
 
 void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
@@ -50,6 +68,15 @@ void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
     components.Register<SeasonPassTierCell>();
     components.Register<GoldPassCelebration>();
     components.Register<BonusXpWeekendPopup>();
+    components.Register<SeasonPassPopup>();
+    components.Register<SeasonPassPopupOnboarding>();
+    components.Register<SeasonPassExpiredPayoutPopup>();
+    components.Register<SeasonPassExpiredPayoutPopupCell>();
+    components.Register<SeasonPassMainScreenButton>();
+    components.Register<SeasonPassButtonProgressState>();
+    components.Register<SeasonPassButtonClaimState>();
+    components.Register<SeasonPassUpsellElement>();
+    components.Register<SeasonPassUpsellContainer>();
 }
 
 } // namespace Vellgate::LiveOps::Views

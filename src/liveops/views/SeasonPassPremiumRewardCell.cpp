@@ -22,6 +22,7 @@
 #include "liveops/views/SeasonPassRewardLook.h"
 #include "localization/IStrings.h"
 #include "ui/core/ButtonEffect.h"
+#include "ui/core/ColorAsset.h"
 #include "ui/core/HorizontalLayout.h"
 #include "ui/core/SetGraphicColor.h"
 #include "ui/core/VerticalLayout.h"

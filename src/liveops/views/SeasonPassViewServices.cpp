@@ -5,6 +5,7 @@
 #include "level/art/UpdateSpecificData.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/ISeasonPassService.h"
+#include "liveops/views/LazyService.h"
 #include "localization/IStrings.h"
 #include "shop/services/IInAppPurchaseService.h"
 #include "shop/services/InAppData.h"
@@ -17,40 +18,15 @@ namespace Vellgate::LiveOps::Views {
 
 namespace {
 
-// One lazily resolved service: asked of its provider once, then kept.
-template <class T>
-struct Lazy {
-    Engine::Provider<T> provider;
-    std::shared_ptr<T> value;
-    bool resolved = false;
-
-    void Reset(Engine::Provider<T> p) {
-        provider = std::move(p);
-        value.reset();
-        resolved = false;
-    }
-    T* Get() {
-        if (!resolved && provider) {
-            try {
-                value = provider();
-            } catch (const std::exception&) {
-                value.reset();
-            }
-            resolved = value != nullptr;
-        }
-        return value.get();
-    }
-};
-
 struct Services {
-    Lazy<Economy::IWallet> wallet;
-    Lazy<UI::Core::IUISystem> uiSystem;
-    Lazy<Progression::ISeasonPassService> seasonPass;
-    Lazy<Progression::IPiggyBankService> piggyBank;
-    Lazy<Shop::Services::InAppData> inAppData;
-    Lazy<Shop::Services::IInAppPurchaseService> purchases;
-    Lazy<Level::Art::UpdateSpecificData> releaseData;
-    Lazy<Localization::IStrings> strings;
+    LazyService<Economy::IWallet> wallet;
+    LazyService<UI::Core::IUISystem> uiSystem;
+    LazyService<Progression::ISeasonPassService> seasonPass;
+    LazyService<Progression::IPiggyBankService> piggyBank;
+    LazyService<Shop::Services::InAppData> inAppData;
+    LazyService<Shop::Services::IInAppPurchaseService> purchases;
+    LazyService<Level::Art::UpdateSpecificData> releaseData;
+    LazyService<Localization::IStrings> strings;
 };
 
 Services& services() {

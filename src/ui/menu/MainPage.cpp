@@ -9,6 +9,7 @@
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
 #include "ui/menu/EnergyPlayButtonController.h"
+#include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/TapToPlayHand.h"
 
 namespace Vellgate::UI::Menu {
@@ -16,6 +17,8 @@ namespace Vellgate::UI::Menu {
 void MainPage::Loaded() {
     if (_energyPlayButtonController) _energyPlayButtonController->Init(strings());
     if (_settingsButton) _settingsClicked = _settingsButton->onClick().Subscribe([this] { SettingsButtonClicked(); });
+    for (MainMenuButtonBase* button : _featureButtons)
+        if (button) button->Init(&system());
 }
 
 void MainPage::SettingsButtonClicked() {
@@ -24,6 +27,11 @@ void MainPage::SettingsButtonClicked() {
 }
 
 void MainPage::GainedFocus() {
+    for (MainMenuButtonBase* button : _featureButtons) {
+        if (!button) continue;
+        button->SetActive(button->shouldButtonBeShown());
+        button->UpdateRewardState();
+    }
     if (!_energyPlayButtonController) return;
     _energyPlayButtonController->AlignButton();
     _energyPlayButtonController->SetEnergyIconEnabled(RequiredTutorialsComplete());
@@ -51,6 +59,8 @@ void MainPage::OnCloned(const Engine::CloneMap& map) {
     _energyPlayButtonController = map.Map(_energyPlayButtonController);
     _tapToPlayHand = map.Map(_tapToPlayHand);
     _settingsButton = map.Map(_settingsButton);
+    for (MainMenuButtonBase*& button : _featureButtons)
+        button = map.Map(button);
 }
 
 void MainPage::Reflect(Engine::TypeBuilder<MainPage>& t) {
@@ -60,7 +70,8 @@ void MainPage::Reflect(Engine::TypeBuilder<MainPage>& t) {
         .Field("_energyPlayButtonController", &MainPage::_energyPlayButtonController)
         .Field("_tapToPlayHand", &MainPage::_tapToPlayHand)
         .Field("_requiredTutorialsForNavigation", &MainPage::_requiredTutorialsForNavigation)
-        .Field("_settingsButton", &MainPage::_settingsButton);
+        .Field("_settingsButton", &MainPage::_settingsButton)
+        .Field("_featureButtons", &MainPage::_featureButtons);
 }
 
 } // namespace Vellgate::UI::Menu

@@ -10,6 +10,10 @@
 // re-evaluates its energy and shows its energy icon once every tutorial of
 // _requiredTutorialsForNavigation is complete. Its tap-to-play hand
 // (_tapToPlayHand, optional) runs while the page is enabled.
+//
+// Its feature buttons (_featureButtons) are initialised when the page loads;
+// whenever the page gains the focus each is shown or hidden by its own rule
+// and refreshes its reward state.
 
 #include "engine/base/Subscription.h"
 #include "ui/menu/Page.h"
@@ -30,6 +34,7 @@ class TutorialData;
 namespace Vellgate::UI::Menu {
 
 class EnergyPlayButtonController;
+class MainMenuButtonBase;
 class TapToPlayHand;
 
 class MainPage : public Page {
@@ -39,13 +44,14 @@ public:
     MainPage(const MainPage& other)
         : Page(other), _playButton(other._playButton), _energyPlayButtonController(other._energyPlayButtonController),
           _tapToPlayHand(other._tapToPlayHand), _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation),
-          _settingsButton(other._settingsButton) {}
+          _settingsButton(other._settingsButton), _featureButtons(other._featureButtons) {}
 
     Engine::Button* _playButton = nullptr;
     EnergyPlayButtonController* _energyPlayButtonController = nullptr;
     TapToPlayHand* _tapToPlayHand = nullptr;
     std::vector<Level::Generation::TutorialData*> _requiredTutorialsForNavigation;
     Engine::Button* _settingsButton = nullptr;
+    std::vector<MainMenuButtonBase*> _featureButtons;
 
     void SettingsButtonClicked();
 

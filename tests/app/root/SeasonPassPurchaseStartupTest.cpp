@@ -6,10 +6,7 @@
 // pays once, then calls back and closes; the intro marks its season seen,
 // also across a restart.
 
-#include "NetworkClockStandIn.h"
-#include "StartupHarness.h"
-#include "SuiteBackend.h"
-#include "ViewsFlow.h"
+#include "SeasonPassFlow.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
@@ -44,40 +41,11 @@ using LiveOps::Views::SeasonPassIntroPopup;
 using LiveOps::Views::SeasonPassPurchasePremiumPopup;
 using LiveOps::Views::SeasonPassPurchaseTierPopup;
 
-const char* const SeasonSettings = R"({"result": {"seasonPassSeasons": [{"city": "Tokyo",
-    "schedules": [{"start": "2026-05-01T00:00:00Z", "end": "2026-05-29T00:00:00Z"}]}]}})";
-
 std::string Text(const Engine::Label* label) { return label ? label->text() : "<no label>"; }
 
-class SeasonPassPurchaseStartupTest : public SuiteBackendTest {
+class SeasonPassPurchaseStartupTest : public SeasonPassFlowTest {
 protected:
-    void SetUp() override {
-        SuiteBackendTest::SetUp();
-        backend->Script("/api/v2/settings", SettingsAnswer(SeasonSettings));
-        flow.harness.settings.adjustBindings = [](Core::Injection::Resolver& r) {
-            BindNetworkClock(r, std::make_shared<NetworkClockStandIn>());
-        };
-        flow.harness.settings.UseBackend(backend->httpUrl("/"));
-        flow.harness.settings.offline = false;
-        StartToTheMenu(false);
-    }
-    void StartToTheMenu(bool restart) {
-        if (restart) {
-            // The scripted input belongs to the runtime that ends here.
-            flow.input.reset();
-            flow.harness.Restart();
-            flow.input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &flow.keys);
-        } else {
-            flow.Start();
-        }
-        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
-    }
-    static std::shared_ptr<ISeasonPassService> Pass() { return Service::Get<ISeasonPassService>(); }
-    static void UnlockThePass() {
-        auto payload = Service::Get<App::States::AppLoadingStatePayload>();
-        Service::Get<Economy::IUnlockService>()->Unlock(*payload->seasonPassParameters->unlock());
-    }
+    SeasonPassPurchaseStartupTest() : SeasonPassFlowTest("seasonpass-purchase") {}
     static void SetKeys(int amount) {
         auto* keys = Service::Get<Economy::CurrencyData>()->keyParameters();
         Service::Get<Economy::Wallet>()->SetCurrencyAmount({keys, amount});
@@ -90,20 +58,12 @@ protected:
     T& Registered(const char* property) {
         return flow.Ui().popups().Get<T>(property);
     }
-    bool ShownAndSettled(UI::Core::View* view) {
-        return flow.StepUntil([&] { return flow.Ui().currentPopup() == view && ViewsFlow::Settled(view); }, 300);
-    }
-    bool Closed(UI::Core::View* view) {
-        return flow.StepUntil([&] { return !flow.Ui().IsPopupShown(view->internalCallbacks()); }, 300);
-    }
     SeasonPassPurchasePremiumPopup& ShowPremium(int& purchased) {
         auto& popup = Registered<SeasonPassPurchasePremiumPopup>("seasonPassPurchasePremiumPopup");
         popup.Show(SeasonPassPurchasePremiumPopup::Payload(
             Pass()->GetCurrentSeasonInfo(), Pass()->currencyPriceForPremium(), [&purchased] { ++purchased; }));
         return popup;
     }
-
-    ViewsFlow flow{"seasonpass-purchase"};
 };
 
 TEST_F(SeasonPassPurchaseStartupTest, ThePremiumPopupShowsThePriceTheTimeLeftAndOneModelPerRender) {

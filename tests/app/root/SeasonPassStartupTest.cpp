@@ -187,7 +187,9 @@ TEST_F(SeasonPassStartupTest, AfterTheSeasonEndsARestartListsTheHeldRewardsAsExp
     std::vector<std::string> ids;
     for (const auto& reward : expired)
         ids.push_back(reward.rewardId());
-    EXPECT_EQ(ids, (std::vector<std::string>{std::string(SeasonId) + "_Free_1", std::string(SeasonId) + "_Free_0"}));
+    // The main page's season pass button reads the season when the menu first
+    // shows, which opens it with tier 0 held; tier 1 follows with the XP.
+    EXPECT_EQ(ids, (std::vector<std::string>{std::string(SeasonId) + "_Free_0", std::string(SeasonId) + "_Free_1"}));
     const int before = Coins();
     for (auto& reward : expired)
         EXPECT_TRUE(Pass()->TryClaimReward(reward));

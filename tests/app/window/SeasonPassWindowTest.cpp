@@ -1,0 +1,169 @@
+// The season pass on the offscreen GL context, against a served season on
+// the test backend's network time: the main screen with the season pass
+// button, the open season pass popup (tiers, progress, bank, header) and,
+// after the season's end, the expired payout popup, each matching its
+// committed picture; the drawn row labels, progress text and the button's
+// face read as the headless game reads them.
+#include "../../engine/window/WindowTestSupport.h"
+#include "../root/DrawnLabels.h"
+#include "../root/ViewsFlow.h"
+#include "SourceTree.h"
+#include "SuiteBackend.h"
+#include "app/states/AppLoadingStatePayload.h"
+#include "economy/records/IUnlockService.h"
+#include "engine/base/Random.h"
+#include "engine/base/TimeZone.h"
+#include "engine/platform/VirtualClock.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "engine/window/GlRenderBackend.h"
+#include "engine/window/ScreenshotComparison.h"
+#include "engine/window/SdlInputSource.h"
+#include "liveops/progression/ISeasonPassService.h"
+#include "liveops/services/progression/SeasonPassParameters.h"
+#include "liveops/views/SeasonPassExpiredPayoutPopup.h"
+#include "liveops/views/SeasonPassMainScreenButton.h"
+#include "liveops/views/SeasonPassPopup.h"
+#include "liveops/views/SeasonPassPopupOnboarding.h"
+#include "liveops/views/SeasonPassTierCell.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "test-backend/NtpResponder.h"
+#include "ui/core/PopupResources.h"
+#include "ui/menu/MainPage.h"
+#include "ui/menu/MainScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace SeasonPassWindow {
+
+using App::Root::Service;
+
+constexpr int Width = 270;
+constexpr int Height = 480;
+const Engine::DateTime NetworkNow(2026, 5, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
+const char* const SeasonSettings = R"({"result": {"seasonPassSeasons": [{"city": "Tokyo",
+    "schedules": [{"start": "2026-05-01T00:00:00Z", "end": "2026-05-29T00:00:00Z"}]}]}})";
+
+std::vector<std::string> TextsUnder(const char* path) {
+    std::vector<std::string> texts;
+    for (const auto& label : DrawnLabels())
+        if (label.path.find(path) != std::string::npos && !label.text.empty()) texts.push_back(label.text);
+    return texts;
+}
+
+class SeasonPassWindowTest : public SuiteBackendTest {
+protected:
+    void SetUp() override {
+        SuiteBackendTest::SetUp();
+        responder.setTimeSource([this] { return static_cast<double>(now.ToUnixTimeMilliseconds()) / 1000.0; });
+        responder.Start();
+        backend->Script("/api/v2/settings", SettingsAnswer(SeasonSettings));
+        Engine::TimeZone::SetLocal(Engine::TimeZone::FixedOffset(Engine::TimeSpan()));
+    }
+    void TearDown() override {
+        Engine::TimeZone::Reset();
+        responder.Stop();
+    }
+    static void ExpectPicture(Engine::GameWindow& window, const char* name) {
+        const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath(std::string("tests/app/window/reference/") + name),
+            TestSupport::TestOutputFolder(), 2, 0.005);
+        EXPECT_TRUE(result.matches) << name << ": " << result.message << " (" << window.renderer() << ")";
+    }
+
+    Engine::DateTime now = NetworkNow;
+    Tools::TestBackend::NtpResponder responder;
+};
+
+TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithTheirTexts) {
+    std::string whyNot;
+    auto window = OpenOffscreenWindow(Width, Height, whyNot);
+    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
+    ConfigureScreen(Width, Height);
+    {
+        std::unique_ptr<Engine::InputSystem> input;
+        std::unique_ptr<Engine::RenderPipeline> pipeline;
+        ViewsFlow flow("seasonpass-window");
+        auto clock = std::make_shared<Engine::VirtualClock>(NetworkNow, Engine::TimeSpan::FromHours(2));
+        flow.harness.UseTestNetwork(backend->httpUrl("/"), responder.port(), clock);
+        ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+        Engine::Random::ResetShared(7);
+        flow.scripted = false;
+        flow.afterStart = [&] {
+            window->Attach(flow.harness.runtime->loop());
+            input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &window->input());
+            pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
+        };
+        flow.Start();
+        ASSERT_GT(flow.harness.StepUntilMenu(900), 0);
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+
+        auto pass = Service::Get<LiveOps::Progression::ISeasonPassService>();
+        auto payload = Service::Get<App::States::AppLoadingStatePayload>();
+        Service::Get<Economy::IUnlockService>()->Unlock(*payload->seasonPassParameters->unlock());
+        pass->SetCurrentSeasonIntroSeen(true);
+        auto& popup = flow.Ui().popups().Get<LiveOps::Views::SeasonPassPopup>("seasonPassPopup");
+        popup._onboarding->_onboardingSaveKey->setCompleted(true);
+        LiveOps::Progression::SeasonPassReward first = pass->GetCurrentSeasonInfo()->seasonTracks().first.front();
+        ASSERT_TRUE(pass->TryClaimReward(first));
+        pass->AccumulateXp(60, 1.0f, "Test");
+        // The main page re-reads its buttons when it regains the focus.
+        auto* settings = dynamic_cast<UI::Core::Popup*>(flow.Ui().popups().TryGetBound("settingsPopup"));
+        settings->Show();
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == settings; }, 300));
+        flow.Ui().CloseCurrentPopup();
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+        flow.Step(60);
+        auto* screen = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
+        auto* button = dynamic_cast<LiveOps::Views::SeasonPassMainScreenButton*>(
+            screen->GetPage<UI::Menu::MainPage>()->_featureButtons[0]);
+        ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
+        EXPECT_FALSE(button->claimFaceShown()) << "60 XP of 100: the progress face";
+        EXPECT_EQ(TextsUnder("SeasonPassButton"), (std::vector<std::string>{"Season Pass", "Season ends in 22d"}));
+        ExpectPicture(*window, "season_pass_button.png");
+
+        popup.Show(LiveOps::Views::SeasonPassPopup::Payload{});
+        ASSERT_TRUE(
+            flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 300));
+        flow.Step(10);
+        std::vector<std::string> rows;
+        for (const auto* cell : popup.tiers())
+            rows.push_back(cell->_tierLabel->text());
+        EXPECT_EQ(rows, (std::vector<std::string>{"", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}));
+        EXPECT_EQ(popup._progressLabel->text(), "60/100");
+        // Scrolled to the next tier, the header sits at its upper limit.
+        EXPECT_FLOAT_EQ(popup.headerMovementValue(), popup._headerUpperLimit);
+        EXPECT_EQ(TextsUnder("/Header/"),
+                  (std::vector<std::string>{"Season Pass", "Season ends in 22d", "60/100", "1"}));
+        ExpectPicture(*window, "season_pass_popup.png");
+        flow.Ui().CloseCurrentPopup();
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+
+        // The payout popup as the button opens it after a season's end, here
+        // with two of the season's coin rewards, merged into one line.
+        auto& payout =
+            flow.Ui().popups().Get<LiveOps::Views::SeasonPassExpiredPayoutPopup>("seasonPassExpiredPayoutPopup");
+        const auto freeTrack = pass->GetCurrentSeasonInfo()->seasonTracks().first;
+        payout.Show(LiveOps::Views::SeasonPassExpiredPayoutPopup::Payload{{freeTrack[1], freeTrack[4]}});
+        ASSERT_TRUE(
+            flow.StepUntil([&] { return flow.Ui().currentPopup() == &payout && ViewsFlow::Settled(&payout); }, 300));
+        flow.Step(10);
+        EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopupCell"), (std::vector<std::string>{"Coins", "600"}));
+        EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopup(Clone)/Panel/Title"),
+                  (std::vector<std::string>{"Season over"}));
+        ExpectPicture(*window, "season_pass_expired_payout.png");
+        pipeline.reset();
+        input.reset();
+    }
+    Engine::Screen::ResetForTests();
+}
+
+} // namespace SeasonPassWindow
+} // namespace Vellgate::Tests
