@@ -1,5 +1,6 @@
 #include "core/timing/StaticUpdater.h"
 
+#include "core/timing/FrameTimer.h"
 #include "core/timing/IUpdate.h"
 #include "core/timing/Timer.h"
 #include "engine/base/Errors.h"
@@ -162,6 +163,7 @@ void StaticUpdater::Update() { UpdateAll(Engine::Time::unscaledDeltaTime()); }
 void StaticUpdater::OnDestroy() {
     // Nothing ticks the timers of this updater any more.
     Timer::StopAllOf(this);
+    FrameTimer::StopAllOf(this);
     if (Current().get() == this || !Current().get()) Current() = Engine::Handle<StaticUpdater>();
 }
 
