@@ -60,6 +60,13 @@ grep -q "autopilot: quit" "$work/log" && fail "the autopilot quit before the lim
 # when its runner was still running.
 "$game" --headless --content "$content" --seed 5 --seconds 600 --data-dir "$work/data" > "$work/log" 2>&1 &
 pid=$!
+# Its first state line comes after it catches the signal (a slow start,
+# under the sanitizers beside other tests, can take longer than the wait).
+for _ in $(seq 600); do
+  grep -q "state: " "$work/log" && break
+  kill -0 "$pid" 2> /dev/null || break
+  sleep 0.5
+done
 sleep 2
 kill -TERM "$pid"
 wait "$pid" || fail "exit code $? on SIGTERM"
