@@ -1,12 +1,10 @@
 // Purchases survive a kill at any moment: a child process starts the game
 // over one data folder and buys key packs in a loop against the test
 // backend's store responder, which lives here in the parent; the parent
-// kills it with SIGKILL at random moments and starts it again, 50 times
-// over each of four folders (200 kills; the four loops are four tests, so
-// that ctest runs them side by side). A last start over the folder settles
-// what the store still holds; then the wallet holds exactly one pack's keys
-// for every transaction the store shows confirmed, each confirmed once and
-// each in the history.
+// kills it with SIGKILL at random moments and starts it again, about 200
+// times. A last start over the folder settles what the store still holds;
+// then the wallet holds exactly one pack's keys for every transaction the
+// store shows confirmed, each confirmed once and each in the history.
 
 #include "TestTempFolder.h"
 #include "economy/CurrencyData.h"
@@ -43,9 +41,7 @@ using Tools::TestBackend::StoreTransaction;
 using Tools::TestBackend::TestBackend;
 
 constexpr const char* KeyPack = "vellgate.keys.small";
-// Kills per folder, over Loops folders.
-constexpr int Kills = 50;
-constexpr int Loops = 4;
+constexpr int Kills = 200;
 
 void StepWithTime(StartupHarness& game) {
     game.Step();
@@ -72,9 +68,9 @@ bool StartBuyer(StartupHarness& game) {
 }
 
 // The child: buys key packs one after the other until it is killed.
-TEST(PurchaseKillLoopChild, DISABLED_Buyer) {
+TEST(PurchaseKillLoop, DISABLED_Buyer) {
     StartupHarness game("kill-loop-buyer");
-    if (!StartBuyer(game)) GTEST_SKIP() << "started by the kill loops";
+    if (!StartBuyer(game)) GTEST_SKIP() << "started by PurchaseKillLoop.PaysEachConfirmedPurchaseOnce";
     ASSERT_GT(game.StepUntilMenu(600, true), 0);
     auto service = Service::Get<IInAppPurchaseService>();
     bool inFlight = false;
@@ -90,9 +86,7 @@ TEST(PurchaseKillLoopChild, DISABLED_Buyer) {
     }
 }
 
-class PurchaseKillLoop : public ::testing::TestWithParam<int> {};
-
-TEST_P(PurchaseKillLoop, PaysEachConfirmedPurchaseOnce) {
+TEST(PurchaseKillLoop, PaysEachConfirmedPurchaseOnce) {
     TestBackend backend;
     backend.Start();
     StoreResponder responder;
@@ -119,7 +113,7 @@ TEST_P(PurchaseKillLoop, PaysEachConfirmedPurchaseOnce) {
     // The buyer lives from 50 ms to 1.5 s past its own start, so that the
     // kills fall in its start-up (which settles what a killed one left) and
     // in its purchases however fast this build starts.
-    std::mt19937 random(88 + static_cast<unsigned>(GetParam()));
+    std::mt19937 random(88);
     std::uniform_int_distribution<int> lifetimeMs(50, 1500 + startMs);
     for (int round = 0; round < Kills; ++round) {
         const pid_t child = fork();
@@ -132,7 +126,7 @@ TEST_P(PurchaseKillLoop, PaysEachConfirmedPurchaseOnce) {
             for (const char* name :
                  {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT", "GTEST_FILTER"})
                 unsetenv(name);
-            execl("/proc/self/exe", "buyer", "--gtest_filter=PurchaseKillLoopChild.DISABLED_Buyer",
+            execl("/proc/self/exe", "buyer", "--gtest_filter=PurchaseKillLoop.DISABLED_Buyer",
                   "--gtest_also_run_disabled_tests", static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -177,8 +171,6 @@ TEST_P(PurchaseKillLoop, PaysEachConfirmedPurchaseOnce) {
     EXPECT_EQ(Keys(), startingKeys + confirmed * pack->loot.at(0).amount());
     backend.Stop();
 }
-
-INSTANTIATE_TEST_SUITE_P(FourFolders, PurchaseKillLoop, ::testing::Range(0, Loops));
 
 } // namespace
 } // namespace Vellgate::Tests
