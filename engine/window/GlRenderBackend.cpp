@@ -301,6 +301,18 @@ void AttachColour(unsigned framebuffer, unsigned colour, int width, int height) 
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
 }
 
+// A frame buffer to draw the scene in: colour and a depth-stencil buffer at
+// one size; `what` names it in the error when the driver refuses it.
+void AttachColourAndDepth(unsigned framebuffer, unsigned colour, unsigned depth, int width, int height,
+                          const char* what) {
+    AttachColour(framebuffer, colour, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw InvalidOperationError(std::string("The ") + what + " could not be made.");
+}
+
 Vector4 Global(const ShaderProperties& globals, const char* name) {
     return globals.GetVector(Shader::PropertyToID(name));
 }
@@ -418,12 +430,7 @@ void GlRenderBackend::Resize(int width, int height) {
     if (width == _width && height == _height) return;
     _width = width;
     _height = height;
-    AttachColour(_framebuffer, _colour, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw InvalidOperationError("The frame buffer could not be made.");
+    AttachColourAndDepth(_framebuffer, _colour, _depth, width, height, "frame buffer");
     // The graded picture is a copy of the frame: it follows its size.
     if (_gradePicture) {
         glBindTexture(GL_TEXTURE_2D, _gradePicture);
@@ -1000,12 +1007,7 @@ void GlRenderBackend::EnsureScratch() {
     if (_scratchWidth == _width && _scratchHeight == _height) return;
     _scratchWidth = _width;
     _scratchHeight = _height;
-    AttachColour(_scratchFramebuffer, _scratchColour, _width, _height);
-    glBindRenderbuffer(GL_RENDERBUFFER, _scratchDepth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, _width, _height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _scratchDepth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        throw InvalidOperationError("The scratch frame buffer could not be made.");
+    AttachColourAndDepth(_scratchFramebuffer, _scratchColour, _scratchDepth, _width, _height, "scratch frame buffer");
 }
 
 void GlRenderBackend::RenderToTexture(const DrawList& list, const ShaderProperties& globals, RenderTexture& target) {

@@ -132,6 +132,7 @@
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
+#include "liveops/views/dailies/DailiesButton.h"
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
 #include "liveops/views/dailies/DailyGiftTab.h"
@@ -245,6 +246,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // goals, the daily gift and the drone delivery; the gift tab reads the
     // gift system; its cards the brief poster and the palette.
     list.Add<LiveOps::Views::Dailies::DailiesPopup>(registry);
+    list.Add<LiveOps::Views::Dailies::DailiesButton>(registry);
     list.Add<LiveOps::Views::Dailies::DailyGiftTab>(registry);
     list.Add<LiveOps::Views::Dailies::DailyGiftCard>(registry);
     // The goals tab claims through the daily goals and celebrates the last reward through the UI.

@@ -4,11 +4,20 @@
 // running; Start moves it to running and registers it with StaticUpdater,
 // Stop (or the elapse of a single-shot timer) stops and deregisters it.
 //
+// A running shared-owned timer keeps itself alive until it stops or the
+// updater ticking it ends (StopAllOf: nothing ticks it any more, so it lets
+// itself go unfired).
+//
 // Events: intervalElapsed() on every elapse, from the updater's pass.
 
 #include "engine/base/Event.h"
 
+#include <memory>
+
 namespace Vellgate::Core::Timing {
+
+class IUpdate;
+class StaticUpdater;
 
 class BaseTimer {
 public:
@@ -27,6 +36,9 @@ public:
     void setInterval(float value) { _interval = value; }
     Engine::EventView<> intervalElapsed() { return _intervalElapsed.view(); }
 
+    // Stops every running timer that updater ticks (the updater's end).
+    static void StopAllOf(const StaticUpdater* updater);
+
     bool singleShot = false;
 
 protected:
@@ -34,9 +46,18 @@ protected:
         if (_intervalElapsed.hasSubscribers()) _intervalElapsed.Publish();
     }
 
+    // Running: registered with the current updater as `update`, kept
+    // alive by `self` (empty when the timer is not shared-owned).
+    void BeginRunning(IUpdate& update, std::shared_ptr<BaseTimer> self);
+    // Stopped and off its updater. Returns the self-reference, which the
+    // caller drops as its last step (it may end this object).
+    [[nodiscard]] std::shared_ptr<BaseTimer> EndRunning(IUpdate& update);
+
     bool _running = false;
+    std::shared_ptr<BaseTimer> _self; // while running, when shared-owned
 
 private:
+    const StaticUpdater* _updater = nullptr; // the one ticking it, while running
     float _interval = 0.0f;
     Engine::Event<> _intervalElapsed;
 };

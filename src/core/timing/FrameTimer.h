@@ -5,9 +5,7 @@
 // where it stopped. Start on a running one does nothing.
 //
 // Fails: a call while stopped writes "Timer was updated while it wasn't
-// running". Main thread only; a running shared-owned timer keeps itself
-// alive until it stops or its updater ends (StopAllOf: nothing ticks it any
-// more, so it lets itself go), and destroying a running one deregisters it.
+// running". Main thread only; destroying a running one deregisters it.
 
 #include "core/timing/BaseTimer.h"
 #include "core/timing/IUpdate.h"
@@ -16,8 +14,6 @@
 #include <memory>
 
 namespace Vellgate::Core::Timing {
-
-class StaticUpdater;
 
 class FrameTimer : public BaseTimer, public IUpdate, public std::enable_shared_from_this<FrameTimer> {
 public:
@@ -29,14 +25,10 @@ public:
     void DoUpdate(float deltaTime) override;
 
     static void ExecuteWithDelay(int framesToDelay, std::function<void()> action);
-    // Stops every running frame timer that updater ticks (the updater's end).
-    static void StopAllOf(const StaticUpdater* updater);
 
 private:
     int _elapsedFrames = 0;
     int _framesToDelay = 0;
-    std::shared_ptr<FrameTimer> _self;
-    const StaticUpdater* _updater = nullptr;
     Engine::Subscription _owned;
 };
 

@@ -10,8 +10,7 @@
 namespace Vellgate::Core::Timing {
 
 RealTimer::~RealTimer() {
-    if (_running)
-        if (auto* updater = StaticUpdater::existing()) updater->DeregisterUpdate(this);
+    if (_running) (void)EndRunning(*this);
 }
 
 Engine::DateTime RealTimer::GetCurrentTime() const { return Engine::MachineClock().utcNow(); }
@@ -21,17 +20,14 @@ void RealTimer::Start() {
         Engine::Console::LogWarning("Timer is already running");
         return;
     }
-    _running = true;
     _startStamp = GetCurrentTime();
-    _self = weak_from_this().lock();
-    StaticUpdater::instance().RegisterForUpdate(this);
+    BeginRunning(*this, weak_from_this().lock());
 }
 
 void RealTimer::Stop() {
     if (!_running) return;
-    _running = false;
-    if (auto* updater = StaticUpdater::existing()) updater->DeregisterUpdate(this);
-    auto self = std::move(_self);
+    // Releasing the self-reference may end this object: it is the last step.
+    auto self = EndRunning(*this);
 }
 
 void RealTimer::DoUpdate(float deltaTime) {

@@ -37,7 +37,6 @@ protected:
 
 private:
     Engine::DateTime _startStamp = Engine::DateTime::MinValue;
-    std::shared_ptr<RealTimer> _self;
 };
 
 } // namespace Vellgate::Core::Timing

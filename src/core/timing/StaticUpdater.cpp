@@ -1,8 +1,7 @@
 #include "core/timing/StaticUpdater.h"
 
-#include "core/timing/FrameTimer.h"
+#include "core/timing/BaseTimer.h"
 #include "core/timing/IUpdate.h"
-#include "core/timing/Timer.h"
 #include "engine/base/Errors.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
@@ -162,8 +161,7 @@ void StaticUpdater::Update() { UpdateAll(Engine::Time::unscaledDeltaTime()); }
 
 void StaticUpdater::OnDestroy() {
     // Nothing ticks the timers of this updater any more.
-    Timer::StopAllOf(this);
-    FrameTimer::StopAllOf(this);
+    BaseTimer::StopAllOf(this);
     if (Current().get() == this || !Current().get()) Current() = Engine::Handle<StaticUpdater>();
 }
 

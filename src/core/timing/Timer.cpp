@@ -3,30 +3,11 @@
 #include "core/timing/StaticUpdater.h"
 #include "engine/loop/Console.h"
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace Vellgate::Core::Timing {
-namespace {
-
-// Every running timer, so that the updater's end can stop its own.
-std::vector<Timer*>& Running() {
-    static std::vector<Timer*> running;
-    return running;
-}
-
-void Forget(Timer* timer) {
-    auto& running = Running();
-    running.erase(std::remove(running.begin(), running.end(), timer), running.end());
-}
-
-} // namespace
-
 Timer::~Timer() {
-    if (!_running) return;
-    Forget(this);
-    if (auto* updater = StaticUpdater::existing()) updater->DeregisterUpdate(this);
+    if (_running) (void)EndRunning(*this);
 }
 
 void Timer::Start() {
@@ -34,22 +15,14 @@ void Timer::Start() {
         Engine::Console::LogWarning("Timer " + _name + " is already running");
         return;
     }
-    _running = true;
     _currentInterval = interval();
-    _self = weak_from_this().lock();
-    StaticUpdater& updater = StaticUpdater::instance();
-    _updater = &updater;
-    Running().push_back(this);
-    updater.RegisterForUpdate(this);
+    BeginRunning(*this, weak_from_this().lock());
 }
 
 void Timer::Stop() {
     if (!_running) return;
-    _running = false;
-    Forget(this);
-    if (auto* updater = StaticUpdater::existing()) updater->DeregisterUpdate(this);
     // Releasing the self-reference may end this object: it is the last step.
-    auto self = std::move(_self);
+    auto self = EndRunning(*this);
 }
 
 void Timer::DoUpdate(float deltaTime) {
@@ -65,20 +38,6 @@ void Timer::DoUpdate(float deltaTime) {
         TriggerIntervalElapsed();
         if (singleShot) Stop();
         else _currentInterval = interval();
-    }
-}
-
-void Timer::StopAllOf(const StaticUpdater* updater) {
-    // One at a time, looked up afresh: letting one go may end others (a
-    // timer held by its action), which take themselves off the list.
-    for (;;) {
-        auto& running = Running();
-        auto it = std::find_if(running.begin(), running.end(), [updater](Timer* t) { return t->_updater == updater; });
-        if (it == running.end()) return;
-        Timer* timer = *it;
-        running.erase(it);
-        timer->_running = false;
-        auto self = std::move(timer->_self);
     }
 }
 

@@ -29,8 +29,6 @@
 
 namespace Vellgate::Core::Timing {
 
-class StaticUpdater;
-
 class Timer : public BaseTimer, public IUpdate, public std::enable_shared_from_this<Timer> {
 public:
     Timer() = default;
@@ -46,16 +44,10 @@ public:
     static void ExecuteNextFrame(std::function<void()> action);
     // "[Timer] " + message to the engine console.
     static void Log(std::string_view message);
-    // The updater is being destroyed: the timers it ticked stop without
-    // firing and let go of their self-reference (a pending one-shot would
-    // otherwise keep itself alive for good). Called by the updater.
-    static void StopAllOf(const StaticUpdater* updater);
 
 private:
     double _currentInterval = 0.0;
-    const StaticUpdater* _updater = nullptr; // the one ticking it, while running
     std::string _name;
-    std::shared_ptr<Timer> _self;             // while running, when shared-owned
     std::vector<Engine::Subscription> _owned; // the shortcuts' actions
 };
 

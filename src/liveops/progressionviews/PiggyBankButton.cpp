@@ -23,7 +23,7 @@ void PiggyBankButton::InitializeType(Engine::Provider<Progression::IPiggyBankSer
 
 void PiggyBankButton::ResetTypeForTests() { BankProvider() = {}; }
 
-bool PiggyBankButton::ShouldShow() const {
+bool PiggyBankButton::internalShouldShowButton() const {
     const auto bank = Bank();
     return bank && bank->isUnlocked();
 }
@@ -38,7 +38,9 @@ void PiggyBankButton::OnClicked() {
 }
 
 void PiggyBankButton::Reflect(Engine::TypeBuilder<PiggyBankButton>& t) {
-    t.Name("PiggyBankButton").Base<ProgressionButtonBase>().Method("InitializeType", &PiggyBankButton::InitializeType);
+    t.Name("PiggyBankButton")
+        .Base<UI::Menu::MainMenuButtonBase>()
+        .Method("InitializeType", &PiggyBankButton::InitializeType);
 }
 
 } // namespace Vellgate::LiveOps::ProgressionViews

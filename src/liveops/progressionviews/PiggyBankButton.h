@@ -4,7 +4,7 @@
 // main popup (the popup registry's piggyBankPopup).
 
 #include "engine/reflect/Provider.h"
-#include "liveops/progressionviews/ProgressionButtonBase.h"
+#include "ui/menu/MainMenuButtonBase.h"
 
 namespace Vellgate::LiveOps::Progression {
 class IPiggyBankService;
@@ -12,7 +12,7 @@ class IPiggyBankService;
 
 namespace Vellgate::LiveOps::ProgressionViews {
 
-class PiggyBankButton : public ProgressionButtonBase {
+class PiggyBankButton : public UI::Menu::MainMenuButtonBase {
 public:
     PiggyBankButton() = default;
     PiggyBankButton(const PiggyBankButton& other) = default;
@@ -20,12 +20,10 @@ public:
     static void InitializeType(Engine::Provider<Progression::IPiggyBankService> piggyBank);
     static void ResetTypeForTests();
 
+    bool internalShouldShowButton() const override;
     void OnClicked() override;
 
     static void Reflect(Engine::TypeBuilder<PiggyBankButton>& t);
-
-protected:
-    bool ShouldShow() const override;
 };
 
 } // namespace Vellgate::LiveOps::ProgressionViews

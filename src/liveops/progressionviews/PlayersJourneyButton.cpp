@@ -15,7 +15,7 @@ void PlayersJourneyButton::OnClicked() {
 }
 
 void PlayersJourneyButton::Reflect(Engine::TypeBuilder<PlayersJourneyButton>& t) {
-    t.Name("PlayersJourneyButton").Base<ProgressionButtonBase>();
+    t.Name("PlayersJourneyButton").Base<UI::Menu::MainMenuButtonBase>();
 }
 
 } // namespace Vellgate::LiveOps::ProgressionViews

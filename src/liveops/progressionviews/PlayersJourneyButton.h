@@ -3,11 +3,11 @@
 // popup (the popup registry's playersJourneyPopup) without payload. Without
 // a bound journey popup the tap does nothing.
 
-#include "liveops/progressionviews/ProgressionButtonBase.h"
+#include "ui/menu/MainMenuButtonBase.h"
 
 namespace Vellgate::LiveOps::ProgressionViews {
 
-class PlayersJourneyButton : public ProgressionButtonBase {
+class PlayersJourneyButton : public UI::Menu::MainMenuButtonBase {
 public:
     PlayersJourneyButton() = default;
     PlayersJourneyButton(const PlayersJourneyButton& other) = default;

@@ -17,7 +17,6 @@
 #include "liveops/progressionviews/PlayersJourneyRegularRewardBox.h"
 #include "liveops/progressionviews/PlayersJourneyRewardSliderIcon.h"
 #include "liveops/progressionviews/PlayersJourneySpecialRewardBox.h"
-#include "liveops/progressionviews/ProgressionButtonBase.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardButton.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardEntryDisplay.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
@@ -36,7 +35,6 @@ void RegisterProgressionViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayersJourneySpecialRewardBox>();
     registry.Register<PlayersJourneyChapterHeadline>();
     registry.Register<PlayersJourneyPopup>();
-    registry.Register<ProgressionButtonBase>();
     registry.Register<PlayersJourneyButton>();
     registry.Register<PlayersJourneyChangedPopup>();
     using State = PiggyBankPopupElement::PiggyBankState;

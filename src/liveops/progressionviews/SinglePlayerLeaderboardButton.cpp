@@ -23,7 +23,7 @@ void SinglePlayerLeaderboardButton::InitializeType(
 
 void SinglePlayerLeaderboardButton::ResetTypeForTests() { LeaderboardProvider() = {}; }
 
-bool SinglePlayerLeaderboardButton::ShouldShow() const {
+bool SinglePlayerLeaderboardButton::internalShouldShowButton() const {
     const auto leaderboard = LeaderboardProvider() ? LeaderboardProvider()() : nullptr;
     return leaderboard && leaderboard->nextGoal();
 }
@@ -36,7 +36,7 @@ void SinglePlayerLeaderboardButton::OnClicked() {
 
 void SinglePlayerLeaderboardButton::Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardButton>& t) {
     t.Name("SinglePlayerLeaderboardButton")
-        .Base<ProgressionButtonBase>()
+        .Base<UI::Menu::MainMenuButtonBase>()
         .Method("InitializeType", &SinglePlayerLeaderboardButton::InitializeType);
 }
 

@@ -4,7 +4,7 @@
 // singlePlayerLeaderboardPopup).
 
 #include "engine/reflect/Provider.h"
-#include "liveops/progressionviews/ProgressionButtonBase.h"
+#include "ui/menu/MainMenuButtonBase.h"
 
 namespace Vellgate::LiveOps::Progression {
 class ISinglePlayerLeaderboardService;
@@ -12,7 +12,7 @@ class ISinglePlayerLeaderboardService;
 
 namespace Vellgate::LiveOps::ProgressionViews {
 
-class SinglePlayerLeaderboardButton : public ProgressionButtonBase {
+class SinglePlayerLeaderboardButton : public UI::Menu::MainMenuButtonBase {
 public:
     SinglePlayerLeaderboardButton() = default;
     SinglePlayerLeaderboardButton(const SinglePlayerLeaderboardButton& other) = default;
@@ -20,12 +20,10 @@ public:
     static void InitializeType(Engine::Provider<Progression::ISinglePlayerLeaderboardService> leaderboard);
     static void ResetTypeForTests();
 
+    bool internalShouldShowButton() const override;
     void OnClicked() override;
 
     static void Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardButton>& t);
-
-protected:
-    bool ShouldShow() const override;
 };
 
 } // namespace Vellgate::LiveOps::ProgressionViews

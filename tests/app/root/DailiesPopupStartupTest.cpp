@@ -18,6 +18,7 @@
 #include "economy/Loot.h"
 #include "economy/Wallet.h"
 #include "economy/records/CurrencyItem.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/base/TimeZone.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -27,6 +28,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "liveops/progression/IDroneDeliveryManager.h"
+#include "liveops/services/progression/DailyGiftParameters.h"
 #include "liveops/services/progression/DailyGiftSystem.h"
 #include "liveops/services/progression/DroneDeliveryData.h"
 #include "liveops/views/dailies/CrateCell.h"
@@ -86,11 +88,20 @@ struct DailiesFlow {
     DailiesButton* Button() const {
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
         auto* page = main ? main->GetPage<UI::Menu::MainPage>() : nullptr;
-        return page ? page->sceneObject()->GetComponentInChildren<DailiesButton>() : nullptr;
+        return page ? page->sceneObject()->GetComponentInChildren<DailiesButton>(true) : nullptr;
     }
     void Open() {
         DailiesButton* button = Button();
         ASSERT_NE(button, nullptr) << "the main page holds the dailies button";
+        // The button shows while a dailies feature is unlocked: a new
+        // player's daily gift unlocks here, and the main page shows the
+        // button when it gains the focus again.
+        if (!button->sceneObject()->activeSelf()) {
+            auto payload = Service::Get<App::States::AppLoadingStatePayload>();
+            Service::Get<Economy::IUnlockService>()->Unlock(*payload->dailyGiftParameters->unlock);
+            ASSERT_TRUE(flow.RefocusTheMainPage());
+        }
+        ASSERT_TRUE(button->sceneObject()->activeSelf()) << "shown while a dailies feature is unlocked";
         flow.Tap(ViewsFlow::CentreOf(*button->_button));
         ASSERT_TRUE(
             flow.StepUntil([this] { return flow.Ui().currentPopup() == popup && ViewsFlow::Settled(popup); }, 120));

@@ -59,10 +59,10 @@ struct LeaderboardFlow {
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
         ASSERT_NE(main, nullptr);
         auto* button =
-            main->GetPage<UI::Menu::MainPage>()->sceneObject()->GetComponentInChildren<SinglePlayerLeaderboardButton>();
+            main->GetPage<UI::Menu::MainPage>()->sceneObject()->GetComponentInChildren<SinglePlayerLeaderboardButton>(
+                true);
         ASSERT_TRUE(button && button->_button);
-        flow.Step(2);
-        ASSERT_TRUE(button->_visual->activeSelf()) << "shown while a next goal exists";
+        ASSERT_TRUE(button->sceneObject()->activeSelf()) << "shown while a next goal exists";
         flow.Tap(ViewsFlow::CentreOf(*button->_button));
         ASSERT_TRUE(flow.StepUntil(
             [this] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));

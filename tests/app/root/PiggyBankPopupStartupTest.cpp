@@ -71,10 +71,11 @@ struct PiggyFlow {
     void TapButton() {
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
         ASSERT_NE(main, nullptr);
-        auto* button = main->GetPage<UI::Menu::MainPage>()->sceneObject()->GetComponentInChildren<PiggyBankButton>();
+        auto* button =
+            main->GetPage<UI::Menu::MainPage>()->sceneObject()->GetComponentInChildren<PiggyBankButton>(true);
         ASSERT_TRUE(button && button->_button);
-        flow.Step(2);
-        ASSERT_TRUE(button->_visual->activeSelf()) << "shown while unlocked";
+        ASSERT_TRUE(flow.RefocusTheMainPage());
+        ASSERT_TRUE(button->sceneObject()->activeSelf()) << "shown while unlocked";
         flow.Tap(ViewsFlow::CentreOf(*button->_button));
     }
     bool Settled(UI::Core::View* view) {

@@ -73,16 +73,7 @@ protected:
         if (!page || page->_featureButtons.empty()) return nullptr;
         return dynamic_cast<SeasonPassMainScreenButton*>(page->_featureButtons.front());
     }
-    // The main page re-reads its buttons when the main screen regains the
-    // focus: a popup shown over it and closed again.
-    void RefocusTheMainPage() {
-        auto* settings = dynamic_cast<UI::Core::Popup*>(flow.Ui().popups().TryGetBound("settingsPopup"));
-        ASSERT_NE(settings, nullptr);
-        settings->Show();
-        ASSERT_TRUE(ShownAndSettled(settings));
-        flow.Ui().CloseCurrentPopup();
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
-    }
+    void RefocusTheMainPage() { ASSERT_TRUE(flow.RefocusTheMainPage()); }
     SeasonPassPopup& Popup() { return flow.Ui().popups().Get<SeasonPassPopup>("seasonPassPopup"); }
     // The button tapped on screen; the popup in front afterwards.
     SeasonPassPopup& TapTheButton() {

@@ -32,6 +32,8 @@
 #include "run/level/Level.h"
 #include "run/level/TutorialLevel.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/Popup.h"
+#include "ui/core/PopupResources.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/PausePopup.h"
@@ -112,6 +114,17 @@ public:
     bool MainScreenInFront() const {
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(Ui().currentScreen());
         return main && !Ui().IsPopupActive() && Settled(main);
+    }
+    // The main page re-reads its feature buttons when the main screen
+    // regains the focus: a popup (the settings popup) shown over it and
+    // closed again.
+    bool RefocusTheMainPage() {
+        auto* settings = dynamic_cast<UI::Core::Popup*>(Ui().popups().TryGetBound("settingsPopup"));
+        if (!settings) return false;
+        settings->Show();
+        if (!StepUntil([&] { return Ui().currentPopup() == settings && Settled(settings); }, 300)) return false;
+        Ui().CloseCurrentPopup();
+        return StepUntil([this] { return MainScreenInFront(); }, 300);
     }
 
     void Play(const std::function<void(const std::string&)>& atStop) {

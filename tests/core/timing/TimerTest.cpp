@@ -97,6 +97,14 @@ TEST_F(TimerTest, AnUpdatersEndReleasesItsPendingTimersUnfired) {
     auto frameToken = std::make_shared<int>(0);
     FrameTimer::ExecuteWithDelay(3, [&fired, held = frameToken] { fired += 100; });
     auto kept = Timer::ExecuteWithDelay(1.0f, [&fired] { fired += 10; });
+    std::weak_ptr<RealTimer> realTimer;
+    Engine::Subscription realFired;
+    {
+        auto real = std::make_shared<RealTimer>(3600.0f, true);
+        realFired = real->intervalElapsed().Subscribe([&fired] { fired += 1000; });
+        real->Start();
+        realTimer = real;
+    }
     std::weak_ptr<int> action = token, frameAction = frameToken;
     token.reset();
     frameToken.reset();
@@ -106,6 +114,7 @@ TEST_F(TimerTest, AnUpdatersEndReleasesItsPendingTimersUnfired) {
     runtime.RunFrame();
     EXPECT_TRUE(action.expired()) << "the pending timer and its action are gone";
     EXPECT_TRUE(frameAction.expired()) << "so are a pending frame timer and its action";
+    EXPECT_TRUE(realTimer.expired()) << "and a pending real timer";
     EXPECT_EQ(fired, 0);
     Passes({0.5f, 0.5f, 0.5f}, fired);
     EXPECT_EQ(fired, 0) << "a timer of the ended updater never fires on the next one";

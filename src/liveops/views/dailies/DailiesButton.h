@@ -1,38 +1,38 @@
 #pragma once
-// The main page's dailies button: a click opens the dailies popup (the
-// popup registry's "dailiesPopup") on the tab the player last used there
-// (its lastActive; none before the first closing, so the popup picks its
-// first tab). The button on the same object is taken when none is given.
+// The main page's dailies button, one of its feature buttons: available
+// while the daily goals, the daily gift or the drone delivery is unlocked
+// (the services come from InitializeType; without any, it stays hidden). A
+// click opens the dailies popup (the popup registry's "dailiesPopup") on the
+// tab the player last used there (its lastActive; none before the first
+// closing, so the popup picks its first tab).
 
-#include "engine/base/Subscription.h"
-#include "engine/scene/Behaviour.h"
+#include "engine/reflect/Provider.h"
+#include "ui/menu/MainMenuButtonBase.h"
 
-namespace Engine {
-class Button;
-class CloneMap;
-template <class T>
-class TypeBuilder;
-} // namespace Engine
+namespace Vellgate::Economy {
+class IDailyGoalsService;
+}
+namespace Vellgate::LiveOps::Progression {
+class IDailyGiftSystem;
+class IDroneDeliveryManager;
+} // namespace Vellgate::LiveOps::Progression
 
 namespace Vellgate::LiveOps::Views::Dailies {
 
-class DailiesButton : public Engine::Behaviour {
+class DailiesButton : public UI::Menu::MainMenuButtonBase {
 public:
     DailiesButton() = default;
-    DailiesButton(const DailiesButton& other) : Engine::Behaviour(other), _button(other._button) {}
+    DailiesButton(const DailiesButton& other) = default;
 
-    Engine::Button* _button = nullptr;
+    static void InitializeType(Engine::Provider<Economy::IDailyGoalsService> dailyGoalsService,
+                               Engine::Provider<Progression::IDailyGiftSystem> dailyGiftSystem,
+                               Engine::Provider<Progression::IDroneDeliveryManager> droneDeliveryManager);
+    static void ResetTypeForTests();
 
-    void OnClicked();
+    bool internalShouldShowButton() const override;
+    void OnClicked() override;
 
-    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<DailiesButton>& t);
-
-protected:
-    void Awake() override;
-
-private:
-    Engine::Subscription _clicked;
 };
 
 } // namespace Vellgate::LiveOps::Views::Dailies
