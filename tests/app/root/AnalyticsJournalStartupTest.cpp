@@ -13,6 +13,7 @@
 #include "app/build/BuildInformation.h"
 #include "app/root/AnalyticsPlatform.h"
 #include "app/states/Autopilot.h"
+#include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
