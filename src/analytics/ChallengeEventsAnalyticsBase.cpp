@@ -28,16 +28,18 @@ ChallengeEventsAnalyticsBase::ChallengeEventsAnalyticsBase(std::string_view clas
 ChallengeEventsAnalyticsBase::~ChallengeEventsAnalyticsBase() = default;
 
 AnalyticsParameters
-ChallengeEventsAnalyticsBase::MakeCommonParameters(const LiveOps::Events::IChallengeEvent& challengeEvent) const {
-    const std::optional<Core::Util::TimePeriod> period = challengeEvent.GetActivePeriod();
-    const LiveOps::Events::IMedal* medal = challengeEvent.GetEarnedMedal();
+ChallengeEventsAnalyticsBase::MakeCommonParameters(const LiveOps::Events::IChallengeEvent* challengeEvent) const {
+    const std::optional<Core::Util::TimePeriod> period =
+        challengeEvent ? challengeEvent->GetActivePeriod() : std::nullopt;
+    const LiveOps::Events::IMedal* medal = challengeEvent ? challengeEvent->GetEarnedMedal() : nullptr;
     const Engine::DateTime now = _dateTimeProvider ? _dateTimeProvider->utcNow() : Engine::DateTime();
     AnalyticsParameters parameters;
     parameters.insert_or_assign(ChallengeDayParam,
                                 std::to_string(period && _dateTimeProvider ? (now - period->start()).days() : -1));
     parameters.insert_or_assign(ChallengeEventStartDateParam,
                                 period ? period->start().ToString(StartDateFormat) : std::string(NotAvailableValue));
-    parameters.insert_or_assign(ChallengeAreaParam, _areaName ? _areaName(challengeEvent) : std::string());
+    parameters.insert_or_assign(ChallengeAreaParam,
+                                _areaName && challengeEvent ? _areaName(*challengeEvent) : std::string());
     parameters.insert_or_assign(LocalWeekdayParam, WeekdayName(now.dayOfWeek()));
     parameters.insert_or_assign(MedalParam, medal ? medal->id() : std::string(NoneValue));
     return parameters;

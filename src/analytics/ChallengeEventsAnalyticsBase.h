@@ -49,7 +49,11 @@ protected:
     ChallengeEventsAnalyticsBase(std::string_view className,
                                  std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider, AreaName areaName);
 
-    AnalyticsParameters MakeCommonParameters(const LiveOps::Events::IChallengeEvent& challengeEvent) const;
+    AnalyticsParameters MakeCommonParameters(const LiveOps::Events::IChallengeEvent& challengeEvent) const {
+        return MakeCommonParameters(&challengeEvent);
+    }
+    // For an event that could not be found (null): no period, area or medal.
+    AnalyticsParameters MakeCommonParameters(const LiveOps::Events::IChallengeEvent* challengeEvent) const;
 
 private:
     std::shared_ptr<Online::IDateTimeProvider> _dateTimeProvider;

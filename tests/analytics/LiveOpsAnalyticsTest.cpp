@@ -4,6 +4,7 @@
 
 #include "AnalyticsJournal.h"
 #include "analytics/DailyMenuAnalytics.h"
+#include "analytics/EventHubAnalytics.h"
 #include "analytics/GoldRushChallengeAnalytics.h"
 #include "analytics/HackBallChallengeAnalytics.h"
 #include "analytics/SeasonPassAnalytics.h"
@@ -232,6 +233,31 @@ TEST_F(LiveOpsAnalyticsTest, TheFirstNewRankHasNoOldRank) {
                    {{"OldScore", "100"}, {"OldRank", "No Rank"}, {"NewScore", "900"}, {"NewRank", "rank_1"}}},
                   {"NewLeaderboardRank",
                    {{"OldScore", "100"}, {"OldRank", "rank_1"}, {"NewScore", "900"}, {"NewRank", "rank_2"}}}}));
+}
+
+TEST_F(LiveOpsAnalyticsTest, ABoughtAttemptCarriesItsEventsDayStartAndAreaAndNoneForAnUnknownEvent) {
+    CountChallenge challenge;
+    challenge.period = Core::Util::TimePeriod(clock->now - Engine::TimeSpan::FromHours(36));
+    EventHubAnalytics analytics(
+        clock, Docks(), [&challenge](std::string_view id) { return id == "challenge_1" ? &challenge : nullptr; });
+    analytics.LogChallengeAttemptPurchased("GoldRush", "challenge_1", true);
+    analytics.LogChallengeAttemptPurchased("GoldRush", "gone", false);
+    EXPECT_EQ(Events(), (std::vector<LoggedEvent>{{"ChallengeAttemptPurchased",
+                                                   {{"ChallengeDay", "1"},
+                                                    {"ChallengeType", "GoldRush"},
+                                                    {"ChallengeName", "challenge_1"},
+                                                    {"ChallengeEventStartDate", "2026-12-26 12:30:00"},
+                                                    {"ChallengeArea", "Docks"},
+                                                    {"LocalWeekday", "Monday"},
+                                                    {"Item", "AttemptEnergyCombo"}}},
+                                                  {"ChallengeAttemptPurchased",
+                                                   {{"ChallengeDay", "-1"},
+                                                    {"ChallengeType", "GoldRush"},
+                                                    {"ChallengeName", "gone"},
+                                                    {"ChallengeEventStartDate", "N/A"},
+                                                    {"ChallengeArea", ""},
+                                                    {"LocalWeekday", "Monday"},
+                                                    {"Item", "Attempt"}}}}));
 }
 
 } // namespace

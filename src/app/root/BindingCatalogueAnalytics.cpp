@@ -53,6 +53,7 @@
 #include "hideout/upgrades/IUpgradeAnalytics.h"
 #include "interactables/KeycardService.h"
 #include "liveops/events/IChallengeEvent.h"
+#include "liveops/events/IEventHub.h"
 #include "online/IDateTimeProvider.h"
 #include "online/InAppUpdateBridgeUnsupported.h"
 #include "online/InAppUpdateService.h"
@@ -205,7 +206,18 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
          return std::make_shared<Analytics::TimeTrialChallengeEventAnalytics>(std::move(clock), ChallengeAreaName);
      }).Resolves<Analytics::ITimeTrialChallengeEventAnalytics>();
     // 49. EventHubAnalytics -> IEventHubAnalytics
-    r.InstanceOf<Analytics::EventHubAnalytics>().Resolves<Analytics::IEventHubAnalytics>();
+    //   The bought attempt's event is found among the hub's events by its id (the hub is made later).
+    r.ResultOf([&r](std::shared_ptr<Online::IDateTimeProvider> clock) {
+         return std::make_shared<Analytics::EventHubAnalytics>(
+             std::move(clock), ChallengeAreaName, [&r](std::string_view id) -> const LiveOps::Events::IChallengeEvent* {
+                 if (!r.HasBinding<LiveOps::Events::IEventHub>()) return nullptr;
+                 for (LiveOps::Events::IEvent* event : r.Get<LiveOps::Events::IEventHub>()->GetAllEvents())
+                     if (auto* challenge = dynamic_cast<LiveOps::Events::IChallengeEvent*>(event);
+                         challenge && challenge->id() == id)
+                         return challenge;
+                 return nullptr;
+             });
+     }).Resolves<Analytics::IEventHubAnalytics>();
     // 50. GoldRushChallengeAnalytics -> IGoldRushChallengeAnalytics
     r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock) {
          return std::make_shared<Analytics::GoldRushChallengeAnalytics>(std::move(clock), ChallengeAreaName);
