@@ -23,9 +23,12 @@ void GameAnalyticsSdk::AddResourceEvent(std::string flow, std::string currency, 
 void GameAnalyticsSdk::AddBusinessEvent(std::string currency, std::int64_t amountInCents, std::string itemType,
                                         std::string itemId, std::string cartType, std::string receipt,
                                         std::string signature) {
+    // The receipt and its signature are the buyer's proof of purchase: the
+    // journal keeps only their lengths.
     _journal->RecordValues("GameAnalytics.addBusinessEvent",
                            {std::move(currency), amountInCents, std::move(itemType), std::move(itemId),
-                            std::move(cartType), std::move(receipt), std::move(signature)});
+                            std::move(cartType), static_cast<std::int64_t>(receipt.size()),
+                            static_cast<std::int64_t>(signature.size())});
 }
 
 void GameAnalyticsSdk::AddProgressionEvent(std::string status, std::string level1, std::string level2,

@@ -4,8 +4,9 @@
 // global custom fields or not), resource events
 // (currency earned or spent), business events (purchases), progression
 // events and the subscription to a rewarded ad's impression-level revenue.
-// It only records each call in the journal; who may be reported (adults
-// only, once started) is the game's analytics' business. Safe from any
+// It only records each call in the journal (a purchase's receipt and
+// signature as their lengths only); who may be reported (adults only, once
+// started) is the game's analytics' business. Safe from any
 // thread.
 
 #include "engine/platform/PlatformValue.h"

@@ -3,6 +3,7 @@
 #include "analytics/AttributionAnalytics.h"
 #include "analytics/GameMetrics.h"
 #include "analytics/IAnalyticsRun.h"
+#include "engine/platform/AppAnalyticsStandard.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <array>
@@ -42,19 +43,20 @@ void AdsTracker::LogShowResult(std::string_view adLocation, VideoPlayStatus play
     AnalyticsParameters parameters;
     parameters.insert_or_assign("Outcome", outcome);
     LogEventSdkEvent(location + "ResultOfAdShown", &parameters, false);
-    if (playStatus == VideoPlayStatus::Succeeded) LogAttributionEvent("std_ad_view", nullptr);
-    if (clickStatus == VideoClickStatus::Clicked) LogAttributionEvent("std_ad_click", nullptr);
+    if (playStatus == VideoPlayStatus::Succeeded)
+        LogAttributionEvent("", nullptr, "std_ad_view", &_attributionAdTypeAttributes);
+    if (clickStatus == VideoClickStatus::Clicked)
+        LogAttributionEvent("", nullptr, "std_ad_click", &_attributionAdTypeAttributes);
     AnalyticsParameters shown;
     shown.insert_or_assign("Outcome", outcome);
     shown.insert_or_assign("Source", location);
-    LogEventSdkEvent("AdShown", &shown, false);
+    LogEvent("AdShown", shown);
 }
 
 void AdsTracker::LogCacheAttempt(std::string_view placementId, std::string outcome) {
-    AnalyticsParameters parameters;
-    parameters.insert_or_assign("Placement", WithRunSuffix(placementId));
-    parameters.insert_or_assign("Outcome", std::move(outcome));
-    LogEventSdkEvent("AttemptToCache", &parameters, false);
+    _cacheAttemptDict.insert_or_assign("Placement", WithRunSuffix(placementId));
+    _cacheAttemptDict.insert_or_assign("Outcome", std::move(outcome));
+    LogEvent("AttemptToCache", _cacheAttemptDict);
 }
 
 void AdsTracker::LogCacheAttemptSucceeded(std::string_view placementId) { LogCacheAttempt(placementId, "Success"); }
@@ -85,28 +87,46 @@ void AdsTracker::LogAdRevenue(std::string_view adLocation, std::string_view prec
     parameters.insert_or_assign("Currency", std::string(currencyCode));
     parameters.insert_or_assign("PrecisionType", std::string(precisionType));
     parameters.insert_or_assign("SubNetwork", std::string(mediationAdapterClassName));
-    LogEventSdkEvent("AdRevenue", &parameters, false);
+    LogEvent("AdRevenue", parameters);
 }
 
 void AdsTracker::LogPaidAdImpression(const AdValueReport& adValue, std::string_view mediationAdapterClassName,
                                      std::string_view adLocation) {
+    using Engine::AppAnalyticsParameter;
+    auto role = [](AppAnalyticsParameter parameter) {
+        return std::string(Engine::AppAnalyticsParameterName(parameter));
+    };
     AppAnalyticsParameters parameters;
-    parameters.insert_or_assign("ad_platform", std::string("AdNetwork"));
-    parameters.insert_or_assign("ad_source", std::string(mediationAdapterClassName));
-    parameters.insert_or_assign("ad_format", std::string("Rewarded"));
-    parameters.insert_or_assign("ad_unit_name", WithRunSuffix(adLocation));
-    parameters.insert_or_assign("value", static_cast<double>(adValue.valueMicros) / 1000000.0);
-    parameters.insert_or_assign("valuemicros", adValue.valueMicros);
-    parameters.insert_or_assign("currency", adValue.currencyCode);
-    parameters.insert_or_assign("precision", static_cast<std::int64_t>(adValue.precisionType));
+    parameters.insert_or_assign(role(AppAnalyticsParameter::AdPlatform), std::string(AdPlatformName));
+    parameters.insert_or_assign(role(AppAnalyticsParameter::AdSource), std::string(mediationAdapterClassName));
+    parameters.insert_or_assign(role(AppAnalyticsParameter::AdFormat), std::string("Rewarded"));
+    parameters.insert_or_assign(role(AppAnalyticsParameter::AdUnitName), std::string(adLocation));
+    parameters.insert_or_assign(role(AppAnalyticsParameter::Value), FormatRevenue(adValue.valueMicros));
+    parameters.insert_or_assign("valuemicros", std::to_string(adValue.valueMicros));
+    parameters.insert_or_assign(role(AppAnalyticsParameter::Currency), adValue.currencyCode);
+    parameters.insert_or_assign("precision", std::string(PrecisionName(adValue.precisionType)));
     LogAppAnalyticsEventWhenReady("paid_ad_impression", &parameters);
+}
+
+const char* AdsTracker::PrecisionName(int precisionType) {
+    switch (precisionType) {
+    case 1:
+        return "Estimated";
+    case 2:
+        return "PublisherProvided";
+    case 3:
+        return "Precise";
+    default:
+        return "Unknown";
+    }
 }
 
 void AdsTracker::LogAttributionAdRevenue(const AdValueReport& adValue, std::string_view mediationAdapterClassName,
                                          std::string_view adLocation) {
     (void)adLocation;
-    AttributionAnalytics::TrackAdRevenue(adValue.currencyCode, static_cast<double>(adValue.valueMicros) / 1000000.0,
-                                         std::string(mediationAdapterClassName));
+    AttributionAnalytics::TrackAdRevenue(
+        adValue.currencyCode, static_cast<double>(static_cast<float>(static_cast<double>(adValue.valueMicros) / 1e6)),
+        std::string(mediationAdapterClassName));
 }
 
 void AdsTracker::SubscribeAdImpressionForGameMetrics(std::string_view placementId, std::string_view rewardedAd) {

@@ -5,11 +5,12 @@
 //   attribution SDK;
 // - "{location}ResultOfAdShown" with "Outcome" = play status + click status
 //   names, the attribution SDK's "std_ad_view" for a Succeeded play and
-//   "std_ad_click" for a click, then "AdShown" with "Outcome" and "Source";
+//   "std_ad_click" for a click (both with "std_adrev_ad_type" "video"),
+//   then "AdShown" with "Outcome" and "Source" (also to attribution);
 // - "AttemptToCache" with "Placement" and "Outcome" "Success" or
-//   "Fail: {error}" ("Unknown" for an empty error);
+//   "Fail: {error}" ("Unknown" for an empty error), to both SDKs;
 // - "AdRevenue" with "Source", "Revenue" (micros / 1,000,000 as
-//   "0.######"), "Currency", "PrecisionType", "SubNetwork";
+//   "0.######"), "Currency", "PrecisionType", "SubNetwork", to both SDKs;
 // - the app analytics SDK's "paid_ad_impression" once it is ready, and the
 //   attribution SDK's ad revenue;
 // - the game analytics SDK listens to each rewarded ad's impressions.
@@ -50,10 +51,17 @@ public:
 
     // micros / 1,000,000 with at most six decimals, no trailing zeros.
     static std::string FormatRevenue(std::int64_t micros);
+    // The name of a paid impression's precision ("Unknown" for a value outside the list).
+    static const char* PrecisionName(int precisionType);
+    // The ad network as the app analytics and attribution SDKs are told it.
+    static constexpr const char* AdPlatformName = "AdNetwork";
 
     static void Reflect(Engine::TypeBuilder<AdsTracker>& t);
 
 private:
+    AnalyticsParameters _attributionAdTypeAttributes{{"std_adrev_ad_type", "video"}};
+    // Made with its two keys, in this order; each attempt overwrites the values.
+    AnalyticsParameters _cacheAttemptDict{{"Placement", ""}, {"Outcome", ""}};
     std::string WithRunSuffix(std::string_view text) const;
     void LogCacheAttempt(std::string_view placementId, std::string outcome);
 

@@ -6,9 +6,11 @@
 
 namespace Vellgate::Analytics {
 
+CurrencyConversionAnalytics::CurrencyConversionAnalytics() : RecordingAnalyticsLogger("CurrencyConversionAnalytics") {}
+
 void CurrencyConversionAnalytics::Record(std::string_view dealName, int numberOfClaims) {
-    _recorded.push_back(
-        {"VideoDeal", {{"DealName", std::string(dealName)}, {"DealCounter", std::to_string(numberOfClaims)}}});
+    Send("VideoDeal",
+         AnalyticsParameters{{"DealName", std::string(dealName)}, {"DealCounter", std::to_string(numberOfClaims)}});
 }
 
 void CurrencyConversionAnalytics::Reflect(Engine::TypeBuilder<CurrencyConversionAnalytics>& t) {

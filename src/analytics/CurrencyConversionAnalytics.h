@@ -5,7 +5,7 @@
 // senders come with the analytics subsystem.
 
 #include "analytics/ICurrencyConversionAnalytics.h"
-#include "analytics/RecordedAnalyticsEvent.h"
+#include "analytics/RecordingAnalyticsLogger.h"
 
 #include <string_view>
 #include <vector>
@@ -17,19 +17,16 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class CurrencyConversionAnalytics final : public ICurrencyConversionAnalytics {
+class CurrencyConversionAnalytics final : public RecordingAnalyticsLogger, public ICurrencyConversionAnalytics {
 public:
+    CurrencyConversionAnalytics();
     void AdForKeysSuccess(int numberOfClaims) override { Record("AdForKeys", numberOfClaims); }
     void AdForCoinsSuccess(int numberOfClaims) override { Record("AdForCoins", numberOfClaims); }
-
-    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
 
     static void Reflect(Engine::TypeBuilder<CurrencyConversionAnalytics>& t);
 
 private:
     void Record(std::string_view dealName, int numberOfClaims);
-
-    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

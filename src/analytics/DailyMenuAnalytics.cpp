@@ -6,6 +6,8 @@
 
 namespace Vellgate::Analytics {
 
+DailyMenuAnalytics::DailyMenuAnalytics() : RecordingAnalyticsLogger("DailyMenuAnalytics") {}
+
 namespace {
 
 // Joined with ";"; an empty item keeps its place.
@@ -15,6 +17,20 @@ void Append(std::string& list, bool first, const std::string& item) {
 }
 
 } // namespace
+
+void DailyMenuAnalytics::LogDailyGoalsReport(const std::vector<std::string>& completedGoals,
+                                             const std::vector<std::string>& incompleteGoals) {
+    if (completedGoals.empty() && incompleteGoals.empty()) return;
+    auto joined = [](const std::vector<std::string>& ids) {
+        std::string list;
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            Append(list, i == 0, ids[i]);
+        return ids.empty() ? std::string(NoGoals) : list;
+    };
+    Send("DailyGoalsReport", AnalyticsParameters{{"CompletedIDs", joined(completedGoals)},
+                                                 {"IncompleteIDs", joined(incompleteGoals)},
+                                                 {"CompletedCount", std::to_string(completedGoals.size())}});
+}
 
 void DailyMenuAnalytics::LogDroneDeliveryReport(const std::vector<bool>& openedDeliveries,
                                                 const std::vector<std::optional<std::string>>& currentLoot,
@@ -33,10 +49,9 @@ void DailyMenuAnalytics::LogDroneDeliveryReport(const std::vector<bool>& openedD
         Append(gifts, firstGift, currentLoot[i] ? *currentLoot[i] : std::string(EmptyReward));
         firstGift = false;
     }
-    _recorded.push_back({"DroneDeliveryReport",
-                         {{"GiftsObtained", gifts},
-                          {"HammersLeft", std::to_string(hammersLeft)},
-                          {"UnopenedBoxCount", std::to_string(unopened)}}});
+    Send("DroneDeliveryReport", AnalyticsParameters{{"GiftsObtained", gifts},
+                                                    {"HammersLeft", std::to_string(hammersLeft)},
+                                                    {"UnopenedBoxCount", std::to_string(unopened)}});
 }
 
 void DailyMenuAnalytics::LogDailyGiftClaimed(int dayIndex, const std::vector<DailyGiftDay>& dailyGiftData,
@@ -49,11 +64,10 @@ void DailyMenuAnalytics::LogDailyGiftClaimed(int dayIndex, const std::vector<Dai
         Append(progress, day == 0, static_cast<int>(day) > currentDayIndex ? "-1" : (gift.claimed ? "1" : "0"));
         Append(items, day == 0, gift.item);
     }
-    _recorded.push_back({"DailyGiftClaimed",
-                         {{"GiftNumber", std::to_string(dayIndex + 1)},
-                          {"UsedAd", usedAd ? "True" : "False"},
-                          {"Progress", progress},
-                          {"Items", items}}});
+    Send("DailyGiftClaimed", AnalyticsParameters{{"GiftNumber", std::to_string(dayIndex + 1)},
+                                                 {"UsedAd", usedAd ? "True" : "False"},
+                                                 {"Progress", progress},
+                                                 {"Items", items}});
 }
 
 void DailyMenuAnalytics::Reflect(Engine::TypeBuilder<DailyMenuAnalytics>& t) {

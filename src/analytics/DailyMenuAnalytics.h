@@ -1,15 +1,16 @@
 #pragma once
-// The daily menu's analytics, kept in call order (recorded()):
+// The daily menu's analytics, sent and kept in call order (recorded()):
 // "DroneDeliveryReport" with "GiftsObtained" (the opened crates' rewards,
 // "EmptyReward" for an opened empty crate, joined with ";"),
 // "HammersLeft" and "UnopenedBoxCount"; "DailyGiftClaimed" with
 // "GiftNumber" (day + 1), "UsedAd" ("True"/"False"), "Progress" (per day
 // "-1" after today, else "1" claimed or "0", joined with ";") and "Items"
-// (each day's reward, joined with ";"). The daily goals' report sends
-// nothing yet.
+// (each day's reward, joined with ";"); "DailyGoalsReport" with
+// "CompletedIDs" and "IncompleteIDs" (";"-joined, "n/a" for none) and
+// "CompletedCount", nothing when both lists are empty.
 
 #include "analytics/IDailyMenuAnalytics.h"
-#include "analytics/RecordedAnalyticsEvent.h"
+#include "analytics/RecordingAnalyticsLogger.h"
 
 namespace Engine {
 template <class T>
@@ -18,22 +19,20 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class DailyMenuAnalytics final : public IDailyMenuAnalytics {
+class DailyMenuAnalytics final : public RecordingAnalyticsLogger, public IDailyMenuAnalytics {
 public:
+    DailyMenuAnalytics();
     static constexpr const char* EmptyReward = "EmptyReward";
+    static constexpr const char* NoGoals = "n/a";
 
-    void LogDailyGoalsReport(const std::vector<std::string>&, const std::vector<std::string>&) override {}
+    void LogDailyGoalsReport(const std::vector<std::string>& completedGoals,
+                             const std::vector<std::string>& incompleteGoals) override;
     void LogDroneDeliveryReport(const std::vector<bool>& openedDeliveries,
                                 const std::vector<std::optional<std::string>>& currentLoot, int hammersLeft) override;
     void LogDailyGiftClaimed(int dayIndex, const std::vector<DailyGiftDay>& dailyGiftData, int currentDayIndex,
                              bool usedAd) override;
 
-    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
-
     static void Reflect(Engine::TypeBuilder<DailyMenuAnalytics>& t);
-
-private:
-    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

@@ -5,8 +5,10 @@
 
 namespace Vellgate::Analytics {
 
+FeatureUnlockAnalytics::FeatureUnlockAnalytics() : RecordingAnalyticsLogger("FeatureUnlockAnalytics") {}
+
 void FeatureUnlockAnalytics::LogFeatureUnlock(std::string_view featureID) {
-    _recorded.push_back({"FeatureUnlocked", {{"FeatureID", Engine::AsciiText::ToLower(featureID)}}});
+    Send("FeatureUnlocked", AnalyticsParameters{{"FeatureID", Engine::AsciiText::ToLower(featureID)}});
 }
 
 void FeatureUnlockAnalytics::Reflect(Engine::TypeBuilder<FeatureUnlockAnalytics>& t) {

@@ -4,7 +4,7 @@
 // order (recorded()); the senders come with the analytics subsystem.
 
 #include "analytics/IFeatureUnlockAnalytics.h"
-#include "analytics/RecordedAnalyticsEvent.h"
+#include "analytics/RecordingAnalyticsLogger.h"
 
 #include <vector>
 
@@ -15,16 +15,12 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class FeatureUnlockAnalytics final : public IFeatureUnlockAnalytics {
+class FeatureUnlockAnalytics final : public RecordingAnalyticsLogger, public IFeatureUnlockAnalytics {
 public:
+    FeatureUnlockAnalytics();
     void LogFeatureUnlock(std::string_view featureID) override;
 
-    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
-
     static void Reflect(Engine::TypeBuilder<FeatureUnlockAnalytics>& t);
-
-private:
-    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,7 +1,11 @@
 #pragma once
-// The GoldRushChallenge analytics. Least form: LogGoldRushEndOfRun sends
-// nothing yet; the analytics issue sends its "GoldRushChallenge" event.
+// The gold-rush challenge's analytics: LogGoldRushEndOfRun sends
+// "GoldRushChallenge" (not timed) with the common challenge parameters,
+// then "CoinsPickedUpCompleted" (the coins when completed, else "-1"),
+// "CoinsPickedUpFailed" ("-1" when completed, else the coins) and
+// "CompletionState" ("Success - Exit {exit id}" or "Failed").
 
+#include "analytics/ChallengeEventsAnalyticsBase.h"
 #include "analytics/IGoldRushChallengeAnalytics.h"
 
 namespace Engine {
@@ -11,9 +15,17 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class GoldRushChallengeAnalytics final : public IGoldRushChallengeAnalytics {
+class GoldRushChallengeAnalytics final : public ChallengeEventsAnalyticsBase, public IGoldRushChallengeAnalytics {
 public:
-    void LogGoldRushEndOfRun(const LiveOps::Events::ICountChallengeEvent&, int, bool, const std::string&) override {}
+    static constexpr const char* GoldRushChallengeEvent = "GoldRushChallenge";
+    static constexpr const char* CompletionStateSuccessValueFormat = "Success - Exit {0}";
+
+    GoldRushChallengeAnalytics(std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider = nullptr,
+                               AreaName areaName = {});
+
+    void LogGoldRushEndOfRun(const LiveOps::Events::ICountChallengeEvent& challengeEvent, int coinsPickedUp,
+                             bool completed, const std::string& exitID) override;
+
     static void Reflect(Engine::TypeBuilder<GoldRushChallengeAnalytics>& t);
 };
 

@@ -3,6 +3,8 @@
 #include "analytics/AnalyticsParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "interactables/HackBallRunData.h"
+#include "liveops/events/ICountChallengeEvent.h"
+#include "online/IDateTimeProvider.h"
 
 #include <string>
 
@@ -18,21 +20,24 @@ std::string JoinedValues(const std::vector<T>& values) {
 }
 } // namespace
 
-HackBallChallengeAnalytics::HackBallChallengeAnalytics()
-    : AnalyticsLogger("HackBallChallengeAnalytics"), _runData(std::make_unique<Interactables::HackBallRunData>()) {}
+HackBallChallengeAnalytics::HackBallChallengeAnalytics(std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
+                                                       AreaName areaName)
+    : ChallengeEventsAnalyticsBase("HackBallChallengeAnalytics", std::move(dateTimeProvider), std::move(areaName)),
+      _runData(std::make_unique<Interactables::HackBallRunData>()) {}
 
 HackBallChallengeAnalytics::~HackBallChallengeAnalytics() = default;
 
 void HackBallChallengeAnalytics::CreateRunData() { _runData = std::make_unique<Interactables::HackBallRunData>(); }
 
-void HackBallChallengeAnalytics::LogHackBallEndOfRun(const LiveOps::Events::ICountChallengeEvent&, int totalPoints,
-                                                     bool completed) {
-    LogEvent(EventIDHackAttackChallenge,
-             AnalyticsParameters{{"TotalPoints", std::to_string(totalPoints)},
-                                 {"TotalBallsPickedUp", std::to_string(_runData->hackBallsPickedUp())},
-                                 {"BallsPickedUp", JoinedValues(_runData->ballStates())},
-                                 {"Points", JoinedValues(_runData->screenPoints())},
-                                 {"CompletionState", completed ? "Success" : "Failed"}});
+void HackBallChallengeAnalytics::LogHackBallEndOfRun(const LiveOps::Events::ICountChallengeEvent& challengeEvent,
+                                                     int totalPoints, bool completed) {
+    AnalyticsParameters parameters = MakeCommonParameters(challengeEvent);
+    parameters.insert_or_assign("TotalPoints", std::to_string(totalPoints));
+    parameters.insert_or_assign("TotalBallsPickedUp", std::to_string(_runData->hackBallsPickedUp()));
+    parameters.insert_or_assign("BallsPickedUp", JoinedValues(_runData->ballStates()));
+    parameters.insert_or_assign("Points", JoinedValues(_runData->screenPoints()));
+    parameters.insert_or_assign("CompletionState", completed ? "Success" : "Failed");
+    LogEvent(EventIDHackAttackChallenge, parameters);
 }
 
 void HackBallChallengeAnalytics::Reflect(Engine::TypeBuilder<HackBallChallengeAnalytics>& t) {

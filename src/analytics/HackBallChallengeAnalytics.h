@@ -1,13 +1,14 @@
 #pragma once
 // The hack-ball challenge's analytics: LogHackBallEndOfRun sends
-// "HackAttackChallenge" (not timed) with "TotalPoints" (the run's points),
+// "HackAttackChallenge" (not timed) with the common challenge parameters,
+// then "TotalPoints" (the run's points),
 // "TotalBallsPickedUp", "BallsPickedUp" (every ball's state as its number,
 // -1 not picked up yet, 0 missed, 1 picked up, ";"-joined in the order the
 // balls were first spawned), "Points" (every monitor's points, -1 never
 // reached, ";"-joined likewise) and "CompletionState" ("Success" or
 // "Failed"). The run record starts empty and is made new by CreateRunData.
 
-#include "analytics/AnalyticsLogger.h"
+#include "analytics/ChallengeEventsAnalyticsBase.h"
 #include "analytics/IHackBallChallengeAnalytics.h"
 
 #include <memory>
@@ -19,11 +20,12 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class HackBallChallengeAnalytics final : public AnalyticsLogger, public IHackBallChallengeAnalytics {
+class HackBallChallengeAnalytics final : public ChallengeEventsAnalyticsBase, public IHackBallChallengeAnalytics {
 public:
     static constexpr const char* EventIDHackAttackChallenge = "HackAttackChallenge";
 
-    HackBallChallengeAnalytics();
+    HackBallChallengeAnalytics(std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider = nullptr,
+                               AreaName areaName = {});
     ~HackBallChallengeAnalytics() override;
 
     Interactables::IHackBallRunData* hackBallRunData() override { return _runData.get(); }

@@ -8,10 +8,11 @@
 
 namespace Vellgate::Analytics {
 
+PlayersJourneyAnalytics::PlayersJourneyAnalytics() : RecordingAnalyticsLogger("PlayersJourneyAnalytics") {}
+
 void PlayersJourneyAnalytics::LogPayedOutReward(const LiveOps::Progression::PlayersJourneyLoot& loot) {
-    _recorded.push_back(
-        {"StoryProgress",
-         {{"Chapter", std::to_string(loot.chapterIndex())}, {"Entry", std::to_string(loot.positionInChapter())}}});
+    Send("StoryProgress", AnalyticsParameters{{"Chapter", std::to_string(loot.chapterIndex())},
+                                              {"Entry", std::to_string(loot.positionInChapter())}});
 }
 
 void PlayersJourneyAnalytics::LogStoryProgressToGameMetrics(const LiveOps::Progression::PlayersJourneyLoot& loot,

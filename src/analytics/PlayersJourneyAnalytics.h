@@ -5,7 +5,7 @@
 // reward number, the score), which the SDK wrapper drops until it starts.
 
 #include "analytics/IPlayersJourneyAnalytics.h"
-#include "analytics/RecordedAnalyticsEvent.h"
+#include "analytics/RecordingAnalyticsLogger.h"
 
 #include <vector>
 
@@ -16,17 +16,13 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class PlayersJourneyAnalytics final : public IPlayersJourneyAnalytics {
+class PlayersJourneyAnalytics final : public RecordingAnalyticsLogger, public IPlayersJourneyAnalytics {
 public:
+    PlayersJourneyAnalytics();
     void LogPayedOutReward(const LiveOps::Progression::PlayersJourneyLoot& loot) override;
     void LogStoryProgressToGameMetrics(const LiveOps::Progression::PlayersJourneyLoot& loot, int score) override;
 
-    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
-
     static void Reflect(Engine::TypeBuilder<PlayersJourneyAnalytics>& t);
-
-private:
-    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

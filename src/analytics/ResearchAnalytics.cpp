@@ -1,5 +1,6 @@
 #include "analytics/ResearchAnalytics.h"
 
+#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <string>
@@ -11,6 +12,8 @@ void ResearchAnalytics::LogResearchCompleted(std::string_view rewardId, int spee
     LogEvent("ResearchDone", AnalyticsParameters{{"RewardId", std::string(rewardId)},
                                                  {"SpeedUpPaid", std::to_string(speedUpPaid)},
                                                  {"CharacterUsed", std::string(characterUsed)}});
+    if (_playerCurrencySnapshotAnalytics)
+        _playerCurrencySnapshotAnalytics->LogSnapshot(Economy::PlayerCurrencySnapshotTrigger::RobotCrafted);
 }
 
 void ResearchAnalytics::Reflect(Engine::TypeBuilder<ResearchAnalytics>& t) {

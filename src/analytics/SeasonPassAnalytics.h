@@ -4,7 +4,7 @@
 // events on to the analytics SDKs come with the analytics subsystem.
 
 #include "analytics/ISeasonPassAnalytics.h"
-#include "analytics/RecordedAnalyticsEvent.h"
+#include "analytics/RecordingAnalyticsLogger.h"
 
 #include <string>
 #include <vector>
@@ -16,8 +16,9 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class SeasonPassAnalytics final : public ISeasonPassAnalytics {
+class SeasonPassAnalytics final : public RecordingAnalyticsLogger, public ISeasonPassAnalytics {
 public:
+    SeasonPassAnalytics();
     void LogXpEarned(float xpMultiplier, int xpEarned, std::string_view source, std::string_view seasonId) override;
     void LogTierCompleted(bool hasGoldPass, int tier, LiveOps::Progression::SeasonPassTierKind tierKind,
                           std::string_view seasonId) override;
@@ -26,12 +27,7 @@ public:
     void LogSeasonBankCurrencyEarned(std::string_view seasonId, std::string_view rewardType, int amount) override;
     void LogSeasonBankClaimed(std::string_view rewardType, int rewardAmount, std::string_view seasonId) override;
 
-    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
-
     static void Reflect(Engine::TypeBuilder<SeasonPassAnalytics>& t);
-
-private:
-    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

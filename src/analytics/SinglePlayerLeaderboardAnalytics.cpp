@@ -6,18 +6,21 @@
 
 namespace Vellgate::Analytics {
 
+SinglePlayerLeaderboardAnalytics::SinglePlayerLeaderboardAnalytics()
+    : RecordingAnalyticsLogger("SinglePlayerLeaderboardAnalytics") {}
+
 void SinglePlayerLeaderboardAnalytics::LogNewHighscore(int oldScore, int newScore) {
-    _recorded.push_back(
-        {"NewHighScore", {{"OldScore", std::to_string(oldScore)}, {"NewScore", std::to_string(newScore)}}});
+    Send("NewHighScore",
+         AnalyticsParameters{{"OldScore", std::to_string(oldScore)}, {"NewScore", std::to_string(newScore)}});
 }
 
 void SinglePlayerLeaderboardAnalytics::LogNewRank(int oldScore, int newScore, std::optional<std::string_view> oldRank,
                                                   std::string_view newRank) {
-    _recorded.push_back({"NewLeaderboardRank",
-                         {{"OldScore", std::to_string(oldScore)},
-                          {"OldRank", oldRank ? std::string(*oldRank) : std::string("No Rank")},
-                          {"NewScore", std::to_string(newScore)},
-                          {"NewRank", std::string(newRank)}}});
+    Send("NewLeaderboardRank",
+         AnalyticsParameters{{"OldScore", std::to_string(oldScore)},
+                             {"OldRank", oldRank ? std::string(*oldRank) : std::string("No Rank")},
+                             {"NewScore", std::to_string(newScore)},
+                             {"NewRank", std::string(newRank)}});
 }
 
 void SinglePlayerLeaderboardAnalytics::Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardAnalytics>& t) {

@@ -5,7 +5,7 @@
 // subsystem.
 
 #include "analytics/ISinglePlayerLeaderboardAnalytics.h"
-#include "analytics/RecordedAnalyticsEvent.h"
+#include "analytics/RecordingAnalyticsLogger.h"
 
 #include <vector>
 
@@ -16,18 +16,15 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class SinglePlayerLeaderboardAnalytics final : public ISinglePlayerLeaderboardAnalytics {
+class SinglePlayerLeaderboardAnalytics final : public RecordingAnalyticsLogger,
+                                               public ISinglePlayerLeaderboardAnalytics {
 public:
+    SinglePlayerLeaderboardAnalytics();
     void LogNewHighscore(int oldScore, int newScore) override;
     void LogNewRank(int oldScore, int newScore, std::optional<std::string_view> oldRank,
                     std::string_view newRank) override;
 
-    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
-
     static void Reflect(Engine::TypeBuilder<SinglePlayerLeaderboardAnalytics>& t);
-
-private:
-    std::vector<RecordedAnalyticsEvent> _recorded;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,7 +1,11 @@
 #pragma once
-// The TimeTrialChallengeEvent analytics. Least form: LogEndOfRun sends
-// nothing yet; the analytics issue sends its "TimeTrialChallenge" event.
+// The time-trial challenge's analytics: LogEndOfRun sends
+// "TimeTrialChallenge" (not timed) with the common challenge parameters,
+// then "TimeSpentInMs" (the seconds × 1000 to the nearest whole number,
+// halves to even), "SpeedTokensPickedUp" and "CompletionState" ("Success"
+// or "Failed").
 
+#include "analytics/ChallengeEventsAnalyticsBase.h"
 #include "analytics/ITimeTrialChallengeEventAnalytics.h"
 
 namespace Engine {
@@ -11,9 +15,17 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class TimeTrialChallengeEventAnalytics final : public ITimeTrialChallengeEventAnalytics {
+class TimeTrialChallengeEventAnalytics final : public ChallengeEventsAnalyticsBase,
+                                               public ITimeTrialChallengeEventAnalytics {
 public:
-    void LogEndOfRun(const LiveOps::Events::ITimedChallengeEvent&, float, int, bool) override {}
+    static constexpr const char* TimeTrialChallengeEvent = "TimeTrialChallenge";
+
+    TimeTrialChallengeEventAnalytics(std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider = nullptr,
+                                     AreaName areaName = {});
+
+    void LogEndOfRun(const LiveOps::Events::ITimedChallengeEvent& timeTrialEvent, float time, int speedBoostPickupCount,
+                     bool runCompleted) override;
+
     static void Reflect(Engine::TypeBuilder<TimeTrialChallengeEventAnalytics>& t);
 };
 

@@ -64,6 +64,7 @@
 #include "economy/OpenVaultObjectiveFactory.h"
 #include "economy/PassMilestoneInRunObjectiveFactory.h"
 #include "economy/PickupHammerObjectiveFactory.h"
+#include "economy/PlayerCurrencySnapshotAnalyticsData.h"
 #include "economy/PowerGlovesUnlockLootParameters.h"
 #include "economy/PowerupMissionParameterGroup.h"
 #include "economy/PowerupUnlockLootParameters.h"
@@ -184,6 +185,7 @@ namespace Vellgate::Economy {
 void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<EnergyService>();
     r.Register<EnergyData>();
+    r.Register<PlayerCurrencySnapshotAnalyticsData>();
     r.Register<DailyGoalsObjectiveGroup>();
     r.Register<DailyGoalsObjectiveFactory>();
     r.Register<OpenGameObjectiveFactory>();

@@ -3,15 +3,19 @@
 // kill switch, purchases, and what a bad key or a second start does.
 
 #include "AnalyticsFixture.h"
+#include "analytics/AdsTracker.h"
 #include "analytics/AnalyticsInitializer.h"
 #include "analytics/AttributionAnalytics.h"
 #include "analytics/EventSdkAnalytics.h"
 #include "analytics/GameMetrics.h"
+#include "analytics/InAppAnalytics.h"
+#include "analytics/PlayersJourneyAnalytics.h"
 #include "core/util/AdvertisingInfo.h"
 #include "core/util/AdvertisingInfoHelper.h"
 #include "core/util/IAdvertisingIdClient.h"
 #include "engine/base/Guid.h"
 #include "engine/platform/ManualExecutor.h"
+#include "liveops/progression/PlayersJourneyLoot.h"
 
 #include <gtest/gtest.h>
 
@@ -254,6 +258,47 @@ TEST_F(AnalyticsStartupTest, TheLateStageFollowsConsentAgeAndTheKillSwitch) {
         EXPECT_EQ(gate.delayedLogs, 1) << "the age entered in this launch is reported, attribution or not";
         // The event analytics SDK has every event whatever attribution does.
         EXPECT_EQ(sdks.journal.Count("EventSdk.logEvent"), 1 + row.downloads.size());
+    }
+}
+
+// The minor and the kill switch at the gate again, now with a purchase, an
+// ad's revenue and a story progress: nothing of them reaches the provider
+// that the gate kept off.
+TEST_F(AnalyticsStartupTest, PurchasesAdRevenueAndStoryProgressStayWithinTheConsentOfTheGate) {
+    const struct {
+        const char* what;
+        bool adult;
+        bool killSwitchAtGate;
+        const char* keptOff;
+    } rows[] = {
+        {"minor of 12", false, false, "GameAnalytics"},
+        {"kill switch on at the gate", true, true, "Attribution"},
+    };
+    InAppAnalytics purchases;
+    AdsTracker ads;
+    PlayersJourneyAnalytics journey;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        AnalyticsRuntime::ResetForTests();
+        AnalyticsRuntime::instance().Install(TestSupport::AnalyticsJournal::ProvidersOf(sdks));
+        sdks.journal.Clear();
+        user->id = "user";
+        gate.adult = row.adult;
+        gate.age = row.adult ? 30 : 12;
+        gate.shown = true;
+        settings->record.attributionKillSwitch = row.killSwitchAtGate;
+        auto initializer = Make();
+        initializer->Initialize();
+        initializer->LateInitialize(gate);
+        const std::vector<std::string> atTheGate = sdks.Calls(row.keptOff);
+
+        purchases.GameMetricsTrackPurchase("EUR", 499, "Pack", "pack", "shop", "receipt", std::string("signature"));
+        purchases.AttributionTrackPurchase("EUR", 4.99, "pack", "Pack");
+        purchases.TrackStandardPurchase("pack", 4.99, "EUR", true);
+        ads.LogAttributionAdRevenue(AdValueReport{1500000, "USD", 3}, "Adapter", "Vault");
+        journey.LogStoryProgressToGameMetrics(LiveOps::Progression::PlayersJourneyLoot{}, 1200);
+
+        EXPECT_EQ(sdks.Calls(row.keptOff), atTheGate);
     }
 }
 

@@ -42,17 +42,38 @@
 #include "app/root/BindingContext.h"
 #include "core/injection/Resolver.h"
 #include "core/timing/IDispatcher.h"
+#include "economy/CoinParameters.h"
 #include "economy/CurrencyParameters.h"
+#include "economy/KeyParameters.h"
+#include "economy/LootParameters.h"
+#include "economy/TokenLootParameters.h"
 #include "economy/UnlockService.h"
+#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
 #include "hideout/IRoomUpgradeAnalytics.h"
 #include "hideout/upgrades/IUpgradeAnalytics.h"
 #include "interactables/KeycardService.h"
+#include "liveops/events/IChallengeEvent.h"
+#include "liveops/events/IEventHub.h"
+#include "online/IDateTimeProvider.h"
 #include "online/InAppUpdateBridgeUnsupported.h"
 #include "online/InAppUpdateService.h"
+#include "online/services/PromoCodeLootLookup.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
+#include "run/ChallengeGameMode.h"
 
 namespace Vellgate::App::Root {
+
+namespace {
+
+// The area of a challenge's game mode by name; the event hands its mode out only as a mutable service.
+std::string ChallengeAreaName(const LiveOps::Events::IChallengeEvent& challengeEvent) {
+    std::shared_ptr<Run::ChallengeGameMode> mode =
+        const_cast<LiveOps::Events::IChallengeEvent&>(challengeEvent).gameMode();
+    return mode ? Run::GameModeAreaName(mode->area()) : std::string();
+}
+
+} // namespace
 
 using Core::Injection::Resolver;
 
@@ -95,8 +116,16 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
      })
         .Resolves<Hideout::Upgrades::IUpgradeAnalytics>()
         .And<Hideout::IRoomUpgradeAnalytics>();
-    // 22. SoftCurrencyAnalytics -> ISoftCurrencyAnalytics
-    r.InstanceOf<Analytics::SoftCurrencyAnalytics>().Resolves<Analytics::ISoftCurrencyAnalytics>();
+    // 22. SoftCurrencyAnalytics -> ISoftCurrencyAnalytics; kinds by their asset names, coins and keys
+    //   as the game analytics resources.
+    r.ResultOf([] {
+         return std::make_shared<Analytics::SoftCurrencyAnalytics>(
+             [](const Economy::CurrencyItem& item) { return item.type() ? item.type()->name() : std::string(); },
+             [](const Economy::CurrencyItem& item) {
+                 return dynamic_cast<const Economy::CoinParameters*>(item.type()) ||
+                        dynamic_cast<const Economy::KeyParameters*>(item.type());
+             });
+     }).Resolves<Analytics::ISoftCurrencyAnalytics>();
     // 23. CrewAnalytics -> ICrewAnalytics
     r.InstanceOf<Analytics::CrewAnalytics>().Resolves<Crew::ICrewAnalytics>();
     // 24. AdsTracker -> IAdAnalytics
@@ -136,24 +165,63 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 41. NotificationAnalytics -> INotificationAnalytics
     r.InstanceOf<Analytics::NotificationAnalytics>().Resolves<Analytics::INotificationAnalytics>();
     // 42. ResearchAnalytics -> IResearchAnalytics
-    r.InstanceOf<Analytics::ResearchAnalytics>().Resolves<Analytics::IResearchAnalytics>();
+    //   Each research is followed by a balance snapshot (row 206, found when a research ends).
+    r.ResultOf([&r] {
+         struct LateSnapshots final : Economy::IPlayerCurrencySnapshotAnalytics {
+             explicit LateSnapshots(Resolver& resolver) : resolver(resolver) {}
+             void LogSnapshot(Economy::PlayerCurrencySnapshotTrigger trigger) override {
+                 if (resolver.HasBinding<Economy::IPlayerCurrencySnapshotAnalytics>())
+                     resolver.Get<Economy::IPlayerCurrencySnapshotAnalytics>()->LogSnapshot(trigger);
+             }
+             Resolver& resolver;
+         };
+         return std::make_shared<Analytics::ResearchAnalytics>(std::make_shared<LateSnapshots>(r));
+     }).Resolves<Analytics::IResearchAnalytics>();
     // 43. UnlockService -> IUnlockService
     r.InstanceOf<Economy::UnlockService>().Resolves<Economy::IUnlockService>();
     // 44. KeycardService -> own type
     r.InstanceOf<Interactables::KeycardService>().ResolvesOwnType();
     // 45. PromoCodeAnalytics -> IPromoCodeAnalytics
-    r.InstanceOf<Analytics::PromoCodeAnalytics>().Resolves<Analytics::IPromoCodeAnalytics>();
+    //   A content id is read through the promo codes' loot lookup (found at the claim: it is made later).
+    r.ResultOf([&r] {
+         return std::make_shared<Analytics::PromoCodeAnalytics>(
+             [&r](std::string_view contentId) -> std::optional<Analytics::PromoCodeAnalytics::RewardKind> {
+                 if (!r.HasBinding<Online::PromoCodeLootLookup>()) return std::nullopt;
+                 const Online::LootReference* reference = r.Get<Online::PromoCodeLootLookup>()->Find(contentId);
+                 if (!reference || !reference->lootParameter) return std::nullopt;
+                 return Analytics::PromoCodeAnalytics::RewardKind{
+                     reference->lootParameter->name(),
+                     dynamic_cast<const Economy::TokenLootParameters*>(reference->lootParameter) != nullptr};
+             });
+     }).Resolves<Analytics::IPromoCodeAnalytics>();
     // 46. RobotAnalytics -> IRobotAnalytics
     r.InstanceOf<Analytics::RobotAnalytics>().Resolves<Analytics::IRobotAnalytics>();
-    // 47. HackBallChallengeAnalytics -> IHackBallChallengeAnalytics
-    r.InstanceOf<Analytics::HackBallChallengeAnalytics>().Resolves<Analytics::IHackBallChallengeAnalytics>();
+    // 47. HackBallChallengeAnalytics -> IHackBallChallengeAnalytics; the challenge classes read the
+    //   trusted clock and name the area of the event's game mode.
+    r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock) {
+         return std::make_shared<Analytics::HackBallChallengeAnalytics>(std::move(clock), ChallengeAreaName);
+     }).Resolves<Analytics::IHackBallChallengeAnalytics>();
     // 48. TimeTrialChallengeEventAnalytics -> ITimeTrialChallengeEventAnalytics
-    r.InstanceOf<Analytics::TimeTrialChallengeEventAnalytics>()
-        .Resolves<Analytics::ITimeTrialChallengeEventAnalytics>();
+    r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock) {
+         return std::make_shared<Analytics::TimeTrialChallengeEventAnalytics>(std::move(clock), ChallengeAreaName);
+     }).Resolves<Analytics::ITimeTrialChallengeEventAnalytics>();
     // 49. EventHubAnalytics -> IEventHubAnalytics
-    r.InstanceOf<Analytics::EventHubAnalytics>().Resolves<Analytics::IEventHubAnalytics>();
+    //   The bought attempt's event is found among the hub's events by its id (the hub is made later).
+    r.ResultOf([&r](std::shared_ptr<Online::IDateTimeProvider> clock) {
+         return std::make_shared<Analytics::EventHubAnalytics>(
+             std::move(clock), ChallengeAreaName, [&r](std::string_view id) -> const LiveOps::Events::IChallengeEvent* {
+                 if (!r.HasBinding<LiveOps::Events::IEventHub>()) return nullptr;
+                 for (LiveOps::Events::IEvent* event : r.Get<LiveOps::Events::IEventHub>()->GetAllEvents())
+                     if (auto* challenge = dynamic_cast<LiveOps::Events::IChallengeEvent*>(event);
+                         challenge && challenge->id() == id)
+                         return challenge;
+                 return nullptr;
+             });
+     }).Resolves<Analytics::IEventHubAnalytics>();
     // 50. GoldRushChallengeAnalytics -> IGoldRushChallengeAnalytics
-    r.InstanceOf<Analytics::GoldRushChallengeAnalytics>().Resolves<Analytics::IGoldRushChallengeAnalytics>();
+    r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock) {
+         return std::make_shared<Analytics::GoldRushChallengeAnalytics>(std::move(clock), ChallengeAreaName);
+     }).Resolves<Analytics::IGoldRushChallengeAnalytics>();
     // 51. BonusEventAnalytics -> IBonusEventAnalytics
     r.InstanceOf<Analytics::BonusEventAnalytics>().Resolves<Analytics::IBonusEventAnalytics>();
     // 52. SkinAnalytics -> ISkinAnalytics

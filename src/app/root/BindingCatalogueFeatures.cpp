@@ -59,6 +59,7 @@
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "economy/CurrencyKinds.h"
+#include "economy/CurrencyParameters.h"
 #include "economy/DailyGoalsObjectiveFactory.h"
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/DailyGoalsService.h"
@@ -69,6 +70,7 @@
 #include "economy/LootParameterLookup.h"
 #include "economy/MicroMissionParameters.h"
 #include "economy/MicroMissions.h"
+#include "economy/PlayerCurrencySnapshotAnalyticsData.h"
 #include "economy/PurchaseData.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/TimedAbstractMicroMission.h"
@@ -120,6 +122,7 @@
 #include "level/LoadedCityProvider.h"
 #include "level/generation/TutorialProvider.h"
 #include "liveops/events/IBonusXpWeekend.h"
+#include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/services/progression/DailySurpriseData.h"
 #include "liveops/services/progression/DailySurpriseService.h"
 #include "liveops/services/progression/PiggyBankData.h"
@@ -801,9 +804,45 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
         })
         .Resolves<Economy::IEnergyService>();
     // 206. PlayerCurrencySnapshotAnalytics -> IPlayerCurrencySnapshotAnalytics;
-    //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData. Its
-    //   recording form keeps the triggers only (the balances and their data come with the analytics).
-    r.InstanceOf<Analytics::PlayerCurrencySnapshotAnalytics>().Resolves<Economy::IPlayerCurrencySnapshotAnalytics>();
+    //   PlayerCurrencySnapshotAnalyticsData argument: payload playerCurrencySnapshotAnalyticsData. The
+    //   balances are read at each snapshot from the wallet, the journey and the energy (found then: the
+    //   snapshot is logged by services made before them).
+    r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload) {
+         const Economy::PlayerCurrencySnapshotAnalyticsData* data =
+             payload ? payload->playerCurrencySnapshotAnalyticsData : nullptr;
+         return std::make_shared<Analytics::PlayerCurrencySnapshotAnalytics>([&r, data] {
+             Analytics::PlayerCurrencyBalances balances;
+             std::shared_ptr<Economy::IWallet> wallet =
+                 r.HasBinding<Economy::IWallet>() ? r.Get<Economy::IWallet>() : nullptr;
+             auto amount = [&wallet](Economy::CurrencyParameters* kind) {
+                 return wallet && kind ? wallet->GetCurrencyAmount(*kind) : 0;
+             };
+             auto amounts = [&amount](const std::vector<Economy::CurrencyParameters*>& kinds) {
+                 std::vector<int> values;
+                 for (Economy::CurrencyParameters* kind : kinds)
+                     values.push_back(amount(kind));
+                 return values;
+             };
+             if (data) {
+                 balances.coins = amount(data->coinParameters);
+                 balances.chips = amount(data->chipsParameters);
+                 balances.tokens = amounts(data->characterTokenParameters);
+                 balances.botBlueprints = amounts(data->botBlueprintParameters);
+                 balances.roomBlueprints = amounts(data->roomBlueprintParameters);
+                 balances.powerupBlueprints = amounts(data->powerupBlueprintParameters);
+                 balances.craftingTokens = amount(data->craftingTokenParameters);
+             }
+             if (r.HasBinding<LiveOps::Progression::IPlayersJourneyService>())
+                 balances.storyProgress =
+                     r.Get<LiveOps::Progression::IPlayersJourneyService>()->totalAccumulatedScore();
+             if (r.HasBinding<Economy::IEnergyService>()) {
+                 std::shared_ptr<Economy::IEnergyService> energy = r.Get<Economy::IEnergyService>();
+                 balances.energy = energy->energyAmount();
+                 balances.maxEnergy = energy->maxEnergyAmount();
+             }
+             return balances;
+         });
+     }).Resolves<Economy::IPlayerCurrencySnapshotAnalytics>();
     // 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.
     //   The question opens in the user feedback popup once the settings screens bind one.
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,

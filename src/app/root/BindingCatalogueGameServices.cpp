@@ -3,6 +3,7 @@
 #include "analytics/ICurrencyConversionAnalytics.h"
 #include "analytics/IInAppAnalytics.h"
 #include "analytics/ITutorialAnalytics.h"
+#include "analytics/SoftCurrencyAnalytics.h"
 #include "analytics/VaultAnalytics.h"
 #include "app/audio/ObstacleAudioInstance.h"
 #include "app/device/QualityService.h"
@@ -108,6 +109,7 @@
 #include "rendering/VFX.h"
 #include "run/BonusEffectRun.h"
 #include "run/HackBallGameMode.h"
+#include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "run/IRunProvider.h"
 #include "run/NormalRunGameOverSequence.h"
@@ -208,15 +210,31 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
         };
     Run::Level::TutorialHintTrigger::InitializeType(std::move(currentMode),
                                                     WeakProvider(Optional<Localization::IStrings>(r)));
-    // A vault added during a run is reported with its mode's suffix.
-    if (r.HasBinding<Run::IRunProvider>() && r.HasBinding<Analytics::IVaultAnalytics>())
+    // A vault added and currency earned during a run are reported with its mode's suffix; after a run
+    // the game-over sources take the suffix of the run that just finished.
+    std::function<const Analytics::IAnalyticsRun*()> currentRun, finishedRun;
+    if (r.HasBinding<Run::IRunProvider>())
+        currentRun = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> const Analytics::IAnalyticsRun* {
+            Run::IRunProvider* provider = runs();
+            return provider ? provider->GetCurrentRun() : nullptr;
+        };
+    // The game controller is made after the states: looked up when asked.
+    if (r.HasBinding<Run::IGameController>())
+        finishedRun = []() -> const Analytics::IAnalyticsRun* {
+            try {
+                std::shared_ptr<Run::IGameController> game = Service::Get<Run::IGameController>();
+                return game ? game->finishedRun() : nullptr;
+            } catch (const std::exception&) {
+                return nullptr; // before the locator is up no run has finished
+            }
+        };
+    if (currentRun && r.HasBinding<Analytics::IVaultAnalytics>())
         if (auto vaults = std::dynamic_pointer_cast<Analytics::VaultAnalytics>(r.Get<Analytics::IVaultAnalytics>()))
-            vaults->SetRuns(
-                [runs = Weakly(r.Get<Run::IRunProvider>())]() -> const Analytics::IAnalyticsRun* {
-                    Run::IRunProvider* provider = runs();
-                    return provider ? provider->GetCurrentRun() : nullptr;
-                },
-                {});
+            vaults->SetRuns(currentRun, finishedRun);
+    if (currentRun && r.HasBinding<Analytics::ISoftCurrencyAnalytics>())
+        if (auto currency =
+                std::dynamic_pointer_cast<Analytics::SoftCurrencyAnalytics>(r.Get<Analytics::ISoftCurrencyAnalytics>()))
+            currency->SetRuns(currentRun, finishedRun);
     // So are the ad locations and placement ids of videos asked for in a run.
     if (r.HasBinding<Run::IRunProvider>() && r.HasBinding<Analytics::IAdAnalytics>())
         if (auto ads = std::dynamic_pointer_cast<Analytics::AdsTracker>(r.Get<Analytics::IAdAnalytics>()))

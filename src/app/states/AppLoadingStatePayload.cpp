@@ -15,6 +15,7 @@
 #include "economy/EnergyData.h"
 #include "economy/LootParameterLookup.h"
 #include "economy/MicroMissionParameters.h"
+#include "economy/PlayerCurrencySnapshotAnalyticsData.h"
 #include "economy/PurchaseData.h"
 #include "economy/UnlockAsset.h"
 #include "economy/ValueConversions.h"
@@ -83,6 +84,7 @@ void AppLoadingStatePayload::Reflect(Engine::TypeBuilder<AppLoadingStatePayload>
         .Field("currencyConversion", &AppLoadingStatePayload::currencyConversion)
         .Field("lootParameterLookup", &AppLoadingStatePayload::lootParameterLookup)
         .Field("energyData", &AppLoadingStatePayload::energyData)
+        .Field("playerCurrencySnapshotAnalyticsData", &AppLoadingStatePayload::playerCurrencySnapshotAnalyticsData)
         .Field("dailyGoalsParameterStore", &AppLoadingStatePayload::dailyGoalsParameterStore)
         .Field("microMissions", &AppLoadingStatePayload::microMissions)
         .Field("playersJourneyParameterSetData", &AppLoadingStatePayload::playersJourneyParameterSetData)

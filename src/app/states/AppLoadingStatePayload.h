@@ -69,6 +69,7 @@ class CurrencyData;
 class DailyGoalsParameterStore;
 class MicroMissionParameters;
 class EnergyData;
+class PlayerCurrencySnapshotAnalyticsData;
 class LootParameterLookup;
 class PurchaseData;
 class UnlockAsset;
@@ -160,6 +161,7 @@ public:
     Economy::LootParameterLookup* lootParameterLookup = nullptr;
     // Energy
     Economy::EnergyData* energyData = nullptr;
+    Economy::PlayerCurrencySnapshotAnalyticsData* playerCurrencySnapshotAnalyticsData = nullptr;
     // Daily Goals
     Economy::DailyGoalsParameterStore* dailyGoalsParameterStore = nullptr;
     // The micro-mission set.

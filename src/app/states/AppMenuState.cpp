@@ -10,6 +10,7 @@
 #include "crew/ICharacterDataService.h"
 #include "economy/Wallet.h"
 #include "economy/records/CurrencyItem.h"
+#include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "level/art/LoadingBackgroundContainer.h"
@@ -88,10 +89,12 @@ void AppMenuState::OnEnter(AppState* oldState) {
 }
 
 void AppMenuState::FromLoading() {
-    // The currency-snapshot analytics arrive with the economy.
     auto performance = Root::Service::Get<Analytics::IPerformanceAnalytics>();
     Get(_remindersRedirect);
     performance->LogLoadingCompleted(static_cast<int>(std::lround(Engine::Time::realtimeSinceStartupAsDouble())));
+    // The balances at each start of the app, before the age gate.
+    Root::Service::Get<Economy::IPlayerCurrencySnapshotAnalytics>()->LogSnapshot(
+        Economy::PlayerCurrencySnapshotTrigger::AppStarted);
     Persistence::Save::ResumeRunSaveData& resumeData = _save->device().resumeRunData;
     // A record of a run that was paid out already (the device data was not
     // written after the payout) is no run to go back to.

@@ -7,11 +7,16 @@
 // declined should one be offered), is compared with a golden file entry by
 // entry (VG_WRITE_GOLDEN=1 writes it anew).
 
+#include "AnalyticsJournal.h"
 #include "StartupHarness.h"
 #include "app/build/AnalyticsSdkInitializer.h"
 #include "app/build/BuildInformation.h"
 #include "app/root/AnalyticsPlatform.h"
 #include "app/states/Autopilot.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/CurrencyParameters.h"
+#include "economy/Wallet.h"
 #include "engine/base/Random.h"
 #include "engine/platform/AppPlatformSdk.h"
 #include "engine/platform/ManualExecutor.h"
@@ -202,6 +207,46 @@ TEST_F(AnalyticsJournalStartup, AFirstLaunchSetsUpTheEventSdkFirstAndAttribution
     ASSERT_GT(game.StepUntilMenu(600), 0);
     EXPECT_EQ(script->pendingCount(App::Root::AnalyticsPlatform::AdvertisingIdCall), 1u) << "nothing was looked up";
     EXPECT_EQ(journal->CallsTo("EventSdk.setUserId"), (std::vector<std::vector<std::string>>{{id}}));
+}
+
+// The wallet's coins against the analytics: the coins reported earned (less
+// those reported spent) during a run are the wallet's growth over it, and
+// the launch reports its balances once, as "AppStarted".
+TEST_F(AnalyticsJournalStartup, TheCoinsReportedOverARunAreTheWalletsGrowthAndALaunchSnapshotsItsBalancesOnce) {
+    Engine::Random::ResetShared(1);
+    StartupHarness game("analytics-coins");
+    game.answerAgeGate = false;
+    script->Enqueue(App::Root::AnalyticsPlatform::AdvertisingIdCall, AdvertisingId);
+    Launch(game);
+    PassTheGate(game);
+    auto coins = [] {
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
+            *Service::Get<Economy::CurrencyData>()->coinParameters());
+    };
+    const int before = coins();
+    const std::size_t eventsBefore = TestSupport::EventSdkEventsOf(*journal).size();
+    PlayOneRun(game);
+
+    const std::vector<TestSupport::LoggedEvent> events = TestSupport::EventSdkEventsOf(*journal);
+    int snapshots = 0, reported = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const TestSupport::LoggedEvent& event = events[i];
+        auto value = [&event](const std::string& key) {
+            for (const auto& [name, text] : event.parameters)
+                if (name == key) return text;
+            return std::string();
+        };
+        if (event.eventId == "PlayerCurrencyState" && value("Trigger") == "AppStarted") ++snapshots;
+        if (i < eventsBefore || (event.eventId != "SoftCurrencyEarned" && event.eventId != "SoftCurrencySpent"))
+            continue;
+        std::istringstream kinds(value("Currency")),
+            amounts(value(event.eventId == "SoftCurrencyEarned" ? "Amount" : "Cost"));
+        for (std::string kind, amount; std::getline(kinds, kind, ';') && std::getline(amounts, amount, ';');)
+            if (kind == "Coins") reported += (event.eventId == "SoftCurrencyEarned" ? 1 : -1) * std::stoi(amount);
+    }
+    EXPECT_EQ(snapshots, 1);
+    EXPECT_GT(reported, 0) << "the run paid coins";
+    EXPECT_EQ(reported, coins() - before);
 }
 
 } // namespace

@@ -3,13 +3,15 @@
 // file and the field, instead of stalling a run or refusing every start:
 // a milestone interval of 0, a negative run cost, a daily-goal set with
 // fewer goals than reward slots, a cost ability that would make missions
-// free, a room without its starting level. Each refusal comes once, from the load;
+// free, a room without its starting level, a balance snapshot without its
+// currency kinds. Each refusal comes once, from the load;
 // the shipped assets pass.
 #include "StartupHarness.h"
 #include "TestTempFolder.h"
 #include "crew/abilities/EffectiveAbilityParameters.h"
 #include "economy/DailyGoalsParameterStore.h"
 #include "economy/EnergyData.h"
+#include "economy/PlayerCurrencySnapshotAnalyticsData.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Errors.h"
@@ -53,6 +55,7 @@ void WriteNeighbours(const std::filesystem::path& root) {
     Write(root / "Goal3.json", R"({"type": "OpenGameObjectiveFactory", "fields": {"_requiredProgress": 1}})");
     Write(root / "Cheaper.json", R"({"type": "CheaperMissionsAbility", "fields": {}})");
     Write(root / "Slots.json", R"({"type": "DailyGoalsRewardParameters", "fields": {"_slots": [{}, {}, {}]}})");
+    Write(root / "Coins.json", R"({"type": "CoinParameters", "fields": {}})");
 }
 
 TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFileAndField) {
@@ -94,6 +97,16 @@ TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFil
          LoadAs<Crew::Abilities::EffectiveAbilityParameters>, "Nothing.json: _ability: must name an ability"},
         {"a room without its starting level", "Room", R"({"type": "MissionRoomData", "fields": {"_upgrades": []}})",
          LoadAs<Hideout::MissionRoomData>, "Room.json: _upgrades: must hold at least the starting level"},
+        {"a balance snapshot naming an unknown currency", "Snapshot",
+         R"({"type": "PlayerCurrencySnapshotAnalyticsData", "fields": {"coinParameters": {"$asset": "Coins"},
+             "chipsParameters": {"$asset": "Gems"}, "craftingTokenParameters": {"$asset": "Coins"}}})",
+         LoadAs<Economy::PlayerCurrencySnapshotAnalyticsData>, "Gems"},
+        {"a balance snapshot list entry without a kind", "Snapshot",
+         R"({"type": "PlayerCurrencySnapshotAnalyticsData", "fields": {"coinParameters": {"$asset": "Coins"},
+             "chipsParameters": {"$asset": "Coins"}, "craftingTokenParameters": {"$asset": "Coins"},
+             "botBlueprintParameters": [{"$asset": "Coins"}, null]}})",
+         LoadAs<Economy::PlayerCurrencySnapshotAnalyticsData>,
+         "Snapshot.json: botBlueprintParameters[1]: must name a currency kind"},
         {"a mission room level of negative slots", "Room",
          R"({"type": "MissionRoomData", "fields": {"_upgrades": [{}, {"_missionSlots": -1}]}})",
          LoadAs<Hideout::MissionRoomData>, "Room.json: _upgrades[1]._missionSlots: must not be negative"},

@@ -34,11 +34,22 @@ TEST(InAppPurchaseServiceTest, TheAnalyticsAmountIsTheExactPriceInHundredthsWith
         const char* price;
         std::optional<std::int64_t> hundredths;
     } rows[] = {
-        {"0.99", 99},         {"1.999", 199},          {"0.995", 99},
-        {"5", 500},           {"12.5", 1250},          {"0.001", 0},
-        {"19.99", 1999},      {"4.35", 435},           {"999999999999999.99", 99999999999999999},
-        {"", std::nullopt},   {"1,99", std::nullopt},  {"-0.99", std::nullopt},
-        {"1.", std::nullopt}, {"0.99 ", std::nullopt},
+        {"0.99", 99},
+        {"1.999", 199},
+        {"0.995", 99},
+        {"5", 500},
+        {"12.5", 1250},
+        {"0.001", 0},
+        {"19.99", 1999},
+        {"4.35", 435},
+        {"0.29", 29},
+        {"1.15", 115},
+        {"999999999999999.99", 99999999999999999},
+        {"", std::nullopt},
+        {"1,99", std::nullopt},
+        {"-0.99", std::nullopt},
+        {"1.", std::nullopt},
+        {"0.99 ", std::nullopt},
     };
     for (const auto& row : rows)
         EXPECT_EQ(InAppPurchaseService::AmountInHundredths(row.price), row.hundredths) << row.price;
