@@ -306,5 +306,23 @@ TEST_F(ChallengeGameOverScreenShowingTest, TheBackKeyLeadsToTheMenuOnlyWhileTheM
     EXPECT_EQ(pressed, 1);
 }
 
+// The reveal runs on the global runner: a screen destroyed mid-reveal is
+// left alone while its panels keep sliding.
+TEST_F(ChallengeGameOverScreenShowingTest, TheRevealStopsTouchingAScreenThatIsGone) {
+    ChallengeScoreInformationContainer& container = Container();
+    Engine::RectTransform& score = Element("ScorePanel");
+    score.setSizeDelta({100.0f, 50.0f});
+    container._scoreContainerTransform = &score;
+    container._slideOutOffset = 20.0f;
+    screen._scoreInfoContainer = &container;
+    Show({});
+    container.SetContainersOffScreen();
+    EXPECT_FLOAT_EQ(score.anchoredPosition().x, 120.0f);
+    Frames(FramesOf(0.8f));
+    Engine::Object::Destroy(screen.sceneObject());
+    Frames(FramesOf(3.0f));
+    EXPECT_FLOAT_EQ(score.anchoredPosition().x, 0.0f) << "the panel the reveal started still arrives";
+}
+
 } // namespace
 } // namespace Vellgate::Tests
