@@ -16,7 +16,7 @@
 #include "run/IChallengeSettings.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
-#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/IChallengeGameOverScreen.h"
 
 namespace Vellgate::Run {
 

@@ -58,7 +58,7 @@ class IReviewAppService;
 }
 
 namespace Vellgate::UI::Run {
-class ChallengeGameOverScreen;
+class IChallengeGameOverScreen;
 }
 
 namespace Vellgate::Run {
@@ -74,7 +74,7 @@ public:
     struct Parts {
         std::shared_ptr<UI::Core::IUISystem> ui;
         std::shared_ptr<Onboarding::CelebrationPopup> celebrationPopup;
-        std::shared_ptr<UI::Run::ChallengeGameOverScreen> gameOverScreen;
+        std::shared_ptr<UI::Run::IChallengeGameOverScreen> gameOverScreen;
         std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPassService;
         std::shared_ptr<Economy::Wallet> wallet;
         // The coin and key kinds whose amounts the celebration counts up.

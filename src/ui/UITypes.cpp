@@ -159,7 +159,6 @@
 #include "ui/presentation/UI3DRenderPass.h"
 #include "ui/presentation/UIRenderTextureObject.h"
 #include "ui/run/ActivePowerupCell.h"
-#include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/CoinBagUI.h"
 #include "ui/run/CoinPayoutFeedback.h"
@@ -300,7 +299,6 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::MicroMissionUIElement>();
     registry.Register<Run::IngameScreen>();
     registry.Register<Run::GameOverScreen>();
-    registry.Register<Run::ChallengeGameOverScreen>();
     registry.Register<Run::ChallengeIntroScreen>();
     // The in-run HUD's widgets.
     registry.Register<Run::SideWidgetMoverSettings>();
@@ -531,7 +529,6 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Run::MicroMissionUIElement>();
     components.Register<Vellgate::UI::Run::IngameScreen>();
     components.Register<Vellgate::UI::Run::GameOverScreen>();
-    components.Register<Vellgate::UI::Run::ChallengeGameOverScreen>();
     components.Register<Vellgate::UI::Run::ChallengeIntroScreen>();
     components.Register<Run::GameTimer>();
     components.Register<Run::HammerCounter>();

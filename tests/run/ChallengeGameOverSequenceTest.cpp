@@ -36,7 +36,7 @@
 #include "run/level/Level.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/ViewServices.h"
-#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/IChallengeGameOverScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +51,21 @@ namespace {
 using namespace LiveOps::Events;
 
 const Engine::DateTime Now(2024, 3, 6, 12, 0, 0, Engine::DateTimeKind::Utc);
+
+// The screen as the sequence sees it: what it was shown, and how often.
+class RecordingChallengeScreen final : public UI::Run::IChallengeGameOverScreen {
+public:
+    void Show(UI::Run::ChallengeGameOverPayload payload) override {
+        _payload = std::move(payload);
+        ++_timesShown;
+    }
+    const UI::Run::ChallengeGameOverPayload* lastPayload() const { return _timesShown > 0 ? &_payload : nullptr; }
+    int timesShown() const { return _timesShown; }
+
+private:
+    UI::Run::ChallengeGameOverPayload _payload;
+    int _timesShown = 0;
+};
 
 class FixedClock final : public Online::IDateTimeProvider {
 public:
@@ -249,7 +264,7 @@ struct Bench {
     std::shared_ptr<MemorySaveGame> save = std::make_shared<MemorySaveGame>();
     std::shared_ptr<::RunTest::FakeUISystem> ui = std::make_shared<::RunTest::FakeUISystem>();
     std::shared_ptr<Onboarding::CelebrationPopup> popup = std::make_shared<Onboarding::CelebrationPopup>();
-    std::shared_ptr<UI::Run::ChallengeGameOverScreen> screen = std::make_shared<UI::Run::ChallengeGameOverScreen>();
+    std::shared_ptr<RecordingChallengeScreen> screen = std::make_shared<RecordingChallengeScreen>();
     std::shared_ptr<SeasonPass> seasonPass = std::make_shared<SeasonPass>();
     std::shared_ptr<Earnings> earnings = std::make_shared<Earnings>();
     std::shared_ptr<Economy::Wallet> wallet = std::make_shared<Economy::Wallet>(save, earnings);

@@ -185,6 +185,7 @@
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/challenges/ChallengeGameOverScreen.h"
 #include "ui/run/challenges/GoldRushIngameScreen.h"
 #include "ui/run/challenges/MiniMapElement.h"
 #include "ui/run/challenges/TimeTrialInGameScreen.h"
@@ -391,6 +392,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Run::Challenges::MiniMapElement>(registry);
     // The game-over screen starts runs, doubles coins and reads the energy through these.
     list.Add<UI::Run::GameOverScreen>(registry);
+    // The challenge game-over screen rebuilds runs, reads the XP and the energy through these.
+    list.Add<UI::Run::Challenges::ChallengeGameOverScreen>(registry);
     // The shop's views read the catalogue, start purchases and report spends through these.
     list.Add<Shop::Views::ShopContent>(registry);
     // The season pass views spend, claim, buy and read the release's season art through these.

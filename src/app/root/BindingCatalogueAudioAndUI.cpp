@@ -109,7 +109,6 @@
 #include "ui/menu/workshop/WorkshopScreen.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/UI3DCamera.h"
-#include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IGameOverScreenHost.h"
@@ -120,6 +119,7 @@
 #include "ui/run/MicroMissionUIElement.h"
 #include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/challenges/ChallengeGameOverScreen.h"
 
 namespace Vellgate::App::Root {
 
@@ -320,7 +320,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     // The views the game shows, from the registries' templates.
     BindScreen<UI::Run::GameOverScreen>(r, "gameOver");
     BindScreen<UI::Run::ChallengeIntroScreen>(r, "challengeIntroScreen");
-    BindScreen<UI::Run::ChallengeGameOverScreen>(r, "challengeGameOver");
+    BindScreen<UI::Run::Challenges::ChallengeGameOverScreen>(r, "challengeGameOver");
     BindScreen<UI::Run::IngameScreen>(r, "normalRunIngame");
     BindScreen<Shop::AgeGateScreen>(r, "ageGateScreen");
     BindScreen<Shop::ConsentScreen>(r, "consentScreen");

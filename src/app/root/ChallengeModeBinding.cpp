@@ -31,7 +31,7 @@
 #include "run/level/TimeTrialGameSpeedProvider.h"
 #include "run/level/TimeTrialSpeedSettings.h"
 #include "ui/core/IUISystem.h"
-#include "ui/run/ChallengeGameOverScreen.h"
+#include "ui/run/challenges/ChallengeGameOverScreen.h"
 
 namespace Vellgate::App::Root {
 
@@ -56,7 +56,7 @@ typename TSequence::Parts SequenceParts(Resolver& r) {
     typename TSequence::Parts parts;
     parts.ui = Optional<UI::Core::IUISystem>(r);
     parts.celebrationPopup = Optional<Onboarding::CelebrationPopup>(r);
-    parts.gameOverScreen = Optional<UI::Run::ChallengeGameOverScreen>(r);
+    parts.gameOverScreen = Optional<UI::Run::Challenges::ChallengeGameOverScreen>(r);
     parts.seasonPassService = Optional<LiveOps::Progression::ISeasonPassService>(r);
     parts.wallet = Optional<Economy::Wallet>(r);
     parts.currencyData = Optional<Economy::CurrencyData>(r);

@@ -51,13 +51,13 @@
 #include "ui/menu/vaults/VaultScreen.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/WorkshopScreen.h"
-#include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
 #include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
+#include "ui/run/challenges/ChallengeGameOverScreen.h"
 #include "ui/run/challenges/GoldRushIngameScreen.h"
 #include "ui/run/challenges/HackBallIngameScreen.h"
 #include "ui/run/challenges/TimeTrialInGameScreen.h"
@@ -70,7 +70,7 @@ namespace Vellgate::App::Root {
 void BindViewClasses(UI::Core::ScreenResources& screens) {
     screens.Bind<UI::Run::GameOverScreen>("gameOver");
     screens.Bind<UI::Run::ChallengeIntroScreen>("challengeIntroScreen");
-    screens.Bind<UI::Run::ChallengeGameOverScreen>("challengeGameOver");
+    screens.Bind<UI::Run::Challenges::ChallengeGameOverScreen>("challengeGameOver");
     screens.Bind<UI::Run::Challenges::TimeTrialInGameScreen>("timeTrialInGame");
     screens.Bind<UI::Run::Challenges::GoldRushIngameScreen>("goldRushIngame");
     screens.Bind<UI::Run::Challenges::HackBallIngameScreen>("hackBallIngameScreen");

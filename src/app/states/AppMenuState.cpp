@@ -30,8 +30,8 @@
 #include "ui/core/LoadingScreen.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/menu/MainScreen.h"
-#include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/challenges/ChallengeGameOverScreen.h"
 
 #include <cmath>
 
@@ -69,10 +69,10 @@ void AppMenuState::ListenToViews() {
     if (!internal) return;
     _playPressed = internal->mainScreen().playPressed().Subscribe([this] { Play(); });
     if (ui.screens().IsBound("challengeGameOver"))
-        _challengeMainMenuPressed =
-            ui.screens().Get<UI::Run::ChallengeGameOverScreen>("challengeGameOver").mainMenuPressed().Subscribe([this] {
-                ShowMainScreen();
-            });
+        _challengeMainMenuPressed = ui.screens()
+                                        .Get<UI::Run::Challenges::ChallengeGameOverScreen>("challengeGameOver")
+                                        .mainMenuPressed()
+                                        .Subscribe([this] { ShowMainScreen(); });
 }
 
 void AppMenuState::OnEnter(AppState* oldState) {

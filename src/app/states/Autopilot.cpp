@@ -54,10 +54,10 @@
 #include "ui/core/PopupResources.h"
 #include "ui/menu/challenges/ChallengeEventPlayButton.h"
 #include "ui/menu/challenges/ChallengeEventPopup.h"
-#include "ui/run/ChallengeGameOverScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/PausePopup.h"
+#include "ui/run/challenges/ChallengeGameOverScreen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -437,7 +437,7 @@ void Autopilot::Update() {
     if (runState && runState->currentRun()) Fold(*runState->currentRun());
     ReportViews();
     if (_challengeScreenShows >= 0) {
-        auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+        auto screen = TryService<UI::Run::Challenges::ChallengeGameOverScreen>();
         if (screen && screen->timesShown() > _challengeScreenShows && screen->lastPayload()) ReportChallenge();
     }
 
@@ -615,7 +615,7 @@ bool Autopilot::StartChallenge() {
     steering.seek = type == "GoldRush"    ? AutopilotSteering::Seek::Coins
                     : type == "TimeTrial" ? AutopilotSteering::Seek::SpeedBoosts
                                           : AutopilotSteering::Seek::Nothing;
-    auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+    auto screen = TryService<UI::Run::Challenges::ChallengeGameOverScreen>();
     _challengeScreenShows = screen ? screen->timesShown() : 0;
     auto celebrations = TryService<Onboarding::CelebrationPopup>();
     _celebrationsBefore = celebrations ? celebrations->shown().size() : 0;
@@ -676,7 +676,7 @@ void Autopilot::ReportViews() {
 }
 
 void Autopilot::ReportChallenge() {
-    auto screen = TryService<UI::Run::ChallengeGameOverScreen>();
+    auto screen = TryService<UI::Run::Challenges::ChallengeGameOverScreen>();
     _challengeScreenShows = -1;
     _walletGained.Unsubscribe();
     _walletSpent.Unsubscribe();

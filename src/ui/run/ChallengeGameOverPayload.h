@@ -23,7 +23,7 @@ class IMedal;
 namespace Vellgate::UI::Run {
 
 struct ChallengeGameOverPayload {
-    const LiveOps::Events::IChallengeEvent* challengeEvent = nullptr;
+    LiveOps::Events::IChallengeEvent* challengeEvent = nullptr;
     bool runCompleted = false;
     bool eventCompleted = false;
     std::string score;

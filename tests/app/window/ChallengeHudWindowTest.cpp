@@ -2,7 +2,7 @@
 // through the real composition root, against the test backend's sample
 // settings: the intro at its "2", a time trial mid-track (timer, gauge,
 // goal panel, mini map), a gold rush with its coin count and the hack
-// ball's timing game, each with its real text, matching its committed
+// ball's timing game and the game-over screen after a gold rush, each with its real text, matching its committed
 // picture; the labels the same frame draws say what the picture shows.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/ChallengeRunFlow.h"
@@ -23,10 +23,12 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/run/ChallengeIntroScreen.h"
+#include "ui/run/challenges/ChallengeGameOverScreen.h"
 #include "ui/run/challenges/HackBallIngameScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,7 +64,7 @@ protected:
             Engine::ScriptedInputSource keys{160.0f};
             auto input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
             auto pipeline = std::make_unique<Engine::RenderPipeline>(game.runtime->loop(), &window->backend());
-            StartPilot(game, eventId, 7, keys);
+            pilot = StartPilot(game, eventId, 7, keys);
             EXPECT_GT(game.StepUntilMenu(900), 0);
             bool reached = false;
             for (int frame = 0; frame < 60 * 60 && !reached; ++frame) {
@@ -99,6 +101,9 @@ protected:
         auto ui = Service::Get<UI::Core::IUISystem>();
         return ui->currentScreen() && ui->currentScreen() == ui->screens().TryGetBound(property);
     }
+    // The autopilot of the game DrawAt plays, while it plays.
+    App::States::Autopilot* pilot = nullptr;
+
     static float SecondsInRun() {
         auto controller = Service::Get<Run::IGameController>();
         Run::IRun* run = controller ? controller->currentRun() : nullptr;
@@ -145,6 +150,26 @@ TEST_F(ChallengeHudWindowTest, TheHackBallTimingGameIsDrawnWithItsPrompt) {
         },
         "challenge_hack_ball.png", true);
     EXPECT_EQ(texts, (std::vector<std::string>{"0", "5", "Tap to throw!"})) << "the points, the next goal, the prompt";
+}
+
+// Once the reveal is over: header, score panel, next goal, XP and buttons.
+TEST_F(ChallengeHudWindowTest, TheGameOverScreenIsDrawnAfterAGoldRush) {
+    int shownFrames = 0;
+    std::string score;
+    const auto texts = DrawAt(
+        "GoldRushDowntown", "ChallengeGameOverScreen",
+        [this, &shownFrames, &score] {
+            auto* screen = Screen<UI::Run::Challenges::ChallengeGameOverScreen>("challengeGameOver");
+            shownFrames = screen && Current("challengeGameOver") && screen->showed() ? shownFrames + 1 : 0;
+            // The screen stays up: the autopilot would go on to quit.
+            if (shownFrames == 1) pilot->sceneObject()->SetActive(false);
+            if (shownFrames > 0 && screen->lastPayload()) score = screen->lastPayload()->score;
+            return shownFrames >= 60 * 4;
+        },
+        "challenge_game_over_gold_rush.png");
+    ASSERT_FALSE(score.empty());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), score), texts.end()) << "the score";
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Coins collected"), texts.end());
 }
 
 } // namespace ChallengeHudWindow

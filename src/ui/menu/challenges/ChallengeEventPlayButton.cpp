@@ -95,6 +95,9 @@ void ChallengeEventPlayButton::UpdatePlayButton(std::shared_ptr<LiveOps::Events:
 void ChallengeEventPlayButton::OnPlayClicked() {
     if (_reviewService) _reviewService->setShowReviewAppPopupConditionTriggered(false);
     if (_isExpired || !_challengeEvent || !_gameController) return;
+    // A second tap once the first has started the run (same frame, before
+    // the screen has gone) would rebuild it and pay energy and an attempt again.
+    if (_gameController->isInRun()) return;
     std::shared_ptr<LiveOps::Events::IChallengeEvent> event = _challengeEvent;
     const int left = event->freeAttemptsAmount() - event->attemptsMadeToday();
     std::shared_ptr<::Vellgate::Run::ChallengeGameMode> mode = event->gameMode();

@@ -10,7 +10,8 @@
 // start with the challenge intro that succeeds (it spends the run's
 // energy) it closes all popups, counts the attempt once and hides the
 // status bar at once. Otherwise it rebuilds the normal run and opens the
-// buy-energy-or-attempt popup with the event.
+// buy-energy-or-attempt popup with the event. A press while a run is under
+// way (a double tap) does nothing.
 
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"

@@ -2,6 +2,9 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/run/challenges/ChallengeGameOverScreen.h"
+#include "ui/run/challenges/ChallengeHeader.h"
+#include "ui/run/challenges/ChallengeScoreInformationContainer.h"
 #include "ui/run/challenges/GoldRushIngameScreen.h"
 #include "ui/run/challenges/HackBallIngameScreen.h"
 #include "ui/run/challenges/InGameCountChallengeGoalPanel.h"
@@ -18,6 +21,9 @@ void RegisterChallengeHudTypes(Engine::TypeRegistry& registry) {
     registry.Register<TimeTrialInGameScreen>();
     registry.Register<GoldRushIngameScreen>();
     registry.Register<HackBallIngameScreen>();
+    registry.Register<ChallengeHeader>();
+    registry.Register<ChallengeScoreInformationContainer>();
+    registry.Register<ChallengeGameOverScreen>();
 }
 
 void RegisterChallengeHudComponents(Engine::ComponentFactory& components) {
@@ -27,6 +33,9 @@ void RegisterChallengeHudComponents(Engine::ComponentFactory& components) {
     components.Register<TimeTrialInGameScreen>();
     components.Register<GoldRushIngameScreen>();
     components.Register<HackBallIngameScreen>();
+    components.Register<ChallengeHeader>();
+    components.Register<ChallengeScoreInformationContainer>();
+    components.Register<ChallengeGameOverScreen>();
 }
 
 } // namespace Vellgate::UI::Run::Challenges

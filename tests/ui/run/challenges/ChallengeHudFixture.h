@@ -65,24 +65,27 @@ public:
     std::vector<std::unique_ptr<TestGoal<T>>> goals;
     const LiveOps::Events::IMedal* earned = nullptr;
     bool lowerIsBetter = false;
+    std::optional<Core::Util::TimePeriod> activePeriod;
+    const Goal* nextGoal = nullptr;
+    Engine::DateTime nextRefresh{};
 
     void AddGoal(T value, const LiveOps::Events::IMedal* medal, std::string text) {
         goals.push_back(std::make_unique<TestGoal<T>>(value, medal, std::move(text)));
     }
 
-    std::optional<Core::Util::TimePeriod> GetActivePeriod() const override { return std::nullopt; }
+    std::optional<Core::Util::TimePeriod> GetActivePeriod() const override { return activePeriod; }
     std::string challengeType() const override { return "Test"; }
     std::string newAttemptsReminderKey() const override { return {}; }
     int freeAttemptsAmount() const override { return 1; }
     int attemptsMadeToday() const override { return 0; }
-    Engine::DateTime nextAttemptsRefresh() const override { return {}; }
+    Engine::DateTime nextAttemptsRefresh() const override { return nextRefresh; }
     std::vector<const LiveOps::Events::IChallengeEventGoal*> GetGoals() const override {
         std::vector<const LiveOps::Events::IChallengeEventGoal*> all;
         for (const auto& goal : goals)
             all.push_back(goal.get());
         return all;
     }
-    const Goal* GetNextGoal() const override { return nullptr; }
+    const Goal* GetNextGoal() const override { return nextGoal; }
     std::optional<std::string> GetPersonalBest() const override { return std::nullopt; }
     const LiveOps::Events::IMedal* GetEarnedMedal() const override { return earned; }
     std::vector<Economy::CurrencyItem> GetAttemptCost() const override { return {}; }
