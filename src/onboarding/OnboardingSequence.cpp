@@ -6,6 +6,15 @@
 
 namespace Vellgate::Onboarding {
 
+namespace {
+
+// A parallel step outlives the sequence's own run: the screen may drop its
+// handle, and with it the sequence and its steps, while the step still
+// runs. Its routine holds the step so that it never resumes on a freed one.
+Engine::Routine RunHoldingStep(std::shared_ptr<AbstractSequence> step) { co_yield step->Run(); }
+
+} // namespace
+
 OnboardingSequence::OnboardingSequence(std::vector<std::shared_ptr<AbstractSequence>> sequences)
     : _sequences(std::move(sequences)) {}
 
@@ -31,7 +40,7 @@ Engine::Routine OnboardingSequence::Run() {
             continue;
         }
         if (step->runInParallel()) {
-            Core::App::RoutineUtil::StartRoutine(step->Run());
+            Core::App::RoutineUtil::StartRoutine(RunHoldingStep(_sequences[i]));
             continue;
         }
         co_yield step->Run();

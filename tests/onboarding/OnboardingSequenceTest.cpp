@@ -61,6 +61,26 @@ TEST_F(OnboardingSequenceTest, SingleFrameAndParallelStepsCostNoFrameAndParallel
     EXPECT_FALSE(parallelEnded);
 }
 
+// The screen may let go of its handle, and so of the sequence, while a
+// parallel step still runs: the step must live until its routine ends.
+TEST_F(OnboardingSequenceTest, AParallelStepOutlivesADroppedHandleUntilItEnds) {
+    const int start = frame();
+    int tests = 0;
+    auto parallel = std::make_shared<WaitWhileSequence>(
+        [&tests, start, this] {
+            ++tests;
+            return frame() < start + 10;
+        },
+        true);
+    std::weak_ptr<AbstractSequence> step = parallel;
+    EXPECT_EQ(Queue({parallel})->state(), State::Done);
+    parallel.reset();
+    EXPECT_FALSE(step.expired());
+    Frames(12);
+    EXPECT_TRUE(step.expired());
+    EXPECT_EQ(tests, 11);
+}
+
 TEST_F(OnboardingSequenceTest, FinishDuringADelayLetsItRunOutThenEndsTheRestInOnePass) {
     MemoryKey key;
     const int start = frame();
