@@ -30,11 +30,16 @@ Engine::Routine OnboardingSequence::Run() {
     _forceFinish = false;
     for (std::size_t i = 0; i < _sequences.size(); ++i) {
         AbstractSequence* step = _sequences[i].get();
-        _activeSequence = step;
         if (step->isSingleFrame()) {
+            // Not the active step while it acts: a finish asked from inside
+            // its action (a view the action opens takes the screen's focus)
+            // would otherwise end it through SetToEnd, running the action a
+            // second time inside the first.
+            _activeSequence = nullptr;
             static_cast<SingleFrameSequence*>(step)->RunAction();
             continue;
         }
+        _activeSequence = step;
         if (_forceFinish) {
             step->SetToEnd();
             continue;

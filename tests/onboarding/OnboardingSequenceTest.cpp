@@ -96,6 +96,22 @@ TEST_F(OnboardingSequenceTest, FinishDuringADelayLetsItRunOutThenEndsTheRestInOn
     EXPECT_EQ(handle->state(), State::Done);
 }
 
+// A screen cuts its tutorial short when it loses focus, which an action of
+// the tutorial itself may cause (it opens a view): the action runs once.
+TEST_F(OnboardingSequenceTest, AFinishAskedFromInsideAnActionDoesNotRunItAgain) {
+    int runs = 0;
+    std::shared_ptr<Vellgate::UI::Core::OnboardingHandle> handle;
+    handle = Queue({Step<WaitSequence>(0.1f), Step<RunActionSequence>([&] {
+                        ++runs;
+                        handle->Finish();
+                    }),
+                    Step<WaitSequence>(0.0f), Mark("after")});
+    RunUntilDone(handle, 60);
+    EXPECT_EQ(handle->state(), State::Done);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(trace.size(), 1u);
+}
+
 TEST_F(OnboardingSequenceTest, FinishDuringATapWaitHidesTheLabelAtOnceAndStillRecordsTheKey) {
     MemoryKey key;
     auto handle = Queue({Step<WaitForBackgroundClickedSequence>(0.0f, true), Mark("after"),
