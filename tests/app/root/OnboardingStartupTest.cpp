@@ -1,7 +1,8 @@
 // Onboarding through the running game: a tutorial queued in the menu plays
 // in the UI root's onboarding view with its guide, dialog and a highlighted
 // control lifted onto the highlight container's layer, which takes a tap on
-// it before the view's background does; the back key does
+// it before the view's background does (while the foreground input is on);
+// the back key does
 // nothing while it runs; a tap on the background ends it and its key is
 // recorded in the save under the key's asset name. A kill before the next
 // save forgets the key whole (the tutorial would play again from its
@@ -111,10 +112,15 @@ TEST(OnboardingStartup, ATutorialPlaysInTheOnboardingViewAndItsKeyIsSavedWhole) 
     EXPECT_EQ(tutorial.highlighted->sceneObject()->layer(), container->sceneObject()->layer());
     EXPECT_NE(container->sceneObject()->layer(), Root().onboardingView()->sceneObject()->layer());
 
-    // The lifted control is drawn and hit above the view: a tap on it
-    // reaches it, not the background, and the tutorial goes on.
+    // The lifted control is hit above the view's background: a tap on it
+    // reaches it and the tutorial goes on, unless the tutorial has turned
+    // the foreground input off.
     int clicks = 0;
     Engine::Subscription clicked = tutorial.button->onClick().Subscribe([&clicks] { ++clicks; });
+    references.setForegroundInputEnabled(false);
+    flow.Tap(ViewsFlow::CentreOf(*tutorial.button));
+    EXPECT_EQ(clicks, 0);
+    references.setForegroundInputEnabled(true);
     flow.Tap(ViewsFlow::CentreOf(*tutorial.button));
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(tutorial.handle->state(), UI::Core::OnboardingHandle::PlaybackState::Playing);
