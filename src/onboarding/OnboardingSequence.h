@@ -9,9 +9,11 @@
 // ForceFinish ends the awaited step (its SetToEnd) and marks the rest to
 // be ended in the same pass once that step's routine has ended; a step
 // whose SetToEnd does nothing (a delay) holds the sequence until it runs
-// out. A new play clears the mark, so a finish asked while the sequence is
-// still queued is undone when it starts. The same object may be played
-// again; steps keep their own state between plays.
+// out. A single-frame step is never the one ended: it acts once, also
+// when its own action asks for the finish. A new play clears the mark, so
+// a finish asked while the sequence is still queued is undone when it
+// starts. The same object may be played again; steps keep their own state
+// between plays.
 
 #include "ui/core/IOnboardingSequence.h"
 

@@ -61,6 +61,26 @@ TEST_F(OnboardingSequenceTest, SingleFrameAndParallelStepsCostNoFrameAndParallel
     EXPECT_FALSE(parallelEnded);
 }
 
+// The screen may let go of its handle, and so of the sequence, while a
+// parallel step still runs: the step must live until its routine ends.
+TEST_F(OnboardingSequenceTest, AParallelStepOutlivesADroppedHandleUntilItEnds) {
+    const int start = frame();
+    int tests = 0;
+    auto parallel = std::make_shared<WaitWhileSequence>(
+        [&tests, start, this] {
+            ++tests;
+            return frame() < start + 10;
+        },
+        true);
+    std::weak_ptr<AbstractSequence> step = parallel;
+    EXPECT_EQ(Queue({parallel})->state(), State::Done);
+    parallel.reset();
+    EXPECT_FALSE(step.expired());
+    Frames(12);
+    EXPECT_TRUE(step.expired());
+    EXPECT_EQ(tests, 11);
+}
+
 TEST_F(OnboardingSequenceTest, FinishDuringADelayLetsItRunOutThenEndsTheRestInOnePass) {
     MemoryKey key;
     const int start = frame();
@@ -74,6 +94,22 @@ TEST_F(OnboardingSequenceTest, FinishDuringADelayLetsItRunOutThenEndsTheRestInOn
     EXPECT_EQ(key.completions, 1);
     handle->Finish(); // done: nothing
     EXPECT_EQ(handle->state(), State::Done);
+}
+
+// A screen cuts its tutorial short when it loses focus, which an action of
+// the tutorial itself may cause (it opens a view): the action runs once.
+TEST_F(OnboardingSequenceTest, AFinishAskedFromInsideAnActionDoesNotRunItAgain) {
+    int runs = 0;
+    std::shared_ptr<Vellgate::UI::Core::OnboardingHandle> handle;
+    handle = Queue({Step<WaitSequence>(0.1f), Step<RunActionSequence>([&] {
+                        ++runs;
+                        handle->Finish();
+                    }),
+                    Step<WaitSequence>(0.0f), Mark("after")});
+    RunUntilDone(handle, 60);
+    EXPECT_EQ(handle->state(), State::Done);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(trace.size(), 1u);
 }
 
 TEST_F(OnboardingSequenceTest, FinishDuringATapWaitHidesTheLabelAtOnceAndStillRecordsTheKey) {

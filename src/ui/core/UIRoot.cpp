@@ -110,7 +110,6 @@ void UIRoot::EnsureParts() {
     if (!_popups) _popups = Layer("Popups", canvasRoot);
     if (!_slideins) _slideins = Layer("SlideIns", canvasRoot);
     if (!_ingameFeedbacks) _ingameFeedbacks = Layer("IngameFeedbacks", canvasRoot);
-    if (!_onboardingHighlightContainer) _onboardingHighlightContainer = Layer("OnboardingHighlights", canvasRoot);
     if (!_overlayController) {
         Engine::RectTransform* rect = Layer("Overlay", canvasRoot);
         _overlayController = rect->sceneObject()->AddComponent<OverlayTransitionController>();
@@ -123,6 +122,9 @@ void UIRoot::EnsureParts() {
         if (!_onboardingReferences) _onboardingReferences = rect->sceneObject()->AddComponent<OnboardingReferences>();
     }
     if (!_onboardingReferences) _onboardingReferences = Part<OnboardingReferences>("OnboardingReferences", canvasRoot);
+    // Drawn in child order: after the onboarding view, so that what a
+    // tutorial lifts into it shows above the dark overlay.
+    if (!_onboardingHighlightContainer) _onboardingHighlightContainer = Layer("OnboardingHighlights", canvasRoot);
     if (!_uiCamera) _uiCamera = LayerCamera("UICamera", "UI", root, 10.0f, _uiCameraCallbacks);
     if (!_uiCamera1) _uiCamera1 = LayerCamera("UICamera1", "UI+1", root, 11.0f, _uiCamera1Callbacks);
     if (!_uiCamera2) _uiCamera2 = LayerCamera("UICamera2", "UI+2", root, 12.0f, _uiCamera2Callbacks);

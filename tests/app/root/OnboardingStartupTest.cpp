@@ -1,14 +1,18 @@
 // Onboarding through the running game: a tutorial queued in the menu plays
 // in the UI root's onboarding view with its guide, dialog and a highlighted
-// control lifted onto the highlight container's layer; the back key does
+// control lifted onto the highlight container's layer, which takes a tap on
+// it before the view's background does (while the foreground input is on);
+// the back key does
 // nothing while it runs; a tap on the background ends it and its key is
 // recorded in the save under the key's asset name. A kill before the next
 // save forgets the key whole (the tutorial would play again from its
 // start); after a save it survives a restart, with a name no key of the
 // build has kept beside it.
 //
-// No shipped screen queues a tutorial yet, so the test queues one as a
-// screen would.
+// The test queues its own tutorial as a screen would, so that one case
+// holds what every tutorial relies on; the screens' own tutorials (season
+// pass popup, crew page, robot and research screens) are followed in their
+// screens' tests.
 
 #include "StartupHarness.h"
 #include "ViewsFlow.h"
@@ -31,6 +35,7 @@
 #include "persistence/save/ChangeableOnboardingData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/IUISystemInternal.h"
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/OnboardingView.h"
@@ -38,6 +43,8 @@
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
 #include "ui/core/View.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/NavigationButton.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/OnboardingDialogBox.h"
 
@@ -54,6 +61,7 @@ struct Tutorial {
     std::shared_ptr<UI::Core::OnboardingHandle> handle;
     Engine::RectTransform* highlighted = nullptr;
     Engine::Transform* formerParent = nullptr;
+    Engine::Button* button = nullptr;
 };
 
 OnboardingSaveKey* Key() {
@@ -62,8 +70,10 @@ OnboardingSaveKey* Key() {
 
 Tutorial QueueTutorial(UI::Core::IUISystem& ui) {
     Tutorial tutorial;
-    Engine::Transform* screen = ui.currentScreen()->sceneObject()->transform();
-    tutorial.highlighted = Engine::RectTransform::Of(screen->GetChild(0)->sceneObject());
+    // The talents button: a control whose page queues no tutorial of its own.
+    auto& main = dynamic_cast<UI::Core::IUISystemInternal&>(ui).mainScreen();
+    tutorial.button = main.navigationButtons().at(1)->_button;
+    tutorial.highlighted = Engine::RectTransform::Of(main.navigationButtons().at(1)->sceneObject());
     tutorial.formerParent = tutorial.highlighted->parent();
     auto highlight =
         std::make_shared<HighlightObjectSequence>(std::vector<Engine::RectTransform*>{tutorial.highlighted});
@@ -101,6 +111,19 @@ TEST(OnboardingStartup, ATutorialPlaysInTheOnboardingViewAndItsKeyIsSavedWhole) 
     EXPECT_EQ(tutorial.highlighted->parent(), container);
     EXPECT_EQ(tutorial.highlighted->sceneObject()->layer(), container->sceneObject()->layer());
     EXPECT_NE(container->sceneObject()->layer(), Root().onboardingView()->sceneObject()->layer());
+
+    // The lifted control is hit above the view's background: a tap on it
+    // reaches it and the tutorial goes on, unless the tutorial has turned
+    // the foreground input off.
+    int clicks = 0;
+    Engine::Subscription clicked = tutorial.button->onClick().Subscribe([&clicks] { ++clicks; });
+    references.setForegroundInputEnabled(false);
+    flow.Tap(ViewsFlow::CentreOf(*tutorial.button));
+    EXPECT_EQ(clicks, 0);
+    references.setForegroundInputEnabled(true);
+    flow.Tap(ViewsFlow::CentreOf(*tutorial.button));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(tutorial.handle->state(), UI::Core::OnboardingHandle::PlaybackState::Playing);
 
     UI::Core::View* screenBefore = ui->currentScreen();
     flow.Press(Engine::KeyCode::Escape);
