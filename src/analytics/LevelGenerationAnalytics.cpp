@@ -1,6 +1,7 @@
 #include "analytics/LevelGenerationAnalytics.h"
 
 #include "core/util/ComponentExtensions.h"
+#include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -21,6 +22,19 @@ void LevelGenerationAnalytics::LogCantFindNewRootError(const std::string& errorM
 std::string LevelGenerationAnalytics::VectorText(const Engine::Vector3& value) {
     return Engine::Format("({0:F2}, {1:F2}, {2:F2})", value.x, value.y, value.z);
 }
+
+namespace {
+// A broken chunk (an exit or entry without a path) is described as far as
+// it goes: its position reads null.
+template <class Position>
+void WritePosition(Engine::Json::JsonWriter& json, const Position& position) {
+    try {
+        json.String(LevelGenerationAnalytics::VectorText(position()));
+    } catch (const Engine::ArgumentOutOfRangeError&) {
+        json.Null();
+    }
+}
+} // namespace
 
 std::string LevelGenerationAnalytics::DescribeLostPath(const Level::Generation::LevelTreeNode& node,
                                                        const Level::Paths::LevelPath* path,
@@ -47,7 +61,7 @@ std::string LevelGenerationAnalytics::DescribeLostPath(const Level::Generation::
     } else {
         json.BeginObject();
         json.Key("v");
-        json.String(VectorText(exit->exitConfig->exitPosition()));
+        WritePosition(json, [&] { return exit->exitConfig->exitPosition(); });
         json.Key("d");
         if (exit->child) json.Bool(exit->child->deleted);
         else json.Null();
@@ -60,7 +74,7 @@ std::string LevelGenerationAnalytics::DescribeLostPath(const Level::Generation::
             json.Key("a");
             json.Bool(chunk->sceneObject()->activeSelf());
             json.Key("v");
-            json.String(VectorText(chunk->entryPosition()));
+            WritePosition(json, [&] { return chunk->entryPosition(); });
             json.Key("n");
             json.String(chunk->sceneObject()->name());
             json.EndObject();

@@ -6,11 +6,18 @@
 
 #include "AnalyticsFixture.h"
 #include "analytics/GameOverScreenAnalytics.h"
+#include "analytics/LevelGenerationAnalytics.h"
 #include "analytics/MultiplierAnalytics.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/RevivalAnalytics.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/SceneObject.h"
+#include "level/chunks/ConnectionConfig.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/LevelTreeNode.h"
+#include "level/paths/LinePath.h"
 
 #include <gtest/gtest.h>
 
@@ -278,6 +285,49 @@ TEST_F(RunSideAnalyticsTest, MultiplierUpgradeListsEveryCharactersLevelWithZeroF
     EXPECT_EQ(events[0].eventId, "ScoreMultiplierUpgraded");
     EXPECT_EQ(events[0].parameters, (Parameters{{"NewMultiplier", "6"}, {"PermaCharacterLevels", "4;0;0"}}));
     EXPECT_EQ(events[1].parameters, (Parameters{{"NewMultiplier", "7"}, {"PermaCharacterLevels", ""}}));
+}
+
+TEST_F(RunSideAnalyticsTest, ALostPathDescribesTheNodesExitOnItOncePerNode) {
+    using Level::Generation::LevelTreeNode;
+    Engine::Runtime runtime;
+    auto chunk = [](const char* name) { return Engine::SceneObject::Create(name)->AddComponent<Level::LevelChunk>(); };
+    auto node = [](Level::LevelChunk* levelChunk) {
+        return LevelTreeNode::Make(levelChunk, Level::LevelWorld::Main, LevelTreeNode::TransitionDistances{},
+                                   Level::LevelZone::Zone1, Level::LevelZoneSection{}, 0.0f, 0.0f, nullptr);
+    };
+    Level::LevelChunk* parentChunk = chunk("Bridge_03(Clone)");
+    auto* lane = Engine::SceneObject::Create("Lane", parentChunk->transform())->AddComponent<Level::Paths::LinePath>();
+    lane->points = {Level::Paths::PathPoint({0, 0, 0}), Level::Paths::PathPoint({0, 0, 10})};
+    auto* otherLane =
+        Engine::SceneObject::Create("Other", parentChunk->transform())->AddComponent<Level::Paths::LinePath>();
+    Level::ConnectionConfig exitConfig;
+    exitConfig._paths = {lane};
+    const auto parent = node(parentChunk);
+    parent->exits.emplace_back(&exitConfig, node(chunk("Tunnel_01(Clone)")));
+    const auto second = node(chunk("Start_01(Clone)"));
+
+    LevelGenerationAnalytics analytics;
+    analytics.LogCantFindNewPath(parent.get(), lane, {1.0f, 0.5f, 7.25f});
+    analytics.LogCantFindNewPath(parent.get(), otherLane, {0, 0, 0}) /* the node reported last */;
+    analytics.LogCantFindNewPath(second.get(), otherLane, {0, 0, 0});
+    analytics.LogCantFindNewRootError("No root after Bridge_03");
+
+    const auto events = sdks.EventSdkEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].eventId, "LevelGenerationError");
+    EXPECT_EQ(events[0].parameters,
+              (Parameters{{"ErrorType", "CantFindNewPath"},
+                          {"ErrorMessage", "{\"v\":\"(1.00, 0.50, 7.25)\",\"p\":\"Bridge_03(Clone)/Lane\",\"x\":{\"v\":"
+                                           "\"(0.00, 0.00, 10.00)\",\"d\":false,\"c\":{\"a\":true,\"v\":null,"
+                                           "\"n\":\"Tunnel_01(Clone)\"}}}"}}))
+        << "a child chunk without an entry path has no entry position";
+    EXPECT_EQ(
+        events[1].parameters,
+        (Parameters{{"ErrorType", "CantFindNewPath"},
+                    {"ErrorMessage", "{\"v\":\"(0.00, 0.00, 0.00)\",\"p\":\"Bridge_03(Clone)/Other\",\"x\":null}"}}))
+        << "another node; no exit on that path";
+    EXPECT_EQ(events[2].parameters,
+              (Parameters{{"ErrorType", "CantFindRoot"}, {"ErrorMessage", "No root after Bridge_03"}}));
 }
 
 } // namespace
