@@ -3,6 +3,7 @@
 #include "engine/base/DecimalDigits.h"
 #include "engine/base/Errors.h"
 #include "engine/base/InvariantNumber.h"
+#include "engine/base/TextFormatHalfEven.h"
 
 #include <charconv>
 #include <cmath>
@@ -733,6 +734,29 @@ void FormatTo(std::string& out, const NumberFormatInfo& numberFormat, std::strin
             }
         }
     }
+}
+
+std::string FormatHalfEven(double value, int decimals) {
+    if (decimals < 0 || decimals > 6) throw ArgumentOutOfRangeError("decimals");
+    long long scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    // The rounding mode is the default one, to nearest with ties to even.
+    const double scaled = std::nearbyint(value * static_cast<double>(scale));
+    if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18) return "NaN";
+    const long long units = static_cast<long long>(scaled);
+    const unsigned long long magnitude = static_cast<unsigned long long>(units < 0 ? -units : units);
+    std::string text = units < 0 ? "-" : "";
+    text += std::to_string(magnitude / static_cast<unsigned long long>(scale));
+    unsigned long long fraction = magnitude % static_cast<unsigned long long>(scale);
+    if (fraction != 0) {
+        std::string digits = std::to_string(fraction);
+        digits.insert(0, static_cast<std::size_t>(decimals) - digits.size(), '0');
+        while (digits.back() == '0')
+            digits.pop_back();
+        text += '.' + digits;
+    }
+    return text;
 }
 
 } // namespace Engine

@@ -41,6 +41,8 @@ DeviceInfo DeviceInfo::FromSystem() {
     if (product && std::getline(product, model) && !Trimmed(model).empty()) {
         info.deviceModel = Trimmed(model);
     }
+    info.graphicsDeviceName = "Null Device";
+    info.graphicsApi = "Null";
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (pages > 0 && pageSize > 0) {

@@ -18,6 +18,10 @@ struct DeviceInfo {
     // Family name, e.g. "Linux".
     std::string operatingSystem = "Unknown";
     std::string operatingSystemVersion;
+    // The graphics device and the name of the graphics interface it is
+    // driven through; the headless build draws with the null back end.
+    std::string graphicsDeviceName;
+    std::string graphicsApi;
     // Megabytes of physical memory.
     int systemMemorySize = 0;
     int processorCount = 1;
@@ -26,6 +30,10 @@ struct DeviceInfo {
     // culture's two-letter language and region, or "" when it names none.
     std::string language() const { return culture.isInvariant() ? std::string() : culture.twoLetterIsoLanguageName(); }
     std::string country() const { return culture.regionName(); }
+    // The operating system's family and version in one text ("Linux 6.1.0").
+    std::string operatingSystemDescription() const {
+        return operatingSystemVersion.empty() ? operatingSystem : operatingSystem + " " + operatingSystemVersion;
+    }
 
     // The figures of this machine; the culture from LC_ALL, LC_MESSAGES or LANG.
     static DeviceInfo FromSystem();

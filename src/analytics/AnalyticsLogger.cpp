@@ -224,6 +224,15 @@ std::string AnalyticsLogger::StripTemplateInstanceName(std::string_view name) {
     return std::string(name.substr(0, name.find(CloneMarker)));
 }
 
+std::string AnalyticsLogger::RemoveTemplateInstanceMarks(std::string_view name) {
+    std::string text;
+    for (std::size_t at = name.find(CloneMarker); at != std::string_view::npos; at = name.find(CloneMarker)) {
+        text += name.substr(0, at);
+        name.remove_prefix(at + std::string_view(CloneMarker).size());
+    }
+    return text += name;
+}
+
 void AnalyticsLogger::GenerateCurrencyString(std::span<const CurrencyAnalyticsItem> items, std::string& amounts,
                                              std::string& types) {
     amounts.clear();

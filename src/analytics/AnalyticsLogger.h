@@ -64,6 +64,8 @@ public:
 
     // The name with its first "(Clone)" and everything after it removed.
     static std::string StripTemplateInstanceName(std::string_view name);
+    // The name with every "(Clone)" removed and the rest kept.
+    static std::string RemoveTemplateInstanceMarks(std::string_view name);
     // Per item, in order, joined with ";": its count, and its currency's
     // name when the count is at least 1, else "NoCurrency". No items: "0"
     // and "NoCurrency".

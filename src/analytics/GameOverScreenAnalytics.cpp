@@ -7,20 +7,20 @@ namespace Vellgate::Analytics {
 void GameOverScreenAnalytics::LogGameOverScreenButtonPressed(std::string_view buttonPressedID,
                                                              std::string_view homeBreadcrumb,
                                                              const std::optional<std::string>& vaultType) {
+    std::string runType = _runSuffix ? _runSuffix() : std::string();
+    if (runType.empty()) runType = NormalRunString;
     AnalyticsParameters parameters;
     parameters["ButtonPressed"] = std::string(buttonPressedID);
     parameters["HomeBreadcrumb"] = homeBreadcrumb.empty() ? std::string(NoneString) : std::string(homeBreadcrumb);
     parameters["GoBreadcrumb"] = (_totalRuns && _totalRuns() == 1) ? GoButtonGlowString : NoneString;
     parameters["VaultOption"] = vaultType ? *vaultType : std::string(NoneString);
-    parameters["RunType"] = "NormalRun";
-    _recorded.push_back({ButtonsEventName, std::move(parameters)});
+    parameters["RunType"] = std::move(runType);
+    LogEvent(ButtonsEventName, parameters);
 }
 
 void GameOverScreenAnalytics::LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) {
-    AnalyticsParameters parameters;
-    parameters["DoubledUp"] = wasDoubled ? "True" : "False";
-    parameters["CoinsAmount"] = std::to_string(coinsAmount);
-    _recorded.push_back({DoubleCoinsEventName, std::move(parameters)});
+    LogEvent(DoubleCoinsEventName, AnalyticsParameters{{"DoubledUp", wasDoubled ? "True" : "False"},
+                                                       {"CoinsAmount", std::to_string(coinsAmount)}});
 }
 
 void GameOverScreenAnalytics::Reflect(Engine::TypeBuilder<GameOverScreenAnalytics>& t) {

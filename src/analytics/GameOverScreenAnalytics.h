@@ -1,18 +1,19 @@
 #pragma once
-// The game-over screen's analytics, kept in call order (recorded()); the
-// senders come with the analytics subsystem.
+// The game-over screen's analytics, untimed, to the event analytics and
+// attribution SDKs:
 // - "GameOverScreenButtons": "ButtonPressed" (the button's id),
-//   "HomeBreadcrumb" (the breadcrumb, or "None"), "GoBreadcrumb"
-//   ("GoButtonGlow" while the saved statistics count exactly one run, else
-//   "None"), "VaultOption" (the vault type, or "None") and "RunType"
-//   ("NormalRun": the screen follows normal runs only).
+//   "HomeBreadcrumb" (the main-menu button's breadcrumb, or "None"),
+//   "GoBreadcrumb" ("GoButtonGlow" while the saved statistics count
+//   exactly one run, else "None"), "VaultOption" (the type of the vault
+//   collected in the run, or "None") and "RunType" (the finished run's
+//   mode suffix, "NormalRun" when empty).
 // - "DoubleCoinsInfo": "DoubledUp" ("True"/"False") and "CoinsAmount".
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/IGameOverScreenAnalytics.h"
-#include "analytics/RecordedAnalyticsEvent.h"
 
 #include <functional>
-#include <vector>
+#include <string>
 
 namespace Engine {
 template <class T>
@@ -21,27 +22,30 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class GameOverScreenAnalytics final : public IGameOverScreenAnalytics {
+class GameOverScreenAnalytics final : public AnalyticsLogger, public IGameOverScreenAnalytics {
 public:
     static constexpr const char* ButtonsEventName = "GameOverScreenButtons";
     static constexpr const char* DoubleCoinsEventName = "DoubleCoinsInfo";
     static constexpr const char* NoneString = "None";
     static constexpr const char* GoButtonGlowString = "GoButtonGlow";
+    static constexpr const char* NormalRunString = "NormalRun";
 
-    // totalRuns: the saved statistics' run count (none: 0).
-    explicit GameOverScreenAnalytics(std::function<int()> totalRuns = nullptr) : _totalRuns(std::move(totalRuns)) {}
+    // totalRuns: the saved statistics' run count (none: 0); runSuffix: the
+    // finished run's mode suffix (none: the normal run's empty one).
+    explicit GameOverScreenAnalytics(std::function<int()> totalRuns = nullptr,
+                                     std::function<std::string()> runSuffix = nullptr)
+        : AnalyticsLogger("GameOverScreenAnalytics"), _totalRuns(std::move(totalRuns)),
+          _runSuffix(std::move(runSuffix)) {}
 
     void LogGameOverScreenButtonPressed(std::string_view buttonPressedID, std::string_view homeBreadcrumb,
                                         const std::optional<std::string>& vaultType) override;
     void LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) override;
 
-    const std::vector<RecordedAnalyticsEvent>& recorded() const { return _recorded; }
-
     static void Reflect(Engine::TypeBuilder<GameOverScreenAnalytics>& t);
 
 private:
     std::function<int()> _totalRuns;
-    std::vector<RecordedAnalyticsEvent> _recorded;
+    std::function<std::string()> _runSuffix;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,6 +1,6 @@
 #pragma once
-// The analytics events of CharacterAnalytics. Least form: the runner's
-// death report; the analytics issue adds the rest.
+// The run-caught analytics: the runner's
+// death, reported by its death handling outside the tutorial level.
 
 #include <string>
 

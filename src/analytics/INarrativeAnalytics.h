@@ -1,12 +1,16 @@
 #pragma once
-// The analytics events of NarrativeAnalytics. Least form: no events yet; the
-// analytics issue adds them.
+// The story scenes' analytics: the start and the end of a narrative scene,
+// by the id of its onboarding key.
+
+#include <string>
 
 namespace Vellgate::Analytics {
 
 class INarrativeAnalytics {
 public:
     virtual ~INarrativeAnalytics() = default;
+    virtual void LogStartOfNarrativeScene(const std::string& id) = 0;
+    virtual void LogEndOfNarrativeScene(const std::string& id) = 0;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,6 +1,6 @@
 #pragma once
-// The analytics events of NotificationAnalytics. Least form: no events yet; the
-// analytics issue adds them.
+// The analytics of the notification that opened the app. It has no
+// operations: once made (during loading) it works by itself.
 
 namespace Vellgate::Analytics {
 

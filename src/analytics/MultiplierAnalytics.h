@@ -1,8 +1,14 @@
 #pragma once
-// The Multiplier analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The score multiplier's analytics: "ScoreMultiplierUpgraded" with
+// "NewMultiplier" and "PermaCharacterLevels" (for every character in the
+// character service's order its level when unlocked, else 0, joined with
+// ";"), untimed, to the event analytics and attribution SDKs.
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/IMultiplierAnalytics.h"
+
+#include <functional>
+#include <vector>
 
 namespace Engine {
 template <class T>
@@ -11,10 +17,22 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class MultiplierAnalytics final : public IMultiplierAnalytics {
+class MultiplierAnalytics final : public AnalyticsLogger, public IMultiplierAnalytics {
 public:
-    void OnMultiplierChanged(float newMultiplier) override { (void)newMultiplier; }
+    static constexpr const char* EventIDMultiplierUpgraded = "ScoreMultiplierUpgraded";
+
+    // Each character's level, 0 for a locked one, in the characters' order.
+    using CharacterLevels = std::function<std::vector<int>()>;
+
+    explicit MultiplierAnalytics(CharacterLevels characterLevels = nullptr)
+        : AnalyticsLogger("MultiplierAnalytics"), _characterLevels(std::move(characterLevels)) {}
+
+    void OnMultiplierChanged(float newMultiplier) override;
+
     static void Reflect(Engine::TypeBuilder<MultiplierAnalytics>& t);
+
+private:
+    CharacterLevels _characterLevels;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,7 +1,8 @@
 #pragma once
-// The Narrative analytics. Least form: it sends nothing yet; the analytics
-// issue adds its events.
+// The story scenes' analytics: "NarrativeSceneStart" and
+// "NarrativeSceneEnd", each with "NarrativeID".
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/INarrativeAnalytics.h"
 
 namespace Engine {
@@ -11,8 +12,16 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class NarrativeAnalytics final : public INarrativeAnalytics {
+class NarrativeAnalytics final : public AnalyticsLogger, public INarrativeAnalytics {
 public:
+    static constexpr const char* EventIDNarrativeSceneStart = "NarrativeSceneStart";
+    static constexpr const char* EventIDNarrativeSceneEnd = "NarrativeSceneEnd";
+
+    NarrativeAnalytics() : AnalyticsLogger("NarrativeAnalytics") {}
+
+    void LogStartOfNarrativeScene(const std::string& id) override;
+    void LogEndOfNarrativeScene(const std::string& id) override;
+
     static void Reflect(Engine::TypeBuilder<NarrativeAnalytics>& t);
 };
 

@@ -1,8 +1,12 @@
 #pragma once
-// The Settings analytics. Least form: it sends nothing yet and keeps the
-// settings pairs it was handed, in order (loggedSettings); the analytics
-// issue adds its events.
+// The settings popup's analytics: "SettingsChanged" with "SoundEffects",
+// "Music", "HDGraphics" and "FrameRate", in that order, each "NA" when the
+// snapshot taken at showing and the one taken at hiding agree, else the
+// new value ("True"/"False"). Sent at every hide that follows a show, also
+// when nothing changed. The pairs handed in stay readable, in call order
+// (loggedSettings).
 
+#include "analytics/AnalyticsLogger.h"
 #include "analytics/ISettingsAnalytics.h"
 
 #include <utility>
@@ -15,11 +19,14 @@ class TypeBuilder;
 
 namespace Vellgate::Analytics {
 
-class SettingsAnalytics final : public ISettingsAnalytics {
+class SettingsAnalytics final : public AnalyticsLogger, public ISettingsAnalytics {
 public:
-    void LogSettings(const SettingsSnapshot& shown, const SettingsSnapshot& hidden) override {
-        _logged.emplace_back(shown, hidden);
-    }
+    static constexpr const char* EventIDSettingsChanged = "SettingsChanged";
+    static constexpr const char* ValueNoChange = "NA";
+
+    SettingsAnalytics() : AnalyticsLogger("SettingsAnalytics") {}
+
+    void LogSettings(const SettingsSnapshot& shown, const SettingsSnapshot& hidden) override;
     const std::vector<std::pair<SettingsSnapshot, SettingsSnapshot>>& loggedSettings() const { return _logged; }
 
     static void Reflect(Engine::TypeBuilder<SettingsAnalytics>& t);

@@ -41,6 +41,27 @@ void UIAnalytics::StatusBarButtonClicked(const std::string& name) {
     LogEvent(EventIDTopBarButton, AnalyticsParameters{{"ButtonId", name}});
 }
 
+void UIAnalytics::MainMenuButtonClicked(const std::string& name) {
+    LogEvent(EventIDMainScreenButton, AnalyticsParameters{{"ButtonId", RemoveTemplateInstanceMarks(name)}});
+}
+
+void UIAnalytics::PlayersProfileScoreBonusButtonClicked() {
+    LogEvent(EventIDStatsPaneButtons, AnalyticsParameters{{"ButtonId", "ScoreBonus"}});
+}
+
+void UIAnalytics::PlayersProfileNewUpdateButtonClicked() {
+    LogEvent(EventIDStatsPaneButtons, AnalyticsParameters{{"ButtonId", "NewUpdate"}});
+}
+
+void UIAnalytics::PlayersProfileHighscoreButtonClicked() {
+    LogEvent(EventIDStatsPaneButtons, AnalyticsParameters{{"ButtonId", "Highscore"}});
+}
+
+void UIAnalytics::ShopShown(bool purchasingInitialized) {
+    LogEvent(EventIDShopShown,
+             AnalyticsParameters{{"PurchasingInitialized", purchasingInitialized ? "True" : "False"}});
+}
+
 void UIAnalytics::Reflect(Engine::TypeBuilder<UIAnalytics>& t) { t.Name("UIAnalytics").Implements<IUIAnalytics>(); }
 
 } // namespace Vellgate::Analytics

@@ -38,29 +38,56 @@
 #include "analytics/UIAnalytics.h"
 #include "analytics/UpgradeAnalytics.h"
 #include "analytics/VaultAnalytics.h"
+#include "app/device/IPerformanceHelper.h"
+#include "app/device/QualityService.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
+#include "app/root/StartupSettings.h"
+#include "core/app/ApplicationState.h"
+#include "core/app/IDeviceLocaleProvider.h"
 #include "core/injection/Resolver.h"
 #include "core/timing/IDispatcher.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyParameters.h"
+#include "economy/IMicroMission.h"
+#include "economy/IMicroMissions.h"
 #include "economy/KeyParameters.h"
 #include "economy/LootParameters.h"
 #include "economy/TokenLootParameters.h"
 #include "economy/UnlockService.h"
 #include "economy/records/IPlayerCurrencySnapshotAnalytics.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/IClock.h"
+#include "engine/scene/SceneObject.h"
 #include "hideout/IRoomUpgradeAnalytics.h"
 #include "hideout/upgrades/IUpgradeAnalytics.h"
 #include "interactables/KeycardService.h"
+#include "interactables/Powerup.h"
+#include "interactables/PowerupHandler.h"
+#include "level/generation/LevelGenerationNames.h"
+#include "level/generation/LevelTreeNode.h"
+#include "level/generation/LevelWorld.h"
 #include "liveops/events/IChallengeEvent.h"
 #include "liveops/events/IEventHub.h"
+#include "liveops/progression/ISeasonPassService.h"
+#include "online/IAgeGate.h"
 #include "online/IDateTimeProvider.h"
+#include "online/IGameNotificationsPlatform.h"
 #include "online/InAppUpdateBridgeUnsupported.h"
 #include "online/InAppUpdateService.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/ChallengeGameMode.h"
+#include "run/GameMode.h"
+#include "run/IGameController.h"
+#include "run/IRun.h"
+#include "run/Run.h"
+#include "run/level/ILevel.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/View.h"
 
 namespace Vellgate::App::Root {
 
@@ -77,16 +104,95 @@ std::string ChallengeAreaName(const LiveOps::Events::IChallengeEvent& challengeE
 
 using Core::Injection::Resolver;
 
+namespace {
+
+// The run being played, else the one that just ended; none between runs.
+Run::IRun* RunOfTheMoment(Resolver& r) {
+    if (!r.HasBinding<Run::IGameController>()) return nullptr;
+    const auto controller = r.Get<Run::IGameController>();
+    Run::IRun* run = controller->currentRun();
+    return run ? run : controller->finishedRun();
+}
+
+// That run's mode suffix: empty for the normal run and between runs.
+std::string RunSuffix(Resolver& r) {
+    Run::IRun* run = RunOfTheMoment(r);
+    return run && run->gameMode() ? run->gameMode()->analyticsAppendString() : std::string();
+}
+
+// The current screen's and the top popup's object names, empty for none.
+std::string ViewName(Resolver& r, bool popup) {
+    if (!r.HasBinding<UI::Core::IUISystem>()) return {};
+    const auto ui = r.Get<UI::Core::IUISystem>();
+    const UI::Core::View* view = popup ? ui->currentPopup() : ui->currentScreen();
+    return view ? view->sceneObject()->name() : std::string();
+}
+
+Analytics::RevivalAnalytics::Sources RevivalSources(Resolver& r) {
+    Analytics::RevivalAnalytics::Sources sources;
+    sources.runSuffix = [&r] { return RunSuffix(r); };
+    sources.activePowerups = [&r] {
+        std::vector<std::string> names;
+        if (const auto* run = dynamic_cast<Run::Run*>(RunOfTheMoment(r)); run && run->powerupHandler())
+            for (const Interactables::Powerup* powerup : run->powerupHandler()->powerups())
+                if (powerup->isActive()) names.push_back(powerup->lowerCaseName());
+        return names;
+    };
+    sources.currentLevelChunk = [&r] {
+        const Run::IRun* run = RunOfTheMoment(r);
+        const auto* node = run && run->level() ? run->level()->currentNode() : nullptr;
+        if (!node) return std::string();
+        return Level::LevelWorldName(node->world) + ";" + Level::Generation::LevelZoneText(node->zone) + ";" +
+               std::to_string(node->id);
+    };
+    sources.microMission = [&r]() -> std::optional<Analytics::RevivalAnalytics::MicroMission> {
+        const Run::IRun* run = RunOfTheMoment(r);
+        const Economy::IMicroMission* current = run && run->microMissions() ? run->microMissions()->current() : nullptr;
+        if (!current) return std::nullopt;
+        return Analytics::RevivalAnalytics::MicroMission{current->GetAnalyticsId(), current->progress(),
+                                                         current->goal()};
+    };
+    sources.utcNow = [&r] { return r.Get<Online::IDateTimeProvider>()->utcNow(); };
+    return sources;
+}
+
+Analytics::PerformanceAnalytics::Sources PerformanceSources(Resolver& r) {
+    Analytics::PerformanceAnalytics::Sources sources;
+    sources.trackingStatus = [&r] {
+        return r.HasBinding<Online::IAgeGate>() ? r.Get<Online::IAgeGate>()->appTrackingTransparencyStatus()
+                                                : std::string(Analytics::PerformanceAnalytics::Na);
+    };
+    sources.locale = [&r] { return r.Get<Core::App::IDeviceLocaleProvider>()->GetLocale(); };
+    sources.seasonId = [&r]() -> std::optional<std::string> {
+        if (!r.HasBinding<LiveOps::Progression::ISeasonPassService>()) return std::nullopt;
+        return r.Get<LiveOps::Progression::ISeasonPassService>()->GetCurrentSeasonId();
+    };
+    sources.screenName = [&r] { return ViewName(r, false); };
+    sources.popupName = [&r] { return ViewName(r, true); };
+    return sources;
+}
+
+} // namespace
+
 // Analytics services, with the in-app updates, unlock and keycard services among them.
 void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context) {
-    (void)context;
     // 11. SinglePlayerLeaderboardAnalytics -> ISinglePlayerLeaderboardAnalytics
     r.InstanceOf<Analytics::SinglePlayerLeaderboardAnalytics>()
         .Resolves<Analytics::ISinglePlayerLeaderboardAnalytics>();
     // 12. RevivalAnalytics -> IRevivalAnalytics
-    r.InstanceOf<Analytics::RevivalAnalytics>().Resolves<Analytics::IRevivalAnalytics>();
+    //   The run, its level, powerups and micro missions are read at each report.
+    r.ResultOf([&r] {
+         return std::make_shared<Analytics::RevivalAnalytics>(RevivalSources(r));
+     }).Resolves<Analytics::IRevivalAnalytics>();
     // 13. PerformanceAnalytics -> IPerformanceAnalytics
-    r.InstanceOf<Analytics::PerformanceAnalytics>().Resolves<Analytics::IPerformanceAnalytics>();
+    //   The device's figures once; the rest at each report.
+    r.ResultOf([&r] {
+         const Engine::DeviceInfo device = Engine::DeviceInfo::FromSystem();
+         return std::make_shared<Analytics::PerformanceAnalytics>(
+             Analytics::PerformanceAnalytics::SystemInfo{device.operatingSystemDescription(), device.graphicsDeviceName,
+                                                         device.graphicsApi, device.systemMemorySize},
+             PerformanceSources(r));
+     }).Resolves<Analytics::IPerformanceAnalytics>();
     // 14. UIAnalytics -> IUIAnalytics
     r.InstanceOf<Analytics::UIAnalytics>().Resolves<Analytics::IUIAnalytics>();
     // 15. ABTestAnalytics -> IABTestAnalytics
@@ -101,12 +207,34 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
                                                              std::move(dispatcher));
      }).Resolves<Online::IInAppUpdates>();
     // 19. CharacterAnalytics -> ICharacterAnalytics
-    r.InstanceOf<Analytics::CharacterAnalytics>().Resolves<Analytics::ICharacterAnalytics>();
+    //   The frame statistics and graphics settings are read at each death.
+    r.ResultOf([&r] {
+         return std::make_shared<Analytics::CharacterAnalytics>(
+             [&r] { return RunSuffix(r); },
+             [&r](Analytics::CharacterAnalytics::TechnicalFacts& facts) {
+                 if (r.HasBinding<Device::IPerformanceHelper>()) {
+                     const auto frames = r.Get<Device::IPerformanceHelper>();
+                     facts.lagSpikeCount = frames->lagSpikesSinceRevive();
+                     facts.secondsSinceLagSpike = frames->timeSinceLagSpike();
+                     facts.framePercentageOver17ms = frames->framePercentOver17MS();
+                     facts.framePercentageOver23ms = frames->framePercentOver23MS();
+                     facts.framePercentageOver34ms = frames->framePercentOver34MS();
+                     facts.frameCountsRaw = frames->rawFrameCounts();
+                 }
+                 if (r.HasBinding<Device::QualityService>()) {
+                     const auto quality = r.Get<Device::QualityService>();
+                     facts.highQuality = quality->highQualityGraphics();
+                     facts.highFrameRate = quality->highFrameRate();
+                     facts.renderScale = quality->renderScale().value();
+                 }
+             });
+     }).Resolves<Analytics::ICharacterAnalytics>();
     // 20. GameOverScreenAnalytics -> IGameOverScreenAnalytics
     //   The run count comes from the save's statistics.
-    r.ResultOf([](std::shared_ptr<Persistence::Save::ISaveGame> save) {
+    //   The run count comes from the save's statistics, the run type from the run that ended.
+    r.ResultOf([&r](std::shared_ptr<Persistence::Save::ISaveGame> save) {
          return std::make_shared<Analytics::GameOverScreenAnalytics>(
-             [save] { return save ? save->stats().totalRuns() : 0; });
+             [save] { return save ? save->stats().totalRuns() : 0; }, [&r] { return RunSuffix(r); });
      }).Resolves<Analytics::IGameOverScreenAnalytics>();
     // 21. UpgradeAnalytics -> IUpgradeAnalytics; also as the hideout rooms report their upgrades. A price's
     //   kinds are named by their asset names.
@@ -139,7 +267,15 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 28. AgeGateAnalytics -> IAgeGateAnalytics
     r.InstanceOf<Analytics::AgeGateAnalytics>().Resolves<Analytics::IAgeGateAnalytics>();
     // 29. MultiplierAnalytics -> IMultiplierAnalytics
-    r.InstanceOf<Analytics::MultiplierAnalytics>().Resolves<Analytics::IMultiplierAnalytics>();
+    //   Every character's level, 0 while locked, in the character service's order.
+    r.ResultOf([&r] {
+         return std::make_shared<Analytics::MultiplierAnalytics>([&r] {
+             std::vector<int> levels;
+             for (const Crew::CharacterData* character : r.Get<Crew::ICharacterDataService>()->GetCharacters())
+                 levels.push_back(character->isUnlocked() ? character->level() : 0);
+             return levels;
+         });
+     }).Resolves<Analytics::IMultiplierAnalytics>();
     // 30. PlayersJourneyAnalytics -> IPlayersJourneyAnalytics
     r.InstanceOf<Analytics::PlayersJourneyAnalytics>().Resolves<Analytics::IPlayersJourneyAnalytics>();
     // 31. NarrativeAnalytics -> INarrativeAnalytics
@@ -156,14 +292,19 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     r.InstanceOf<Analytics::DailyMenuAnalytics>().Resolves<Analytics::IDailyMenuAnalytics>();
     // 37. BenchmarkAnalytics -> IBenchmarkAnalytics
     r.InstanceOf<Analytics::BenchmarkAnalytics>().Resolves<Analytics::IBenchmarkAnalytics>();
-    // 38. AppTerminationAnalytics -> own type
-    r.InstanceOf<Analytics::AppTerminationAnalytics>().ResolvesOwnType();
+    // 38. AppTerminationAnalytics -> own type; its marker lives in the persistent data folder.
+    r.ResultOf([folder = context.settings ? context.settings->dataFolder : std::filesystem::path()] {
+         return std::make_shared<Analytics::AppTerminationAnalytics>(folder);
+     }).ResolvesOwnType();
     // 39. CurrencyConversionAnalytics -> ICurrencyConversionAnalytics
     r.InstanceOf<Analytics::CurrencyConversionAnalytics>().Resolves<Analytics::ICurrencyConversionAnalytics>();
     // 40. FeatureUnlockAnalytics -> IFeatureUnlockAnalytics
     r.InstanceOf<Analytics::FeatureUnlockAnalytics>().Resolves<Analytics::IFeatureUnlockAnalytics>();
-    // 41. NotificationAnalytics -> INotificationAnalytics
-    r.InstanceOf<Analytics::NotificationAnalytics>().Resolves<Analytics::INotificationAnalytics>();
+    // 41. NotificationAnalytics -> INotificationAnalytics; it follows the application's focus gains.
+    r.ResultOf([](std::shared_ptr<Online::IGameNotificationsPlatform> platform, std::shared_ptr<Engine::IClock> clock) {
+         return std::make_shared<Analytics::NotificationAnalytics>(
+             std::move(platform), [clock] { return clock->localNow(); }, Core::App::ApplicationState::focused());
+     }).Resolves<Analytics::INotificationAnalytics>();
     // 42. ResearchAnalytics -> IResearchAnalytics
     //   Each research is followed by a balance snapshot (row 206, found when a research ends).
     r.ResultOf([&r] {

@@ -6,6 +6,7 @@
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "app/root/BindingHelpers.h"
+#include "app/root/StartupSettings.h"
 #include "app/states/AppGameOverStatePayload.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "app/states/StateMachineBehaviour.h"
@@ -13,6 +14,7 @@
 #include "core/app/IDeviceUtility.h"
 #include "core/injection/Resolver.h"
 #include "core/timing/MainThreadDispatcher.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "level/LoadedCityProvider.h"
 #include "level/art/UpdateSpecificData.h"
@@ -22,6 +24,8 @@
 #include "persistence/save/ChangeableUserData.h"
 #include "persistence/save/ISaveGame.h"
 #include "shop/IAdSystem.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/View.h"
 
 namespace Vellgate::App::Root {
 
@@ -65,8 +69,21 @@ void BindingCatalogue::BindApplicationFrame(Resolver& r, const BindingContext& c
          return std::make_shared<Analytics::AnalyticsInitializer>(std::move(user), std::move(adSystem),
                                                                   std::move(signatures), std::move(onlineSettings));
      }).Resolves<Analytics::IAnalyticsInitializer>();
-    // 8. ApplicationAnalytics -> own type.
-    r.InstanceOf<Analytics::ApplicationAnalytics>().ResolvesOwnType();
+    // 8. ApplicationAnalytics -> own type; the view on top comes from the UI system once it is bound.
+    //   Real time is the start-up settings' clock when they bring one (tests and the headless run).
+    std::function<double()> realtime = context.settings ? context.settings->realtimeSinceStartup : nullptr;
+    if (!realtime) realtime = [] { return Engine::Time::realtimeSinceStartupAsDouble(); };
+    r.ResultOf([&r, realtime] {
+         return std::make_shared<Analytics::ApplicationAnalytics>(
+             [&r]() -> std::string {
+                 if (!r.HasBinding<UI::Core::IUISystem>()) return {};
+                 const auto ui = r.Get<UI::Core::IUISystem>();
+                 if (const auto* popup = ui->currentPopup()) return popup->sceneObject()->name();
+                 if (const auto* screen = ui->currentScreen()) return screen->sceneObject()->name();
+                 return {};
+             },
+             realtime);
+     }).ResolvesOwnType();
     // 9. factory -> IDeviceLocaleProvider (own type): the bound IDeviceUtility itself; every device ...
     r.ResultOf([](std::shared_ptr<Core::App::IDeviceUtility> device) {
          return std::dynamic_pointer_cast<Core::App::IDeviceLocaleProvider>(device);

@@ -268,6 +268,7 @@ private:
     class NoAnalytics final : public ILevelGenerationAnalytics {
     public:
         void LogCantFindNewRootError(const std::string&) override {}
+        void LogCantFindNewPath(const LevelTreeNode*, const Paths::LevelPath*, const Engine::Vector3&) override {}
     };
 
     static const std::shared_ptr<Core::Logging::Log>& log() {

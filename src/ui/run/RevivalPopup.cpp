@@ -50,6 +50,7 @@ struct Services {
     Engine::Provider<Crew::IBonusEffectService> bonusEffects;
     Engine::Provider<IRevivalPopupHost> host;
     Engine::Provider<Crew::ICharacterDataService> characters;
+    Engine::Provider<Analytics::IRevivalAnalytics> analytics;
 };
 
 Services& services() {
@@ -95,9 +96,10 @@ void RevivalPopup::InitializeType(Engine::Provider<Persistence::Save::ISaveGame>
                                   Engine::Provider<LiveOps::Progression::ISinglePlayerLeaderboardService> leaderboard,
                                   Engine::Provider<Crew::IBonusEffectService> bonusEffects,
                                   Engine::Provider<IRevivalPopupHost> host,
-                                  Engine::Provider<Crew::ICharacterDataService> characters) {
-    services() = Services{std::move(saveGame),     std::move(wallet), std::move(leaderboard),
-                          std::move(bonusEffects), std::move(host),   std::move(characters)};
+                                  Engine::Provider<Crew::ICharacterDataService> characters,
+                                  Engine::Provider<Analytics::IRevivalAnalytics> analytics) {
+    services() = Services{std::move(saveGame), std::move(wallet),     std::move(leaderboard), std::move(bonusEffects),
+                          std::move(host),     std::move(characters), std::move(analytics)};
 }
 
 void RevivalPopup::ResetTypeForTests() { services() = Services{}; }
@@ -334,9 +336,14 @@ void RevivalPopup::ReviveForAdPressed() {
     });
 }
 
+void RevivalPopup::ReportRevived(RevivalType type) {
+    if (auto analytics = Lookup(services().analytics))
+        analytics->Revived(_adAvailableOnShowing, _currentRevivePrice.count(), type, _nextGoalType, _nextGoalScore);
+}
+
 void RevivalPopup::EndRun(bool timedOut) {
     if (!_open || _movedOn || _reviving) return;
-    (void)timedOut;
+    ReportRevived(timedOut ? RevivalType::TimeoutDeath : RevivalType::FastDeath);
     _result.reviveWithAdOption = _reviveWithAdOption;
     _movedOn = true;
     _open = false;
@@ -370,6 +377,7 @@ void RevivalPopup::Revive(RevivalType type) {
     StopInteraction();
     // Counted at the close request, before the result is handed over.
     if (auto host = Lookup(services().host)) host->CountRevive(type);
+    ReportRevived(type);
     bool closedSelf = false;
     system().CloseCurrentPopupWhile([this, &closedSelf](Core::View& top) {
         if (closedSelf) return false;
@@ -399,6 +407,8 @@ void RevivalPopup::Hid() {
     if (_movedOn) return;
     _movedOn = true;
     _open = false;
+    // Closed without a revive (the back key): the run ends at once.
+    if (!_result.didRevive) ReportRevived(RevivalType::FastDeath);
     _result.reviveWithAdOption = _reviveWithAdOption;
     auto onHid = std::move(payload().onHid);
     payload().onHid = nullptr;

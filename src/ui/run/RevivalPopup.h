@@ -18,6 +18,8 @@
 // - keeps the device save's resume-run record invalid until a revive
 //   starts, and the run's main camera off behind it (on again after a
 //   revive).
+// - reports each revive, and the death that ends the offer (TimeoutDeath
+//   when the countdown ran out, else FastDeath), to the revive analytics.
 // A revive (free, keys through Wallet TrySpend "RevivalPopup"/"Revival",
 // or a watched ad) counts itself in the run and closes the popup; onHid
 // then gets {true, kind} when the popup has hidden. A time-out hands
@@ -173,7 +175,8 @@ public:
                                Engine::Provider<LiveOps::Progression::ISinglePlayerLeaderboardService> leaderboard,
                                Engine::Provider<Crew::IBonusEffectService> bonusEffects,
                                Engine::Provider<IRevivalPopupHost> host,
-                               Engine::Provider<Crew::ICharacterDataService> characters);
+                               Engine::Provider<Crew::ICharacterDataService> characters,
+                               Engine::Provider<Analytics::IRevivalAnalytics> analytics = {});
     static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
@@ -195,6 +198,8 @@ private:
     void RenderCharacter();
     void SetResumeRecordValid(bool valid);
     void Revive(RevivalType type);
+    // The revive or the death to the revive analytics, with the offer as it showed.
+    void ReportRevived(RevivalType type);
     void StopInteraction();
     // One countdown step; false once the offer has ended.
     bool StepCountdown();

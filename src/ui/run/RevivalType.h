@@ -1,9 +1,9 @@
 #pragma once
-// How a death was answered: revived after an ad, with keys or for free, or
-// not revived (the offer timed out, or was ended early).
+// How a death was answered: the analytics' kinds, which the revive popup
+// reports as they are.
+
+#include "analytics/IRevivalAnalytics.h"
 
 namespace Vellgate::UI::Run {
-
-enum class RevivalType { AdRevive = 0, ChipRevive = 1, FreeRevive = 2, TimeoutDeath = 3, FastDeath = 4 };
-
+using RevivalType = Analytics::RevivalType;
 } // namespace Vellgate::UI::Run

@@ -125,7 +125,9 @@ TEST(AgeGateStartup, AReminderThatOpensNothingLeavesTheMainScreenToTheMenu) {
         game.Start();
         ASSERT_GT(game.StepUntilMenu(600), 0);
         EXPECT_NE(dynamic_cast<UI::Menu::MainScreen*>(CurrentScreen()), nullptr);
-        EXPECT_EQ(journal.Count("LocalNotifications.GetLastNotificationIntent"), 1u);
+        // Asked once by the reminders' redirect and once by the notification
+        // analytics, which report the reminder that opened the game.
+        EXPECT_EQ(journal.Count("LocalNotifications.GetLastNotificationIntent"), 2u);
     }
 }
 

@@ -175,8 +175,9 @@ TEST_F(AnalyticsJournalStartup, AFirstLaunchSetsUpTheEventSdkFirstAndAttribution
               (std::vector<std::vector<std::string>>{{"false", "false", "MA", testDevices}}));
     EXPECT_EQ(sdk.journal().CallsTo("RewardedVideo.Start"), (std::vector<std::vector<std::string>>{{}}));
 
-    // The golden stream: the build type stands as a placeholder, whatever
-    // the build information says.
+    // The golden stream: the build type and the machine's own figures in the
+    // loading report stand as placeholders, whatever the build information
+    // and the machine say.
     std::string stream;
     const std::string buildTypeText = "\"" + App::Build::BuildInformation::buildType() + "\"";
     for (const Engine::PlatformCall& call : calls) {
@@ -184,6 +185,13 @@ TEST_F(AnalyticsJournalStartup, AFirstLaunchSetsUpTheEventSdkFirstAndAttribution
         for (const std::string key : {"\"build_type\",", "\"BuildType\","})
             if (const std::size_t at = line.find(key + buildTypeText); at != std::string::npos)
                 line.replace(at + key.size(), buildTypeText.size(), "\"{buildType}\"");
+        for (const std::string key : {"OperatingSystem", "MemorySize"}) {
+            const std::string opening = "[\"" + key + "\",\"";
+            if (const std::size_t at = line.find(opening); at != std::string::npos) {
+                const std::size_t from = at + opening.size();
+                line.replace(from, line.find('"', from) - from, "{" + key + "}");
+            }
+        }
         stream += line + "\n";
     }
     if (std::getenv("VG_WRITE_GOLDEN")) std::ofstream(GoldenPath, std::ios::binary) << stream;

@@ -4,10 +4,10 @@
 // shows what the run collected row by row, and the buttons and the
 // doubling are logged.
 
+#include "AnalyticsJournal.h"
 #include "SourceTree.h"
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
-#include "analytics/GameOverScreenAnalytics.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
 #include "core/util/NumberExtensions.h"
@@ -19,6 +19,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/ManualExecutor.h"
+#include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/scene/SceneObject.h"
@@ -92,6 +93,7 @@ protected:
             game.settings.UseBackend(backend->httpUrl("/"));
             game.settings.offline = false;
         }
+        game.settings.analyticsJournal = journal;
         game.Start();
         input = std::make_unique<Engine::InputSystem>(game.runtime->loop(), &keys);
         ASSERT_GT(game.StepUntilMenu(600), 0);
@@ -128,10 +130,13 @@ protected:
     void NoteReveal() {
         if (!revealStart && screen->isAnimating()) revealStart = Engine::Time::time();
     }
-    std::vector<Analytics::RecordedAnalyticsEvent> Logged() {
-        auto analytics = std::dynamic_pointer_cast<Analytics::GameOverScreenAnalytics>(
-            Service::Get<Analytics::IGameOverScreenAnalytics>());
-        return analytics ? analytics->recorded() : std::vector<Analytics::RecordedAnalyticsEvent>{};
+    // The game-over screen's events as the event analytics SDK received them.
+    std::vector<TestSupport::LoggedEvent> Logged() {
+        std::vector<TestSupport::LoggedEvent> events;
+        for (TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+            if (event.eventId == "GameOverScreenButtons" || event.eventId == "DoubleCoinsInfo")
+                events.push_back(std::move(event));
+        return events;
     }
     void Press(Engine::KeyCode key) {
         keys.Key(Engine::Time::frameCount() + 1, key);
@@ -139,6 +144,7 @@ protected:
     }
 
     Tools::TestBackend::AdResponder adNetwork;
+    std::shared_ptr<Engine::PlatformJournal> journal = std::make_shared<Engine::PlatformJournal>();
     StartupHarness game;
     std::shared_ptr<Engine::ManualExecutor> adEvents = std::make_shared<Engine::ManualExecutor>();
     Engine::ScriptedInputSource keys{160.0f};
@@ -197,7 +203,7 @@ TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
     ASSERT_GE(logged.size(), before);
     std::vector<std::string> rows;
     for (auto it = logged.begin() + static_cast<std::ptrdiff_t>(before); it != logged.end(); ++it) {
-        std::string row = it->name;
+        std::string row = it->eventId;
         for (const auto& [key, value] : it->parameters)
             row += " " + key + "=" + value;
         rows.push_back(row);

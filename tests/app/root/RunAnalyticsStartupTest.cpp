@@ -42,7 +42,9 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
     std::vector<TestSupport::LoggedEvent> run;
     for (TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
         if (event.eventId.rfind("UI", 0) != 0 && event.eventId.rfind("Pop-Up", 0) != 0 &&
-            event.eventId.rfind("AgeGate", 0) != 0 && event.eventId != "ConsentGiven")
+            event.eventId.rfind("AgeGate", 0) != 0 && event.eventId != "ConsentGiven" &&
+            // The app's loading and the tutorial's frame-rate reports are not the run's.
+            event.eventId != "LoadingCompleted" && event.eventId != "TutorialBenchmarkResult")
             run.push_back(std::move(event));
     std::vector<std::string> ids;
     for (const auto& event : run)

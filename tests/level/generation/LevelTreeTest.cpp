@@ -28,6 +28,7 @@ public:
     void LogCantFindNewRootError(const std::string& errorMessage) override {
         cantFindRootErrors.push_back(errorMessage);
     }
+    void LogCantFindNewPath(const LevelTreeNode*, const Paths::LevelPath*, const Engine::Vector3&) override {}
     std::vector<std::string> cantFindRootErrors;
 };
 

@@ -82,6 +82,11 @@ public:
     void MainMenuPageChanged(const std::string& newPage, const std::string& from) override {
         pages.push_back(from + ">" + newPage);
     }
+    void MainMenuButtonClicked(const std::string&) override {}
+    void PlayersProfileScoreBonusButtonClicked() override {}
+    void PlayersProfileNewUpdateButtonClicked() override {}
+    void PlayersProfileHighscoreButtonClicked() override {}
+    void ShopShown(bool) override {}
     std::vector<std::string> buttons;
     std::vector<std::string> pages;
 };
