@@ -144,6 +144,8 @@
 #include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/OnboardingHeadline.h"
 #include "ui/presentation/PackedSpriteHelper.h"
+#include "ui/presentation/ProgressCellModule.h"
+#include "ui/presentation/ProgressCellSingle.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/RenderTextureImage.h"
 #include "ui/presentation/RenderTextureImageObject.h"
@@ -367,6 +369,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Presentation::OnboardingHeadline>();
     registry.Register<Presentation::TabButton>();
+    registry.Register<Presentation::ProgressCellSingle>();
+    registry.Register<Presentation::ProgressCellModule>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
     registry.Register<Hideout::SceneObjectState>();
     registry.Register<Hideout::RoomSceneObjectsState>();
@@ -591,6 +595,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Presentation::OnboardingHeadline>();
     components.Register<Presentation::TabButton>();
+    components.Register<Presentation::ProgressCellSingle>();
+    components.Register<Presentation::ProgressCellModule>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::MainPage>();
     components.Register<Menu::HideoutMenu::HideoutModelReferences>();

@@ -15,16 +15,19 @@
 #include "ui/core/Gradient3.h"
 #include "ui/core/GraphicAlphaPulse.h"
 #include "ui/core/LocalTrailRenderer.h"
+#include "ui/core/MatchRectBounds.h"
 #include "ui/core/PlayParticleWithDelay.h"
 #include "ui/core/RenderedImageSource.h"
 #include "ui/core/ScaleAndFadeGraphic.h"
 #include "ui/core/ScrollRectDynamicContent.h"
 #include "ui/core/ScrollRectDynamicIgnored.h"
+#include "ui/core/ScrollRectFadeCanvasGroup.h"
 #include "ui/core/SetGradientColor.h"
 #include "ui/core/TapOrHoldButton.h"
 #include "ui/core/UIFadeGroup.h"
 #include "ui/core/UIFadeTween.h"
 #include "ui/core/UIFlip.h"
+#include "ui/core/UIPolygonCollider.h"
 #include "ui/core/UIPositionTween.h"
 #include "ui/core/UIRotateTween.h"
 #include "ui/core/UIScaleTween.h"
@@ -94,6 +97,9 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayParticleWithDelay>();
     registry.Register<LocalTrailRenderer::TrailPoint>();
     registry.Register<LocalTrailRenderer>();
+    registry.Register<UIPolygonCollider>();
+    registry.Register<MatchRectBounds>();
+    registry.Register<ScrollRectFadeCanvasGroup>();
     registry.Register<Tweens::UITweenCallbackEvent::CallBackEventID>(
         [](Engine::TypeBuilder<Tweens::UITweenCallbackEvent::CallBackEventID>& t) {
             t.Name("UITweenCallbackEvent::CallBackEventID")
@@ -149,6 +155,9 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<UIShineEffect>();
     components.Register<PlayParticleWithDelay>();
     components.Register<LocalTrailRenderer>();
+    components.Register<UIPolygonCollider>();
+    components.Register<MatchRectBounds>();
+    components.Register<ScrollRectFadeCanvasGroup>();
 }
 
 } // namespace Vellgate::UI::Core
