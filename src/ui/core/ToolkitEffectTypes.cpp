@@ -6,6 +6,8 @@
 #include "ui/core/ButtonAudio.h"
 #include "ui/core/ButtonColors.h"
 #include "ui/core/ButtonEffect.h"
+#include "ui/core/CanvasVisibilityTrackerComponent.h"
+#include "ui/core/CanvasVisibilityTrackerParticleSystem.h"
 #include "ui/core/ClickEffect.h"
 #include "ui/core/DisableComponents.h"
 #include "ui/core/DropdownController.h"
@@ -100,6 +102,15 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<UIPolygonCollider>();
     registry.Register<MatchRectBounds>();
     registry.Register<ScrollRectFadeCanvasGroup>();
+    registry.Register<CanvasVisibilityTrackerComponent>();
+    if (!registry.Find<Engine::ParticleSystemStopBehavior>())
+        registry.Register<Engine::ParticleSystemStopBehavior>(
+            [](Engine::TypeBuilder<Engine::ParticleSystemStopBehavior>& t) {
+                t.Name("ParticleSystemStopBehavior")
+                    .Value("StopEmittingAndClear", Engine::ParticleSystemStopBehavior::StopEmittingAndClear)
+                    .Value("StopEmitting", Engine::ParticleSystemStopBehavior::StopEmitting);
+            });
+    registry.Register<CanvasVisibilityTrackerParticleSystem>();
     registry.Register<Tweens::UITweenCallbackEvent::CallBackEventID>(
         [](Engine::TypeBuilder<Tweens::UITweenCallbackEvent::CallBackEventID>& t) {
             t.Name("UITweenCallbackEvent::CallBackEventID")
@@ -158,6 +169,8 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<UIPolygonCollider>();
     components.Register<MatchRectBounds>();
     components.Register<ScrollRectFadeCanvasGroup>();
+    components.Register<CanvasVisibilityTrackerComponent>();
+    components.Register<CanvasVisibilityTrackerParticleSystem>();
 }
 
 } // namespace Vellgate::UI::Core
