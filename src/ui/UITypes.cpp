@@ -151,6 +151,8 @@
 #include "ui/presentation/RenderTextureImageObject.h"
 #include "ui/presentation/RenderedImage.h"
 #include "ui/presentation/RenderedImageTarget.h"
+#include "ui/presentation/ScoreMultiplierInfoContainer.h"
+#include "ui/presentation/ScoreTokenSlot.h"
 #include "ui/presentation/ShowSide.h"
 #include "ui/presentation/TabButton.h"
 #include "ui/presentation/TemplateTransformSetup.h"
@@ -371,6 +373,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::TabButton>();
     registry.Register<Presentation::ProgressCellSingle>();
     registry.Register<Presentation::ProgressCellModule>();
+    registry.Register<Presentation::ScoreTokenSlot>();
+    registry.Register<Presentation::ScoreMultiplierInfoContainer>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
     registry.Register<Hideout::SceneObjectState>();
     registry.Register<Hideout::RoomSceneObjectsState>();
@@ -597,6 +601,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::TabButton>();
     components.Register<Presentation::ProgressCellSingle>();
     components.Register<Presentation::ProgressCellModule>();
+    components.Register<Presentation::ScoreTokenSlot>();
+    components.Register<Presentation::ScoreMultiplierInfoContainer>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::MainPage>();
     components.Register<Menu::HideoutMenu::HideoutModelReferences>();
