@@ -16,6 +16,7 @@
 #include "ui/core/GlowEffect.h"
 #include "ui/core/Gradient3.h"
 #include "ui/core/GraphicAlphaPulse.h"
+#include "ui/core/HUIParticleSystem.h"
 #include "ui/core/LocalTrailRenderer.h"
 #include "ui/core/MatchRectBounds.h"
 #include "ui/core/PlayParticleWithDelay.h"
@@ -103,6 +104,7 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<MatchRectBounds>();
     registry.Register<ScrollRectFadeCanvasGroup>();
     registry.Register<CanvasVisibilityTrackerComponent>();
+    registry.Register<HUIParticleSystem>();
     if (!registry.Find<Engine::ParticleSystemStopBehavior>())
         registry.Register<Engine::ParticleSystemStopBehavior>(
             [](Engine::TypeBuilder<Engine::ParticleSystemStopBehavior>& t) {
@@ -170,6 +172,7 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<MatchRectBounds>();
     components.Register<ScrollRectFadeCanvasGroup>();
     components.Register<CanvasVisibilityTrackerComponent>();
+    components.Register<HUIParticleSystem>();
     components.Register<CanvasVisibilityTrackerParticleSystem>();
 }
 
