@@ -32,7 +32,7 @@ int SpriteWidth(const TextSprite& sprite, int size) {
 
 Label::Label(const Label& other)
     : Graphic(other), _text(other._text), _font(other._font), _fontSize(other._fontSize), _alignment(other._alignment),
-      _styleSheet(other._styleSheet), _spriteSheet(other._spriteSheet),
+      _richText(other._richText), _styleSheet(other._styleSheet), _spriteSheet(other._spriteSheet),
       _material(other._material ? std::make_shared<Material>(*other._material) : nullptr) {}
 
 Material& Label::material() {
@@ -72,6 +72,12 @@ int Label::FindIntersectingLink(Vector2 screenPoint, const Canvas& canvas) {
             if (inside && sign != 0) return static_cast<int>(i);
         }
     return -1;
+}
+
+void Label::setRichText(bool value) {
+    if (value == _richText) return;
+    _richText = value;
+    _dirty = true;
 }
 
 void Label::setText(std::string value) {
@@ -142,7 +148,8 @@ void Label::Layout() const {
     _shown.clear();
     _links.clear();
 
-    RichTextParser::Parse(_text, _fontSize, _styleSheet, _spriteSheet, _parsed);
+    if (_richText) RichTextParser::Parse(_text, _fontSize, _styleSheet, _spriteSheet, _parsed);
+    else RichTextParser::ParsePlain(_text, _fontSize, _parsed);
     const std::vector<RichTextParser::Element>& elements = _parsed.elements;
     for (const RichTextParser::Element& e : elements)
         _shown.push_back(e.character);
@@ -341,7 +348,8 @@ void Label::Reflect(TypeBuilder<Label>& t) {
         .Base<Graphic>()
         .Field("_text", &Label::_text)
         .Field("_fontSize", &Label::_fontSize)
-        .Field("_alignment", &Label::_alignment);
+        .Field("_alignment", &Label::_alignment)
+        .Field("_richText", &Label::_richText);
 }
 
 } // namespace Engine

@@ -89,6 +89,10 @@ public:
 
     const std::string& text() const { return _text; }
     void setText(std::string value);
+    // Off: the text is shown exactly as written, tags and all (typed text,
+    // which must never become a link or a style).
+    bool richText() const { return _richText; }
+    void setRichText(bool value);
     const std::shared_ptr<Font>& font() const { return _font; }
     void setFont(std::shared_ptr<Font> value);
     int fontSize() const { return _fontSize; }
@@ -139,6 +143,7 @@ private:
     std::shared_ptr<Font> _font;
     int _fontSize = 14;
     TextAnchor _alignment = TextAnchor::UpperLeft;
+    bool _richText = true;
     const TextStyleSheet* _styleSheet = nullptr;
     const TextSpriteSheet* _spriteSheet = nullptr;
     mutable bool _dirty = true;

@@ -161,4 +161,12 @@ void RichTextParser::Parse(std::string_view text, int size, const TextStyleSheet
     result.endSize = reader.size();
 }
 
+void RichTextParser::ParsePlain(std::string_view text, int size, Result& result) {
+    result.elements.clear();
+    result.links.clear();
+    for (std::size_t i = 0; i < text.size();)
+        result.elements.push_back(Element{Utf::DecodeNext(text, i), size, std::nullopt, -1, nullptr});
+    result.endSize = size;
+}
+
 } // namespace Engine

@@ -69,6 +69,8 @@ public:
     // cleared first (its storage kept). styles and sprites may be null.
     static void Parse(std::string_view text, int size, const TextStyleSheet* styles, const TextSpriteSheet* sprites,
                       Result& result);
+    // The text as written, every character shown at size: no tag is read.
+    static void ParsePlain(std::string_view text, int size, Result& result);
 };
 
 } // namespace Engine

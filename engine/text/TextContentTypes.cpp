@@ -4,13 +4,17 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Texture.h"
+#include "engine/text/InputField.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextSpriteSheet.h"
 #include "engine/text/TextStyleSheet.h"
 
 namespace Engine {
 
-void TextContentTypes::Register(ComponentFactory& components) { components.Register<Label>(); }
+void TextContentTypes::Register(ComponentFactory& components) {
+    components.Register<Label>();
+    components.Register<InputField>();
+}
 
 void TextContentTypes::RegisterTypes(TypeRegistry& registry) {
     registry.Register<TextStyle>();

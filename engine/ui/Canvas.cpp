@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasHierarchyListener.h"
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
@@ -21,8 +22,9 @@ constexpr int CanvasLayoutOrder = -100;
 } // namespace
 
 Canvas::Canvas(const Canvas& other)
-    : Behaviour(other), _renderMode(other._renderMode), _scaleFactor(other._scaleFactor),
-      _worldCamera(other._worldCamera), _planeDistance(other._planeDistance), _sortingOrder(other._sortingOrder) {}
+    : Behaviour(other), _renderMode(other._renderMode), _switchedOff(!other.enabled()),
+      _scaleFactor(other._scaleFactor), _worldCamera(other._worldCamera), _planeDistance(other._planeDistance),
+      _sortingOrder(other._sortingOrder) {}
 
 Canvas::~Canvas() {
     if (_layoutHook)
@@ -74,7 +76,29 @@ void Canvas::UpdateLayout() {
     }
 }
 
+namespace {
+
+void NotifyHierarchyListeners(Transform* t) {
+    SceneObject* o = t->sceneObject();
+    if (!o->activeInHierarchy()) return;
+    for (int i = 0; i < o->componentCount(); ++i) {
+        Component* c = o->GetComponentAt(i);
+        auto* listener = dynamic_cast<ICanvasHierarchyListener*>(c);
+        if (!listener) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->enabled()) continue;
+        listener->OnCanvasHierarchyChanged();
+    }
+    for (int i = 0; i < t->childCount(); ++i)
+        NotifyHierarchyListeners(t->GetChild(i));
+}
+
+} // namespace
+
 void Canvas::OnEnable() {
+    if (_switchedOff) {
+        _switchedOff = false;
+        NotifyHierarchyListeners(transform());
+    }
     if (auto* pipeline = RenderPipeline::active()) pipeline->AddOverlaySource(*this);
     auto* loop = FrameLoop::active();
     if (!loop || _layoutHook) return;
@@ -83,6 +107,12 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
+    // Only the canvas's own switch is news to the listeners below: a
+    // deactivated object disables them itself.
+    if (!enabled()) {
+        _switchedOff = true;
+        NotifyHierarchyListeners(transform());
+    }
     if (auto* pipeline = RenderPipeline::active()) pipeline->RemoveOverlaySource(*this);
     if (!_layoutHook) return;
     if (auto* loop = FrameLoop::active()) loop->RemovePhaseHook(_layoutHook);

@@ -21,7 +21,8 @@
 // order), skipping inactive objects. ScreenToCanvas/CanvasToScreen convert
 // between world points of its elements and screen pixels. Nothing here
 // throws; the object must have a RectTransform (see RectTransform::Create)
-// for the canvas to drive anything.
+// for the canvas to drive anything. Switching the canvas's own enabled flag
+// tells the ICanvasHierarchyListeners at and below it.
 
 #include "engine/base/Math.h"
 #include "engine/render/IOverlaySource.h"
@@ -81,6 +82,8 @@ protected:
 
 private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
+    // Disabled by its own switch (not by its object going inactive).
+    bool _switchedOff = false;
     float _scaleFactor = 1.0f;
     Camera* _worldCamera = nullptr;
     float _planeDistance = 100.0f;

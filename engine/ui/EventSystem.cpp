@@ -3,18 +3,21 @@
 #include "engine/input/Input.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/PointerDragModule.h"
+#include "engine/ui/RenderMode.h"
 
 #include <algorithm>
 #include <exception>
@@ -59,13 +62,26 @@ bool BlockedByGroup(const Transform* t) {
     return false;
 }
 
+bool PassesFilters(const Canvas& canvas, SceneObject& object, Vector2 point) {
+    const Camera* camera = canvas.renderMode() == RenderMode::ScreenSpaceCamera ? canvas.worldCamera() : nullptr;
+    for (int i = 0; i < object.componentCount(); ++i) {
+        Component* c = object.GetComponentAt(i);
+        auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+        if (!filter) continue;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->enabled()) continue;
+        if (!filter->IsRaycastLocationValid(point, camera)) return false;
+    }
+    return true;
+}
+
 void RaycastTree(const Canvas& canvas, Transform* t, Vector2 point, Graphic*& hit) {
     if (!t->sceneObject()->activeInHierarchy()) return;
     SceneObject* o = t->sceneObject();
     if (auto* raycaster = o->GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return;
     for (int i = 0; i < o->componentCount(); ++i) {
         auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i));
-        if (g && g->enabled() && g->raycastTarget() && g->ContainsScreenPoint(canvas, point) && !BlockedByGroup(t))
+        if (g && g->enabled() && g->raycastTarget() && g->ContainsScreenPoint(canvas, point) && !BlockedByGroup(t) &&
+            PassesFilters(canvas, *o, point))
             hit = g;
     }
     for (int i = 0; i < t->childCount(); ++i)

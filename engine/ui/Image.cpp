@@ -56,13 +56,19 @@ void Image::Reflect(TypeBuilder<Image>& t) {
             .Value("Tiled", Type::Tiled)
             .Value("Filled", Type::Filled);
     });
+    if (!t.registry().Find<SpritePhysicsShape>()) t.registry().Register<SpritePhysicsShape>();
     t.Name("Image")
         .Base<Graphic>()
         .Field("_sprite", &Image::_sprite)
         .Field("_type", &Image::_type)
         .Field("_fillAmount", &Image::_fillAmount)
         .Field("_preserveAspect", &Image::_preserveAspect)
-        .Field("_material", &Image::_material);
+        .Field("_material", &Image::_material)
+        .Field("_spritePhysicsShapes", &Image::_spritePhysicsShapes);
+}
+
+void SpritePhysicsShape::Reflect(TypeBuilder<SpritePhysicsShape>& t) {
+    t.Name("SpritePhysicsShape").Field("points", &SpritePhysicsShape::points);
 }
 
 } // namespace Engine

@@ -15,10 +15,12 @@
 
 #include "engine/base/Rect.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/SpritePhysicsShape.h"
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -52,6 +54,10 @@ public:
     // The sprite's rectangle inside its texture in texels: spriteRect, or
     // the whole texture (empty without one).
     Rect textureRect() const;
+    // The sprite's outlines (content field "_spritePhysicsShapes"), for
+    // elements that take touches only inside them.
+    const std::vector<SpritePhysicsShape>& spritePhysicsShapes() const { return _spritePhysicsShapes; }
+    void setSpritePhysicsShapes(std::vector<SpritePhysicsShape> value) { _spritePhysicsShapes = std::move(value); }
 
     const std::shared_ptr<Material>& material() const { return _material; }
     void setMaterial(std::shared_ptr<Material> value) { _material = std::move(value); }
@@ -72,6 +78,7 @@ private:
     bool _preserveAspect = false;
     std::shared_ptr<const Texture> _texture;
     std::optional<Rect> _spriteRect;
+    std::vector<SpritePhysicsShape> _spritePhysicsShapes;
     std::shared_ptr<Material> _material;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/base/Errors.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
@@ -188,6 +189,26 @@ void RectTransform::setOffsetMax(Vector2 value) {
     const Vector2 position = anchoredPosition();
     setSizeDelta(_sizeDelta + offset);
     setAnchoredPosition(position + offset * _pivot);
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+bool RectTransform::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                       const Camera* eventCamera, Vector3& worldPoint) {
+    Vector3 origin(screenPoint.x, screenPoint.y, 0.0f);
+    Vector3 direction(0.0f, 0.0f, 1.0f);
+    if (eventCamera) {
+        origin = eventCamera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, 0.0f));
+        direction = eventCamera->ScreenToWorldPoint(Vector3(screenPoint.x, screenPoint.y, 1.0f)) - origin;
+    }
+    const Vector3 normal = rect.rotation() * Vector3(0.0f, 0.0f, 1.0f);
+    const float along = glm::dot(direction, normal);
+    if (std::abs(along) < 1e-6f) return false;
+    const float distance = glm::dot(rect.position() - origin, normal) / along;
+    worldPoint = origin + direction * distance;
+    return true;
 }
 
 } // namespace Engine

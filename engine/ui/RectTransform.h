@@ -35,6 +35,7 @@
 
 namespace Engine {
 
+class Camera;
 class SceneObject;
 
 class RectTransform : public Transform {
@@ -76,6 +77,11 @@ public:
     // Whether a screen point (pixels from the bottom left) lies in the
     // rectangle as the root canvas above it shows it (false without one).
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // The world point where a screen point meets the element's plane, as
+    // eventCamera sees it (null: an overlay canvas, whose world x and y are
+    // pixels). False when the view ray runs along the plane.
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
+                                                   const Camera* eventCamera, Vector3& worldPoint);
 
     std::unique_ptr<Component> Clone() const override;
 

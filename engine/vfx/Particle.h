@@ -10,6 +10,8 @@ struct Particle {
     Vector3 velocity{0.0f};
     float age = 0.0f;
     float lifetime = 0.0f;
+    // Degrees about the view axis.
+    float rotation = 0.0f;
 };
 
 } // namespace Engine

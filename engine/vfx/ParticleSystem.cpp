@@ -23,8 +23,9 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       startLifetime(other.startLifetime), playOnAwake(other.playOnAwake), useUnscaledTime(other.useUnscaledTime),
       simulationSpeed(other.simulationSpeed), rateOverTime(other.rateOverTime), bursts(other.bursts),
       maxParticles(other.maxParticles), startSpeed(other.startSpeed), startSize(other.startSize),
-      startColor(other.startColor), randomSeed(other.randomSeed), material(other.material),
-      _velocityOverLifetimeX(other._velocityOverLifetimeX) {}
+      startRotation(other.startRotation), startColor(other.startColor), randomSeed(other.randomSeed),
+      material(other.material), scalingMode(other.scalingMode), textureSheetAnimation(other.textureSheetAnimation),
+      rendererEnabled(other.rendererEnabled), _velocityOverLifetimeX(other._velocityOverLifetimeX) {}
 
 void ParticleSystem::Start() {
     if (playOnAwake && !_alive) Play();
@@ -123,6 +124,7 @@ void ParticleSystem::Emit(int count) {
         particle.velocity = forward * startSpeed;
         particle.velocity.x += _random.Range(_velocityOverLifetimeX.x, _velocityOverLifetimeX.y);
         particle.lifetime = std::max(startLifetime, 0.0f);
+        particle.rotation = startRotation;
         _particles.push_back(particle);
     }
 }
@@ -174,6 +176,7 @@ void ParticleSystem::OnEnable() { _pipelineLink.Join(*this); }
 void ParticleSystem::OnDisable() { _pipelineLink.Leave(*this); }
 
 void ParticleSystem::AppendEffects(DrawList& list) const {
+    if (!rendererEnabled) return;
     const int layer = sceneObject()->layer();
     for (const Particle& particle : _particles)
         list.particles.push_back(ParticleDraw{particle.position, startSize, startColor, layer});
@@ -194,8 +197,29 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("startSpeed", &ParticleSystem::startSpeed)
         .Field("startSize", &ParticleSystem::startSize)
+        .Field("startRotation", &ParticleSystem::startRotation)
         .Field("startColor", &ParticleSystem::startColor)
-        .Field("randomSeed", &ParticleSystem::randomSeed);
+        .Field("randomSeed", &ParticleSystem::randomSeed)
+        .Field("textureSheetAnimation", &ParticleSystem::textureSheetAnimation);
+}
+
+void ParticleTextureSheetAnimation::Reflect(TypeBuilder<ParticleTextureSheetAnimation>& t) {
+    if (!t.registry().Find<Animation>())
+        t.registry().Register<Animation>([](TypeBuilder<Animation>& e) {
+            e.Name("ParticleTextureSheetAnimation.Animation")
+                .Value("WholeSheet", Animation::WholeSheet)
+                .Value("SingleRow", Animation::SingleRow);
+        });
+    t.Name("ParticleTextureSheetAnimation")
+        .Field("enabled", &ParticleTextureSheetAnimation::enabled)
+        .Field("numTilesX", &ParticleTextureSheetAnimation::numTilesX)
+        .Field("numTilesY", &ParticleTextureSheetAnimation::numTilesY)
+        .Field("animation", &ParticleTextureSheetAnimation::animation)
+        .Field("rowIndex", &ParticleTextureSheetAnimation::rowIndex)
+        .Field("cycleCount", &ParticleTextureSheetAnimation::cycleCount)
+        .Field("frameOverTimeCurveMin", &ParticleTextureSheetAnimation::frameOverTimeCurveMin)
+        .Field("frameOverTimeCurve", &ParticleTextureSheetAnimation::frameOverTimeCurve)
+        .Field("frameOverTimeConstant", &ParticleTextureSheetAnimation::frameOverTimeConstant);
 }
 
 } // namespace Engine

@@ -37,6 +37,7 @@
 #include "engine/vfx/Particle.h"
 #include "engine/vfx/ParticleBurst.h"
 #include "engine/vfx/ParticleSystemStopBehavior.h"
+#include "engine/vfx/ParticleTextureSheetAnimation.h"
 
 #include <functional>
 #include <memory>
@@ -70,11 +71,21 @@ public:
     int maxParticles = 1000;
     float startSpeed = 0.0f;
     float startSize = 1.0f;
+    // Degrees each particle is born turned by.
+    float startRotation = 0.0f;
     Color startColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
     std::int32_t randomSeed = 1;
     // What the window draws each particle with, as a camera-facing quad.
     std::shared_ptr<Material> material;
     std::function<void()> onStopped;
+    // How the object's scale reaches the particles: the whole hierarchy's,
+    // the object's own, or only the emitting shape's.
+    enum class ScalingMode : std::int32_t { Hierarchy = 0, Local = 1, Shape = 2 };
+    ScalingMode scalingMode = ScalingMode::Local;
+    ParticleTextureSheetAnimation textureSheetAnimation;
+    // The system's own drawing of its particles; off while another drawer
+    // (a UI graphic) shows them.
+    bool rendererEnabled = true;
 
     void Play();
     void Play(float emitSeconds);

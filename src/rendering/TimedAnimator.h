@@ -11,6 +11,7 @@
 #include "engine/base/AnimationCurve.h"
 #include "engine/base/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "ui/core/ITimeResettable.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +23,7 @@ class TypeBuilder;
 
 namespace Vellgate::Rendering {
 
-class TimedAnimator : public Engine::Behaviour {
+class TimedAnimator : public Engine::Behaviour, public UI::Core::ITimeResettable {
 public:
     enum class TimeScaleMode : std::int32_t { EngineTimeScale = 0, GameTimeScale = 1 };
     enum class AnimationMode : std::int32_t { None = 0, PingPong = 1, Loop = 2, Continuous = 3 };
@@ -35,7 +36,7 @@ public:
     float timeScale() const;
     float GetT(float speed, bool pingPong) const;
     // Back to the start, applied at once while enabled.
-    void ResetTime();
+    void ResetTime() override;
 
     // The phase's share of a cycle, in [0, 1), for an instance id.
     static double PhaseFraction(std::int32_t instanceId);

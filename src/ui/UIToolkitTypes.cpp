@@ -19,6 +19,7 @@
 #include "ui/core/SetGraphicColor.h"
 #include "ui/core/SetLocalizedLabel.h"
 #include "ui/core/SetLocalizedLabelWithInjection.h"
+#include "ui/core/SimpleTabCollection.h"
 #include "ui/core/SynchronizedLabels.h"
 #include "ui/core/TabPage.h"
 #include "ui/core/TabPageButton.h"
@@ -117,6 +118,8 @@ void RegisterUIToolkitTypes(Engine::TypeRegistry& registry) {
     registry.Register<TabPageButton>();
     registry.Register<TabPage>();
     registry.Register<TabPageCollection>();
+    registry.Register<SimpleTab>();
+    registry.Register<SimpleTabCollection>();
 }
 
 void RegisterUIToolkitComponents(Engine::ComponentFactory& components) {
@@ -146,6 +149,7 @@ void RegisterUIToolkitComponents(Engine::ComponentFactory& components) {
     components.Register<TabPageButton>();
     components.Register<TabPage>();
     components.Register<TabPageCollection>();
+    components.Register<SimpleTabCollection>();
 }
 
 } // namespace Vellgate::UI

@@ -144,11 +144,15 @@
 #include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/OnboardingHeadline.h"
 #include "ui/presentation/PackedSpriteHelper.h"
+#include "ui/presentation/ProgressCellModule.h"
+#include "ui/presentation/ProgressCellSingle.h"
 #include "ui/presentation/RenderTextureCamera.h"
 #include "ui/presentation/RenderTextureImage.h"
 #include "ui/presentation/RenderTextureImageObject.h"
 #include "ui/presentation/RenderedImage.h"
 #include "ui/presentation/RenderedImageTarget.h"
+#include "ui/presentation/ScoreMultiplierInfoContainer.h"
+#include "ui/presentation/ScoreTokenSlot.h"
 #include "ui/presentation/ShowSide.h"
 #include "ui/presentation/TabButton.h"
 #include "ui/presentation/TemplateTransformSetup.h"
@@ -365,6 +369,10 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::OnboardingDialogBox>();
     registry.Register<Presentation::OnboardingHeadline>();
     registry.Register<Presentation::TabButton>();
+    registry.Register<Presentation::ProgressCellSingle>();
+    registry.Register<Presentation::ProgressCellModule>();
+    registry.Register<Presentation::ScoreTokenSlot>();
+    registry.Register<Presentation::ScoreMultiplierInfoContainer>();
     registry.Register<Hideout::RoomEffectsStateApplicator>();
     registry.Register<Hideout::SceneObjectState>();
     registry.Register<Hideout::RoomSceneObjectsState>();
@@ -588,6 +596,10 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::OnboardingDialogBox>();
     components.Register<Presentation::OnboardingHeadline>();
     components.Register<Presentation::TabButton>();
+    components.Register<Presentation::ProgressCellSingle>();
+    components.Register<Presentation::ProgressCellModule>();
+    components.Register<Presentation::ScoreTokenSlot>();
+    components.Register<Presentation::ScoreMultiplierInfoContainer>();
     components.Register<Hideout::RoomEffectsStateApplicator>();
     components.Register<Menu::MainPage>();
     components.Register<Menu::HideoutMenu::HideoutModelReferences>();

@@ -114,6 +114,7 @@ void RegisterGameTypes(Engine::TypeRegistry& registry, Engine::ComponentFactory&
     Crew::Robots::RegisterRobotsComponents(components);
     Hideout::Presentation::RegisterHideoutPresentationComponents(components);
     Shop::RegisterShopComponents(components);
+    Online::RegisterOnlineServicesComponents(components);
     Shop::Views::RegisterShopViewsComponents(components);
     LiveOps::Views::RegisterLiveOpsViewsComponents(components);
     LiveOps::Views::Dailies::RegisterDailiesViewsComponents(components);

@@ -1,5 +1,6 @@
 #include "online/services/OnlineServicesTypes.h"
 
+#include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "online/services/AgeGateManager.h"
@@ -8,6 +9,7 @@
 #include "online/services/PromoCodeService.h"
 #include "online/services/Reminders.h"
 #include "online/services/RemindersRedirect.h"
+#include "online/services/RestoreCodeField.h"
 #include "online/services/ReviewAppService.h"
 #include "online/services/UserFeedbackData.h"
 #include "online/services/UserFeedbackDataStore.h"
@@ -32,6 +34,13 @@ void RegisterOnlineServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<AgeGateManager>();
     registry.Register<Reminders>();
     registry.Register<RemindersRedirect>();
+    registry.Register<RestoreCodeField>();
 }
+
+} // namespace Vellgate::Online
+
+namespace Vellgate::Online {
+
+void RegisterOnlineServicesComponents(Engine::ComponentFactory& components) { components.Register<RestoreCodeField>(); }
 
 } // namespace Vellgate::Online

@@ -5,7 +5,10 @@
 // switches every other tab off and then the given one on (none switches
 // all off), hides the active tab's select button and shows its
 // active-state object (the reverse for the others), and when the active
-// tab changed raises onTabChanged with it (null for none).
+// tab changed raises onTabChanged with it (null for none). A click on a
+// select button activates its tab and then plays the select sound (the
+// audio definition named by _selectAudioDefinition, made once on
+// creation), also when the tab was already active.
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"
@@ -14,7 +17,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "ui/core/ITab.h"
+#include "ui/core/IUISound.h"
+#include "ui/core/TabSelectSound.h"
 
+#include <memory>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 namespace Vellgate::UI::Core {
@@ -23,6 +31,8 @@ template <class T>
 class TabCollection : public Engine::Behaviour {
 public:
     std::vector<T*> _tabs;
+    // May be empty: no select sound.
+    std::string _selectAudioDefinition;
 
     T* activeTab() const { return _activeTab; }
     Engine::EventView<ITab*> onTabChanged() { return _onTabChanged.view(); }
@@ -41,20 +51,25 @@ public:
 
     void OnCloned(const Engine::CloneMap& map) override {
         Engine::Behaviour::OnCloned(map);
-        for (T*& tab : _tabs)
-            tab = map.Map(tab);
+        // Tabs that are plain records belong to their collection, which
+        // points at its own copies.
+        if constexpr (std::is_base_of_v<Engine::Object, T>)
+            for (T*& tab : _tabs)
+                tab = map.Map(tab);
     }
 
 protected:
     TabCollection() = default;
-    TabCollection(const TabCollection& other) : Engine::Behaviour(other), _tabs(other._tabs) {}
+    TabCollection(const TabCollection& other)
+        : Engine::Behaviour(other), _tabs(other._tabs), _selectAudioDefinition(other._selectAudioDefinition) {}
 
     void Awake() override {
         _clicks.clear();
+        if (!_selectAudioDefinition.empty()) _selectAudioInstance = CreateTabSelectSound(_selectAudioDefinition);
         for (T* tab : _tabs) {
             if (!tab) continue;
             if (Engine::Button* button = tab->selectTabButton())
-                _clicks.push_back(button->onClick().Subscribe([this, tab] { SetActiveTab(tab); }));
+                _clicks.push_back(button->onClick().Subscribe([this, tab] { OnClicked(tab); }));
         }
     }
 
@@ -66,6 +81,13 @@ protected:
 
     T* _activeTab = nullptr;
 
+    void OnClicked(T* tab) {
+        SetActiveTab(tab);
+        if (_selectAudioInstance) _selectAudioInstance->Play();
+    }
+
+    IUISound* selectAudioInstance() const { return _selectAudioInstance.get(); }
+
 private:
     static void Switch(T& tab, bool active) {
         tab.SetTabActive(active);
@@ -75,6 +97,7 @@ private:
 
     Engine::Event<ITab*> _onTabChanged;
     std::vector<Engine::Subscription> _clicks;
+    std::unique_ptr<IUISound> _selectAudioInstance;
 };
 
 } // namespace Vellgate::UI::Core

@@ -6,6 +6,8 @@
 #include "ui/core/ButtonAudio.h"
 #include "ui/core/ButtonColors.h"
 #include "ui/core/ButtonEffect.h"
+#include "ui/core/CanvasVisibilityTrackerComponent.h"
+#include "ui/core/CanvasVisibilityTrackerParticleSystem.h"
 #include "ui/core/ClickEffect.h"
 #include "ui/core/DisableComponents.h"
 #include "ui/core/DropdownController.h"
@@ -14,17 +16,21 @@
 #include "ui/core/GlowEffect.h"
 #include "ui/core/Gradient3.h"
 #include "ui/core/GraphicAlphaPulse.h"
+#include "ui/core/HUIParticleSystem.h"
 #include "ui/core/LocalTrailRenderer.h"
+#include "ui/core/MatchRectBounds.h"
 #include "ui/core/PlayParticleWithDelay.h"
 #include "ui/core/RenderedImageSource.h"
 #include "ui/core/ScaleAndFadeGraphic.h"
 #include "ui/core/ScrollRectDynamicContent.h"
 #include "ui/core/ScrollRectDynamicIgnored.h"
+#include "ui/core/ScrollRectFadeCanvasGroup.h"
 #include "ui/core/SetGradientColor.h"
 #include "ui/core/TapOrHoldButton.h"
 #include "ui/core/UIFadeGroup.h"
 #include "ui/core/UIFadeTween.h"
 #include "ui/core/UIFlip.h"
+#include "ui/core/UIPolygonCollider.h"
 #include "ui/core/UIPositionTween.h"
 #include "ui/core/UIRotateTween.h"
 #include "ui/core/UIScaleTween.h"
@@ -94,6 +100,19 @@ void RegisterToolkitEffectTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayParticleWithDelay>();
     registry.Register<LocalTrailRenderer::TrailPoint>();
     registry.Register<LocalTrailRenderer>();
+    registry.Register<UIPolygonCollider>();
+    registry.Register<MatchRectBounds>();
+    registry.Register<ScrollRectFadeCanvasGroup>();
+    registry.Register<CanvasVisibilityTrackerComponent>();
+    registry.Register<HUIParticleSystem>();
+    if (!registry.Find<Engine::ParticleSystemStopBehavior>())
+        registry.Register<Engine::ParticleSystemStopBehavior>(
+            [](Engine::TypeBuilder<Engine::ParticleSystemStopBehavior>& t) {
+                t.Name("ParticleSystemStopBehavior")
+                    .Value("StopEmittingAndClear", Engine::ParticleSystemStopBehavior::StopEmittingAndClear)
+                    .Value("StopEmitting", Engine::ParticleSystemStopBehavior::StopEmitting);
+            });
+    registry.Register<CanvasVisibilityTrackerParticleSystem>();
     registry.Register<Tweens::UITweenCallbackEvent::CallBackEventID>(
         [](Engine::TypeBuilder<Tweens::UITweenCallbackEvent::CallBackEventID>& t) {
             t.Name("UITweenCallbackEvent::CallBackEventID")
@@ -149,6 +168,12 @@ void RegisterToolkitEffectComponents(Engine::ComponentFactory& components) {
     components.Register<UIShineEffect>();
     components.Register<PlayParticleWithDelay>();
     components.Register<LocalTrailRenderer>();
+    components.Register<UIPolygonCollider>();
+    components.Register<MatchRectBounds>();
+    components.Register<ScrollRectFadeCanvasGroup>();
+    components.Register<CanvasVisibilityTrackerComponent>();
+    components.Register<HUIParticleSystem>();
+    components.Register<CanvasVisibilityTrackerParticleSystem>();
 }
 
 } // namespace Vellgate::UI::Core

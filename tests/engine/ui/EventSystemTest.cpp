@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/IBeginDragHandler.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
@@ -322,4 +323,32 @@ TEST_F(EventSystemTest, SwitchesAndSiblingOrderDecideTheHit) {
     canvas->setEnabled(true);
     pipeline.Render();
     EXPECT_EQ(backend.lastList().overlay.size(), 1u) << "the blank graphic draws nothing";
+}
+
+namespace {
+
+// Takes rays only left of x 100, and only while enabled.
+class LeftHalfFilter : public Behaviour, public ICanvasRaycastFilter {
+public:
+    bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) override {
+        asked = true;
+        lastCamera = eventCamera;
+        return screenPoint.x < 100.0f;
+    }
+    bool asked = false;
+    const Camera* lastCamera = nullptr;
+};
+
+} // namespace
+
+// A raycast filter on the hit graphic's object narrows where it takes rays;
+// an overlay canvas asks with no camera, and a disabled filter is not asked.
+TEST_F(EventSystemTest, ARaycastFilterNarrowsTheHitArea) {
+    auto* filter = image->sceneObject()->AddComponent<LeftHalfFilter>();
+    EXPECT_EQ(EventSystem::Raycast({50, 50}), image);
+    EXPECT_TRUE(filter->asked);
+    EXPECT_EQ(filter->lastCamera, nullptr);
+    EXPECT_EQ(EventSystem::Raycast({150, 50}), nullptr);
+    filter->setEnabled(false);
+    EXPECT_EQ(EventSystem::Raycast({150, 50}), image);
 }

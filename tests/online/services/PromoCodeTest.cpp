@@ -3,14 +3,24 @@
 // error codes, a backend that is down or answers no JSON, the code as it
 // reaches the wire, and the payout confirmation.
 
+#include "AgeGateFixture.h"
+#include "KeyStrings.h"
 #include "ServicesFixture.h"
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"
+#include "engine/text/InputField.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "online/CodeRedemptionServer.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
 #include "online/services/RestoreCodeField.h"
 #include "persistence/save/PromoCodeSaveData.h"
+#include "ui/core/ColorAsset.h"
+#include "ui/core/InGameFeedbackResources.h"
+#include "ui/core/PopupOf.h"
+#include "ui/core/PopupResources.h"
 
 namespace Vellgate::Online::Testing {
 namespace {
@@ -253,32 +263,193 @@ TEST_F(PromoCodeTest, TheServerRefusesAnEmptyCodeOrHandler) {
     EXPECT_THROW(CodeRedemptionServer(std::nullopt, client, serializer), Engine::ArgumentNullError);
 }
 
-TEST_F(PromoCodeTest, TheRestoreCodeFieldShowsTheErrorOrClosesAndShowsTheLoot) {
-    int closed = 0;
-    std::vector<std::size_t> shown;
-    RestoreCodeField field(
-        service, [&] { ++closed; }, [&](PromoCodePayload& p) { shown.push_back(p.lootItems->size()); });
-    field.Submit("");
-    EXPECT_EQ(field.errorText(), "");
-    ServePayload(R"({"appVersion": "9.0", "content": ["coins:5"]})");
-    field.Submit("future");
-    for (int i = 0; i < 3600 && field.errorText().empty(); ++i)
-        runtime->RunFrame();
-    EXPECT_EQ(field.errorText(), "PROMO_CODES_ERROR_UPDATE_GAME");
-
-    for (const std::string content : {R"("coins:5")", R"("nothing:5")"}) {
-        ServePayload(R"({"appVersion": "1.0", "content": [)" + content + "]}");
-        const int before = closed;
-        field.Submit("gift" + std::to_string(before));
-        for (int i = 0; i < 3600 && closed == before; ++i)
-            runtime->RunFrame();
-        EXPECT_EQ(field.errorText(), "");
+// The popup stack as the field drives it, with the popup registry the
+// restored-items popup is found in.
+class FieldUI final : public UI::Core::IUISystem {
+public:
+    UI::Core::View* currentScreen() const override { return nullptr; }
+    void HideCurrentScreen() override {}
+    void KillIngameFeedback() override {}
+    UI::Core::InGameFeedbackResources& ingameFeedbacks() override { return feedbacks; }
+    Engine::EventView<UI::Core::View*> screenChanged() override { return _event.view(); }
+    Engine::EventView<UI::Core::View*> popupShown() override { return _event.view(); }
+    Engine::EventView<> lastPopupClosed() override { return _last.view(); }
+    Engine::EventView<UI::Core::View*> popupClosed() override { return _event.view(); }
+    void ShowPopup(UI::Core::View& popup) override { stack.push_back(&popup); }
+    void CloseCurrentPopup() override {
+        if (!stack.empty()) stack.pop_back();
     }
-    EXPECT_EQ(closed, 2);
-    // Only the payload with loot opens the restored-items popup.
-    EXPECT_EQ(shown, std::vector<std::size_t>{1});
-    for (int i = 0; i < 120; ++i)
+    bool IsPopupActive() const override { return !stack.empty(); }
+    bool isRunningOnboarding() const override { return false; }
+    void SetLayerCamerasActive(bool) override {}
+    UI::Core::PopupResources& popups() override { return registry; }
+
+    std::vector<UI::Core::View*> stack;
+    UI::Core::PopupResources registry;
+    UI::Core::InGameFeedbackResources feedbacks;
+
+private:
+    Engine::Event<UI::Core::View*> _event;
+    Engine::Event<> _last;
+};
+
+// The support popup's code field over the service and the local backend:
+// frames of 1/60 s, so the minimum sending time of 2 s is 120 frames.
+class RestoreCodeFieldTest : public PromoCodeTest {
+protected:
+    void SetUp() override {
+        PromoCodeTest::SetUp();
+        Engine::SceneObject* root = Engine::SceneObject::Create("Field");
+        root->SetActive(false);
+        field = root->AddComponent<RestoreCodeField>();
+        auto child = [root](const char* name) {
+            Engine::SceneObject* o = Engine::SceneObject::Create(name);
+            o->transform()->SetParent(root->transform(), false);
+            return o;
+        };
+        field->_inputBlock = child("Block");
+        field->_activeButton = child("Send");
+        field->_activeButton->AddComponent<Engine::Button>();
+        field->_inactiveButton = child("SendOff");
+        field->_inputButtonIcon = child("Icon")->AddComponent<Engine::Image>();
+        field->_responseBackground = child("Response")->AddComponent<Engine::Image>();
+        field->_responseText = child("ResponseText")->AddComponent<Engine::Label>();
+        Engine::SceneObject* input = child("Input");
+        input->SetActive(false);
+        field->_inputField = input->AddComponent<Engine::InputField>();
+        field->_inputField->_textComponent = child("InputText")->AddComponent<Engine::Label>();
+        input->SetActive(true);
+        field->_inputFailedBackgroundColor = &failedColor;
+        field->_inputBackground = input->AddComponent<Engine::Image>();
+        failedColor._value = Engine::Color(1, 0, 0, 1);
+        Engine::SceneObject* popupObject = Engine::SceneObject::Create("Restored");
+        popupObject->SetActive(false);
+        restored = popupObject->AddComponent<UI::Core::PopupOf<PromoCodePayload>>();
+        ui.registry._restoredPopup = restored;
+        root->SetActive(true);
+        field->Init(service, &strings, &ui);
+        Engine::SceneObject* supportObject = Engine::SceneObject::Create("Support");
+        supportObject->SetActive(false);
+        support = supportObject->AddComponent<UI::Core::PopupOf<PromoCodePayload>>();
+        ui.stack.push_back(support);
+        field->Reset();
+    }
+    void Send(const std::string& code) {
+        field->_inputField->setText(code);
+        field->_inputField->Submit();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            runtime->RunFrame();
+    }
+    bool Sending() const { return field->_inputButtonIcon->sceneObject()->activeSelf() == false; }
+    std::string Response() const { return field->_responseText->text(); }
+    void WaitForResult() {
+        for (int i = 0; i < 3600 && (field->withinMinWaitTime() || Response() == "RestoreCodeSendingRequestResponse");
+             ++i)
+            runtime->RunFrame();
+    }
+
+    TestSupport::KeyStrings strings;
+    FieldUI ui;
+    UI::Core::PopupOf<PromoCodePayload>* support = nullptr;
+    UI::Core::ColorAsset failedColor;
+    RestoreCodeField* field = nullptr;
+    UI::Core::PopupOf<PromoCodePayload>* restored = nullptr;
+};
+
+TEST_F(RestoreCodeFieldTest, AnEmptyCodeShowsSendingForTheMinimumTimeThenFails) {
+    Send("");
+    EXPECT_TRUE(Sending());
+    EXPECT_EQ(Response(), "RestoreCodeSendingRequestResponse");
+    EXPECT_TRUE(field->_inputBlock->activeSelf());
+    Frames(119);
+    EXPECT_TRUE(Sending()) << "still within the 2 s";
+    Frames(2);
+    EXPECT_FALSE(Sending());
+    EXPECT_TRUE(field->inFailedState());
+    EXPECT_EQ(Response(), "");
+    EXPECT_FALSE(field->_inputBlock->activeSelf());
+    EXPECT_EQ(field->_inputBackground->color(), Engine::Color(1, 0, 0, 1)) << "the failed look";
+}
+
+// A code claimed on this device is refused one frame later, well before
+// the 2 s, and shown at 2 s; a result handed in after that (at 3 s) is
+// shown at once.
+TEST_F(RestoreCodeFieldTest, AnEarlyResultWaitsForTheMinimumTime) {
+    save->promoCode().savedPromoCodes().insert("abc");
+    struct Row {
+        int answerFrame; // -1: the service's own answer
+        int shownFrame;
+        std::string error;
+    };
+    const Row rows[] = {{-1, 120, "PROMO_CODES_ERROR_CODE_BEEN_USED"}, {180, 180, "late"}};
+    for (const Row& row : rows) {
+        Send("abc");
+        int shownAt = -1;
+        for (int frame = 1; frame <= 200 && shownAt < 0; ++frame) {
+            runtime->RunFrame();
+            if (frame == row.answerFrame) field->OnCodeFailure(row.error);
+            if (Response() == row.error) shownAt = frame;
+        }
+        EXPECT_NEAR(shownAt, row.shownFrame, 1) << row.error;
+        EXPECT_TRUE(field->inFailedState());
+        field->OnInputFieldSelected();
+        EXPECT_FALSE(field->inFailedState()) << "selecting restores the default look";
+        EXPECT_FALSE(field->_responseBackground->sceneObject()->activeSelf());
+    }
+}
+
+TEST_F(RestoreCodeFieldTest, ARewardCodeClosesTheSupportPopupAndShowsTheRestoredItems) {
+    ServePayload(R"({"appVersion": "1.0", "content": ["coins:5"]})");
+    Send("gift");
+    for (int i = 0; i < 3600 && !ui.stack.empty() && ui.stack.back() == support; ++i)
         runtime->RunFrame();
+    ASSERT_EQ(ui.stack, (std::vector<UI::Core::View*>{restored}));
+    ASSERT_TRUE(restored->payload().lootItems);
+    EXPECT_EQ(restored->payload().lootItems->size(), 1u);
+    EXPECT_EQ(field->_inputField->text(), "");
+    EXPECT_EQ(PayloadRequests(), 1);
+}
+
+// The error line is the service's text: a key's text or the bare code,
+// never the server's own words.
+TEST_F(RestoreCodeFieldTest, AServerErrorShowsItsKeysTextOnly) {
+    const std::pair<int, std::string> rows[] = {{7005, "PROMO_CODES_ERROR_CODE_EXPIRED"}, {7003, "Error Code: 7003"}};
+    for (const auto& [code, shown] : rows) {
+        field->Reset();
+        ServeError(400, code, "free text from the server");
+        Send("stale" + std::to_string(code));
+        WaitForResult();
+        EXPECT_EQ(Response(), shown);
+    }
+}
+
+// Bad input never reaches the backend and ends in the failed look.
+TEST_F(RestoreCodeFieldTest, BadInputIsRefusedBeforeItIsSent) {
+    const std::string rows[] = {std::string(65, 'a'),
+                                "ab\x01"
+                                "cd",
+                                "<link=\"http://x\">go</link>"};
+    for (const std::string& code : rows) {
+        field->Reset();
+        Send(code);
+        WaitForResult();
+        EXPECT_TRUE(field->inFailedState()) << code;
+        EXPECT_EQ(Response(), "PROMO_CODES_ERROR_CODE_NOT_EXIST");
+    }
+    EXPECT_EQ(PayloadRequests(), 0);
+    EXPECT_TRUE(RestoreCodeField::IsSendable(std::string(64, 'a'))) << "64 characters still go";
+    EXPECT_FALSE(field->_inputField->_textComponent->richText()) << "typed markup stays plain";
+}
+
+TEST_F(RestoreCodeFieldTest, SelectingClearsOnlyShortTexts) {
+    for (const auto& [typed, kept] : {std::pair<std::string, std::string>{"abcd", ""}, {"abcde", "abcde"}}) {
+        field->_inputField->setText(typed);
+        field->_inputField->Select();
+        EXPECT_EQ(field->_inputField->text(), kept);
+        EXPECT_EQ(field->_activeButton->activeSelf(), !kept.empty());
+    }
 }
 
 } // namespace

@@ -19,12 +19,14 @@
 #include "ui/presentation/assignees/PowerElement.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
+#include "ui/presentation/assignees/ScoreMultiplierContainer.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
 
 namespace Vellgate::UI::Presentation {
 
 void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<AssigneeStarDisplay>();
+    registry.Register<ScoreMultiplierContainer>();
     registry.Register<AssigneeSelectionCard>();
     registry.Register<AssigneeSelectionCardsPanel>();
     registry.Register<AssigneeSelectionCardsPanelSorting>();
@@ -55,6 +57,7 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
 
 void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<AssigneeStarDisplay>();
+    components.Register<ScoreMultiplierContainer>();
     components.Register<AssigneeSelectionCard>();
     components.Register<AssigneeSelectionCardsPanel>();
     components.Register<LevelUpElement>();
