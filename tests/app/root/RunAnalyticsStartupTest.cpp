@@ -6,6 +6,7 @@
 #include "AnalyticsJournal.h"
 #include "StartupHarness.h"
 #include "app/states/AppMenuState.h"
+#include "engine/platform/AppAnalyticsStandard.h"
 #include "engine/platform/PlatformJournal.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
@@ -43,8 +44,10 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
     for (TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
         if (event.eventId.rfind("UI", 0) != 0 && event.eventId.rfind("Pop-Up", 0) != 0 &&
             event.eventId.rfind("AgeGate", 0) != 0 && event.eventId != "ConsentGiven" &&
-            // The app's loading and the tutorial's frame-rate reports are not the run's.
-            event.eventId != "LoadingCompleted" && event.eventId != "TutorialBenchmarkResult")
+            // The app's loading, its launch balances and the leaderboard's
+            // first score, and the tutorial's frame-rate reports are not the run's.
+            event.eventId != "LoadingCompleted" && event.eventId != "TutorialBenchmarkResult" &&
+            event.eventId != "PlayerCurrencyState" && event.eventId != "NewHighScore")
             run.push_back(std::move(event));
     std::vector<std::string> ids;
     for (const auto& event : run)
@@ -55,7 +58,8 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
         if (id.rfind("ChunkCompletion", 0) != 0 && (fixed.empty() || fixed.back() != id)) fixed.push_back(id);
     EXPECT_EQ(fixed, (std::vector<std::string>{"RunStarted", "EndOfRunTimedAggregates", "AreaCompletion",
                                                "EndOfRunAggregates", "ActiveBonusEffects", "EndOfRunMission",
-                                               "EndOfRunItemsUsage1", "EndOfRunItemsUsage2"}));
+                                               "EndOfRunItemsUsage1", "EndOfRunItemsUsage2", "SoftCurrencyEarned"}))
+        << "the run's coins are reported as it pays them";
     const auto area = std::find(ids.begin(), ids.end(), "AreaCompletion");
     const auto aggregates = std::find(ids.begin(), ids.end(), "EndOfRunAggregates");
     ASSERT_NE(area, ids.end());
@@ -74,7 +78,13 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
     const auto& report = run[static_cast<std::size_t>(aggregates - ids.begin())].parameters;
     EXPECT_EQ(report.at(5), (std::pair<std::string, std::string>{"NewRecord", "Abandoned"}));
 
-    EXPECT_EQ(journal->CallsTo("AppAnalytics.logEvent").size(), 1u) << "the post-score event";
+    std::vector<std::string> appEvents;
+    for (const auto& call : journal->CallsTo("AppAnalytics.logEvent"))
+        if (!call.empty()) appEvents.push_back(call.front());
+    EXPECT_EQ(std::count(appEvents.begin(), appEvents.end(),
+                         Engine::AppAnalyticsEventName(Engine::AppAnalyticsEvent::PostScore)),
+              1)
+        << "the post-score event, once";
     const std::vector<std::vector<std::string>> keys = journal->CallsTo("CrashReporter.setCustomKey");
     std::vector<std::string> chunks;
     for (const auto& key : keys)

@@ -11,6 +11,7 @@
 #include "LogCapture.h"
 #include "NoBonusXpWeekend.h"
 #include "analytics/PerformanceAnalytics.h"
+#include "analytics/PlayerCurrencySnapshotAnalytics.h"
 #include "analytics/SingleRunAnalytics.h"
 #include "analytics/SoftCurrencyAnalytics.h"
 #include "app/build/LoadingStats.h"
@@ -539,6 +540,8 @@ public:
         services->Bind<App::Build::ILoadingStats>(std::make_shared<App::Build::LoadingStats>(false));
         services->Bind<Persistence::Save::ISaveGame>(NotOwned<Persistence::Save::ISaveGame>(&saveGame));
         services->Bind<Analytics::IPerformanceAnalytics>(std::make_shared<Analytics::PerformanceAnalytics>());
+        services->Bind<Economy::IPlayerCurrencySnapshotAnalytics>(
+            std::make_shared<Analytics::PlayerCurrencySnapshotAnalytics>());
         services->Bind(std::make_shared<Online::RemindersRedirect>(
             std::make_shared<Online::DefaultNotificationsPlatform>(), NotOwned<UI::Core::IUISystem>(&ui),
             NotOwned<Online::IAgeGate>(&ageGate), std::make_shared<NeverInRun>(),

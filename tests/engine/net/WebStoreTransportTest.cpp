@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -37,11 +39,15 @@ struct Listener : IStoreListener {
     std::vector<std::string> events;
 };
 
-// Drives the exchanges as frames would, until every answer is in.
+// Drives the exchanges as frames would, until every answer is in. The
+// bound is the backend's time to answer, not a number of polls: a fast
+// build polled a hundred thousand times before the answer came.
 void Settle(WebStoreTransport& transport) {
-    for (int i = 0; i < 100000 && !transport.idle(); ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!transport.idle() && std::chrono::steady_clock::now() < giveUp) {
         WebRequest::PollShared();
         transport.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(transport.idle());
 }
