@@ -1,5 +1,6 @@
 #include "debug/DebugTypes.h"
 
+#include "debug/DesignCalculator.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/OverlayPopup.h"
@@ -33,6 +34,10 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayerInfoPopup>();
     registry.Register<PlayerProfileTab>();
     registry.Register<SettingsTab>();
+#ifdef VG_DEVELOPMENT_BUILD
+    // The designers' tools exist only in a development build.
+    registry.Register<DesignCalculator>();
+#endif
 }
 
 void RegisterDebugComponents(Engine::ComponentFactory& components) {

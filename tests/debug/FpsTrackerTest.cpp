@@ -63,11 +63,22 @@ TEST_F(FpsTrackerTest, ASteadyFrameRateGivesItsSamplesAndTheRowInOrder) {
     std::vector<std::string> descriptions;
     for (const auto& [d, v] : row)
         descriptions.push_back(d);
-    const std::vector<std::string> want{
-        "HD",          "Target Frame Rate", "Duration",     "Sample rate",           "Min FPS",
-        "Avg FPS",     "Max FPS",           "Raw FPS",      "FPS Graph",             "Percentile Frame Times",
-        "Variance Graph", "FrameCount;>17;>23;>34", "Update Avg (ms)", "Main Camera Avg (ms)", "UI Camera Avg (ms)",
-        "Messages Received"};
+    const std::vector<std::string> want{"HD",
+                                        "Target Frame Rate",
+                                        "Duration",
+                                        "Sample rate",
+                                        "Min FPS",
+                                        "Avg FPS",
+                                        "Max FPS",
+                                        "Raw FPS",
+                                        "FPS Graph",
+                                        "Percentile Frame Times",
+                                        "Variance Graph",
+                                        "FrameCount;>17;>23;>34",
+                                        "Update Avg (ms)",
+                                        "Main Camera Avg (ms)",
+                                        "UI Camera Avg (ms)",
+                                        "Messages Received"};
     EXPECT_EQ(descriptions, want);
     EXPECT_EQ(Value(row, "HD"), "True");
     EXPECT_EQ(Value(row, "Target Frame Rate"), "60.0");
@@ -78,7 +89,8 @@ TEST_F(FpsTrackerTest, ASteadyFrameRateGivesItsSamplesAndTheRowInOrder) {
     EXPECT_EQ(Value(row, "Raw FPS"), "60.0;60.0;60.0");
     EXPECT_EQ(Value(row, "FPS Graph"), R"(=sparkline(split(" 60.0;60.0;60.0 "," ; "), { "ymin",55 ; "ymax",65 }))");
     const std::string variance = Value(row, "Variance Graph");
-    EXPECT_EQ(variance.substr(variance.rfind(R"( "),)")), R"( "), { "ymin",11.6666666666667 ; "ymax",21.6666666666667 }))");
+    EXPECT_EQ(variance.substr(variance.rfind(R"( "),)")),
+              R"( "), { "ymin",11.6666666666667 ; "ymax",21.6666666666667 }))");
     // No camera: the probes' averages are unknown and their graphs absent.
     EXPECT_EQ(Value(row, "Update Avg (ms)"), "N/A");
     EXPECT_EQ(Value(row, "Main Camera Avg (ms)"), "N/A");
@@ -119,8 +131,8 @@ TEST_F(FpsTrackerTest, MessagesAreCountedByKindWhileRecording) {
         tracker.DoUpdate(0.1f);
     Engine::Console::LogError("after the end");
     EXPECT_EQ(Value(row, "Messages Received"), "Log:12;War:3");
-    EXPECT_EQ(FpsTracker::MessagesText({{Engine::LogType::Error, 1}, {Engine::LogType::Assert, 2},
-                                        {Engine::LogType::Exception, 3}}),
+    EXPECT_EQ(FpsTracker::MessagesText(
+                  {{Engine::LogType::Error, 1}, {Engine::LogType::Assert, 2}, {Engine::LogType::Exception, 3}}),
               "Err:1;Ass:2;Exc:3");
 }
 
