@@ -1,8 +1,9 @@
 // The designers' easing calculator keeps its result between start and end
 // for every ease, overshooting ones included, and exists only in a
 // development build's registry.
-#include "debug/DebugTypes.h"
 #include "debug/DesignCalculator.h"
+
+#include "debug/DebugTypes.h"
 #include "engine/reflect/TypeBuilder.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +21,8 @@ TEST(DesignCalculator, StaysInsideStartAndEnd) {
         float start, end, t;
     };
     const Case cases[] = {
-        {Easings::Functions::BackEaseIn, 0.0f, 1.0f, 0.2f},   {Easings::Functions::BackEaseOut, 0.0f, 1.0f, 0.8f},
-        {Easings::Functions::ElasticEaseOut, 2.0f, 5.0f, 0.1f}, {Easings::Functions::ElasticEaseIn, 5.0f, 2.0f, 0.9f},
+        {Easings::Functions::BackEaseIn, 0.0f, 1.0f, 0.2f},      {Easings::Functions::BackEaseOut, 0.0f, 1.0f, 0.8f},
+        {Easings::Functions::ElasticEaseOut, 2.0f, 5.0f, 0.1f},  {Easings::Functions::ElasticEaseIn, 5.0f, 2.0f, 0.9f},
         {Easings::Functions::BackEaseInOut, -1.0f, 1.0f, 0.95f}, {Easings::Functions::Linear, 0.0f, 10.0f, 0.0f},
         {Easings::Functions::Linear, 0.0f, 10.0f, 1.0f},
     };

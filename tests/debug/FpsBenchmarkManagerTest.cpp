@@ -5,10 +5,11 @@
 // cheat flags cleared after every ending. Development builds only.
 #ifdef VG_DEVELOPMENT_BUILD
 
+#include "debug/FpsBenchmarkManager.h"
+
 #include "../online/http/BackendFixture.h"
 #include "../run/level/NoRun.h"
 #include "BenchmarkFakes.h"
-#include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
@@ -96,9 +97,10 @@ protected:
         BackendTest::SetUp();
         responder.emplace();
         responder->Install(*backend);
-        auto uploader = std::make_shared<SpreadsheetUploader>(SpreadsheetUploader::Parts{
-            {backend->httpUrl(SpreadsheetResponder::Path), "sheet", true, false},
-            std::make_shared<Testing::FixedDeviceFacts>(), std::make_shared<Testing::FixedInstallation>()});
+        auto uploader = std::make_shared<SpreadsheetUploader>(
+            SpreadsheetUploader::Parts{{backend->httpUrl(SpreadsheetResponder::Path), "sheet", true, false},
+                                       std::make_shared<Testing::FixedDeviceFacts>(),
+                                       std::make_shared<Testing::FixedInstallation>()});
         uploader->setTimeoutSeconds(2.0);
         FpsTracker::Parts trackerParts;
         trackerParts.targetFrameRate = [] { return 60; };
@@ -186,17 +188,14 @@ TEST_F(FpsBenchmarkManagerTest, RandomMovementSwipesEveryTwoSecondsAndUploadsThe
     EXPECT_EQ(rows[0].worksheetId, "2.4.1 FPS_Data");
     EXPECT_EQ(rows[0].fields[8], (std::pair<std::string, std::string>{"description", "HD"}));
 
-    // The same seed swipes the same way.
-    const auto first = swipes->made;
-    swipes->made.clear();
-    Run::Input::SwipeDirection directions[8];
-    for (int i = 0; i < 8; ++i)
-        directions[i] = first[i].second;
+    // The same seed swipes the same way: one draw for the three lane swipes,
+    // then one for each random one.
     auto again = std::make_shared<FpsBenchmarkManager>(
         std::make_shared<Spreadsheets>("sheet"), tracker,
         BenchmarkManager::Services{nullptr, nullptr, nullptr, nullptr, {}, {}, {}, {}, {}, 42001});
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(again->FindLaneDirection(BenchmarkManager::RandomLaneID), directions[i]);
+    for (int i : {0, 3, 4, 5, 6, 7})
+        EXPECT_EQ(again->FindLaneDirection(BenchmarkManager::RandomLaneID), swipes->made[i].second) << i;
+    EXPECT_EQ(swipes->made[1].second, swipes->made[0].second);
 }
 
 TEST_F(FpsBenchmarkManagerTest, WithTheShieldTheLaneSwipesWaitForTheNormalRunningState) {
@@ -213,7 +212,8 @@ TEST_F(FpsBenchmarkManagerTest, WithTheShieldTheLaneSwipesWaitForTheNormalRunnin
         EXPECT_GE(time, *shieldStartedAt);
         EXPECT_EQ(direction, Run::Input::SwipeDirection::None);
     }
-    EXPECT_EQ(manager->notices().back(), (std::pair<std::string, std::string>{"FPS Benchmark Upload", "Upload successful"}));
+    EXPECT_EQ(manager->notices().back(),
+              (std::pair<std::string, std::string>{"FPS Benchmark Upload", "Upload successful"}));
 }
 
 TEST_F(FpsBenchmarkManagerTest, ARunEndingByItselfCancelsAndSendsNothing) {

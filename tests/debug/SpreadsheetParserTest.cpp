@@ -54,7 +54,9 @@ TEST(SpreadsheetParser, SeriesSplitOnlyAtTheSeparator) {
     EXPECT_EQ(Join(pieces), series);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         EXPECT_LE(pieces[i].size(), SpreadsheetParser::PieceLimit);
-        if (i + 1 < pieces.size()) EXPECT_EQ(pieces[i].back(), ';') << i;
+        if (i + 1 < pieces.size()) {
+            EXPECT_EQ(pieces[i].back(), ';') << i;
+        }
     }
     EXPECT_NE(pieces.back().back(), ';');
     // A separator exactly at the window's end keeps the whole window.
