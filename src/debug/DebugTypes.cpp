@@ -14,6 +14,7 @@
 #include "debug/SettingsTab.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
+#include "debug/TestDrivers.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -37,6 +38,8 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
 #ifdef VG_DEVELOPMENT_BUILD
     // The designers' tools exist only in a development build.
     registry.Register<DesignCalculator>();
+    registry.Register<MovementTrigger>();
+    registry.Register<RandomInputTester>();
 #endif
 }
 
@@ -51,6 +54,10 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<PlayerInfoPopup>();
     components.Register<PlayerProfileTab>();
     components.Register<SettingsTab>();
+#ifdef VG_DEVELOPMENT_BUILD
+    components.Register<MovementTrigger>();
+    components.Register<RandomInputTester>();
+#endif
 }
 
 } // namespace Vellgate::Debug

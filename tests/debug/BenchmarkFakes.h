@@ -1,10 +1,16 @@
 #pragma once
-// The device facts and install id the benchmark upload sends, fixed.
+// The device facts and install id the benchmark upload sends, fixed, and
+// the swipes a driver simulates, with the game time of each.
 
 #include "debug/IDiagnosticsFacts.h"
+#include "engine/loop/Time.h"
 #include "online/IInstallationInfo.h"
+#include "run/input/IInputSimulation.h"
+#include "run/input/SwipeDirection.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Vellgate::Debug::Testing {
 
@@ -40,6 +46,15 @@ public:
 class FixedInstallation final : public Online::IInstallationInfo {
 public:
     std::string id() override { return "install-0001"; }
+};
+
+class Swipes final : public Run::Input::IInputSimulation {
+public:
+    void TriggerSwipeStart(Run::Input::SwipeDirection direction) override {
+        made.emplace_back(Engine::Time::timeAsDouble(), direction);
+    }
+    void TriggerTapInput(Run::Input::TapInput) override {}
+    std::vector<std::pair<double, Run::Input::SwipeDirection>> made;
 };
 
 } // namespace Vellgate::Debug::Testing

@@ -31,6 +31,8 @@
 namespace Vellgate::Debug {
 namespace {
 
+using Testing::Swipes;
+
 using Notices = std::vector<std::pair<std::string, std::string>>;
 using Tools::TestBackend::SpreadsheetResponder;
 
@@ -80,15 +82,6 @@ private:
     Engine::Event<> _none;
     Engine::Event<Run::IRun&> _run;
     Engine::Event<Run::IRun&> _ended;
-};
-
-class Swipes final : public Run::Input::IInputSimulation {
-public:
-    void TriggerSwipeStart(Run::Input::SwipeDirection direction) override {
-        made.emplace_back(Engine::Time::timeAsDouble(), direction);
-    }
-    void TriggerTapInput(Run::Input::TapInput) override {}
-    std::vector<std::pair<double, Run::Input::SwipeDirection>> made;
 };
 
 class FpsBenchmarkManagerTest : public Online::Http::Testing::BackendTest {
