@@ -40,6 +40,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "level/generation/City.h"
+#ifdef VG_DEVELOPMENT_BUILD
+#include "core/injection/Resolver.h"
+#include "debug/FpsBenchmarkManager.h"
+#include "debug/SpreadsheetUploader.h"
+#endif
 #include "ui/core/IUISystem.h"
 #include "ui/core/LoadingScreen.h"
 #include "ui/menu/MainScreen.h"
@@ -122,6 +127,14 @@ struct Options {
     bool untilMenu = false;
     // A challenge event's id: the autopilot plays that challenge.
     std::string challenge;
+    // Development builds: one frame-rate benchmark run (lane, seconds,
+    // frames per sample), its row posted to the backend's spreadsheet
+    // service (the document id from --benchmark-sheet).
+    bool fpsBenchmark = false;
+    std::string benchmarkLane;
+    float benchmarkSeconds = 0.0f;
+    int benchmarkSampleRate = 0;
+    std::string benchmarkSheet;
 };
 
 // Without a quit (autopilot off, or a start-up stopped on its error view)
@@ -133,7 +146,8 @@ void Usage(std::FILE* out) {
                "N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
                "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--ntp-port N]\n"
-               "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n",
+               "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n"
+               "       [--fps-benchmark LANE SECONDS FRAMES-PER-SAMPLE [--benchmark-sheet ID]] (development builds)\n",
                out);
 }
 
@@ -142,6 +156,34 @@ bool ParseNumber(std::string_view text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+#ifdef VG_DEVELOPMENT_BUILD
+// Starts the benchmark once the menu is reached (with shield and automatic
+// revive, so the run lasts the recording) and answers the exit code when it
+// has ended: 0 for an uploaded row, 1 otherwise; -1 while it goes on.
+int StepBenchmark(std::shared_ptr<Vellgate::Debug::FpsBenchmarkManager>& benchmark, bool inMenu,
+                  const Options& options) {
+    if (!benchmark) {
+        Vellgate::Core::Injection::Resolver* resolver = Vellgate::App::Root::Bootstrapper::resolver();
+        if (!inMenu || !resolver) return -1;
+        benchmark = resolver->Get<Vellgate::Debug::FpsBenchmarkManager>();
+        std::printf("vellgate: benchmark %s, %g s, %d frames a sample\n", options.benchmarkLane.c_str(),
+                    options.benchmarkSeconds, options.benchmarkSampleRate);
+        std::fflush(stdout);
+        benchmark->StartFpsBenchmark(options.benchmarkLane, options.benchmarkSeconds, options.benchmarkSampleRate, true,
+                                     true);
+        return -1;
+    }
+    if (!benchmark->finished()) return -1;
+    for (const auto& [title, description] : benchmark->notices())
+        std::printf("vellgate: benchmark %s: %s\n", title.c_str(), description.c_str());
+    const auto& notices = benchmark->notices();
+    const bool uploaded = !notices.empty() && notices.back().first == "FPS Benchmark Upload" &&
+                          notices.back().second == Vellgate::Debug::SpreadsheetUploader::UploadSuccessfulMessage;
+    std::fflush(stdout);
+    return uploaded ? 0 : 1;
+}
+#endif
 
 // Returns false (after printing why) on a bad command line.
 bool Parse(int argc, char** argv, Options& o, bool& help) {
@@ -234,6 +276,34 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--screenshot");
             if (!v || !*v) return false;
             o.screenshot = v;
+        } else if (arg == "--fps-benchmark" || arg == "--benchmark-sheet") {
+#ifdef VG_DEVELOPMENT_BUILD
+            if (arg == "--benchmark-sheet") {
+                const char* v = value("--benchmark-sheet");
+                if (!v) return false;
+                o.benchmarkSheet = v;
+                continue;
+            }
+            if (i + 3 >= argc) {
+                std::fprintf(stderr, "vellgate: --fps-benchmark needs a lane, seconds and frames per sample\n");
+                return false;
+            }
+            o.fpsBenchmark = true;
+            o.benchmarkLane = argv[++i];
+            char* end = nullptr;
+            const char* secondsText = argv[++i];
+            o.benchmarkSeconds = std::strtof(secondsText, &end);
+            if (*end != '\0' || !std::isfinite(o.benchmarkSeconds) || o.benchmarkSeconds > 3600.0f ||
+                !ParseNumber(std::string_view(argv[++i]), o.benchmarkSampleRate)) {
+                std::fprintf(stderr, "vellgate: --fps-benchmark needs seconds (up to 3600) and a whole number of "
+                                     "frames per sample\n");
+                return false;
+            }
+#else
+            std::fprintf(stderr, "vellgate: %s is a development command; this release build has no benchmark\n",
+                         argv[i]);
+            return false;
+#endif
         } else if (arg == "--data-dir" || arg == "--content" || arg == "--backend") {
             const char* v = value(argv[i]);
             if (!v || !*v) return false;
@@ -485,7 +555,8 @@ int main(int argc, char** argv) {
         options.headless = true;
     }
 #endif
-    if (options.headless) options.autoplay = true;
+    // A benchmark steers its own run.
+    if (options.headless) options.autoplay = !options.fpsBenchmark;
 
     std::optional<fs::path> content = FindContent(options);
     if (!content) {
@@ -509,6 +580,17 @@ int main(int argc, char** argv) {
     // Recorded and replayed sessions, and headless runs not pointed at a
     // backend, stay off the network so they play the same frames anywhere.
     settings.offline = !options.record.empty() || !options.replay.empty() || (!window && options.backend.empty());
+#ifdef VG_DEVELOPMENT_BUILD
+    if (options.fpsBenchmark) {
+        // The test backend's spreadsheet service; a plain-http address is
+        // taken only because the backend is named on the command line.
+        if (!options.backend.empty())
+            settings.benchmarkUpload.scriptUrl =
+                options.backend + (options.backend.back() == '/' ? "" : "/") + "spreadsheet/v1/exec";
+        settings.benchmarkUpload.documentId = options.benchmarkSheet;
+        settings.benchmarkUpload.acceptLoopbackHttp = !options.backend.empty();
+    }
+#endif
     settings.openUrlsInBrowser = static_cast<bool>(window);
 #ifdef VG_HAS_AUDIO_DEVICE
     // A window plays its sounds; without a device it goes on silent.
@@ -556,6 +638,9 @@ int main(int argc, char** argv) {
     // the recorded session's own quit in it).
     if (recording) frames = std::max<long long>(0, static_cast<long long>(recording->frames.size()) - 1);
     if (frames < 0 && options.headless) frames = std::llround(DefaultHeadlessSeconds / delta);
+    // Start-up, the check, the run and the upload, with their time-outs.
+    if (options.fpsBenchmark && options.headless && options.frames < 0)
+        frames = std::llround((options.benchmarkSeconds + 60.0) / delta);
 
     std::unique_ptr<Engine::SessionReplay> replay;
     if (recording) replay = std::make_unique<Engine::SessionReplay>(*recording);
@@ -664,6 +749,9 @@ int main(int argc, char** argv) {
         bool quitAsked = false;
         std::string stopped;
         Engine::FrameLoop& loop = runtime.loop();
+#ifdef VG_DEVELOPMENT_BUILD
+        std::shared_ptr<Vellgate::Debug::FpsBenchmarkManager> benchmark;
+#endif
         for (long long i = 0;; ++i) {
             if (!quitAsked) {
                 const char* why = nullptr;
@@ -689,6 +777,15 @@ int main(int argc, char** argv) {
                           " could not be loaded";
             else if (options.headless && printer.errorView()) stopped = "start-up stopped on the loading error view";
             if (!stopped.empty()) break;
+#ifdef VG_DEVELOPMENT_BUILD
+            if (options.fpsBenchmark && !quitAsked) {
+                const int result = StepBenchmark(benchmark, printer.inMenu(), options);
+                if (result >= 0) {
+                    loop.Quit(result);
+                    quitAsked = true;
+                }
+            }
+#endif
             if (options.untilMenu && printer.inMenu()) {
                 printer.Print("vellgate", "menu reached at frame " + std::to_string(Engine::Time::frameCount()));
                 break;

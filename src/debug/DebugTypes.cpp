@@ -1,5 +1,6 @@
 #include "debug/DebugTypes.h"
 
+#include "debug/DesignCalculator.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/OverlayPopup.h"
@@ -13,6 +14,7 @@
 #include "debug/SettingsTab.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
+#include "debug/TestDrivers.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -33,6 +35,12 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayerInfoPopup>();
     registry.Register<PlayerProfileTab>();
     registry.Register<SettingsTab>();
+#ifdef VG_DEVELOPMENT_BUILD
+    // The designers' tools exist only in a development build.
+    registry.Register<DesignCalculator>();
+    registry.Register<MovementTrigger>();
+    registry.Register<RandomInputTester>();
+#endif
 }
 
 void RegisterDebugComponents(Engine::ComponentFactory& components) {
@@ -46,6 +54,10 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<PlayerInfoPopup>();
     components.Register<PlayerProfileTab>();
     components.Register<SettingsTab>();
+#ifdef VG_DEVELOPMENT_BUILD
+    components.Register<MovementTrigger>();
+    components.Register<RandomInputTester>();
+#endif
 }
 
 } // namespace Vellgate::Debug

@@ -64,7 +64,7 @@ struct DebugAutoReviveAccess;
 }
 
 namespace Vellgate::Debug {
-class FpsBenchmarkManager;
+class BenchmarkManager;
 }
 
 namespace Vellgate::Run {
@@ -100,7 +100,7 @@ public:
 
 private:
     friend struct Tests::DebugAutoReviveAccess;
-    friend class Debug::FpsBenchmarkManager;
+    friend class Debug::BenchmarkManager;
     static void setDebugAutoRevive(bool value) { _debugAutoRevive = value; }
     static bool _debugAutoRevive;
     static const std::shared_ptr<Core::Logging::Log> _log;

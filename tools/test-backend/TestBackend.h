@@ -101,6 +101,9 @@ public:
     void Handle(const std::string& method, const std::string& path, Handler handler);
     void ClearScripts();
 
+    // Answers with a script from a handler (a responder's scripted faults).
+    void Serve(const ScriptedAnswer& answer, httplib::Response& response) { Answer(answer, response); }
+
     std::vector<LoggedRequest> RequestLog() const;
     void ClearLog();
     // Time of the last request, or of the start.

@@ -25,10 +25,13 @@
 // lines; every confirm the store then takes prints
 // "store-confirmed=<transaction> count=<n>". When it stops it prints what
 // the ad responder answered, one "ad: <line>" each (AdResponder::log).
+// "spreadsheet=<url>" names the benchmark upload's service; each row it
+// keeps prints "spreadsheet-row=<fields> <description>,<description>...".
 
 #include "engine/platform/RewardedVideo.h"
 #include "test-backend/AdResponder.h"
 #include "test-backend/NtpResponder.h"
+#include "test-backend/SpreadsheetResponder.h"
 #include "test-backend/StoreResponder.h"
 #include "test-backend/TestBackend.h"
 
@@ -206,6 +209,7 @@ int main(int argc, char** argv) {
     NtpResponder ntp;
     std::optional<Vellgate::Tools::TestBackend::StoreResponder> store;
     Vellgate::Tools::TestBackend::AdResponder ads;
+    Vellgate::Tools::TestBackend::SpreadsheetResponder spreadsheet;
     ads.SetFill(adFill);
     for (const std::string& outcome : adOutcomes)
         ads.ScriptOutcome(outcome);
@@ -215,6 +219,7 @@ int main(int argc, char** argv) {
         store.emplace();
         store->Install(backend);
         ads.Install(backend);
+        spreadsheet.Install(backend);
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
@@ -230,12 +235,20 @@ int main(int argc, char** argv) {
                   << " skew=" << ntpSkew << "\n";
     std::cout << "store=" << backend.httpUrl("/") << " store-key=" << store->keyFile().string() << "\n";
     std::cout << "ads=" << backend.httpUrl("/") << "\n";
+    std::cout << "spreadsheet=" << backend.httpUrl(Vellgate::Tools::TestBackend::SpreadsheetResponder::Path) << "\n";
     for (const std::string& product : storePending)
         std::cout << "store-pending=" << store->AddPendingTransaction(product) << " product=" << product << "\n";
     std::mutex printing;
     store->SetConfirmHandler([&printing](const Vellgate::Tools::TestBackend::StoreTransaction& t) {
         std::lock_guard lock(printing);
         std::cout << "store-confirmed=" << t.id << " count=" << t.confirmCount + 1 << "\n" << std::flush;
+    });
+    spreadsheet.SetRowHandler([&printing](const Vellgate::Tools::TestBackend::SpreadsheetRow& row) {
+        std::string descriptions;
+        for (const auto& [name, value] : row.fields)
+            if (name == "description") descriptions += (descriptions.empty() ? "" : ",") + value;
+        std::lock_guard lock(printing);
+        std::cout << "spreadsheet-row=" << row.fields.size() << " " << descriptions << "\n" << std::flush;
     });
     std::cout << std::flush;
     // Time requests count as activity like web requests do.

@@ -2,7 +2,9 @@
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "core/injection/Resolver.h"
+#include "debug/TestDrivers.h"
 #include "run/input/IInputHandler.h"
+#include "run/input/IInputSimulation.h"
 #include "run/input/InputHandler.h"
 #include "run/input/InputLogger.h"
 #include "run/input/InputTestScreen.h"
@@ -21,6 +23,12 @@ bool BindingCatalogue::InstallsDebugTools() { return Build::BuildInformation::is
 // asks InstallsDebugTools), the release start-up never does.
 void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context) {
     (void)context;
+#ifdef VG_DEVELOPMENT_BUILD
+    // The test scenes' swipe triggers swipe through the input simulation.
+    Debug::MovementTrigger::InitializeType([&r]() -> Run::Input::IInputSimulation* {
+        return r.HasBinding<Run::Input::IInputSimulation>() ? r.Get<Run::Input::IInputSimulation>().get() : nullptr;
+    });
+#endif
     // InputLogger -> own type: records the UI root's input handler's gestures for the input visualiser.
     r.ResultOf([](std::shared_ptr<Run::Input::IInputHandler> input) {
          auto* handler = dynamic_cast<Run::Input::InputHandler*>(input.get());

@@ -30,10 +30,13 @@
 #include "app/root/CrewTexts.h"
 #include "app/root/StartupSettings.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "app/states/AppRunState.h"
+#include "app/states/AppState.h"
 #include "app/states/CameraMachineBehaviour.h"
 #include "core/app/IDeviceLocaleProvider.h"
 #include "core/injection/Resolver.h"
 #include "core/logging/Log.h"
+#include "core/states/IStateMachine.h"
 #include "core/util/AssetFolder.h"
 #include "crew/BonusEffectService.h"
 #include "crew/CharacterAssigneeCriteria.h"
@@ -53,6 +56,7 @@
 #include "crew/TalentService.h"
 #include "crew/robots/RobotModel.h"
 #include "crew/robots/RobotParameterStore.h"
+#include "debug/BenchmarkUploadSettings.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/IDiagnosticsFacts.h"
@@ -88,6 +92,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/IClock.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/Handle.h"
 #include "hideout/IAssignmentsSave.h"
 #include "hideout/IHideoutMissionSaveData.h"
@@ -117,7 +122,9 @@
 #include "hideout/vaults/VaultService.h"
 #include "interactables/InfinitePowerupService.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/PowerupOrigin.h"
 #include "interactables/PowerupReferences.h"
+#include "interactables/ShieldPowerup.h"
 #include "level/IMilestoneManager.h"
 #include "level/LoadedCityProvider.h"
 #include "level/generation/TutorialProvider.h"
@@ -143,6 +150,7 @@
 #include "online/IDateTimeProvider.h"
 #include "online/IHalvexAuth.h"
 #include "online/IHalvexClientInfo.h"
+#include "online/IInstallationInfo.h"
 #include "online/IOnlineSettings.h"
 #include "online/IReviewAppService.h"
 #include "online/SettingsData.h"
@@ -165,8 +173,10 @@
 #include "persistence/storage/SafeFileSystem.h"
 #include "rendering/CustomCullingLayers.h"
 #include "run/IGameController.h"
+#include "run/InRunStateNormal.h"
 #include "run/MultiplierParameters.h"
 #include "run/MultiplierService.h"
+#include "run/input/IInputSimulation.h"
 #include "run/milestones/MilestoneData.h"
 #include "run/milestones/MilestoneManager.h"
 #include "shop/ATTScreen.h"
@@ -187,6 +197,17 @@ using Core::Injection::Resolver;
 using namespace Bindings;
 
 namespace {
+// The benchmark row's per-install alias is made from the analytics user id
+// the save already holds; reading it changes nothing.
+class SavedInstallId final : public Online::IInstallationInfo {
+public:
+    explicit SavedInstallId(std::shared_ptr<Persistence::Save::ISaveGame> save) : _save(std::move(save)) {}
+    std::string id() override { return _save->user().analyticsUserId(); }
+
+private:
+    std::shared_ptr<Persistence::Save::ISaveGame> _save;
+};
+
 constexpr const char* DailyGoalsFolder = "Economy/DailyGoals/Goals";
 constexpr const char* OnboardingFolder = "Onboarding";
 
@@ -508,14 +529,66 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     r.ResultOf([](std::shared_ptr<Localization::IStrings> strings) {
          return std::shared_ptr<Crew::ICrewTexts>(std::make_shared<CrewTexts>(std::move(strings)));
      }).ResolvesOwnType();
-    // 182. SpreadsheetUploader -> own type
-    r.InstanceOf<Debug::SpreadsheetUploader>().ResolvesOwnType();
-    // 183. Spreadsheets -> own type
-    r.InstanceOf<Debug::Spreadsheets>().ResolvesOwnType();
-    // 184. FpsBenchmarkManager -> own type
-    r.InstanceOf<Debug::FpsBenchmarkManager>().ResolvesOwnType();
-    // 185. FpsTracker -> own type
-    r.InstanceOf<Debug::FpsTracker>().ResolvesOwnType();
+    // 182. SpreadsheetUploader -> own type: the benchmark upload's endpoint from the development settings
+    //   (a release build has none, so its checks fail and nothing is sent), the device facts, the alias made
+    //   from the saved analytics user id.
+#ifdef VG_DEVELOPMENT_BUILD
+    const Debug::BenchmarkUploadSettings upload =
+        context.settings ? context.settings->benchmarkUpload : Debug::BenchmarkUploadSettings{};
+#else
+    const Debug::BenchmarkUploadSettings upload{};
+#endif
+    r.ResultOf([upload](std::shared_ptr<Debug::IDiagnosticsFacts> device,
+                        std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         return std::make_shared<Debug::SpreadsheetUploader>(Debug::SpreadsheetUploader::Parts{
+             upload, std::move(device), std::make_shared<SavedInstallId>(std::move(save))});
+     }).ResolvesOwnType();
+    // 183. Spreadsheets -> own type: the benchmark spreadsheet's document id from the same settings.
+    r.ResultOf([documentId = upload.documentId] {
+         return std::make_shared<Debug::Spreadsheets>(documentId);
+     }).ResolvesOwnType();
+    // 184. FpsBenchmarkManager -> own type: the spreadsheets, the recorder and the uploader above, the game
+    //   controller, the UI system, the input simulation, the application's run state (its normal running
+    //   state and the forced death) and the powerup handler's shield; a fixed seed for its random swipes.
+    r.ResultOf([&r](std::shared_ptr<Debug::Spreadsheets> spreadsheets, std::shared_ptr<Debug::FpsTracker> tracker,
+                    std::shared_ptr<Debug::SpreadsheetUploader> uploader, std::shared_ptr<Run::IGameController> game,
+                    std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
+         auto optional = [&r]<class T>(std::type_identity<T>) { return r.HasBinding<T>() ? r.Get<T>() : nullptr; };
+         Debug::BenchmarkManager::Services services;
+         services.spreadsheetUploader = std::move(uploader);
+         services.ui = optional(std::type_identity<UI::Core::IUISystem>{});
+         services.gameController = std::move(game);
+         services.inputSimulation = optional(std::type_identity<Run::Input::IInputSimulation>{});
+         services.inNormalRunState = [machine] {
+             States::AppRunState* run = machine->GetState<States::AppRunState>();
+             return run && dynamic_cast<Run::InRunStateNormal*>(run->currentInRunState()) != nullptr;
+         };
+         services.forceKillPlayer = [machine] {
+             if (States::AppRunState* run = machine->GetState<States::AppRunState>()) run->ForceKillPlayer();
+         };
+         auto handler = optional(std::type_identity<Interactables::PowerupHandler>{});
+         services.startShield = [handler] {
+             if (handler && handler->shieldPowerup())
+                 handler->shieldPowerup()->Start(Interactables::PowerupOrigin::Internal);
+         };
+         services.setShieldInfiniteDuration = [handler](bool value) {
+             if (handler && handler->shieldPowerup()) handler->shieldPowerup()->infiniteDuration = value;
+         };
+         services.seed = 42001;
+         return std::make_shared<Debug::FpsBenchmarkManager>(std::move(spreadsheets), std::move(tracker),
+                                                             std::move(services));
+     }).ResolvesOwnType();
+    // 185. FpsTracker -> own type: the quality service's high-quality flag, the target frame rate, the UI
+    //   system's camera.
+    r.ResultOf([&r](std::shared_ptr<Device::QualityService> quality) {
+         Debug::FpsTracker::Parts parts;
+         parts.highQualityGraphics = [quality] { return quality->highQualityGraphics(); };
+         parts.targetFrameRate = [] { return Engine::QualitySettings::targetFrameRate(); };
+         parts.uiCamera = [&r]() -> Engine::Camera* {
+             return r.HasBinding<UI::Core::IUISystem>() ? r.Get<UI::Core::IUISystem>()->cameraUI() : nullptr;
+         };
+         return std::make_shared<Debug::FpsTracker>(std::move(parts));
+     }).ResolvesOwnType();
     // 186. CustomCullingLayers -> own type; CullingDistances argument: payload cullingDistances. The main
     //   camera is the camera host's (the stand-in rig's until content carries one); it follows the
     //   high-quality-graphics setting.

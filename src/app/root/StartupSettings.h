@@ -6,6 +6,8 @@
 // is the one place that holds the built-in values; the command line and
 // tests change them before the composition root starts.
 
+#include "debug/BenchmarkUploadSettings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -93,6 +95,9 @@ struct StartupSettings {
     // Where the rewarded-video stand-in raises its events; null: the
     // game's worker pool (events off the main thread, as on a device).
     std::shared_ptr<Engine::IExecutor> rewardedVideoExecutor;
+    // Where a development build's frame-rate benchmark posts its rows;
+    // a release build ignores it.
+    Debug::BenchmarkUploadSettings benchmarkUpload;
     // Runs after every binding and before anything is resolved; tests and
     // tools replace services here (Unbind, then bind their own).
     std::function<void(Core::Injection::Resolver&)> adjustBindings;
