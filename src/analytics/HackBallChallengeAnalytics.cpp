@@ -21,9 +21,11 @@ std::string JoinedValues(const std::vector<T>& values) {
 } // namespace
 
 HackBallChallengeAnalytics::HackBallChallengeAnalytics(std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider,
-                                                       AreaName areaName)
+                                                       AreaName areaName, std::shared_ptr<IRunCreation> runCreation)
     : ChallengeEventsAnalyticsBase("HackBallChallengeAnalytics", std::move(dateTimeProvider), std::move(areaName)),
-      _runData(std::make_unique<Interactables::HackBallRunData>()) {}
+      _runData(std::make_unique<Interactables::HackBallRunData>()), _runCreation(std::move(runCreation)) {
+    if (_runCreation) _creatingRun = _runCreation->creatingRun().Subscribe([this] { CreateRunData(); });
+}
 
 HackBallChallengeAnalytics::~HackBallChallengeAnalytics() = default;
 

@@ -6,10 +6,14 @@
 // -1 not picked up yet, 0 missed, 1 picked up, ";"-joined in the order the
 // balls were first spawned), "Points" (every monitor's points, -1 never
 // reached, ";"-joined likewise) and "CompletionState" ("Success" or
-// "Failed"). The run record starts empty and is made new by CreateRunData.
+// "Failed"). The run record starts empty and is made new by CreateRunData,
+// which runs each time a run is being created (whatever its mode), so the
+// record always belongs to the latest run and a resumed run starts empty.
 
 #include "analytics/ChallengeEventsAnalyticsBase.h"
 #include "analytics/IHackBallChallengeAnalytics.h"
+#include "analytics/IRunCreation.h"
+#include "engine/base/Subscription.h"
 
 #include <memory>
 
@@ -25,7 +29,7 @@ public:
     static constexpr const char* EventIDHackAttackChallenge = "HackAttackChallenge";
 
     HackBallChallengeAnalytics(std::shared_ptr<Online::IDateTimeProvider> dateTimeProvider = nullptr,
-                               AreaName areaName = {});
+                               AreaName areaName = {}, std::shared_ptr<IRunCreation> runCreation = nullptr);
     ~HackBallChallengeAnalytics() override;
 
     Interactables::IHackBallRunData* hackBallRunData() override { return _runData.get(); }
@@ -37,6 +41,8 @@ public:
 
 private:
     std::unique_ptr<Interactables::IHackBallRunData> _runData;
+    std::shared_ptr<IRunCreation> _runCreation;
+    Engine::Subscription _creatingRun;
 };
 
 } // namespace Vellgate::Analytics

@@ -1,7 +1,7 @@
 #pragma once
 // The analytics of the hack-ball challenge: the current run's record of
-// balls and monitors (hackBallRunData, a new one for each run the mode
-// prepares: CreateRunData) and LogHackBallEndOfRun once per run end, after
+// balls and monitors (hackBallRunData, a new one for each run being
+// created: CreateRunData) and LogHackBallEndOfRun once per run end, after
 // the challenge's own end-of-run work, with the run's points and whether
 // it reached the end of its track.
 

@@ -109,7 +109,6 @@ std::shared_ptr<Run> HackBallGameMode::PrepareRun(const RulesProvider& rulesProv
     HookRunEvents();
     // A run is prepared in the menu, at normal time: its step is nominal.
     if (!_throwRunning && !_slowDownTween && !_speedUpTween) _preparedStep = Engine::Time::fixedDeltaTime();
-    if (_hackBallAnalytics) _hackBallAnalytics->CreateRunData();
     if (IHackBallIngameScreen* screen = hackBallScreen()) screen->Init(_challengeEvent, *this);
     // A screen set in place of the in-run one (the autopilot's) plays the
     // throws; the in-run screen still shows the run.

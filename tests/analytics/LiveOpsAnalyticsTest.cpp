@@ -191,6 +191,30 @@ TEST_F(LiveOpsAnalyticsTest, EachChallengeModeEndsItsRunWithItsOwnParameters) {
     }
 }
 
+TEST_F(LiveOpsAnalyticsTest, TheHackBallRecordIsMadeNewAsEachRunIsCreated) {
+    struct RunCreation final : IRunCreation {
+        Engine::Event<> creating;
+        Engine::EventView<> creatingRun() override { return creating.view(); }
+    };
+    auto runs = std::make_shared<RunCreation>();
+    CountChallenge count;
+    HackBallChallengeAnalytics hackBall(clock, Docks(), runs);
+    hackBall.hackBallRunData()->AddHackBallState("b1", Interactables::HackBallBallStates::PickedUp);
+    hackBall.hackBallRunData()->AddHackBallPickedUp();
+    hackBall.hackBallRunData()->AddScreenPoints("m1", 20);
+
+    runs->creating.Publish(); // the next run, whatever its mode
+    hackBall.LogHackBallEndOfRun(count, 0, false);
+    const std::vector<LoggedEvent> events = Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(Pairs(events[0].parameters.begin() + 5, events[0].parameters.end()),
+              (Pairs{{"TotalPoints", "0"},
+                     {"TotalBallsPickedUp", "0"},
+                     {"BallsPickedUp", ""},
+                     {"Points", ""},
+                     {"CompletionState", "Failed"}}));
+}
+
 TEST_F(LiveOpsAnalyticsTest, SeasonPassEventsAreSentInCallOrderWithTheMultiplierInTwoDecimals) {
     using LiveOps::Progression::SeasonPassTierKind;
     SeasonPassAnalytics analytics;

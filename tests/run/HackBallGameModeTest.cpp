@@ -242,8 +242,9 @@ protected:
         Core::Pools::PoolFactory::ResetForTests();
     }
 
-    // What PrepareRun does before the level: the run's own parts are the
-    // game's (its level needs the chunk stack).
+    // What PrepareRun does before the level, with the record the analytics
+    // renew as the run is created: the run's own parts are the game's (its
+    // level needs the chunk stack).
     void PrepareRun() {
         analytics->CreateRunData();
         sequence->ResetScore();

@@ -42,6 +42,7 @@
 #include "app/device/QualityService.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
+#include "app/root/GameControllerRunCreation.h"
 #include "app/root/StartupSettings.h"
 #include "core/app/ApplicationState.h"
 #include "core/app/IDeviceLocaleProvider.h"
@@ -338,9 +339,14 @@ void BindingCatalogue::BindAnalytics(Resolver& r, const BindingContext& context)
     // 46. RobotAnalytics -> IRobotAnalytics
     r.InstanceOf<Analytics::RobotAnalytics>().Resolves<Analytics::IRobotAnalytics>();
     // 47. HackBallChallengeAnalytics -> IHackBallChallengeAnalytics; the challenge classes read the
-    //   trusted clock and name the area of the event's game mode.
-    r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock) {
-         return std::make_shared<Analytics::HackBallChallengeAnalytics>(std::move(clock), ChallengeAreaName);
+    //   trusted clock and name the area of the event's game mode. Its run record is made new as
+    //   each run is created (the game controller's run events).
+    r.ResultOf([&r](std::shared_ptr<Online::IDateTimeProvider> clock) {
+         std::shared_ptr<Analytics::IRunCreation> runCreation;
+         if (r.HasBinding<Run::IGameController>())
+             runCreation = std::make_shared<GameControllerRunCreation>(r.Get<Run::IGameController>());
+         return std::make_shared<Analytics::HackBallChallengeAnalytics>(std::move(clock), ChallengeAreaName,
+                                                                        std::move(runCreation));
      }).Resolves<Analytics::IHackBallChallengeAnalytics>();
     // 48. TimeTrialChallengeEventAnalytics -> ITimeTrialChallengeEventAnalytics
     r.ResultOf([](std::shared_ptr<Online::IDateTimeProvider> clock) {

@@ -1,13 +1,16 @@
 // A run's analytics in the running game, read from the journal of the SDK
 // stand-ins: the run starts once, reports the tutorial, and a paused run
 // left to the menu ends with the end-of-run series in its order, as a run
-// abandoned, then sets the crash key back to no chunk.
+// abandoned, then sets the crash key back to no chunk. The hack-ball
+// record is made new as any run is created.
 
 #include "AnalyticsJournal.h"
 #include "StartupHarness.h"
+#include "analytics/IHackBallChallengeAnalytics.h"
 #include "app/states/AppMenuState.h"
 #include "engine/platform/AppAnalyticsStandard.h"
 #include "engine/platform/PlatformJournal.h"
+#include "interactables/IHackBallRunData.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 
@@ -29,9 +32,11 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
     auto controller = Service::Get<Run::IGameController>();
+    auto hackBalls = Service::Get<Analytics::IHackBallChallengeAnalytics>();
     ASSERT_TRUE(controller->TryStartNewRun(Run::RunIntro::Skip, false));
     game.Step(45 * 60);
     ASSERT_NE(controller->currentRun(), nullptr);
+    hackBalls->hackBallRunData()->AddHackBallPickedUp(); // written during this run
     controller->PauseRun();
     game.Step(30);
     controller->StopRun();
@@ -39,6 +44,8 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
          ++frame)
         game.Step();
     game.Step(10);
+    EXPECT_EQ(hackBalls->hackBallRunData()->hackBallsPickedUp(), 0)
+        << "back in the menu the next run is made, and the record is the new run's, whatever its mode";
 
     std::vector<TestSupport::LoggedEvent> run;
     for (TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
