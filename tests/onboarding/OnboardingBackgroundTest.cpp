@@ -105,7 +105,8 @@ TEST_F(OnboardingBackgroundTest, EndStopsTheDronesShortOfTheirMarksAndADestroyed
 
     // A second showing destroyed in the middle of its slide-in: nothing
     // runs on, nothing reports.
-    Engine::SceneObject* copy = Engine::SceneManager::active()->Instantiate(*city->sceneObject(), references->transform());
+    Engine::SceneObject* copy =
+        Engine::SceneManager::active()->Instantiate(*city->sceneObject(), references->transform());
     auto* second = copy->GetComponent<MegaCorpOnboardingBackground>();
     second->Init();
     second->Play([&] { ++done; });
