@@ -5,6 +5,10 @@
 #include "OnboardingFixture.h"
 #include "core/logging/Log.h"
 #include "crew/CharacterParameters.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "localization/LocalizationChecks.h"
+#include "localization/LocalizationTypes.h"
 #include "onboarding/ChangeDialogSequence.h"
 #include "onboarding/FlashCharacterOnboardingData.h"
 #include "onboarding/HideCharacterSequence.h"
@@ -22,6 +26,10 @@
 #include "onboarding/ZolaCharacterOnboardingData.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 using namespace Vellgate::Onboarding;
 using namespace Vellgate::Onboarding::Testing;
@@ -215,6 +223,35 @@ TEST_F(StoryOnboardingTest, AStoryMissingACharacterLogsOneErrorAndHasNoSequence)
     EXPECT_NE(errors[0].find("CharacterOnboardingData"), std::string::npos) << errors[0];
     EXPECT_NE(errors[0].find("_kikoCharacter"), std::string::npos) << errors[0];
     EXPECT_FALSE(key.completed());
+}
+
+// The content check reads a story's line keys as every text key content
+// names: one missing from the English table is refused with its name and
+// the story's field.
+TEST(StoryOnboardingContent, ALineKeyMissingFromTheEnglishTableIsRefusedWithItsName) {
+    auto& registry = Engine::TypeRegistry::Default();
+    Vellgate::Localization::RegisterLocalizationTypes(registry);
+    registry.Register<OnboardingSaveKey>();
+    registry.Register<CharacterOnboardingData>();
+    registry.Register<WrenCharacterOnboardingData>();
+    const auto root = std::filesystem::temp_directory_path() / ("vellgate-story-texts-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "Localization");
+    std::filesystem::create_directories(root / "Onboarding/Stories");
+    std::ofstream(root / "Localization/en.json") << R"({"WrenOnboardingFirstDialog": "Hello"})";
+    std::ofstream(root / "Onboarding/Stories/WrenStory.json")
+        << R"({"type": "WrenCharacterOnboardingData", "fields": {"_wrenFirstDialog": {"_key": "WrenOnboardingFirstDialog"},
+              "_kikoResponseDialog": {"_key": "WrenOnboardingFirstResponse"}}})";
+    std::vector<std::string> messages;
+    {
+        Engine::AssetDatabase database(root);
+        for (const auto& problem : Vellgate::Localization::LocalizationChecks::Run(database))
+            messages.push_back(problem.message);
+    }
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("lacks the text 'WrenOnboardingFirstResponse'"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("WrenCharacterOnboardingData._kikoResponseDialog"), std::string::npos) << messages[0];
 }
 
 } // namespace
