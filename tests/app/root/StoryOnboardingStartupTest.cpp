@@ -10,10 +10,10 @@
 #include "StartupHarness.h"
 #include "ViewsFlow.h"
 #include "app/root/StoryOnboardingTrigger.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Resources.h"
 #include "economy/DailyGoalsService.h"
 #include "economy/IDailyGoalsService.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #include "engine/input/KeyCode.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -35,8 +35,8 @@
 #include "ui/core/UISystem.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/presentation/CharacterGuide.h"
-#include "ui/presentation/RenderedImage.h"
 #include "ui/presentation/OnboardingDialogBox.h"
+#include "ui/presentation/RenderedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,9 @@ using Onboarding::StoryOnboardingPopup;
 using State = UI::Core::OnboardingHandle::PlaybackState;
 
 Onboarding::OnboardingSaveKey* Key(const std::string& story) {
-    return Engine::Resources::current().Load<Onboarding::OnboardingSaveKey>("Onboarding/" + story + "StoryOnboarding").get();
+    return Engine::Resources::current()
+        .Load<Onboarding::OnboardingSaveKey>("Onboarding/" + story + "StoryOnboarding")
+        .get();
 }
 
 class StoryOnboardingStartupTest : public ::testing::Test {
@@ -73,10 +75,11 @@ protected:
         const bool left = box._leftTip->activeSelf();
         UI::Presentation::CharacterGuide* speaker = right ? References().characterGuide() : References().guardGuide();
         // The root's guides may have no portrait to scale.
-        const bool up =
-            !speaker->_characterRender || speaker->_characterRender->transform()->localScale().x > 1.05f;
-        return std::string(right && !left ? "right" : left && !right ? "left" : "?") + (up ? "" : " (not scaled up)") +
-               ": " + box._text->text();
+        const bool up = !speaker->_characterRender || speaker->_characterRender->transform()->localScale().x > 1.05f;
+        return std::string(right && !left   ? "right"
+                           : left && !right ? "left"
+                                            : "?") +
+               (up ? "" : " (not scaled up)") + ": " + box._text->text();
     }
     // A tap once the story waits for one (a tap before the wait starts is forgotten).
     void TapBackground() {
