@@ -12,6 +12,7 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "localization/IStrings.h"
 #include "onboarding/StoryOnboardingPopup.h"
+#include "ui/core/OnboardingHandle.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
@@ -38,8 +39,9 @@ TEST(StoryOnboardingWindowTest, TheStoryPopupDrawsTheCityAndTheFirstLine) {
         ASSERT_TRUE(flow.StepUntil([&] { return popup->backgroundDoneAnimating(); }, 300));
         flow.Step(90); // the dialog shown and its portraits settled
 
-        const std::string first =
-            Vellgate::App::Root::Service::Get<Vellgate::Localization::IStrings>()->Get("WrenOnboardingFirstDialog").value();
+        const std::string first = Vellgate::App::Root::Service::Get<Vellgate::Localization::IStrings>()
+                                      ->Get("WrenOnboardingFirstDialog")
+                                      .value();
         EXPECT_EQ(ui.root()->onboardingReferences()->dialogBox()->_text->text(), first);
 
         const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
