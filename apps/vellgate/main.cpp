@@ -5,10 +5,12 @@
 // headless run is played by the autopilot (in the window only with
 // --autoplay). Every application state change is printed, and the run ends
 // with a digest of what happened, which a replay of a recording matches.
+#include "app/root/BindingCatalogue.h"
 #include "app/root/Bootstrapper.h"
 #include "app/root/GameInstaller.h"
 #include "app/root/Service.h"
 #include "app/root/StartupSettings.h"
+#include "app/root/StoryOnboardingTrigger.h"
 #include "app/states/AppState.h"
 #include "app/states/Autopilot.h"
 #include "app/states/StateMachineBehaviour.h"
@@ -135,6 +137,9 @@ struct Options {
     float benchmarkSeconds = 0.0f;
     int benchmarkSampleRate = 0;
     std::string benchmarkSheet;
+    // Development builds: a story asset opened in the story popup once the
+    // menu is reached.
+    std::string storyOnboarding;
 };
 
 // Without a quit (autopilot off, or a start-up stopped on its error view)
@@ -147,7 +152,8 @@ void Usage(std::FILE* out) {
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
                "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--ntp-port N]\n"
                "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n"
-               "       [--fps-benchmark LANE SECONDS FRAMES-PER-SAMPLE [--benchmark-sheet ID]] (development builds)\n",
+               "       [--fps-benchmark LANE SECONDS FRAMES-PER-SAMPLE [--benchmark-sheet ID]]\n"
+               "       [--story-onboarding STORY-ASSET] (these two in development builds)\n",
                out);
 }
 
@@ -272,6 +278,10 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--challenge");
             if (!v || !*v) return false;
             o.challenge = v;
+        } else if (arg == "--story-onboarding") {
+            const char* v = value("--story-onboarding");
+            if (!v) return false;
+            o.storyOnboarding = v;
         } else if (arg == "--screenshot") {
             const char* v = value("--screenshot");
             if (!v || !*v) return false;
@@ -328,6 +338,17 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
     if (!o.challenge.empty() && !o.headless && !o.autoplay && o.replay.empty()) {
         std::fprintf(stderr, "vellgate: --challenge is played by the autopilot (add --headless or --autoplay)\n");
         return false;
+    }
+    if (!o.storyOnboarding.empty()) {
+#ifdef VG_DEVELOPMENT_BUILD
+        const bool tools = Vellgate::App::Root::BindingCatalogue::InstallsDebugTools();
+#else
+        const bool tools = false;
+#endif
+        if (!tools) {
+            std::fprintf(stderr, "vellgate: --story-onboarding is a development tool; this build has no such tools\n");
+            return false;
+        }
     }
     if (!o.storeKey.empty() && o.store.empty()) {
         std::fprintf(stderr, "vellgate: --store-key needs --store\n");
@@ -747,6 +768,7 @@ int main(int argc, char** argv) {
         // quits through the application, so its quit listeners (the save
         // game among them) run in the last frame.
         bool quitAsked = false;
+        bool storyOpened = options.storyOnboarding.empty();
         std::string stopped;
         Engine::FrameLoop& loop = runtime.loop();
 #ifdef VG_DEVELOPMENT_BUILD
@@ -786,6 +808,16 @@ int main(int argc, char** argv) {
                 }
             }
 #endif
+            if (!storyOpened && printer.inMenu()) {
+                storyOpened = true;
+                std::string error;
+                if (Vellgate::App::Root::StoryOnboardingTrigger::Open(
+                        options.storyOnboarding, Vellgate::App::Root::StoryOnboardingTrigger::CityBackground, error))
+                    printer.Print("story onboarding", "opened " + options.storyOnboarding);
+                else
+                    std::fprintf(stderr, "vellgate: --story-onboarding %s: %s\n", options.storyOnboarding.c_str(),
+                                 error.c_str());
+            }
             if (options.untilMenu && printer.inMenu()) {
                 printer.Print("vellgate", "menu reached at frame " + std::to_string(Engine::Time::frameCount()));
                 break;

@@ -20,10 +20,12 @@
 #include "engine/routines/WaitForSecondsRealtime.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/StoryOnboardingPopup.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/ChangeableDailyGoalsSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/DailyGoalCompletedSlideIn.h"
 #include "ui/menu/SlideInRegistry.h"
@@ -242,10 +244,29 @@ void DailyGoalsService::OnObjectiveCompleted(DailyGoalsObjective&) {
     }(this, alive));
 }
 
+bool DailyGoalsService::ScreenBusy() const {
+    // The popups the announcement would cover (the story popup's is the
+    // only rule of the busy screen built so far).
+    if (!_uiSystem) return false;
+    UI::Core::View* top = _uiSystem->currentPopup();
+    if (!top) return false;
+    try {
+        return top == _uiSystem->popups().TryGetBound(Onboarding::StoryOnboardingPopup::RegistryName);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 Engine::Routine DailyGoalsService::ShowSlideIn() {
     std::weak_ptr<Alive> alive = _alive;
     co_yield nullptr;
     if (alive.expired()) co_return;
+    if (ScreenBusy()) {
+        while (!alive.expired() && ScreenBusy())
+            co_yield nullptr;
+        co_yield Engine::WaitForSecondsRealtime(1.0f);
+        if (alive.expired()) co_return;
+    }
     auto& provider = SlideIns();
     if (auto registry = provider ? provider() : nullptr) registry->Enqueue(UI::Menu::DailyGoalCompletedSlideIn::Name);
 }

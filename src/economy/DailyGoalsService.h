@@ -28,7 +28,8 @@
 // locked or all rewards are claimed; otherwise it enables the badge,
 // clears the seen flag, raises onGoalCompleted one frame later, and
 // enqueues the completion slide-in when the number of claimable and
-// claimed goals reaches the number of slots.
+// claimed goals reaches the number of slots; while the story onboarding
+// popup is the popup on top the slide-in waits, then a second more.
 //
 // Locks: the onboarding goals never; the others while progression is
 // locked once the onboarding key is completed, and always before (a store
@@ -137,6 +138,8 @@ private:
     void SendReport();
     void DisposeObjectives();
     Engine::Routine CheckExpiry();
+    // The slide-in waits while the story popup is on top, then a second more.
+    bool ScreenBusy() const;
     Engine::Routine ShowSlideIn();
 
     std::shared_ptr<Localization::IStrings> _strings;

@@ -16,6 +16,9 @@ public:
     ChangeDialogSequence(UI::Presentation::ShowSide side, std::string message, std::string title = "",
                          bool runInParallel = false);
 
+    UI::Presentation::ShowSide side() const { return _side; }
+    const std::string& message() const { return _message; }
+
 private:
     UI::Presentation::OnboardingDialogBox* Resolve(UI::Core::OnboardingReferences& references) const override;
     Engine::RoutineHandle Animate(UI::Presentation::OnboardingDialogBox& widget, bool instant) override;

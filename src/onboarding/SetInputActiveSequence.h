@@ -12,6 +12,8 @@ public:
     SetInputActiveSequence(bool backgroundInputActive, bool foregroundInputActive)
         : _backgroundInputActive(backgroundInputActive), _foregroundInputActive(foregroundInputActive) {}
     void Setup(UI::Core::OnboardingReferences* references) override { _references = references; }
+    bool backgroundInputActive() const { return _backgroundInputActive; }
+    bool foregroundInputActive() const { return _foregroundInputActive; }
     void RunAction() override;
     void SetToEnd() override {}
 

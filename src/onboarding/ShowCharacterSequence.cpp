@@ -30,7 +30,7 @@ ShowCharacterSequence::ShowCharacterSequence(UI::Presentation::ShowSide side,
 ShowCharacterSequence::ShowCharacterSequence(UI::Presentation::ShowSide side,
                                              const Crew::CharacterParameters* character,
                                              const UI::Presentation::TransformSetup* transformSetup, bool runInParallel)
-    : CharacterSequenceBase(side, runInParallel) {
+    : CharacterSequenceBase(side, runInParallel), _character(character) {
     if (transformSetup) _transformSetup = *transformSetup;
     if (!character) return;
     if (!transformSetup && side != UI::Presentation::ShowSide::Left && side != UI::Presentation::ShowSide::Right)

@@ -37,6 +37,9 @@ public:
         _animation = anim;
         return *this;
     }
+    UI::Presentation::CharacterAnimation animation() const { return _animation; }
+    // The character asset given, if any.
+    const Crew::CharacterParameters* character() const { return _character; }
     Engine::Routine Run() override;
     void SetToEnd() override;
 
@@ -47,6 +50,7 @@ private:
     UI::Presentation::IAssigneePresentation* Presentation() const;
 
     UI::Presentation::IAssigneePresentation* _presentation = nullptr;
+    const Crew::CharacterParameters* _character = nullptr;
     Crew::CharacterData* _characterData = nullptr;
     std::optional<UI::Presentation::TransformSetup> _transformSetup;
     UI::Presentation::CharacterAnimation _animation = UI::Presentation::CharacterAnimation::Steady;

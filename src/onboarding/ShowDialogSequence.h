@@ -17,6 +17,9 @@ public:
     ShowDialogSequence(UI::Presentation::ShowSide side, std::string message, std::string title = "",
                        bool runInParallel = false, Engine::Vector2 offset = Engine::Vector2(0.0f));
 
+    UI::Presentation::ShowSide side() const { return _side; }
+    const std::string& message() const { return _message; }
+
 private:
     UI::Presentation::OnboardingDialogBox* Resolve(UI::Core::OnboardingReferences& references) const override;
     Engine::RoutineHandle Animate(UI::Presentation::OnboardingDialogBox& widget, bool instant) override;

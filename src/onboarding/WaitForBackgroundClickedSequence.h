@@ -26,6 +26,7 @@ public:
     explicit WaitForBackgroundClickedSequence(float timeout = 0.0f, bool showTapToContinue = true)
         : WaitSequence(timeout, false), _showTapToContinue(showTapToContinue) {}
 
+    bool showTapToContinue() const { return _showTapToContinue; }
     void Setup(UI::Core::OnboardingReferences* references) override;
     void OnStarted() override;
     bool ShouldWait() override { return _shouldWait && !_backgroundClicked; }

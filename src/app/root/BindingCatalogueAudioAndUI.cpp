@@ -56,6 +56,7 @@
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "localization/IStrings.h"
+#include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "rendering/AuxCameras.h"
@@ -420,6 +421,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<LiveOps::Views::SeasonPassPopup>(r, "seasonPassPopup");
     BindPopup<LiveOps::Views::SeasonPassExpiredPayoutPopup>(r, "seasonPassExpiredPayoutPopup");
     BindPopup<UI::Menu::Challenges::ChallengeEventPopup>(r, "challengeEventPopup");
+    BindPopup<Onboarding::StoryOnboardingPopup>(r, Onboarding::StoryOnboardingPopup::RegistryName);
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

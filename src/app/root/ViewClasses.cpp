@@ -18,6 +18,7 @@
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/dailies/DailiesPopup.h"
+#include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "shop/ATTScreen.h"
 #include "shop/AdBackgroundPopup.h"
@@ -125,6 +126,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<LiveOps::Views::SeasonPassPopup>("seasonPassPopup");
     popups.Bind<LiveOps::Views::SeasonPassExpiredPayoutPopup>("seasonPassExpiredPayoutPopup");
     popups.Bind<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
+    popups.Bind<Onboarding::StoryOnboardingPopup>(Onboarding::StoryOnboardingPopup::RegistryName);
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
