@@ -42,7 +42,6 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<ResearchRoom>();
     registry.Register<RoomService>();
     registry.Register<RoomStore>();
-    registry.Register<ColorAffinity>();
     registry.Register<Assignments::AssignmentService>();
 }
 

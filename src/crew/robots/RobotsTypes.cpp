@@ -17,6 +17,8 @@
 namespace Vellgate::Crew::Robots {
 
 void RegisterRobotsTypes(Engine::TypeRegistry& registry) {
+    // The colours name their celebration flows, which sit above the hideout.
+    registry.Register<Hideout::ColorAffinity>();
     registry.Register<RobotSharedParameters>();
     registry.Register<RobotParameters>();
     registry.Register<RobotCelebrationData>();
