@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+namespace Vellgate::Crew {
+class IAssigneeStats;
+}
 namespace Vellgate::Economy {
 class Loot;
 }
@@ -83,6 +86,17 @@ public:
           talentPointsAfter(talentPointsAfter) {}
     int talentPointsBefore;
     int talentPointsAfter;
+};
+
+// An assignee's evolution (a new star), celebrated by its colour's
+// evolution stats flow: snapshots of the assignee before and after it.
+class AssigneeEvolutionPresentationObject final : public PresentationObject {
+public:
+    AssigneeEvolutionPresentationObject(std::shared_ptr<const Crew::IAssigneeStats> assigneeBefore,
+                                        std::shared_ptr<const Crew::IAssigneeStats> assigneeAfter)
+        : assigneeBefore(std::move(assigneeBefore)), assigneeAfter(std::move(assigneeAfter)) {}
+    std::shared_ptr<const Crew::IAssigneeStats> assigneeBefore;
+    std::shared_ptr<const Crew::IAssigneeStats> assigneeAfter;
 };
 
 } // namespace Vellgate::Onboarding

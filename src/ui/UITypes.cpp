@@ -85,6 +85,7 @@
 #include "ui/core/WhiteoutModule.h"
 #include "ui/core/Widget.h"
 #include "ui/menu/AlternativeBreadcrumbAsset.h"
+#include "ui/menu/BonusEventCompletedSlideIn.h"
 #include "ui/menu/BottomBarBackButton.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/BreadcrumbData.h"
@@ -92,6 +93,8 @@
 #include "ui/menu/BreadcrumbTemplateParameters.h"
 #include "ui/menu/BriefPoster.h"
 #include "ui/menu/BriefToolTip.h"
+#include "ui/menu/DailyGoalCompletedSlideIn.h"
+#include "ui/menu/DebugSlideIn.h"
 #include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/HintSpeechBubble.h"
@@ -102,11 +105,15 @@
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/ManualBreadcrumb.h"
+#include "ui/menu/MessageSlideIn.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/NavigationButtonHandler.h"
 #include "ui/menu/Page.h"
 #include "ui/menu/PageStrip.h"
+#include "ui/menu/PiggyBankNoticeSlideIn.h"
 #include "ui/menu/PopupSuppressSettings.h"
+#include "ui/menu/PurchaseFailedSlidein.h"
+#include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/SetTextTooltipText.h"
 #include "ui/menu/SideNotification.h"
@@ -463,6 +470,13 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<MicroMissionSlideInTransition>();
     registry.Register<Menu::TalentPointSlideIn>();
     registry.Register<TalentPointSlideInTransition>();
+    registry.Register<Menu::DebugSlideIn>();
+    registry.Register<Menu::RobotAddedSlideIn>();
+    registry.Register<Menu::PurchaseFailedSlidein>();
+    registry.Register<Menu::DailyGoalCompletedSlideIn>();
+    registry.Register<Menu::MessageSlideIn>();
+    registry.Register<Menu::PiggyBankNoticeSlideIn>();
+    registry.Register<Menu::BonusEventCompletedSlideIn>();
     registry.Register<TTTransitionReferences>();
     registry.Register<TTIngameFeedBackTransition>();
     registry.Register<CoinPayoutFeedbackTransition>();
@@ -575,6 +589,13 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::AnimatedArrow>();
     components.Register<Vellgate::UI::Core::CloudMover>();
     components.Register<Menu::TalentPointSlideIn>();
+    components.Register<Menu::DebugSlideIn>();
+    components.Register<Menu::RobotAddedSlideIn>();
+    components.Register<Menu::PurchaseFailedSlidein>();
+    components.Register<Menu::DailyGoalCompletedSlideIn>();
+    components.Register<Menu::MessageSlideIn>();
+    components.Register<Menu::PiggyBankNoticeSlideIn>();
+    components.Register<Menu::BonusEventCompletedSlideIn>();
     components.Register<Vellgate::UI::Core::TTTransitionReferences>();
     components.Register<Vellgate::UI::Core::OnboardingReferences>();
     components.Register<Vellgate::UI::Core::Widget>();

@@ -266,7 +266,7 @@ TEST_F(DailyGoalsTest, CompletionsAnnounceByTheSlotCountAndStopOnceEverythingIsC
 
     Complete("Poke2"); // 3 claimable or claimed: the slide-in
     Step(2);
-    EXPECT_EQ(slideIns->queued(), (std::deque<std::string>{"DailyGoalCompletedSlideIn"}));
+    EXPECT_EQ(slideIns->queued(), (std::deque<std::string>{"dailyGoalCompletedSlideIn"}));
     Complete("Poke3"); // 4: no second slide-in
     Step(2);
     EXPECT_EQ(slideIns->queued().size(), 1u);

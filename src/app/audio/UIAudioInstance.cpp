@@ -34,6 +34,7 @@ UIAudioInstance::UIAudioInstance(std::shared_ptr<const AudioDefinition> definiti
 UIAudioInstance::~UIAudioInstance() = default;
 
 void UIAudioInstance::Play() { _instance->Play(); }
+void UIAudioInstance::Stop() { _instance->Stop(); }
 bool UIAudioInstance::isPlaying() const { return _instance->isPlaying(); }
 
 } // namespace Vellgate::App::Audio

@@ -24,6 +24,7 @@ public:
     ~UIAudioInstance() override;
 
     void Play() override;
+    void Stop() override;
     bool isPlaying() const;
 
 private:

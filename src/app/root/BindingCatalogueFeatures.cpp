@@ -189,6 +189,7 @@
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/BreadcrumbData.h"
 #include "ui/menu/BreadcrumbSystem.h"
+#include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/SlideInRegistry.h"
 
 namespace Vellgate::App::Root {
@@ -674,6 +675,12 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
                      std::make_shared<const Economy::Loot>(std::move(reward))));
              payload.dismissAction = std::move(dismissed);
              r.Get<Onboarding::CelebrationPopup>()->Open(*r.Get<UI::Core::IUISystem>(), std::move(payload));
+         };
+         //   A robot paid by a research is announced by the robot-added slide-in.
+         rewards.robotAdded = [&r](Crew::RobotParameters& robot) {
+             if (r.HasBinding<UI::Menu::SlideInRegistry>())
+                 r.Get<UI::Menu::SlideInRegistry>()->Enqueue(UI::Menu::RobotAddedSlideIn::Name,
+                                                             UI::Menu::RobotAddedSlideIn::Payload{&robot});
          };
          services.rewards = [shared = std::make_shared<Hideout::Services::ResearchRoomRewards>(std::move(rewards))] {
              return std::shared_ptr<Hideout::IResearchRewards>(shared);

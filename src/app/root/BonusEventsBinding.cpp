@@ -13,7 +13,6 @@
 #include "level/IMilestoneManager.h"
 #include "liveops/events/ChangeableBonusEventSaveData.h"
 #include "liveops/events/EventSettings.h"
-#include "liveops/services/events/BonusEventCompletedSlideInPayload.h"
 #include "liveops/services/events/BonusEventData.h"
 #include "liveops/services/events/BonusXpWeekend.h"
 #include "liveops/services/events/ClaimHideoutMissionBonusEvent.h"
@@ -96,7 +95,7 @@ BonusEvent::Parts PartsOf(Resolver& r, const Sources& sources) {
     if (r.HasBinding<UI::Menu::SlideInRegistry>()) slideIns = r.Get<UI::Menu::SlideInRegistry>();
     parts.completedNotice = [slideIns](const std::string& titleKey) {
         if (auto registry = slideIns.lock())
-            registry->Enqueue("bonusEventCompletedSlideIn", BonusEventCompletedSlideInPayload{titleKey});
+            registry->Enqueue("bonusEventCompletedSlideIn", UI::Menu::BonusEventCompletedSlideInPayload{titleKey});
     };
     return parts;
 }

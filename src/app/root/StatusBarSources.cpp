@@ -31,6 +31,7 @@
 #include "ui/menu/StatusLabelScoreMultiplier.h"
 #include "ui/menu/StatusLabelScoreTokens.h"
 #include "ui/menu/StatusLabelTalentPoints.h"
+#include "ui/menu/TalentPointSlideIn.h"
 #include "ui/menu/TapToPlayHand.h"
 
 #include <exception>
@@ -80,6 +81,7 @@ void StatusBarSources::Install(std::string applicationVersion, bool offline) {
     UI::Menu::SimpleBriefHelper::InitializeType([] { return Find<UI::Menu::IBriefPoster>(); },
                                                 [] { return Find<Localization::IStrings>(); });
     UI::Menu::StatusLabelTalentPoints::InitializeType([] { return Find<Crew::ITalentService>(); });
+    UI::Menu::TalentPointSlideIn::InitializeType([] { return Find<Crew::ITalentService>(); });
     UI::Menu::StatusLabelScoreMultiplier::InitializeType([] {
         std::shared_ptr<Run::IMultiplierService> multiplier = Find<Run::IMultiplierService>();
         return multiplier ? multiplier->scoreMultiplier() : 1.0f;

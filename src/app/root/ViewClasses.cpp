@@ -34,7 +34,14 @@
 #include "ui/core/ScreenResources.h"
 #include "ui/core/SlideInResources.h"
 #include "ui/core/UIResources.h"
+#include "ui/menu/BonusEventCompletedSlideIn.h"
+#include "ui/menu/DailyGoalCompletedSlideIn.h"
+#include "ui/menu/DebugSlideIn.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/MessageSlideIn.h"
+#include "ui/menu/PiggyBankNoticeSlideIn.h"
+#include "ui/menu/PurchaseFailedSlidein.h"
+#include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -47,6 +54,7 @@
 #include "ui/menu/missions/MissionScreen.h"
 #include "ui/menu/research/ResearchScreen.h"
 #include "ui/menu/research/ResearchSelectionPopup.h"
+#include "ui/menu/robots/AssigneeEvolutionCelebrationPopup.h"
 #include "ui/menu/robots/RobotScreen.h"
 #include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultScreen.h"
@@ -127,10 +135,18 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<LiveOps::Views::SeasonPassExpiredPayoutPopup>("seasonPassExpiredPayoutPopup");
     popups.Bind<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
     popups.Bind<Onboarding::StoryOnboardingPopup>(Onboarding::StoryOnboardingPopup::RegistryName);
+    popups.Bind<UI::Menu::Robots::AssigneeEvolutionCelebrationPopup>("assigneeEvolutionCelebrationPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
     slideIns.Bind<UI::Menu::TalentPointSlideIn>("talentPointSlideIn");
+    slideIns.Bind<UI::Menu::DebugSlideIn>("debugSlideIn");
+    slideIns.Bind<UI::Menu::RobotAddedSlideIn>("robotAddedRewardSlideIn");
+    slideIns.Bind<UI::Menu::PurchaseFailedSlidein>("purchaseFailedSlideIn");
+    slideIns.Bind<UI::Menu::DailyGoalCompletedSlideIn>("dailyGoalCompletedSlideIn");
+    slideIns.Bind<UI::Menu::MessageSlideIn>("messageSlideIn");
+    slideIns.Bind<UI::Menu::PiggyBankNoticeSlideIn>("piggyBankNoticeSlideIn");
+    slideIns.Bind<UI::Menu::BonusEventCompletedSlideIn>("bonusEventCompletedSlideIn");
 }
 
 namespace {

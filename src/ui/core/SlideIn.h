@@ -5,10 +5,18 @@
 // when the entry's turn comes, just before the view loads and shows, so a
 // slide-in queued with A, B and C shows A, then B, then C, and reads A
 // during A's showing.
+//
+// EnqueueAny queues by a payload held as std::any (the menu's by-name
+// queue): a payload slide-in given an empty payload, or one of another
+// type, is a programming error: asserted in development builds, logged
+// and skipped (false) otherwise, so the queue never stalls on it.
 
+#include "engine/loop/Console.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/SlideInBase.h"
 
+#include <any>
+#include <cassert>
 #include <memory>
 #include <utility>
 
@@ -18,6 +26,10 @@ class SlideIn : public SlideInBase {
 public:
     void Enqueue() {
         systemInternal().QueueSlideIn([this] { return &internalCallbacks(); });
+    }
+    bool EnqueueAny(std::any) override {
+        Enqueue();
+        return true;
     }
 };
 
@@ -39,6 +51,18 @@ public:
             _payload = std::move(*held);
             return &internalCallbacks();
         });
+    }
+    bool EnqueueAny(std::any value) override {
+        T* held = std::any_cast<T>(&value);
+        if (!held) {
+#if defined(VG_DEVELOPMENT_BUILD)
+            assert(!"a slide-in queued without its payload");
+#endif
+            Engine::Console::LogError("The slide-in " + name() + " was queued without its payload; skipped.", this);
+            return false;
+        }
+        Enqueue(std::move(*held));
+        return true;
     }
 
 private:

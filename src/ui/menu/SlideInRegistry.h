@@ -1,8 +1,15 @@
 #pragma once
-// The slide-ins waiting to be shown, by name, oldest first, each with the
-// payload it is to show (none for the slide-ins that take none). Least
-// form: features enqueue; the main menu's presenter takes them when it
-// lands. Main thread only.
+// The features' way to a slide-in by its name (a property of the UI
+// system's slide-in registry, SlideInResources) with the payload it is to
+// show (none for the slide-ins that take none). Each Enqueue is handed on
+// at once to that view's Enqueue, so the UI system's slide-in queue is the
+// only queue: shown one at a time, in order, waiting while blocked. The
+// registry keeps the entries it was given, oldest first, as a record.
+//
+// Fails: without the view services (no UI yet) an entry is only recorded;
+// a name the slide-in registry does not declare, one without a view class
+// or template, and a payload slide-in given no payload (or one of another
+// type) are logged and skipped, never thrown. Main thread only.
 
 #include "engine/base/Event.h"
 
@@ -24,6 +31,11 @@ struct MessageSlideInPayload {
     std::string message;
 };
 
+// bonusEventCompletedSlideIn: the text of the event's title key.
+struct BonusEventCompletedSlideInPayload {
+    std::string titleKey;
+};
+
 // piggyBankNoticeSlideIn: the full text when full, else the ready one.
 struct PiggyBankNoticeSlideInPayload {
     bool isFull = false;
@@ -38,12 +50,8 @@ public:
     };
 
     void Enqueue(std::string slideIn) { Enqueue(std::move(slideIn), std::any()); }
-    void Enqueue(std::string slideIn, std::any payload) {
-        _queued.push_back(slideIn);
-        _entries.push_back({slideIn, std::move(payload)});
-        _enqueued.Publish(slideIn);
-    }
-    // The names, oldest first.
+    void Enqueue(std::string slideIn, std::any payload);
+    // The names given, oldest first.
     const std::deque<std::string>& queued() const { return _queued; }
     // The same entries with their payloads.
     const std::deque<Entry>& entries() const { return _entries; }

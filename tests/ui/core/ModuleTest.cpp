@@ -279,7 +279,7 @@ TEST_F(ModuleTest, TheTalentSlideInReportsAfterItsCountUpBackAtItsStart) {
     auto& e = Element("Talent", false);
     e.setSizeDelta(Engine::Vector2(100.0f, 200.0f));
     auto* view = e.sceneObject()->AddComponent<Vellgate::UI::Menu::TalentPointSlideIn>();
-    view->_countUpDuration = 0.5f;
+    view->_endDelay = 0.5f;
     TalentPointSlideInTransition::InitializeType([] { return SafeAreaUtility::Insets{0, 34}; });
     TalentPointSlideInTransition transition;
     transition._animateUpDuration = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/menu/robots/AssigneeEvolutionCelebrationPopup.h"
 #include "ui/menu/robots/RobotScreen.h"
 
 namespace Vellgate::UI::Menu::Robots {
@@ -9,8 +10,12 @@ namespace Vellgate::UI::Menu::Robots {
 void RegisterRobotsMenuTypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::RobotPresentationModule::Payload>();
     registry.Register<RobotScreen>();
+    registry.Register<AssigneeEvolutionCelebrationPopup>();
 }
 
-void RegisterRobotsMenuComponents(Engine::ComponentFactory& components) { components.Register<RobotScreen>(); }
+void RegisterRobotsMenuComponents(Engine::ComponentFactory& components) {
+    components.Register<RobotScreen>();
+    components.Register<AssigneeEvolutionCelebrationPopup>();
+}
 
 } // namespace Vellgate::UI::Menu::Robots

@@ -1,0 +1,154 @@
+// The menu's notices through the real composition root: a robot notice
+// queued by name shows over the main screen with the robot's name and
+// hides again; the talent slide-in counts its points up and ends; the
+// evolution celebration runs its colour's flow under its container (only
+// the latest stays), plays the rank-up sound of the assignee's kind and
+// closes when the flow ends, and closes at once, with an error, for a
+// colour without a flow.
+
+#include "StartupHarness.h"
+#include "ViewsFlow.h"
+#include "app/root/Service.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
+#include "crew/IRobotData.h"
+#include "crew/IRobotService.h"
+#include "crew/RobotParameters.h"
+#include "crew/robots/RobotParameterStore.h"
+#include "engine/loop/Console.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
+#include "hideout/ColorAffinity.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
+#include "ui/core/IUISound.h"
+#include "ui/core/PopupResources.h"
+#include "ui/core/SlideInResources.h"
+#include "ui/core/UISlider.h"
+#include "ui/core/UISystem.h"
+#include "ui/menu/MainScreen.h"
+#include "ui/menu/RobotAddedSlideIn.h"
+#include "ui/menu/SlideInRegistry.h"
+#include "ui/menu/TalentPointSlideIn.h"
+#include "ui/menu/robots/AssigneeEvolutionCelebrationPopup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vellgate::Tests {
+namespace {
+
+using App::Root::Service;
+using UI::Menu::Robots::AssigneeEvolutionCelebrationPopup;
+
+std::vector<std::string> played;
+bool flowReleased = false;
+
+class RecordedSound final : public UI::Core::IUISound {
+public:
+    explicit RecordedSound(std::string name) : _name(std::move(name)) {}
+    void Play() override { played.push_back(_name); }
+
+private:
+    std::string _name;
+};
+
+// A flow that runs until the test lets it end.
+class HeldFlow final : public Onboarding::AbstractCelebrationFlowBase {
+public:
+    Engine::Routine Flow() override {
+        while (!flowReleased)
+            co_yield nullptr;
+    }
+};
+
+template <class T>
+std::shared_ptr<const Crew::IAssigneeStats> NotOwned(T& stats) {
+    return std::shared_ptr<const Crew::IAssigneeStats>(&stats, [](const Crew::IAssigneeStats*) {});
+}
+
+TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCelebration) {
+    played.clear();
+    ViewsFlow flow("notices");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.MainScreenInFront(); }, 300));
+    UI::Core::IUISystem& ui = flow.Ui();
+    auto* system = dynamic_cast<UI::Core::UISystem*>(&ui);
+    ASSERT_NE(system, nullptr);
+    system->SetSoundFactory([](const std::string& name) { return std::make_unique<RecordedSound>(name); });
+
+    // A robot notice, queued by name as the research room does.
+    Crew::RobotParameters* robot = Service::Get<Crew::Robots::RobotParameterStore>()->GetParametersFor("RobotSpark");
+    ASSERT_NE(robot, nullptr);
+    Service::Get<UI::Menu::SlideInRegistry>()->Enqueue(UI::Menu::RobotAddedSlideIn::Name,
+                                                       UI::Menu::RobotAddedSlideIn::Payload{robot});
+    auto& notice = ui.slideins().Get<UI::Menu::RobotAddedSlideIn>(UI::Menu::RobotAddedSlideIn::Name);
+    ASSERT_TRUE(flow.StepUntil([&] { return notice.sceneObject()->activeInHierarchy(); }, 10));
+    ASSERT_NE(notice._robotNameLabel, nullptr);
+    EXPECT_EQ(notice._robotNameLabel->text(), robot->displayName() + " joined your crew!");
+    EXPECT_TRUE(flow.MainScreenInFront()) << "over the main screen";
+    EXPECT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400)) << "in, 2 s, out and 2 s";
+
+    // The talent points' count-up.
+    auto& talent = ui.slideins().Get<UI::Menu::TalentPointSlideIn>("talentPointSlideIn");
+    bool ended = false;
+    talent.Enqueue({0, 3, "Icons/TalentPoints", nullptr, [&ended] { ended = true; }});
+    ASSERT_TRUE(flow.StepUntil([&] { return ended; }, 600));
+    ASSERT_NE(talent._pointSlider, nullptr);
+    EXPECT_EQ(talent._pointSlider->_currentValueLabel->text(), "3");
+
+    // The evolution celebration with a held flow for the assignees' colours.
+    Engine::SceneObject* flowTemplate = Engine::SceneObject::Create("HeldFlow");
+    flowTemplate->SetActive(false);
+    auto* held = flowTemplate->AddComponent<HeldFlow>();
+    Crew::IRobotData& spark = Service::Get<Crew::IRobotService>()->GetRobot("RobotSpark");
+    Crew::CharacterData& nilo = Service::Get<Crew::ICharacterDataService>()->Get("CharNilo");
+    std::vector<Hideout::ColorAffinity*> colours;
+    for (const Crew::IAssigneeStats* stats :
+         {static_cast<const Crew::IAssigneeStats*>(&spark), static_cast<const Crew::IAssigneeStats*>(&nilo)}) {
+        ASSERT_NE(stats->colorAffinity(), nullptr) << stats->id();
+        colours.push_back(const_cast<Hideout::ColorAffinity*>(stats->colorAffinity()));
+    }
+    auto& popup = ui.popups().Get<AssigneeEvolutionCelebrationPopup>("assigneeEvolutionCelebrationPopup");
+    struct Row {
+        std::shared_ptr<const Crew::IAssigneeStats> assignee;
+        const char* sound;
+    };
+    for (const Row& row : {Row{NotOwned(spark), "RobotRankUp"}, Row{NotOwned(nilo), "CharacterRankUp"}}) {
+        SCOPED_TRACE(row.sound);
+        for (Hideout::ColorAffinity* colour : colours)
+            colour->evolutionStatsFlow = held;
+        played.clear();
+        flowReleased = false;
+        popup.Show({row.assignee, row.assignee});
+        ASSERT_TRUE(flow.StepUntil([&] { return ui.currentPopup() == &popup && popup.flowInstance(); }, 120));
+        flow.Step(30);
+        EXPECT_EQ(popup._flowContainer->childCount(), 1) << "only the latest flow";
+        EXPECT_EQ(popup.flowInstance()->payload()->reward, nullptr);
+        EXPECT_NE(std::find(played.begin(), played.end(), row.sound), played.end());
+        EXPECT_EQ(ui.currentPopup(), &popup) << "held while its flow runs";
+        flowReleased = true;
+        EXPECT_TRUE(flow.StepUntil([&] { return !ui.IsPopupActive(); }, 120)) << "closed when the flow ended";
+    }
+
+    // A colour without a flow: an error, and the popup closes at once.
+    for (Hideout::ColorAffinity* colour : colours)
+        colour->evolutionStatsFlow = nullptr;
+    std::vector<std::string> errors;
+    auto logged = Engine::Console::messageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, Engine::LogType type) {
+            if (type == Engine::LogType::Error) errors.push_back(message);
+        });
+    popup.Show({NotOwned(spark), NotOwned(spark)});
+    EXPECT_TRUE(flow.StepUntil([&] { return !errors.empty(); }, 120));
+    EXPECT_TRUE(flow.StepUntil([&] { return !ui.IsPopupActive(); }, 120));
+    EXPECT_EQ(popup._flowContainer->childCount(), 0);
+    EXPECT_FALSE(errors.empty());
+}
+
+} // namespace
+} // namespace Vellgate::Tests
