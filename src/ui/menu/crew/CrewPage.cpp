@@ -208,9 +208,6 @@ void CrewPage::Loaded() {
         _skinsButtonTapped = skinsButton->onClicked().Subscribe([this] { ShowSkinSelection(); });
     if (_skinSelectionCloseButton)
         _skinSelectionClosed = _skinSelectionCloseButton->onClick().Subscribe([this] { HideSkinSelection(); });
-    if (Engine::SceneObject* claim = _presentationModulePayload.onboardingClaimButton)
-        if (auto* button = claim->GetComponent<Engine::Button>())
-            _onboardingClaimTapped = button->onClick().Subscribe([this] { OnboardingClaimSkinCurrencyLoot(); });
     if (_purchasableOutfitBreadcrumb)
         _purchasableOutfitBreadcrumb->Initialize(wallet, _charactersSkinService, _characterDataService);
 }

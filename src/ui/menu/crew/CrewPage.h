@@ -20,8 +20,9 @@
 // it; a character whose apex was not reached stays Pending.
 //
 // Skins: the skins button opens skin selection (centring the model), the
-// close button shuts it; the onboarding claim button claims the skin
-// onboarding's tokens (_skinOnboardingLootToClaim).
+// close button shuts it; the onboarding claim button (a
+// SkinOnboardingClaimButton) claims the skin onboarding's tokens
+// (_skinOnboardingLootToClaim).
 //
 // Losing focus after the runner changed logs LogCharacterChanged once
 // with the two display names.
@@ -200,7 +201,6 @@ private:
     Engine::RoutineHandle _updateVisualsRoutine;
     Engine::Subscription _skinsButtonTapped;
     Engine::Subscription _skinSelectionClosed;
-    Engine::Subscription _onboardingClaimTapped;
 };
 
 } // namespace Vellgate::UI::Menu

@@ -192,6 +192,7 @@ CharacterPresentationModule::CharacterPresentationModule(Payload payload, Servic
         skinServices.uiSystem = _services.uiSystem;
         skinServices.talents = _services.talents;
         skinServices.seasonPass = _services.seasonPass;
+        skinServices.saveGame = _services.saveGame;
         _payload.skinSelectionElement->Init(*this, skinServices);
     }
     _blockOnboardingInput = false;

@@ -22,6 +22,7 @@
 #include "localization/IStrings.h"
 #include "onboarding/PresentationObject.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "persistence/save/ISaveGame.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/ButtonEffect.h"
 #include "ui/core/ISeasonPassPopup.h"
@@ -133,6 +134,7 @@ void UnlockSkinButtonElement::OnTappedUnlock() {
     Crew::CharacterSkinParameters* skin = _characterSkinParameters;
     if (!skin) return;
     if (CanUnlock() && _services.skins && _services.skins->TryUnlockSkin(*skin, Source)) {
+        if (_services.saveGame) _services.saveGame->Save();
         _onSkinUnlocked.Publish(*skin);
         Celebrate(*skin);
         return;
@@ -148,7 +150,7 @@ void UnlockSkinButtonElement::Celebrate(Crew::CharacterSkinParameters& skin) {
         _services.uiSystem
             ? dynamic_cast<Onboarding::CelebrationPopup*>(_services.uiSystem->popups().TryGetBound("celebrationPopup"))
             : nullptr;
-    if (!kind || !popup) {
+    if (!kind || !kind->flow() || !popup) {
         UnlockLog().Error("Nothing to celebrate the skin " + skin.id() + " with");
         _onSkinCelebrationHid.Publish(skin);
         return;

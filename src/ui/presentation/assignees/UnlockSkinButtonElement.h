@@ -8,14 +8,16 @@
 // label shows the skin's perk with its size in the "InlineBonusEffect"
 // style.
 //
-// An unlock spends the price once through the skin service, which refuses
+// An unlock spends the price once through the skin service (and is saved
+// at once), which refuses
 // an owned skin: a second tap before the element hides spends nothing and
 // opens the not-enough-currency flow, like a price that cannot be paid.
 // A done unlock raises onSkinUnlocked and celebrates the skin (the
 // celebration popup with the skin's reward kind from _skinLootParameters
 // and the talent points before and after); onSkinCelebrationHid follows
 // when the popup has closed, at once when there is nothing to celebrate
-// it with (logged).
+// it with (no popup, no reward kind for the skin or no flow for the kind;
+// logged).
 //
 // Fails: a get tap on a kind with no destination logs "Skin unlock type
 // ({0}), is not supported" at error level and opens nothing.
