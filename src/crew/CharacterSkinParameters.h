@@ -10,8 +10,8 @@
 //
 // uiCharacterTemplate is the skin's model in the user interface (a
 // template whose root carries a UIAnimatable: the revive popup and the
-// game-over screen show it). The materials and the reward kind that grants
-// it join with the skin views.
+// game-over screen show it). skinUnlockCity names the city (by its
+// enumerator's name, "Tokyo") whose season pass grants a GoldPass skin.
 
 #include "crew/CharacterSkinUnlockType.h"
 #include "economy/records/CurrencyItem.h"
@@ -38,6 +38,7 @@ public:
     bool _initiallyUnlocked = false;
     SkinRarityData* _rarityData = nullptr;
     Perk* _playerPerk = nullptr;
+    std::string _skinUnlockCity;
 
     const std::string& id() const { return _name; }
     void setName(std::string value) { _name = std::move(value); }
@@ -50,6 +51,7 @@ public:
     const SkinRarityData* rarityData() const { return _rarityData; }
     // Null for a skin without a perk.
     Perk* playerPerk() const { return _playerPerk; }
+    const std::string& skinUnlockCity() const { return _skinUnlockCity; }
     std::string unlockKey() const override { return _name; }
     void OnUnlocked() override {}
 
@@ -67,6 +69,7 @@ public:
             .Field("_initiallyUnlocked", &CharacterSkinParameters::_initiallyUnlocked)
             .Field("_rarityData", &CharacterSkinParameters::_rarityData)
             .Field("_playerPerk", &CharacterSkinParameters::_playerPerk)
+            .Field("_skinUnlockCity", &CharacterSkinParameters::_skinUnlockCity)
             .Method("InitializeType", &CharacterSkinParameters::InitializeType);
     }
 

@@ -27,6 +27,10 @@ void SkinRarityData::Reflect(Engine::TypeBuilder<SkinRarityData>& t) {
         .Field("_rarityNameKey", &SkinRarityData::_rarityNameKey)
         .Field("_talentPointsGainedWhenUnlocked", &SkinRarityData::_talentPointsGainedWhenUnlocked)
         .Field("_compareValue", &SkinRarityData::_compareValue)
+        .Field("_rarityColor", &SkinRarityData::_rarityColor)
+        .Field("_unlockedCardColor", &SkinRarityData::_unlockedCardColor)
+        .Field("_lockedCardColor", &SkinRarityData::_lockedCardColor)
+        .Field("_talentPointsSprite", &SkinRarityData::_talentPointsSprite)
         .Method("InitializeType", &SkinRarityData::InitializeType);
 }
 

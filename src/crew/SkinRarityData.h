@@ -2,9 +2,11 @@
 // A skin rarity's designer data: its name (a text key; rarityName is its
 // text, read once per asset through the texts InitializeType gave), the
 // talent points a skin of this rarity adds when the skin service unlocks
-// it, and its rank (rarities compare by _compareValue, ascending). The
-// colours of its cards and celebration join with the skin views.
+// it, and its rank (rarities compare by _compareValue, ascending); the
+// colour of its name and the colours of its cards (owned and not owned)
+// with the talent-points sprite the skin cards show.
 
+#include "engine/base/Color.h"
 #include "engine/reflect/Provider.h"
 
 #include <compare>
@@ -25,6 +27,10 @@ public:
     std::string _rarityNameKey;
     int _talentPointsGainedWhenUnlocked = 0;
     int _compareValue = 0;
+    Engine::Color _rarityColor = Engine::Color::White;
+    Engine::Color _unlockedCardColor = Engine::Color::White;
+    Engine::Color _lockedCardColor = Engine::Color::White;
+    std::string _talentPointsSprite;
 
     const std::string& rarityName() const;
     int talentPointsGainedWhenUnlocked() const { return _talentPointsGainedWhenUnlocked; }

@@ -58,6 +58,8 @@ public:
         return nullptr;
     }
     virtual std::optional<SeasonInfo> GetCurrentSeasonInfo() const = 0;
+    // The city of the running season (none without one); reads no save.
+    virtual std::optional<Level::City> GetCurrentSeasonCity() const { return std::nullopt; }
     // The next season's parameters (null without a next season) and its UTC period.
     virtual std::pair<const SeasonParameters*, std::optional<Core::Util::TimePeriod>> GetNextSeasonParameters() const {
         return {nullptr, std::nullopt};

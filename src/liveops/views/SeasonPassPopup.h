@@ -32,6 +32,7 @@
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "hideout/upgrades/VaultType.h"
+#include "ui/core/ISeasonPassPopup.h"
 #include "ui/core/LabelLocalization.h"
 #include "ui/core/PopupOf.h"
 
@@ -94,7 +95,7 @@ struct SeasonPassPopupPayload {
     bool scrollToSeasonPassCharacter = false;
 };
 
-class SeasonPassPopup : public UI::Core::PopupOf<SeasonPassPopupPayload> {
+class SeasonPassPopup : public UI::Core::PopupOf<SeasonPassPopupPayload>, public UI::Core::ISeasonPassPopup {
 public:
     using Payload = SeasonPassPopupPayload;
     static constexpr const char* Source = "SeasonPassPopup";
@@ -105,6 +106,8 @@ public:
     ~SeasonPassPopup() override;
     // A copy (an instantiated template) takes the designer data only.
     SeasonPassPopup(const SeasonPassPopup& other);
+
+    void ShowScrolledToSeasonCharacter() override { Show(Payload{true}); }
 
     static void InitializeType(Engine::Provider<Hideout::Upgrades::IVaultParameterProvider> vaults,
                                Engine::Provider<Analytics::IVaultAnalytics> vaultAnalytics,

@@ -155,7 +155,7 @@ TEST(TalentsStartup, ABoughtSkinIsLostWithAKillBeforeTheSaveAndKeptOnceAfterIt) 
     ASSERT_GT(game.StepUntilMenu(600), 0);
     SkinShop shop;
     EXPECT_EQ(shop.skins()->GetSkinAmounts("CharAria"), std::make_pair(1, 2));
-    EXPECT_EQ(shop.skins()->GetSkinAmounts("CharNilo"), std::make_pair(1, 3));
+    EXPECT_EQ(shop.skins()->GetSkinAmounts("CharNilo"), std::make_pair(1, 5));
     EXPECT_FALSE(shop.skins()->HasPurchasableSkin("CharAria"));
     Service::Get<Economy::Wallet>()->Earn("Test", {Economy::CurrencyItem(&shop.Tokens(), 12)});
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());

@@ -9,8 +9,14 @@
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
 #include "crew/CharacterData.h"
+#include "crew/CharacterSkinParameters.h"
+#include "crew/CharacterState.h"
 #include "crew/ICharacterDataService.h"
+#include "crew/ICharactersSkinService.h"
 #include "crew/UnlockCelebrationState.h"
+#include "economy/UnlockAsset.h"
+#include "economy/Wallet.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -28,7 +34,10 @@
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
+#include "ui/presentation/assignees/CrewPageParts.h"
 #include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/SkinSelectionCard.h"
+#include "ui/presentation/assignees/SkinSelectionElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +98,50 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
         const auto result = Engine::ScreenshotComparison::Compare(
             image, TestSupport::SourcePath("tests/app/window/reference/crew_page.png"), TestSupport::TestOutputFolder(),
             2, 0.005);
+        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+    });
+}
+
+// The skin strip under Nilo's model: two owned cards first, then the shop,
+// season-pass and token skins; the token price one short is written in the
+// cannot-afford colour (read from the label: the picture does not show the
+// cards' cost labels yet).
+TEST(CrewPageWindowTest, TheSkinStripIsDrawnWithItsPricesInTheirColours) {
+    WithMenuInWindow("crew-skins-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
+        auto& resources = Engine::Resources::current();
+        for (const char* key : {"CrewLevelUpOnboarding", "CrewSkinTokensOnboarding", "CrewSkinPurchaseOnboarding"})
+            resources.Load<Vellgate::Onboarding::OnboardingSaveKey>(std::string("Onboarding/") + key)
+                ->setCompleted(true);
+        auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
+        unlocks->Unlock(*resources.Load<Vellgate::Economy::UnlockAsset>("Economy/Unlocks/SkinsUnlock"));
+        auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
+        auto skins = Service::Get<Vellgate::Crew::ICharactersSkinService>();
+        Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
+        nilo.setCharacterState(Vellgate::Crew::CharacterState(true, true, 1));
+        characters->Select(nilo);
+        Vellgate::Crew::CharacterSkinParameters* night = nullptr;
+        for (Vellgate::Crew::CharacterSkinParameters* skin : skins->GetSkinsForCharacter("CharNilo")) {
+            if (skin->id() == "NiloRacer") unlocks->Unlock(*skin);
+            if (skin->id() == "NiloNight") night = skin;
+        }
+        ASSERT_NE(night, nullptr);
+        Service::Get<Vellgate::Economy::Wallet>()->SetCurrencyAmount({night->price().at(0).type(), 9});
+        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+        auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+        ASSERT_NE(page, nullptr);
+        main.navigationButtons()[0]->_button->Click();
+        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        page->_presentationModulePayload.skinsButtonElement->_button->Click();
+        flow.Step(60);
+
+        auto& strip = *page->_presentationModulePayload.skinSelectionElement;
+        ASSERT_EQ(strip.cards().size(), 5u);
+        EXPECT_EQ(strip.CardOf(*night)->_costLabel->text(), "<color=#FF5A4B>9</color>/10");
+
+        const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
+        const auto result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath("tests/app/window/reference/crew_skin_strip.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
     });
 }

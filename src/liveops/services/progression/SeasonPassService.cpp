@@ -173,6 +173,11 @@ void SeasonPassService::SetRewardsClaimable(const std::string& seasonId, const s
         Save().SetRewardClaimable(entry.GetRewardId(seasonId), entry.Serializable(seasonId));
 }
 
+std::optional<Level::City> SeasonPassService::GetCurrentSeasonCity() const {
+    const SeasonParameters* season = GetCurrentSeasonParameters().first;
+    return season ? std::optional<Level::City>(season->city()) : std::nullopt;
+}
+
 std::optional<SeasonInfo> SeasonPassService::GetCurrentSeasonInfo() const {
     const auto [season, period] = GetCurrentSeasonParameters();
     if (!season) return std::nullopt;

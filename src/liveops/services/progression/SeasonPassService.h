@@ -111,6 +111,7 @@ public:
     std::optional<std::string> GetCurrentSeasonId() const override;
     const Localization::StringIDKey* GetSeasonNameKey(Level::City city) const override;
     std::optional<SeasonInfo> GetCurrentSeasonInfo() const override;
+    std::optional<Level::City> GetCurrentSeasonCity() const override;
     std::pair<const SeasonParameters*, std::optional<Core::Util::TimePeriod>> GetNextSeasonParameters() const override;
     bool hasAccumulatedRewards() const override;
     Economy::CurrencyItem currencyPriceForPremium() const override;

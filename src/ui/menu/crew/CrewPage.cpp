@@ -25,12 +25,14 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "interactables/WeightedEnableRandomObjectGroup.h"
 #include "level/art/UpdateSpecificArtPlacement.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "liveops/progression/ISeasonPassService.h"
 #include "localization/IStrings.h"
 #include "localization/StringID.h"
 #include "onboarding/FadeDarkOverlaySequence.h"
@@ -61,7 +63,9 @@
 #include "ui/presentation/RenderedImage.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
+#include "ui/presentation/assignees/AssigneeTweens.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
+#include "ui/presentation/assignees/SkinSelectionElement.h"
 
 #include <string>
 #include <utility>
@@ -89,6 +93,7 @@ struct Providers {
     Engine::Provider<Crew::ITalentService> talents;
     Engine::Provider<StatusBarManager> statusBar;
     Engine::Provider<Persistence::Save::ISaveGame> saveGame;
+    Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPass;
 };
 
 Providers& Shared() {
@@ -113,17 +118,6 @@ Engine::Transform* AnchorOf(const Presentation::ModelAnchor* anchor) {
     return anchor->anchor() ? anchor->anchor() : anchor->transform();
 }
 
-// A scale tween of target to `to`, starting from `from`; the target is held
-// by handle, so a destroyed target ends the tween untouched.
-std::shared_ptr<Engine::Tween> ScaleTween(Engine::Transform& target, float from, float to, float duration) {
-    Engine::Handle<Engine::Transform> handle = &target;
-    return Engine::TweenManager::active()->To<Engine::Vector3>([from] { return Engine::Vector3(from); },
-                                                               [handle](Engine::Vector3 value) {
-                                                                   if (handle) handle->setLocalScale(value);
-                                                               },
-                                                               Engine::Vector3(to), duration);
-}
-
 } // namespace
 
 CrewPage::CrewPage(const CrewPage& other)
@@ -134,7 +128,9 @@ CrewPage::CrewPage(const CrewPage& other)
       _centeringDuration(other._centeringDuration), _unlockEffect(other._unlockEffect),
       _levelUpHighlightObject(other._levelUpHighlightObject), _levelUpButton(other._levelUpButton),
       _levelUpOnboarding(other._levelUpOnboarding), _crewScreenData(other._crewScreenData),
-      _purchasableOutfitBreadcrumb(other._purchasableOutfitBreadcrumb) {}
+      _purchasableOutfitBreadcrumb(other._purchasableOutfitBreadcrumb),
+      _skinOnboardingLootToClaim(other._skinOnboardingLootToClaim),
+      _skinSelectionCloseButton(other._skinSelectionCloseButton) {}
 
 CrewPage::~CrewPage() {
     StopReveal();
@@ -152,7 +148,8 @@ void CrewPage::InitializeType(
     Engine::Provider<LiveOps::Progression::IPiggyBankService> piggyBankService,
     Engine::Provider<Crew::ICharactersSkinService> charactersSkinService,
     Engine::Provider<Economy::IUnlockService> unlockService, Engine::Provider<Crew::ITalentService> talentService,
-    Engine::Provider<StatusBarManager> statusBarManager, Engine::Provider<Persistence::Save::ISaveGame> saveGame) {
+    Engine::Provider<StatusBarManager> statusBarManager, Engine::Provider<Persistence::Save::ISaveGame> saveGame,
+    Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPassService) {
     Shared() = {std::move(characterDataService),
                 std::move(qualityService),
                 std::move(assignmentService),
@@ -167,7 +164,8 @@ void CrewPage::InitializeType(
                 std::move(unlockService),
                 std::move(talentService),
                 std::move(statusBarManager),
-                std::move(saveGame)};
+                std::move(saveGame),
+                std::move(seasonPassService)};
 }
 
 void CrewPage::ResetTypeForTests() { Shared() = {}; }
@@ -194,7 +192,9 @@ void CrewPage::Loaded() {
     services.piggyBank = From(shared.piggyBank).get();
     services.mainScreen = sceneObject()->GetComponentInParent<MainScreen>(true);
     services.saveGame = From(shared.saveGame).get();
+    services.seasonPass = From(shared.seasonPass).get();
 
+    _presentationModulePayload.skinOnboardingLootToClaim = &_skinOnboardingLootToClaim;
     Presentation::CharacterPresentationModule::Host host;
     host.onCharacterLevelUp = [this] { OnCharacterLeveledUp(); };
     host.setCharacterCentered = [this](bool centered) { SetCharacterCentered(centered); };
@@ -204,8 +204,10 @@ void CrewPage::Loaded() {
 
     if (_backgroundRender) _backgroundRender->setEnabled(false);
     if (_unlockEffect) _unlockEffect->Initialize();
-    if (_presentationModulePayload.skinSelectionElement)
-        _presentationModulePayload.skinSelectionElement->Init(*_presentationModule);
+    if (Presentation::SkinsButtonElement* skinsButton = _presentationModulePayload.skinsButtonElement)
+        _skinsButtonTapped = skinsButton->onClicked().Subscribe([this] { ShowSkinSelection(); });
+    if (_skinSelectionCloseButton)
+        _skinSelectionClosed = _skinSelectionCloseButton->onClick().Subscribe([this] { HideSkinSelection(); });
     if (_purchasableOutfitBreadcrumb)
         _purchasableOutfitBreadcrumb->Initialize(wallet, _charactersSkinService, _characterDataService);
 }
@@ -352,7 +354,7 @@ std::shared_ptr<Onboarding::OnboardingSequence> CrewPage::BuildLevelUpOnboarding
 
     std::shared_ptr<Engine::Tween> pop;
     if (_levelUpButton) {
-        pop = ScaleTween(*_levelUpButton, 0.5f, 1.0f, 0.3f);
+        pop = Presentation::AssigneeTweens::ScaleTween(*_levelUpButton, 0.5f, 1.0f, 0.3f);
         pop->SetEase(Engine::Ease::OutBack, RevealOvershoot);
     }
     Presentation::CharacterPresentationModule* module = _presentationModule.get();
@@ -429,14 +431,15 @@ Engine::Routine CrewPage::AnimateNewCharacters() {
         timeline->InsertCallback(0.0f, [effect, cardHandle] {
             if (effect && cardHandle) effect->PlayOn(*cardHandle);
         });
-        timeline->Insert(0.0f, ScaleTween(cardTransform, 1.0f, 0.0f, apex));
+        timeline->Insert(0.0f, Presentation::AssigneeTweens::ScaleTween(cardTransform, 1.0f, 0.0f, apex));
         timeline->InsertCallback(apex, [character, panel, card, cardHandle] {
             character->UnlockCelebrated();
             if (cardHandle) cardHandle->setLocalScale(Engine::Vector3(0.5f));
             panel->RefreshSelectionCards();
             if (cardHandle) card->SetAppearance(Presentation::AssigneeUIAppearanceState::Normal);
         });
-        std::shared_ptr<Engine::Tween> popIn = ScaleTween(cardTransform, 0.5f, 1.0f, apex);
+        std::shared_ptr<Engine::Tween> popIn =
+            Presentation::AssigneeTweens::ScaleTween(cardTransform, 0.5f, 1.0f, apex);
         popIn->SetEase(Engine::Ease::OutBack, RevealOvershoot);
         timeline->Insert(apex, popIn);
         timeline->SetDelay(RevealDelay);
@@ -499,6 +502,7 @@ void CrewPage::OnCloned(const Engine::CloneMap& map) {
     _unlockEffect = map.Map(_unlockEffect);
     _levelUpHighlightObject = map.Map(_levelUpHighlightObject);
     _levelUpButton = map.Map(_levelUpButton);
+    _skinSelectionCloseButton = map.Map(_skinSelectionCloseButton);
 }
 
 void CrewPage::Reflect(Engine::TypeBuilder<CrewPage>& t) {
@@ -517,6 +521,8 @@ void CrewPage::Reflect(Engine::TypeBuilder<CrewPage>& t) {
         .Field("_levelUpOnboarding", &CrewPage::_levelUpOnboarding)
         .Field("_crewScreenData", &CrewPage::_crewScreenData)
         .Field("_purchasableOutfitBreadcrumb", &CrewPage::_purchasableOutfitBreadcrumb)
+        .Field("_skinOnboardingLootToClaim", &CrewPage::_skinOnboardingLootToClaim)
+        .Field("_skinSelectionCloseButton", &CrewPage::_skinSelectionCloseButton)
         .Method("InitializeType", &CrewPage::InitializeType);
 }
 

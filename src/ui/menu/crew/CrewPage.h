@@ -19,13 +19,20 @@
 // celebrated and its card pops back in the Normal look. Losing focus stops
 // it; a character whose apex was not reached stays Pending.
 //
+// Skins: the skins button opens skin selection (centring the model), the
+// close button shuts it; the onboarding claim button (a
+// SkinOnboardingClaimButton) claims the skin onboarding's tokens
+// (_skinOnboardingLootToClaim).
+//
 // Losing focus after the runner changed logs LogCharacterChanged once
 // with the two display names.
 //
 // Fails: centring without a background scene logs "CrewPage Background
 // instance is null, cannot center character" and does nothing.
 
+#include "economy/Loot.h"
 #include "engine/base/Math.h"
+#include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Handle.h"
@@ -36,6 +43,7 @@
 #include <memory>
 
 namespace Engine {
+class Button;
 class Canvas;
 class CloneMap;
 class RectTransform;
@@ -66,7 +74,8 @@ class AssignmentService;
 }
 namespace Vellgate::LiveOps::Progression {
 class IPiggyBankService;
-}
+class ISeasonPassService;
+} // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::Onboarding {
 class OnboardingSaveKey;
 class OnboardingSequence;
@@ -118,6 +127,9 @@ public:
     Onboarding::OnboardingSaveKey* _levelUpOnboarding = nullptr;
     MainMenuScreenData* _crewScreenData = nullptr;
     Breadcrumbs::PurchasableOutfitBreadcrumb* _purchasableOutfitBreadcrumb = nullptr;
+    // The outfit tokens the skin onboarding gives to claim.
+    Economy::Loot _skinOnboardingLootToClaim;
+    Engine::Button* _skinSelectionCloseButton = nullptr;
 
     // The composition root's providers, in this order (the save game last:
     // a bought level is written at once).
@@ -132,7 +144,8 @@ public:
         Engine::Provider<LiveOps::Progression::IPiggyBankService> piggyBankService,
         Engine::Provider<Crew::ICharactersSkinService> charactersSkinService,
         Engine::Provider<Economy::IUnlockService> unlockService, Engine::Provider<Crew::ITalentService> talentService,
-        Engine::Provider<StatusBarManager> statusBarManager, Engine::Provider<Persistence::Save::ISaveGame> saveGame);
+        Engine::Provider<StatusBarManager> statusBarManager, Engine::Provider<Persistence::Save::ISaveGame> saveGame,
+        Engine::Provider<LiveOps::Progression::ISeasonPassService> seasonPassService);
     static void ResetTypeForTests();
 
     // Bound to the page's controls.
@@ -186,6 +199,8 @@ private:
     std::shared_ptr<Engine::Tween> _revealTween;
     Engine::Handle<Engine::Transform> _revealCard;
     Engine::RoutineHandle _updateVisualsRoutine;
+    Engine::Subscription _skinsButtonTapped;
+    Engine::Subscription _skinSelectionClosed;
 };
 
 } // namespace Vellgate::UI::Menu

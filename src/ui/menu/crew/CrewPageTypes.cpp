@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/crew/CrewPageBackground.h"
+#include "ui/menu/crew/SkinOnboardingClaimButton.h"
 #include "ui/presentation/assignees/CharacterPresentationModule.h"
 
 namespace Vellgate::UI::Menu {
@@ -13,11 +14,13 @@ void RegisterCrewPageTypes(Engine::TypeRegistry& registry) {
     registry.Register<Presentation::CharacterPresentationModule::Payload>();
     registry.Register<CrewPageBackground>();
     registry.Register<CrewPage>();
+    registry.Register<SkinOnboardingClaimButton>();
 }
 
 void RegisterCrewPageComponents(Engine::ComponentFactory& components) {
     components.Register<CrewPageBackground>();
     components.Register<CrewPage>();
+    components.Register<SkinOnboardingClaimButton>();
 }
 
 } // namespace Vellgate::UI::Menu

@@ -1,5 +1,6 @@
 #include "ui/presentation/assignees/AssigneeTweens.h"
 
+#include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/TweenManager.h"
 #include "ui/core/tweens/UIPunchScaleTween.h"
@@ -20,6 +21,16 @@ std::shared_ptr<Engine::Tween> AssigneeTweens::PunchScale(Engine::Transform* tra
                                    1.0f, duration);
     tween->SetEase(Engine::Ease::Linear).SetTarget(transform);
     return tween;
+}
+
+std::shared_ptr<Engine::Tween> AssigneeTweens::ScaleTween(Engine::Transform& target, float from, float to,
+                                                          float duration) {
+    Engine::Handle<Engine::Transform> handle = &target;
+    return Engine::TweenManager::active()->To<Engine::Vector3>([from] { return Engine::Vector3(from); },
+                                                               [handle](Engine::Vector3 value) {
+                                                                   if (handle) handle->setLocalScale(value);
+                                                               },
+                                                               Engine::Vector3(to), duration);
 }
 
 } // namespace Vellgate::UI::Presentation

@@ -20,7 +20,10 @@
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
 #include "ui/presentation/assignees/ScoreMultiplierContainer.h"
+#include "ui/presentation/assignees/SkinSelectionCard.h"
+#include "ui/presentation/assignees/SkinSelectionElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
+#include "ui/presentation/assignees/UnlockSkinButtonElement.h"
 
 namespace Vellgate::UI::Presentation {
 
@@ -47,6 +50,8 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<ScoreTokenCelebrationModule>();
     registry.Register<SkinsButtonElement>();
     registry.Register<SkinSelectionElement>();
+    registry.Register<SkinSelectionCard>();
+    registry.Register<UnlockSkinButtonElement>();
     registry.Register<ToolTipTextWithParameters>();
     registry.Register<AbilityElement>();
     registry.Register<UpgradeRoomToLevelUpRobotPanel>();
@@ -75,6 +80,8 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<ScoreTokenCelebrationModule>();
     components.Register<SkinsButtonElement>();
     components.Register<SkinSelectionElement>();
+    components.Register<SkinSelectionCard>();
+    components.Register<UnlockSkinButtonElement>();
     components.Register<ToolTipTextWithParameters>();
     components.Register<AbilityElement>();
     components.Register<UpgradeRoomToLevelUpRobotPanel>();

@@ -1,30 +1,55 @@
 #include "ui/presentation/assignees/CharacterPresentationModule.h"
 
 #include "core/app/RoutineUtil.h"
+#include "core/logging/Log.h"
+#include "core/util/NumberExtensions.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterEvolutionLevel.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/ICharacterDataService.h"
 #include "crew/ICharactersSkinService.h"
+#include "economy/Loot.h"
+#include "economy/Wallet.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/WaitForSeconds.h"
 #include "engine/routines/WaitWhile.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "hideout/assignments/AssignmentService.h"
+#include "localization/IStrings.h"
+#include "onboarding/DelaySequence.h"
+#include "onboarding/FadeDarkOverlaySequence.h"
+#include "onboarding/HideGuideSequence.h"
+#include "onboarding/HighlightObjectSequence.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/OnboardingSequence.h"
+#include "onboarding/PresentationObject.h"
+#include "onboarding/RevertHighlightSequence.h"
+#include "onboarding/RunActionSequence.h"
+#include "onboarding/SaveOnboardingCompletionSequence.h"
+#include "onboarding/SetInputActiveSequence.h"
+#include "onboarding/ShowGuideSequence.h"
+#include "onboarding/WaitWhileSequence.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "run/IMultiplierService.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/OnboardingHandle.h"
+#include "ui/core/PopupResources.h"
 #include "ui/core/Widget.h"
 #include "ui/core/tweens/TweenGroup.h"
 #include "ui/menu/IMainScreen.h"
@@ -41,8 +66,11 @@
 #include "ui/presentation/assignees/CrewPageParts.h"
 #include "ui/presentation/assignees/LevelUpElementAssignee.h"
 #include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/SkinSelectionElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
+#include "ui/presentation/assignees/UnlockSkinButtonElement.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Vellgate::UI::Presentation {
@@ -51,6 +79,18 @@ using Vellgate::Core::App::RoutineUtil;
 
 namespace {
 bool KeyCompleted(const Onboarding::OnboardingSaveKey* key) { return key && key->completed(); }
+
+// A highlight of the behaviour's rectangle (of nothing without one).
+std::shared_ptr<Onboarding::HighlightObjectSequence> HighlightOf(const Engine::Component* part) {
+    std::vector<Engine::RectTransform*> rects;
+    if (auto* rect = part ? dynamic_cast<Engine::RectTransform*>(part->transform()) : nullptr) rects.push_back(rect);
+    return std::make_shared<Onboarding::HighlightObjectSequence>(rects);
+}
+
+const Vellgate::Core::Logging::Log& ModuleLog() {
+    static const auto log = Vellgate::Core::Logging::Log::Create("CharacterPresentationModule");
+    return *log;
+}
 } // namespace
 
 void CharacterPresentationModule::Payload::Remap(const Engine::CloneMap& map) {
@@ -107,7 +147,9 @@ void CharacterPresentationModule::Payload::Reflect(Engine::TypeBuilder<Payload>&
         .Field("onboardingClaimButtonLabel", &Payload::onboardingClaimButtonLabel)
         .Field("onboardingClaimButtonIcon", &Payload::onboardingClaimButtonIcon)
         .Field("onboardingClaimButtonLayout", &Payload::onboardingClaimButtonLayout)
-        .Field("onboardingCharacterSelectionFade", &Payload::onboardingCharacterSelectionFade);
+        .Field("onboardingCharacterSelectionFade", &Payload::onboardingCharacterSelectionFade)
+        .Field("onboardingSkinToBuy", &Payload::onboardingSkinToBuy)
+        .Field("talentsUnlock", &Payload::talentsUnlock);
 }
 
 CharacterPresentationModule::CharacterPresentationModule(Payload payload, Services services, Host host)
@@ -142,7 +184,17 @@ CharacterPresentationModule::CharacterPresentationModule(Payload payload, Servic
             group->Load();
             group->Reset();
         }
-    if (_payload.skinSelectionElement) _payload.skinSelectionElement->Init(*this);
+    if (_payload.skinSelectionElement) {
+        SkinViewServices skinServices;
+        skinServices.wallet = _services.wallet;
+        skinServices.strings = _services.strings;
+        skinServices.skins = _services.skins;
+        skinServices.uiSystem = _services.uiSystem;
+        skinServices.talents = _services.talents;
+        skinServices.seasonPass = _services.seasonPass;
+        skinServices.saveGame = _services.saveGame;
+        _payload.skinSelectionElement->Init(*this, skinServices);
+    }
     _blockOnboardingInput = false;
     _isSkinsUnlockPending =
         _services.skins && _services.skins->isUnlocked() && !KeyCompleted(_payload.skinOnboardingTokensSaveKey);
@@ -450,6 +502,7 @@ Engine::Routine CharacterPresentationModule::StatIncreaseSequence(int tokensBefo
 
 void CharacterPresentationModule::ShowSkinSelection() {
     _shouldShowSkinSelection = true;
+    if (!KeyCompleted(_payload.skinOnboardingPurchaseSaveKey) && !isRunningOnboarding()) RunSkinPurchaseOnboarding();
     if (_payload.skinSelectionElement && _selectedCharacterData)
         _payload.skinSelectionElement->Show(*_selectedCharacterData);
     if (_services.statusBar)
@@ -482,6 +535,205 @@ void CharacterPresentationModule::HideSkinSelection() {
             });
     for (Core::Tweens::TweenGroup* group : _payload.skinSelectionSlideInAnimations)
         if (group) group->Reverse();
+}
+
+bool CharacterPresentationModule::isRunningOnboarding() const {
+    const auto running = [](const std::shared_ptr<Core::OnboardingHandle>& handle) {
+        return handle && handle->state() != Core::OnboardingHandle::PlaybackState::Done;
+    };
+    return running(_tokenOnboardingHandle) || running(_purchaseOnboardingHandle);
+}
+
+std::string CharacterPresentationModule::Text(const char* key) const {
+    return _services.strings ? _services.strings->Get(key).value_or(key) : std::string(key);
+}
+
+void CharacterPresentationModule::ClaimOnboardingCurrency() {
+    // Once: the claim button stays tappable until the guide hides.
+    if (_onboardingLootClaimed) return;
+    _onboardingLootClaimed = true;
+    if (_payload.skinOnboardingLootToClaim) (void)_payload.skinOnboardingLootToClaim->Payout(ClaimSource);
+    // Saved with the payout: a kill before the sequence ends neither
+    // replays the onboarding nor pays again.
+    if (_payload.skinOnboardingTokensSaveKey) _payload.skinOnboardingTokensSaveKey->setCompleted(true);
+    if (_services.saveGame) _services.saveGame->Save();
+}
+
+void CharacterPresentationModule::RunSkinTokenOnboarding() {
+    if (KeyCompleted(_payload.skinOnboardingTokensSaveKey) || _tokenOnboardingHandle || !_services.uiSystem) return;
+    UpdateVisuals();
+    _isSkinsUnlockPending = false;
+    if (const Economy::Loot* loot = _payload.skinOnboardingLootToClaim) {
+        if (_payload.onboardingClaimButtonIcon) _payload.onboardingClaimButtonIcon->setSprite(loot->icon());
+        if (_payload.onboardingClaimButtonLabel)
+            _payload.onboardingClaimButtonLabel->setText(
+                Vellgate::Core::Util::NumberExtensions::ToStringWithThousandSeparator(loot->amount()));
+    }
+    if (_payload.onboardingClaimButtonLayout) _payload.onboardingClaimButtonLayout->Align();
+    _tokenOnboardingSequence = BuildSkinTokenOnboarding();
+    _tokenOnboardingHandle = _services.uiSystem->QueueOnboardingSequence(_tokenOnboardingSequence);
+}
+
+std::shared_ptr<Core::IOnboardingSequence> CharacterPresentationModule::BuildSkinTokenOnboarding() {
+    using namespace Onboarding;
+    SkinsButtonElement* button = _payload.skinsButtonElement;
+    CharacterGuide* guide = _payload.skinOnboardingCharacter;
+    auto buttonHighlight = HighlightOf(button);
+    auto guideHighlight = HighlightOf(guide);
+    std::vector<Engine::SceneObject*> claim;
+    if (_payload.onboardingClaimButton) claim.push_back(_payload.onboardingClaimButton);
+
+    std::vector<std::shared_ptr<AbstractSequence>> steps;
+    steps.push_back(std::make_shared<SetInputActiveSequence>(false, false));
+    steps.push_back(buttonHighlight);
+    steps.push_back(guideHighlight);
+    steps.push_back(std::make_shared<RunActionSequence>([button] {
+        if (!button) return;
+        button->SetActive(true);
+        button->PlayUnlockEffect();
+        button->StartButtonGlow();
+    }));
+    steps.push_back(
+        std::make_shared<WaitWhileSequence>([button] { return button && button->isPlayingUnlockEffect(); }));
+    steps.push_back(std::make_shared<FadeDarkOverlaySequence>(true, 0.5f));
+    steps.push_back(std::make_shared<ShowGuideSequence>(Text("SkinOnboardingCustomizeCrew"), std::string(), 0.0f, false,
+                                                        guide, std::vector<Engine::SceneObject*>{}));
+    steps.push_back(std::make_shared<RunActionSequence>([this, button] {
+        Engine::SceneManager* scenes = Engine::SceneManager::active();
+        if (_payload.onboardingArrowTemplate && button && scenes)
+            _onboardingArrow = scenes->Instantiate(*_payload.onboardingArrowTemplate, button->transform());
+    }));
+    steps.push_back(std::make_shared<SetInputActiveSequence>(false, true));
+    steps.push_back(std::make_shared<WaitWhileSequence>([this] { return !_shouldShowSkinSelection; }));
+    steps.push_back(std::make_shared<RunActionSequence>([button] {
+        if (button) button->StopButtonGlow();
+    }));
+    steps.push_back(std::make_shared<HideGuideSequence>(guide));
+    steps.push_back(std::make_shared<RunActionSequence>([this] {
+        if (_onboardingArrow) Engine::Object::Destroy(_onboardingArrow);
+        _onboardingArrow = nullptr;
+    }));
+    steps.push_back(std::make_shared<RevertHighlightSequence>(buttonHighlight));
+    steps.push_back(std::make_shared<RevertHighlightSequence>(guideHighlight));
+    steps.push_back(std::make_shared<DelaySequence>(0.2f));
+    steps.push_back(std::make_shared<ShowGuideSequence>(Text("SkinOnboardingGetOutfitTokens"), std::string(), 0.0f,
+                                                        false, nullptr, claim));
+    steps.push_back(std::make_shared<WaitWhileSequence>([this] { return !_onboardingLootClaimed; }));
+    steps.push_back(std::make_shared<HideGuideSequence>(nullptr, true, true));
+    steps.push_back(std::make_shared<FadeDarkOverlaySequence>(false, 0.0f, true));
+    steps.push_back(std::make_shared<SetInputActiveSequence>(true, true));
+    steps.push_back(std::make_shared<SaveOnboardingCompletionSequence>(_payload.skinOnboardingTokensSaveKey));
+    steps.push_back(std::make_shared<RunActionSequence>([this] {
+        auto* popup = dynamic_cast<Onboarding::CelebrationPopup*>(
+            _services.uiSystem ? _services.uiSystem->popups().TryGetBound("celebrationPopup") : nullptr);
+        if (!popup || !_payload.skinOnboardingLootToClaim) {
+            RunSkinPurchaseOnboarding();
+            return;
+        }
+        Onboarding::CelebrationPopup::Payload payload;
+        payload.loot.push_back(std::make_shared<Onboarding::PresentationObject>(
+            std::make_shared<Economy::Loot>(*_payload.skinOnboardingLootToClaim)));
+        payload.hidAction = [this] { RunSkinPurchaseOnboarding(); };
+        popup->Show(std::move(payload));
+    }));
+    return std::make_shared<OnboardingSequence>(std::move(steps));
+}
+
+void CharacterPresentationModule::RunSkinPurchaseOnboarding() {
+    if (KeyCompleted(_payload.skinOnboardingPurchaseSaveKey) || _purchaseOnboardingHandle || !_services.uiSystem ||
+        !_services.characters || !_payload.onboardingSkinToBuy)
+        return;
+    Crew::CharacterData* owner = nullptr;
+    for (Crew::CharacterData* character : _services.characters->GetCharacters()) {
+        const auto& skins = character->GetAllSkins();
+        if (std::find(skins.begin(), skins.end(), _payload.onboardingSkinToBuy) != skins.end()) {
+            owner = character;
+            break;
+        }
+    }
+    if (!owner) {
+        ModuleLog().Error("No character has the onboarding skin " + _payload.onboardingSkinToBuy->id());
+        return;
+    }
+    if (!_services.characters->IsCharacterSelected(*owner)) {
+        _services.characters->Select(*owner);
+        FocusSelectedCharacter(true);
+        _selectedCharacterData = owner;
+        if (_payload.skinSelectionElement) {
+            _payload.skinSelectionElement->Hide();
+            _payload.skinSelectionElement->Show(*owner);
+        }
+    }
+    _purchaseOnboardingSequence = BuildSkinPurchaseOnboarding(*owner);
+    _purchaseOnboardingHandle = _services.uiSystem->QueueOnboardingSequence(_purchaseOnboardingSequence);
+}
+
+std::shared_ptr<Core::IOnboardingSequence>
+CharacterPresentationModule::BuildSkinPurchaseOnboarding(Crew::CharacterData& character) {
+    using namespace Onboarding;
+    Crew::CharacterSkinParameters* skin = nullptr;
+    for (Crew::CharacterSkinParameters* candidate : character.GetAllSkins())
+        if (candidate == _payload.onboardingSkinToBuy) skin = candidate;
+    SkinSelectionElement* selection = _payload.skinSelectionElement;
+    UnlockSkinButtonElement* unlock = selection ? selection->unlockSkinButtonElement() : nullptr;
+    Engine::Image* fade = _payload.onboardingCharacterSelectionFade;
+    auto buttonHighlight = HighlightOf(unlock);
+    auto fadeHighlight = HighlightOf(fade);
+    const auto fadeTo = [fade](float from, float to, bool hideAfter) {
+        if (!fade) return;
+        fade->sceneObject()->SetActive(true);
+        Engine::TweenManager* tweens = Engine::TweenManager::active();
+        Engine::Handle<Engine::Image> handle = fade;
+        const auto setAlpha = [handle](float alpha) {
+            if (!handle) return;
+            Engine::Color color = handle->color();
+            color.a = alpha;
+            handle->setColor(color);
+        };
+        if (!tweens) {
+            setAlpha(to);
+            if (hideAfter) fade->sceneObject()->SetActive(false);
+            return;
+        }
+        setAlpha(from);
+        auto tween = tweens->To<float>([from] { return from; }, setAlpha, to, 0.2f);
+        if (hideAfter)
+            tween->OnComplete([handle] {
+                if (handle) handle->sceneObject()->SetActive(false);
+            });
+    };
+    Crew::ICharactersSkinService* skins = _services.skins;
+
+    std::vector<std::shared_ptr<AbstractSequence>> steps;
+    steps.push_back(std::make_shared<DelaySequence>(0.2f));
+    steps.push_back(std::make_shared<SetInputActiveSequence>(false, true));
+    steps.push_back(std::make_shared<RunActionSequence>([selection, skin] {
+        if (selection && skin && selection->shownCharacter()) selection->SelectSkin(*skin);
+    }));
+    steps.push_back(std::make_shared<RunActionSequence>([fadeTo] { fadeTo(0.0f, 1.0f, false); }));
+    steps.push_back(std::make_shared<RunActionSequence>([unlock] {
+        if (unlock) unlock->StartButtonGlow();
+    }));
+    steps.push_back(fadeHighlight);
+    steps.push_back(buttonHighlight);
+    steps.push_back(std::make_shared<DelaySequence>(0.2f));
+    steps.push_back(std::make_shared<ShowGuideSequence>(Text("SkinOnboardingAwesomeOutfit"), std::string(), 0.0f, false,
+                                                        nullptr, std::vector<Engine::SceneObject*>{}));
+    steps.push_back(
+        std::make_shared<WaitWhileSequence>([skins, skin] { return skins && skin && !skins->IsSkinUnlocked(*skin); }));
+    steps.push_back(std::make_shared<HideGuideSequence>());
+    steps.push_back(std::make_shared<RevertHighlightSequence>(fadeHighlight));
+    steps.push_back(std::make_shared<RevertHighlightSequence>(buttonHighlight));
+    steps.push_back(std::make_shared<RunActionSequence>([unlock] {
+        if (unlock) unlock->StopButtonGlow();
+    }));
+    steps.push_back(std::make_shared<RunActionSequence>([fadeTo] { fadeTo(1.0f, 0.0f, true); }));
+    steps.push_back(std::make_shared<SetInputActiveSequence>(true, true));
+    steps.push_back(std::make_shared<SaveOnboardingCompletionSequence>(_payload.skinOnboardingPurchaseSaveKey));
+    steps.push_back(std::make_shared<RunActionSequence>([this] {
+        if (_services.unlocks && _payload.talentsUnlock) (void)_services.unlocks->Unlock(*_payload.talentsUnlock);
+    }));
+    return std::make_shared<OnboardingSequence>(std::move(steps));
 }
 
 void CharacterPresentationModule::Unload() {

@@ -15,8 +15,24 @@
 // A character on an assignment shows the away state and the unavailable
 // appearance, and selecting its card never makes it the runner.
 //
+// The skins feature is introduced by two onboardings, each queued at most
+// once in the module's life and never once its key is completed: the token
+// onboarding reveals the skins button, waits until skin selection is open
+// and lets the player claim the onboarding's skin tokens; the purchase
+// onboarding, started when that celebration closes (or when skin
+// selection opens with no skin onboarding running), previews the
+// onboarding skin (selecting its character first), waits until it is
+// bought and unlocks the talents feature.
+//
+// The claim pays once: ClaimOnboardingCurrency pays only while the loot is
+// not yet claimed, and marks the token key completed and saves together
+// with the payout, so neither a double tap nor a kill before the end of
+// the onboarding pays twice.
+//
 // Fails: a character's UI template without a CharacterUIAnimation raises
-// InvalidCastError in RefreshCharacterInstance.
+// InvalidCastError in RefreshCharacterInstance; an onboarding skin that no
+// character has logs "No character has the onboarding skin <id>" at error
+// level and queues no purchase onboarding.
 
 #include "engine/base/Subscription.h"
 #include "engine/routines/RoutineHandle.h"
@@ -24,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -46,17 +63,19 @@ class ITalentService;
 class IAssigneeStats;
 } // namespace Vellgate::Crew
 namespace Vellgate::Economy {
+class IUnlock;
 class IUnlockService;
-class IWallet;
 class Loot;
 class PurchaseHandler;
+class Wallet;
 } // namespace Vellgate::Economy
 namespace Vellgate::Hideout::Assignments {
 class AssignmentService;
 }
 namespace Vellgate::LiveOps::Progression {
 class IPiggyBankService;
-}
+class ISeasonPassService;
+} // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::Localization {
 class IStrings;
 }
@@ -74,8 +93,10 @@ class IMultiplierService;
 }
 namespace Vellgate::UI::Core {
 class BaseLayout;
+class IOnboardingSequence;
 class IUISound;
 class IUISystem;
+class OnboardingHandle;
 class Widget;
 namespace Tweens {
 class TweenGroup;
@@ -105,6 +126,7 @@ class ToolTipTextWithParameters;
 class CharacterPresentationModule {
 public:
     static constexpr float WaitBeforeCountUp = 1.0f;
+    static constexpr const char* ClaimSource = "ClaimOutfitTokensOnboarding";
 
     // The crew page's designer references.
     struct Payload {
@@ -138,8 +160,10 @@ public:
         Engine::Label* onboardingClaimButtonLabel = nullptr;
         Engine::Image* onboardingClaimButtonIcon = nullptr;
         Core::BaseLayout* onboardingClaimButtonLayout = nullptr;
-        const Crew::CharacterSkinParameters* onboardingSkinToBuy = nullptr;
+        Crew::CharacterSkinParameters* onboardingSkinToBuy = nullptr;
         Engine::Image* onboardingCharacterSelectionFade = nullptr;
+        // The talents feature, unlocked at the end of the purchase onboarding.
+        Economy::IUnlock* talentsUnlock = nullptr;
 
         // The page's copy of its template points into the copy: every
         // scene reference mapped, the assets kept.
@@ -158,7 +182,7 @@ public:
         Economy::IUnlockService* unlocks = nullptr;
         Crew::ITalentService* talents = nullptr;
         Menu::StatusBarManager* statusBar = nullptr;
-        Economy::IWallet* wallet = nullptr;
+        Economy::Wallet* wallet = nullptr;
         Economy::PurchaseHandler* purchaseHandler = nullptr;
         LiveOps::Progression::IPiggyBankService* piggyBank = nullptr;
         // The main screen's navigation bar (none: nothing to show or hide).
@@ -166,6 +190,7 @@ public:
         // Written right after a level is bought, so a kill keeps the level
         // with its price paid.
         Persistence::Save::ISaveGame* saveGame = nullptr;
+        LiveOps::Progression::ISeasonPassService* seasonPass = nullptr;
     };
 
     // What the page answers.
@@ -195,9 +220,9 @@ public:
     void Seen();
     void ShowSkinSelection();
     void HideSkinSelection();
-    // The skin onboardings are not built: these start nothing.
-    void RunSkinTokenOnboarding() {}
-    void ClaimOnboardingCurrency() {}
+    void RunSkinTokenOnboarding();
+    void RunSkinPurchaseOnboarding();
+    void ClaimOnboardingCurrency();
     void Unload();
 
     // Bound to the level-up element.
@@ -206,7 +231,12 @@ public:
     bool isLevelingUp() const { return _isLevelingUp; }
     bool isShowingSkinSelection() const { return _shouldShowSkinSelection; }
     bool blockOnboardingInput() const { return _blockOnboardingInput; }
-    bool isRunningOnboarding() const { return false; }
+    bool isRunningOnboarding() const;
+    const std::shared_ptr<Core::OnboardingHandle>& tokenOnboardingHandle() const { return _tokenOnboardingHandle; }
+    const std::shared_ptr<Core::OnboardingHandle>& purchaseOnboardingHandle() const {
+        return _purchaseOnboardingHandle;
+    }
+    bool onboardingLootClaimed() const { return _onboardingLootClaimed; }
     bool isSkinsUnlockPending() const { return _isSkinsUnlockPending; }
     bool shouldOnboard() const;
     Crew::CharacterData* selectedCharacterData() const { return _selectedCharacterData; }
@@ -229,6 +259,9 @@ private:
     void SetNavigationActive(bool active);
     void StopCountUp();
     void PlaySound(Core::IUISound* sound);
+    std::shared_ptr<Core::IOnboardingSequence> BuildSkinTokenOnboarding();
+    std::shared_ptr<Core::IOnboardingSequence> BuildSkinPurchaseOnboarding(Crew::CharacterData& character);
+    std::string Text(const char* key) const;
     Engine::Routine StatIncreaseSequence(int tokensBefore, int tokensNeededBefore, bool gainedMultiplier);
 
     Payload _payload;
@@ -246,6 +279,12 @@ private:
     bool _isSkinsUnlockPending = false;
     bool _blockOnboardingInput = false;
     bool _isSubscribedToCelebrationDismissed = false;
+    bool _onboardingLootClaimed = false;
+    Engine::SceneObject* _onboardingArrow = nullptr;
+    std::shared_ptr<Core::IOnboardingSequence> _tokenOnboardingSequence;
+    std::shared_ptr<Core::OnboardingHandle> _tokenOnboardingHandle;
+    std::shared_ptr<Core::IOnboardingSequence> _purchaseOnboardingSequence;
+    std::shared_ptr<Core::OnboardingHandle> _purchaseOnboardingHandle;
     Engine::RoutineHandle _levelUpRoutine;
     Engine::Subscription _screenChanged;
     Engine::Subscription _assigneeSelected;

@@ -10,7 +10,11 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "localization/IStrings.h"
+#include "ui/core/ButtonEffect.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
 #include "ui/presentation/assignees/AssigneeTweens.h"
 
@@ -66,23 +70,64 @@ void ScoreTokenCelebrationModule::Reflect(Engine::TypeBuilder<ScoreTokenCelebrat
         .Field("_duration", &ScoreTokenCelebrationModule::_duration);
 }
 
-void SkinsButtonElement::Init(const Localization::IStrings&) {
+SkinsButtonElement::SkinsButtonElement(const SkinsButtonElement& other)
+    : Engine::Behaviour(other), _skinsButtonContainer(other._skinsButtonContainer),
+      _skinsButtonLabel(other._skinsButtonLabel), _skinsButtonImage(other._skinsButtonImage),
+      _buttonEffect(other._buttonEffect), _button(other._button), _unlockEffect(other._unlockEffect),
+      _unlockDelay(other._unlockDelay), _fromScale(other._fromScale), _overshoot(other._overshoot) {}
+
+SkinsButtonElement::~SkinsButtonElement() {
+    if (_unlockRoutine.IsRunning()) Vellgate::Core::App::RoutineUtil::StopRoutine(_unlockRoutine);
+}
+
+void SkinsButtonElement::Init(const Localization::IStrings& strings) {
+    _skinsButtonString = strings.Get("SkinsButtonText").value_or("SkinsButtonText");
+    if (_button) _tapped = _button->onClick().Subscribe([this] { OnTapped(); });
     if (_unlockEffect) _unlockEffect->Initialize();
 }
 
 void SkinsButtonElement::Refresh(const std::string& skinsButtonSprite, int owned, int available,
                                  Menu::BreadcrumbAsset* breadcrumb) {
-    if (_skinsButtonImage && !skinsButtonSprite.empty()) _skinsButtonImage->setSprite(skinsButtonSprite);
-    if (_skinsButtonLabel) _skinsButtonLabel->setText(Engine::Format(AmountsFormat, owned, available));
+    if (_skinsButtonImage) {
+        _skinsButtonImage->setEnabled(!skinsButtonSprite.empty());
+        if (!skinsButtonSprite.empty()) _skinsButtonImage->setSprite(skinsButtonSprite);
+    }
+    if (_skinsButtonLabel)
+        _skinsButtonLabel->setText(Engine::Format(LabelFormat, _skinsButtonString, owned, available));
     _breadcrumb = breadcrumb;
 }
 
-void SkinsButtonElement::SetActive(bool active) {
-    AssigneeParts::SetActive(_skinsButtonContainer ? _skinsButtonContainer : sceneObject(), active);
-}
+void SkinsButtonElement::SetActive(bool active) { AssigneeParts::SetActive(sceneObject(), active); }
 
 void SkinsButtonElement::PlayUnlockEffect() {
+    AssigneeParts::SetActive(_skinsButtonContainer, false);
+    _isPlayingUnlockEffect = true;
+    if (_unlockRoutine.IsRunning()) Vellgate::Core::App::RoutineUtil::StopRoutine(_unlockRoutine);
+    _unlockRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(UnlockSequence());
+}
+
+Engine::Routine SkinsButtonElement::UnlockSequence() {
+    co_yield std::make_unique<Engine::WaitForSeconds>(_unlockDelay);
+    const float apex = _unlockEffect ? _unlockEffect->apexTime() : 0.0f;
+    const float duration = _unlockEffect ? _unlockEffect->_duration : 0.0f;
     if (_unlockEffect) _unlockEffect->Play();
+    co_yield std::make_unique<Engine::WaitForSeconds>(apex);
+    if (_skinsButtonContainer) {
+        _skinsButtonContainer->SetActive(true);
+        if (std::shared_ptr<Engine::Tween> grow = AssigneeTweens::ScaleTween(*_skinsButtonContainer->transform(),
+                                                                             _fromScale, 1.0f, apex > 0 ? apex : 0.01f))
+            grow->SetEase(Engine::Ease::OutBack, _overshoot);
+    }
+    if (duration > apex) co_yield std::make_unique<Engine::WaitForSeconds>(duration - apex);
+    _isPlayingUnlockEffect = false;
+}
+
+void SkinsButtonElement::StartButtonGlow() {
+    if (_buttonEffect) _buttonEffect->StartGlow();
+}
+
+void SkinsButtonElement::StopButtonGlow() {
+    if (_buttonEffect) _buttonEffect->StopGlow();
 }
 
 void SkinsButtonElement::OnCloned(const Engine::CloneMap& map) {
@@ -90,6 +135,8 @@ void SkinsButtonElement::OnCloned(const Engine::CloneMap& map) {
     _skinsButtonContainer = map.Map(_skinsButtonContainer);
     _skinsButtonLabel = map.Map(_skinsButtonLabel);
     _skinsButtonImage = map.Map(_skinsButtonImage);
+    _buttonEffect = map.Map(_buttonEffect);
+    _button = map.Map(_button);
     _unlockEffect = map.Map(_unlockEffect);
 }
 
@@ -99,23 +146,13 @@ void SkinsButtonElement::Reflect(Engine::TypeBuilder<SkinsButtonElement>& t) {
         .Field("_skinsButtonContainer", &SkinsButtonElement::_skinsButtonContainer)
         .Field("_skinsButtonLabel", &SkinsButtonElement::_skinsButtonLabel)
         .Field("_skinsButtonImage", &SkinsButtonElement::_skinsButtonImage)
-        .Field("_unlockEffect", &SkinsButtonElement::_unlockEffect);
-}
-
-void SkinSelectionElement::Show(Crew::CharacterData& selectedCharacter) {
-    _shownCharacter = &selectedCharacter;
-    _selectedSkin = nullptr;
-    sceneObject()->SetActive(true);
-}
-
-void SkinSelectionElement::Hide() {
-    _shownCharacter = nullptr;
-    _selectedSkin = nullptr;
-    sceneObject()->SetActive(false);
-}
-
-void SkinSelectionElement::Reflect(Engine::TypeBuilder<SkinSelectionElement>& t) {
-    t.Name("SkinSelectionElement").Base<Engine::Behaviour>();
+        .Field("_buttonEffect", &SkinsButtonElement::_buttonEffect)
+        .Field("_button", &SkinsButtonElement::_button)
+        .Field("_unlockEffect", &SkinsButtonElement::_unlockEffect)
+        .Field("_unlockDelay", &SkinsButtonElement::_unlockDelay)
+        .Field("_fromScale", &SkinsButtonElement::_fromScale)
+        .Field("_overshoot", &SkinsButtonElement::_overshoot)
+        .Method("OnTapped", &SkinsButtonElement::OnTapped);
 }
 
 void ToolTipTextWithParameters::Reflect(Engine::TypeBuilder<ToolTipTextWithParameters>& t) {

@@ -9,10 +9,13 @@
 //   character's level-up; ShowCelebration runs for _duration seconds of
 //   scaled time showing the tokens before, then the tokens after, and
 //   raises onCelebrationDismissed when it ends.
-// - SkinsButtonElement: the skins button (caption "owned/available",
-//   icon, shown or hidden).
-// - SkinSelectionElement: the skin strip, shown for one character;
-//   selectedSkin is the skin previewed (none until skins can be picked).
+// - SkinsButtonElement: the skins button ("<caption> owned/available"
+//   with the caption of "SkinsButtonText", icon, the breadcrumb of
+//   purchasable skins, glow). Its unlock effect hides the container, plays
+//   after _unlockDelay and at the effect's apex shows the container
+//   growing from _fromScale to 1 with an out-back ease of _overshoot;
+//   isPlayingUnlockEffect holds until the effect is over. A tap raises
+//   onClicked.
 // - ToolTipTextWithParameters: a tooltip text's format parameters.
 // - AbilityElement: an assignee's ability (icon, efficiency now and at
 //   the next star, description) with its count-up.
@@ -20,6 +23,7 @@
 //   the robot room needs before a robot can level further.
 
 #include "engine/base/Event.h"
+#include "engine/base/Subscription.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
 #include "localization/StringIDKey.h"
@@ -29,6 +33,7 @@
 #include <vector>
 
 namespace Engine {
+class Button;
 class CloneMap;
 class Image;
 class Label;
@@ -45,6 +50,9 @@ class CharacterSkinParameters;
 } // namespace Vellgate::Crew
 namespace Vellgate::Localization {
 class IStrings;
+}
+namespace Vellgate::UI::Core {
+class ButtonEffect;
 }
 namespace Vellgate::UI::Menu {
 class BreadcrumbAsset;
@@ -108,41 +116,47 @@ private:
 
 class SkinsButtonElement : public Engine::Behaviour {
 public:
-    static constexpr const char* AmountsFormat = "{0}/{1}";
+    static constexpr const char* LabelFormat = "{0} {1}/{2}";
+
+    SkinsButtonElement() = default;
+    // A copy (an instantiated template) takes the designer data only.
+    SkinsButtonElement(const SkinsButtonElement& other);
+    ~SkinsButtonElement() override;
 
     Engine::SceneObject* _skinsButtonContainer = nullptr;
     Engine::Label* _skinsButtonLabel = nullptr;
     Engine::Image* _skinsButtonImage = nullptr;
+    Core::ButtonEffect* _buttonEffect = nullptr;
+    Engine::Button* _button = nullptr;
     UnlockEffect* _unlockEffect = nullptr;
+    float _unlockDelay = 0.2f;
+    float _fromScale = 0.5f;
+    float _overshoot = 1.7f;
 
     void Init(const Localization::IStrings& strings);
     void Refresh(const std::string& skinsButtonSprite, int owned, int available, Menu::BreadcrumbAsset* breadcrumb);
     void SetActive(bool active);
     void PlayUnlockEffect();
+    // Bound to the button.
+    void OnTapped() { _onClicked.Publish(); }
+    void StartButtonGlow();
+    void StopButtonGlow();
+    bool isPlayingUnlockEffect() const { return _isPlayingUnlockEffect; }
     Menu::BreadcrumbAsset* breadcrumb() const { return _breadcrumb; }
+    Engine::EventView<> onClicked() { return _onClicked.view(); }
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<SkinsButtonElement>& t);
 
 private:
+    Engine::Routine UnlockSequence();
+
+    std::string _skinsButtonString;
     Menu::BreadcrumbAsset* _breadcrumb = nullptr;
-};
-
-class SkinSelectionElement : public Engine::Behaviour {
-public:
-    void Init(CharacterPresentationModule& presentationModule) { _presentationModule = &presentationModule; }
-    void Show(Crew::CharacterData& selectedCharacter);
-    void Hide();
-    void UpdateVisuals() {}
-    const Crew::CharacterSkinParameters* selectedSkin() const { return _selectedSkin; }
-    Crew::CharacterData* shownCharacter() const { return _shownCharacter; }
-
-    static void Reflect(Engine::TypeBuilder<SkinSelectionElement>& t);
-
-private:
-    CharacterPresentationModule* _presentationModule = nullptr;
-    Crew::CharacterData* _shownCharacter = nullptr;
-    const Crew::CharacterSkinParameters* _selectedSkin = nullptr;
+    bool _isPlayingUnlockEffect = false;
+    Engine::RoutineHandle _unlockRoutine;
+    Engine::Event<> _onClicked;
+    Engine::Subscription _tapped;
 };
 
 class ToolTipTextWithParameters : public Engine::Behaviour {
