@@ -2,7 +2,6 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
-#include "hideout/ColorAffinity.h"
 #include "hideout/CurrencyUpgradeRequirement.h"
 #include "hideout/HideoutRoomData.h"
 #include "hideout/HideoutUpgrade.h"
@@ -42,7 +41,6 @@ void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<ResearchRoom>();
     registry.Register<RoomService>();
     registry.Register<RoomStore>();
-    registry.Register<ColorAffinity>();
     registry.Register<Assignments::AssignmentService>();
 }
 

@@ -2,9 +2,12 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "hideout/ColorAffinity.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/CelebrationShowEffect.h"
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
+#include "onboarding/celebrations/CurrencyCelebrationFlow.h"
+#include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
@@ -22,6 +25,11 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<HighscoreCelebrationFlow>();
     registry.Register<CelebrationShowEffect>();
     registry.Register<CelebrationPopup>();
+    registry.Register<CurrencyCelebrationFlow>();
+    registry.Register<FirstRunCelebrationFlow>();
+    // A colour affinity names the flow its assignees evolve with, so it is
+    // registered where that flow's type is whole.
+    registry.Register<Hideout::ColorAffinity>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -33,6 +41,8 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<HighscoreCelebrationFlow>();
     components.Register<CelebrationShowEffect>();
     components.Register<CelebrationPopup>();
+    components.Register<CurrencyCelebrationFlow>();
+    components.Register<FirstRunCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding
