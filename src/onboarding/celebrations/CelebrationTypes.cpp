@@ -10,6 +10,7 @@
 #include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/WelcomePackCelebrationFlow.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
 #include "ui/presentation/celebration/RewardBox.h"
@@ -27,6 +28,7 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<CelebrationPopup>();
     registry.Register<CurrencyCelebrationFlow>();
     registry.Register<FirstRunCelebrationFlow>();
+    registry.Register<WelcomePackCelebrationFlow>();
     // A colour affinity names the flow its assignees evolve with, so it is
     // registered where that flow's type is whole.
     registry.Register<Hideout::ColorAffinity>();
@@ -43,6 +45,7 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<CelebrationPopup>();
     components.Register<CurrencyCelebrationFlow>();
     components.Register<FirstRunCelebrationFlow>();
+    components.Register<WelcomePackCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding
