@@ -10,6 +10,7 @@
 #include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/PackCelebrationFlow.h"
 #include "onboarding/celebrations/WelcomePackCelebrationFlow.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
@@ -29,6 +30,9 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<CurrencyCelebrationFlow>();
     registry.Register<FirstRunCelebrationFlow>();
     registry.Register<WelcomePackCelebrationFlow>();
+    registry.Register<PackCelebrationFlow>();
+    registry.Register<TokenPackCelebrationFlow>();
+    registry.Register<BlueprintPackCelebrationFlow>();
     // A colour affinity names the flow its assignees evolve with, so it is
     // registered where that flow's type is whole.
     registry.Register<Hideout::ColorAffinity>();
@@ -46,6 +50,8 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<CurrencyCelebrationFlow>();
     components.Register<FirstRunCelebrationFlow>();
     components.Register<WelcomePackCelebrationFlow>();
+    components.Register<TokenPackCelebrationFlow>();
+    components.Register<BlueprintPackCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding
