@@ -143,6 +143,7 @@
 #include "onboarding/ShowCharacterSequence.h"
 #include "onboarding/celebrations/CurrencyCelebrationFlow.h"
 #include "onboarding/celebrations/FirstRunCelebrationFlow.h"
+#include "onboarding/celebrations/TokenCelebrationFlow.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/SaveTime.h"
 #include "run/MultiplierSnapshot.h"
@@ -466,6 +467,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The currency celebrations read the wallet; the first-run celebration shows a crew character.
     list.Add<Onboarding::CurrencyCelebrationFlow>(registry);
     list.Add<Onboarding::FirstRunCelebrationFlow>(registry);
+    list.Add<Onboarding::TokenCelebrationFlow>(registry);
 }
 
 } // namespace Vellgate::App::Root

@@ -11,6 +11,7 @@
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "onboarding/celebrations/PackCelebrationFlow.h"
+#include "onboarding/celebrations/TokenCelebrationFlow.h"
 #include "onboarding/celebrations/WelcomePackCelebrationFlow.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
@@ -33,6 +34,7 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<PackCelebrationFlow>();
     registry.Register<TokenPackCelebrationFlow>();
     registry.Register<BlueprintPackCelebrationFlow>();
+    registry.Register<TokenCelebrationFlow>();
     // A colour affinity names the flow its assignees evolve with, so it is
     // registered where that flow's type is whole.
     registry.Register<Hideout::ColorAffinity>();
@@ -52,6 +54,7 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<WelcomePackCelebrationFlow>();
     components.Register<TokenPackCelebrationFlow>();
     components.Register<BlueprintPackCelebrationFlow>();
+    components.Register<TokenCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding

@@ -1,9 +1,10 @@
-// The pack flows' items popping in on the reveal, an empty pack, and an
-// item without a model.
+// The pack flows' items popping in on the reveal, an empty pack, an item
+// without a model, and a token flow without its character.
 #include "onboarding/celebrations/PackCelebrationFlow.h"
 
 #include "CelebrationFixture.h"
 #include "engine/scene/Transform.h"
+#include "onboarding/celebrations/TokenCelebrationFlow.h"
 #include "ui/presentation/RenderedImage.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,18 @@ TEST_F(PackCelebrationFlowTest, AnEmptyPackStartsTheAnchorAtOnceAndAnItemWithout
     EXPECT_NE(errors[0].find("without a model"), std::string::npos) << errors[0];
     EXPECT_EQ(dismissed, 1);
     EXPECT_FALSE(popup->isOpen());
+}
+
+TEST_F(PackCelebrationFlowTest, ATokenFlowWithoutItsCharacterIsLoggedAndSkipped) {
+    Engine::SceneObject* object =
+        Engine::SceneManager::active()->CreateTemplate("TokenFlow", std::make_unique<Engine::RectTransform>());
+    auto* token = object->AddComponent<TokenCelebrationFlow>();
+    int dismissed = 0;
+    popup->Open(*ui, {{Entry(Kind("TokenRed", token))}, false, [&] { ++dismissed; }});
+    Frames(2);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors[0], "The token celebration TokenFlow(Clone) names no character.");
+    EXPECT_EQ(dismissed, 1) << "the popup closes and runs its dismiss action";
 }
 
 } // namespace
