@@ -42,6 +42,9 @@ public:
     void DoEnd() override {}
     bool ShouldShow(const PresentationObject&) override { return true; }
     Engine::Routine Flow() override;
+    // What a tap on the flow's tap area does (the popup's scripted taps
+    // come here too); nothing here.
+    virtual void Tap() {}
 
     template <class Builder>
     static void Reflect(Builder& t) {

@@ -141,6 +141,9 @@
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/ShowCharacterSequence.h"
+#include "onboarding/celebrations/CurrencyCelebrationFlow.h"
+#include "onboarding/celebrations/FirstRunCelebrationFlow.h"
+#include "onboarding/celebrations/TokenCelebrationFlow.h"
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/SaveTime.h"
 #include "run/MultiplierSnapshot.h"
@@ -461,6 +464,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add(registry.Register<Economy::PowerupMicroMission>([](Engine::TypeBuilder<Economy::PowerupMicroMission>& t) {
         t.Name("PowerupMicroMission").Method("InitializeType", &Economy::PowerupMicroMission::InitializeType);
     }));
+    // The currency celebrations read the wallet; the first-run celebration shows a crew character.
+    list.Add<Onboarding::CurrencyCelebrationFlow>(registry);
+    list.Add<Onboarding::FirstRunCelebrationFlow>(registry);
+    list.Add<Onboarding::TokenCelebrationFlow>(registry);
 }
 
 } // namespace Vellgate::App::Root

@@ -94,7 +94,7 @@ void CelebrationPopup::Dismiss() {
 }
 
 void CelebrationPopup::TapCurrentFlow() {
-    if (auto* general = dynamic_cast<GeneralCelebrationFlow*>(_currentFlow)) general->Clicked();
+    if (_currentFlow) _currentFlow->Tap();
 }
 
 void CelebrationPopup::OnClosedAsPopup() {

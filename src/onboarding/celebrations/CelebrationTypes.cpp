@@ -5,8 +5,13 @@
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/CelebrationShowEffect.h"
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
+#include "onboarding/celebrations/CurrencyCelebrationFlow.h"
+#include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/PackCelebrationFlow.h"
+#include "onboarding/celebrations/TokenCelebrationFlow.h"
+#include "onboarding/celebrations/WelcomePackCelebrationFlow.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
 #include "ui/presentation/celebration/RewardBox.h"
@@ -22,6 +27,13 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<HighscoreCelebrationFlow>();
     registry.Register<CelebrationShowEffect>();
     registry.Register<CelebrationPopup>();
+    registry.Register<CurrencyCelebrationFlow>();
+    registry.Register<FirstRunCelebrationFlow>();
+    registry.Register<WelcomePackCelebrationFlow>();
+    registry.Register<PackCelebrationFlow>();
+    registry.Register<TokenPackCelebrationFlow>();
+    registry.Register<BlueprintPackCelebrationFlow>();
+    registry.Register<TokenCelebrationFlow>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -33,6 +45,12 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<HighscoreCelebrationFlow>();
     components.Register<CelebrationShowEffect>();
     components.Register<CelebrationPopup>();
+    components.Register<CurrencyCelebrationFlow>();
+    components.Register<FirstRunCelebrationFlow>();
+    components.Register<WelcomePackCelebrationFlow>();
+    components.Register<TokenPackCelebrationFlow>();
+    components.Register<BlueprintPackCelebrationFlow>();
+    components.Register<TokenCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding

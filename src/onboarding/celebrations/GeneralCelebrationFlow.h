@@ -51,6 +51,7 @@ public:
     virtual const UI::Presentation::TemplateTransformSetup* overrideRenderObject() const { return nullptr; }
     // The flow's tap area.
     virtual void Clicked();
+    void Tap() override { Clicked(); }
     bool isClicked() const { return _isClicked; }
     bool canClick() const { return _canClick; }
 

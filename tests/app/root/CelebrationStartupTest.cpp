@@ -1,6 +1,6 @@
 // The celebration popup as the running game opens it at the end of a
 // normal run: the first run celebrates only its first-run entry with the
-// general flow from content (its real header and tap label), a later run's
+// first-run flow from content (its real title and tap text), a later run's
 // new high score comes first with the high-score flow, submitted to the
 // leaderboard as the popup shows; tapping through closes the popup and the
 // game-over screen follows.
@@ -10,7 +10,10 @@
 #include "app/states/Autopilot.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "economy/Loot.h"
+#include "economy/LootParameters.h"
 #include "economy/Wallet.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -19,14 +22,19 @@
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "liveops/services/progression/SinglePlayerLeaderboardEntry.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
-#include "onboarding/celebrations/GeneralCelebrationFlow.h"
+#include "onboarding/celebrations/CurrencyCelebrationFlow.h"
+#include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "persistence/save/ChangeableLeaderboardSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
-#include "ui/presentation/celebration/CelebrationContentModule.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/MovingIcon.h"
+#include "ui/core/ViewServices.h"
+#include "ui/menu/StatusBarManager.h"
+#include "ui/menu/StatusLabelCurrency.h"
 #include "ui/run/GameOverScreen.h"
 
 #include <gtest/gtest.h>
@@ -94,11 +102,12 @@ TEST_F(CelebrationStartupTest, TheFirstRunShowsItsEntryAndALaterHighScoreComesFi
     PlayRun(120);
     ASSERT_TRUE(popup->traversing());
     ASSERT_EQ(popup->celebrationFlows().size(), 1u) << "only the first-run entry";
-    auto* general = dynamic_cast<Onboarding::GeneralCelebrationFlow*>(popup->celebrationFlows()[0]);
-    ASSERT_NE(general, nullptr);
-    ASSERT_NE(general->_celebrationContentModule, nullptr);
-    EXPECT_EQ(general->_celebrationContentModule->_headerLabel->text(), "Players' journey");
-    EXPECT_EQ(general->_celebrationContentModule->_tapLabel.textLabel->text(), "Tap to continue");
+    auto* firstRun = dynamic_cast<Onboarding::FirstRunCelebrationFlow*>(popup->celebrationFlows()[0]);
+    ASSERT_NE(firstRun, nullptr);
+    ASSERT_NE(firstRun->_headline, nullptr);
+    EXPECT_EQ(firstRun->_headline->text(), "Your first run!");
+    EXPECT_EQ(firstRun->_tapToContinueText->text(), "Tap to continue");
+    EXPECT_NE(firstRun->uiAnimatable(), nullptr) << "the character cheers";
     TapThrough();
 
     const int score = PlayRun(900);
@@ -178,6 +187,63 @@ TEST_F(CelebrationStartupTest, PassedRanksArePaidOnceAlsoWhenKilledDuringTheFlow
     EXPECT_EQ(Coins(), paid) << "the ranks' coins once after the restart: not lost, not paid again";
     EXPECT_EQ(Service::Get<Persistence::Save::ISaveGame>()->leaderboard().claimedSinglePlayerLeaderboardScore(),
               claimed);
+}
+
+// A popup opened with 500 paid coins plays the coins flow from content into
+// the status bar: the label shows the wallet before the reward, still while
+// the icon flies, then the wallet; the flow pays nothing. Killed during the
+// flow, the restarted game shows the wallet amount on a bar that follows
+// the wallet again.
+TEST_F(CelebrationStartupTest, PaidCoinsCountUpIntoTheStatusBarAndAKillDuringTheFlowLosesNothing) {
+    const std::shared_ptr<Economy::LootParameters> coinsRewardAsset =
+        Engine::Resources::current().Load<Economy::LootParameters>("Economy/Loot/CoinsReward");
+    Economy::LootParameters* coinsReward = coinsRewardAsset.get();
+    ASSERT_NE(coinsReward, nullptr);
+    auto bar = UI::Core::ViewServices::Get<UI::Menu::StatusBarManager>();
+    auto* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+    const auto barCoins = [&] { return bar->GetCurrencyLabel(coins)->label()->text(); };
+    const auto shown = [](int amount) { return UI::Menu::StatusLabel::GetCurrencyFormatted(amount); };
+    const auto open = [&](int* dismissed) {
+        const Economy::Loot reward(coinsReward, 500);
+        // Paid and saved first, as every opener of the popup does.
+        (void)reward.Payout("Test");
+        Service::Get<Persistence::Save::ISaveGame>()->Save();
+        auto entry = std::make_shared<Onboarding::PresentationObject>(std::make_shared<const Economy::Loot>(reward));
+        popup->Open(*Service::Get<UI::Core::IUISystem>(), {{entry}, false, [dismissed] { ++*dismissed; }});
+        for (int frame = 0; frame < 120 && !popup->traversing(); ++frame)
+            game.Step();
+    };
+
+    int dismissed = 0;
+    open(&dismissed);
+    const int wallet = Coins();
+    ASSERT_TRUE(popup->traversing());
+    auto* flow = dynamic_cast<Onboarding::CurrencyCelebrationFlow*>(popup->currentFlow());
+    ASSERT_NE(flow, nullptr) << "the coins reward names the coins flow";
+    EXPECT_EQ(barCoins(), shown(wallet - 500));
+    ASSERT_NE(flow->_movingIcon, nullptr);
+    EXPECT_TRUE(game.StepUntil([&] { return flow->_movingIcon->isAnimating(); }, 300)) << "the coins fly";
+    EXPECT_EQ(bar->currentStatusBarMode(), UI::Menu::StatusBarMode::PopupWithoutShopButton);
+    EXPECT_EQ(barCoins(), shown(wallet - 500)) << "mid-flight";
+    EXPECT_TRUE(game.StepUntil([&] { return bar->currentStatusBarMode() == UI::Menu::StatusBarMode::None; }, 600));
+    EXPECT_EQ(barCoins(), shown(wallet)) << "counted up to the wallet";
+    for (int frame = 0; frame < 120 && popup->isOpen(); ++frame) {
+        popup->TapCurrentFlow();
+        game.Step();
+    }
+    EXPECT_EQ(dismissed, 1);
+    EXPECT_EQ(Coins(), wallet) << "the flow pays nothing";
+
+    open(&dismissed);
+    const int paid = Coins();
+    game.Step(30);
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    EXPECT_EQ(Coins(), paid) << "paid once, before the popup";
+    bar = UI::Core::ViewServices::Get<UI::Menu::StatusBarManager>();
+    coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+    EXPECT_EQ(barCoins(), shown(paid));
+    EXPECT_NE(bar->currentStatusBarMode(), UI::Menu::StatusBarMode::PopupWithoutShopButton);
 }
 
 } // namespace

@@ -247,7 +247,13 @@ TEST(ShopStartup, AKeyPackBoughtInThePopupIsPaidAndConfirmedOnceCelebratedAndClo
     ASSERT_TRUE(s.StepUntil([&] { return s.flow.Ui().currentPopup() == celebration.get(); }));
     EXPECT_TRUE(s.flow.Ui().IsPopupShown(shop->internalCallbacks())) << "covered by the celebration, still open";
     EXPECT_TRUE(shop->closeOnFocus()) << "the overlay's going was let pass";
-    ASSERT_TRUE(s.StepUntil([&] { return s.flow.Ui().currentPopup() == shop; }, 600)) << "the celebration ends";
+    ASSERT_TRUE(s.StepUntil(
+        [&] {
+            celebration->TapCurrentFlow();
+            return s.flow.Ui().currentPopup() == shop;
+        },
+        600))
+        << "the keys' celebration ends on a tap";
     ASSERT_TRUE(s.StepUntil([&] { return !s.flow.Ui().IsPopupShown(shop->internalCallbacks()); }, 120))
         << "then the shop closes itself";
     EXPECT_EQ(s.Keys(), packKeys);
