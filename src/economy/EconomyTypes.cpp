@@ -219,6 +219,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<LootPackParameter>();
     r.Register<WelcomePackLootParameters>();
     r.Register<VaultLootParameters>();
+    r.Register<Hideout::ColorAffinity>();
     r.Register<EnergyCapacityLootParameters>();
     r.Register<SeasonPassXpLootParameters>();
     r.Register<SeasonPassXpMultiplierLootParameters>();

@@ -80,9 +80,11 @@
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "liveops/views/dailies/DailiesPopup.h"
+#include "hideout/vaults/VaultService.h"
 #include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "online/IAgeGate.h"
 #include "online/IDateTimeProvider.h"
 #include "online/IGameNotificationsPlatform.h"
@@ -201,6 +203,9 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     Run::Level::TutorialCompletionTrigger::InitializeType(WeakProvider(Optional<Persistence::Save::ISaveGame>(r)));
     Onboarding::HighscoreCelebrationFlow::InitializeType(
         WeakProvider(Optional<LiveOps::Progression::ISinglePlayerLeaderboardService>(r)));
+    Onboarding::VaultCelebrationFlow::InitializeType(WeakProvider(Optional<Shop::IAdSystem>(r)),
+                                                     WeakProvider(Optional<Hideout::Vaults::VaultService>(r)),
+                                                     WeakProvider(Optional<Crew::IBonusEffectService>(r)));
     std::function<Run::GameMode*()> currentMode;
     if (r.HasBinding<Run::IRunProvider>())
         currentMode = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> Run::GameMode* {

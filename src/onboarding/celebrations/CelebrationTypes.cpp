@@ -2,11 +2,14 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "hideout/VaultAnimationController.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/CelebrationShowEffect.h"
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/VaultCelebrationFlow.h"
+#include "ui/presentation/celebration/AdRewardBox.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
 #include "ui/presentation/celebration/RewardBox.h"
@@ -22,6 +25,9 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<HighscoreCelebrationFlow>();
     registry.Register<CelebrationShowEffect>();
     registry.Register<CelebrationPopup>();
+    registry.Register<Hideout::VaultAnimationController>();
+    registry.Register<UI::Presentation::AdRewardBox>();
+    registry.Register<VaultCelebrationFlow>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -33,6 +39,9 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<HighscoreCelebrationFlow>();
     components.Register<CelebrationShowEffect>();
     components.Register<CelebrationPopup>();
+    components.Register<Hideout::VaultAnimationController>();
+    components.Register<UI::Presentation::AdRewardBox>();
+    components.Register<VaultCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding

@@ -29,6 +29,15 @@ UI::Menu::StatusBarManager* GeneralCelebrationFlow::StatusBar() {
     }
 }
 
+const Localization::IStrings* GeneralCelebrationFlow::Strings() {
+    if (!UI::Core::ViewServices::installed()) return nullptr;
+    try {
+        return &UI::Core::View::strings();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 void GeneralCelebrationFlow::Awake() {
     AbstractCelebrationFlowBase::Awake();
     if (_tapButton) _tapped = _tapButton->onClick().Subscribe([this] { Clicked(); });
