@@ -132,9 +132,9 @@ bool VaultCelebrationFlow::VaultRewardBonusActive() const {
 }
 
 void VaultCelebrationFlow::Init(std::shared_ptr<PresentationObject> payload) {
-    const auto* vault =
-        payload && payload->reward ? dynamic_cast<const Economy::VaultLootParameters*>(payload->reward->parameters())
-                                   : nullptr;
+    const auto* vault = payload && payload->reward
+                            ? dynamic_cast<const Economy::VaultLootParameters*>(payload->reward->parameters())
+                            : nullptr;
     if (!vault) throw Engine::ArgumentError("Invalid Reward", "payload");
     GeneralCelebrationFlow::Init(std::move(payload));
     if (const std::shared_ptr<Shop::IAdSystem> ads = Ask(VaultServices().ads)) ads->IsVideoAvailableAsync(nullptr);
@@ -151,8 +151,8 @@ void VaultCelebrationFlow::Init(std::shared_ptr<PresentationObject> payload) {
     SetAlpha(_rewardsLeftGroup, 0.0f);
     SetAlpha(_headerGroup, 1.0f);
     if (_singleRewardAmountLabel) _singleRewardAmountLabel->sceneObject()->SetActive(false);
-    _rewardsLeft = _payload->subRewards ? std::optional<int>(static_cast<int>(_payload->subRewards->size()))
-                                        : std::nullopt;
+    _rewardsLeft =
+        _payload->subRewards ? std::optional<int>(static_cast<int>(_payload->subRewards->size())) : std::nullopt;
     if (_singleRewardNameLabel) _singleRewardNameLabel->setText("");
     SetAlpha(_singleRewardNameGroup, 0.0f);
     _canClick = false;
@@ -160,7 +160,8 @@ void VaultCelebrationFlow::Init(std::shared_ptr<PresentationObject> payload) {
         _vaultRenderedImageTransform->setLocalPosition(_vaultRenderedImageDefaultTarget->localPosition());
 
     Engine::SceneObject* model = _celebrationContentModule ? _celebrationContentModule->renderedObject() : nullptr;
-    _vaultAnimationController = model ? model->GetComponentInChildren<Hideout::VaultAnimationController>(true) : nullptr;
+    _vaultAnimationController =
+        model ? model->GetComponentInChildren<Hideout::VaultAnimationController>(true) : nullptr;
     if (!_vaultAnimationController) FlowLog().Error("Vault Animation Controller not found", model);
 
     if (!_rattleAudioInstance) _rattleAudioInstance = CreateSound(_rattleAudio);
@@ -241,8 +242,7 @@ void VaultCelebrationFlow::ShowReward(const Economy::Loot& reward) {
     }
     if (_singleRewardAmountLabel) {
         _singleRewardAmountLabel->sceneObject()->SetActive(true);
-        _singleRewardAmountLabel->setText(
-            Core::Util::NumberExtensions::ToStringWithThousandSeparator(reward.amount()));
+        _singleRewardAmountLabel->setText(Core::Util::NumberExtensions::ToStringWithThousandSeparator(reward.amount()));
     }
     if (_singleRewardNameLabel && reward.parameters())
         _singleRewardNameLabel->setText(reward.parameters()->GetName(reward.amount() > 1));

@@ -170,7 +170,9 @@ protected:
             Frame();
         }
     }
-    int Count(const std::string& sound) const { return static_cast<int>(std::count(played.begin(), played.end(), sound)); }
+    int Count(const std::string& sound) const {
+        return static_cast<int>(std::count(played.begin(), played.end(), sound));
+    }
 
     std::shared_ptr<HeldVideos> videos = std::make_shared<HeldVideos>();
     VaultCelebrationFlow* flowTemplate = nullptr;
@@ -247,8 +249,8 @@ TEST_F(VaultCelebrationFlowTest, TheOverviewPutsBoxesOnTopAndBelowByCountAndVide
         int top;
         int bottom; // with the ad box
     };
-    for (const Row& row : {Row{3, false, 3, 0}, Row{3, true, 2, 2}, Row{2, true, 3, 0}, Row{4, false, 2, 2},
-                           Row{6, true, 3, 4}}) {
+    for (const Row& row :
+         {Row{3, false, 3, 0}, Row{3, true, 2, 2}, Row{2, true, 3, 0}, Row{4, false, 2, 2}, Row{6, true, 3, 4}}) {
         SCOPED_TRACE(testing::Message() << row.rewards << " rewards, video " << row.video);
         videos->available = row.video;
         popup->Open(*ui, {{Vault(row.rewards)}, false, nullptr});
@@ -280,7 +282,8 @@ TEST_F(VaultCelebrationFlowTest, TheVideoIsAskedForOnceAtATimeAndOnlyItsFirstSho
     ASSERT_NE(flow->adRewardBox(), nullptr);
     flow->_adButton->Click();
     flow->_adButton->Click();
-    EXPECT_EQ(videos->placements, std::vector<std::string>{"GoldExtraReward"}) << "a press during the video asks nothing";
+    EXPECT_EQ(videos->placements, std::vector<std::string>{"GoldExtraReward"})
+        << "a press during the video asks nothing";
     EXPECT_FALSE(flow->_adButton->interactable());
     videos->answers[0](false);
     EXPECT_TRUE(flow->_adButton->interactable()) << "not shown: pressable again";
