@@ -84,6 +84,8 @@
 #include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
+#include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "online/IAgeGate.h"
 #include "online/IDateTimeProvider.h"
@@ -206,6 +208,10 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     Onboarding::VaultCelebrationFlow::InitializeType(WeakProvider(Optional<Shop::IAdSystem>(r)),
                                                      WeakProvider(Optional<Hideout::Vaults::VaultService>(r)),
                                                      WeakProvider(Optional<Crew::IBonusEffectService>(r)));
+    Onboarding::PiggyBankOpeningCelebrationFlow::InitializeType(
+        WeakProvider(Optional<LiveOps::Progression::IPiggyBankService>(r)));
+    Onboarding::PiggyBankCelebrationAnimation::InitializeType(
+        WeakProvider(Optional<LiveOps::Progression::IPiggyBankService>(r)));
     std::function<Run::GameMode*()> currentMode;
     if (r.HasBinding<Run::IRunProvider>())
         currentMode = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> Run::GameMode* {

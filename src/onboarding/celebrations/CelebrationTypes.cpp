@@ -8,6 +8,9 @@
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
+#include "onboarding/celebrations/PiggyBankCelebrationAnimationEvents.h"
+#include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "ui/presentation/celebration/AdRewardBox.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
@@ -28,6 +31,9 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<Hideout::VaultAnimationController>();
     registry.Register<UI::Presentation::AdRewardBox>();
     registry.Register<VaultCelebrationFlow>();
+    registry.Register<PiggyBankCelebrationAnimationEvents>();
+    registry.Register<PiggyBankCelebrationAnimation>();
+    registry.Register<PiggyBankOpeningCelebrationFlow>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -42,6 +48,9 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<Hideout::VaultAnimationController>();
     components.Register<UI::Presentation::AdRewardBox>();
     components.Register<VaultCelebrationFlow>();
+    components.Register<PiggyBankCelebrationAnimationEvents>();
+    components.Register<PiggyBankCelebrationAnimation>();
+    components.Register<PiggyBankOpeningCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding

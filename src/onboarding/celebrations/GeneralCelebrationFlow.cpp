@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "ui/core/View.h"
 #include "ui/core/ViewServices.h"
+#include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
 
 namespace Vellgate::Onboarding {
