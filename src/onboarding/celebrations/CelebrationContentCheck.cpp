@@ -34,7 +34,8 @@ std::vector<Engine::ContentProblem> CelebrationContentCheck::Run(Engine::AssetDa
         const Engine::Animator* animator = animation->_piggyBankAnimator;
         std::shared_ptr<const Engine::AnimatorController> controller =
             animator ? animator->runtimeAnimatorController() : nullptr;
-        if (!controller && animator && animator->_controllerAsset) controller = animator->_controllerAsset->controller();
+        if (!controller && animator && animator->_controllerAsset)
+            controller = animator->_controllerAsset->controller();
         const auto* clip = controller ? controller->FindClip(animation->_openingClipName) : nullptr;
         if (!clip) {
             problem("the piggy bank's animator has no opening clip '" + animation->_openingClipName + "'");

@@ -21,7 +21,8 @@ namespace Vellgate::Onboarding {
 
 namespace {
 const Core::Logging::Log& PiggyLog() {
-    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("PiggyBankOpeningCelebrationFlow");
+    static const std::shared_ptr<Core::Logging::Log> log =
+        Core::Logging::Log::Create("PiggyBankOpeningCelebrationFlow");
     return *log;
 }
 
@@ -53,7 +54,8 @@ void PiggyBankOpeningCelebrationFlow::Init(std::shared_ptr<PresentationObject> p
     GeneralCelebrationFlow::Init(std::move(payload));
     _openingAudioInstance = CreateSound(_openingAudioDefinition);
     Engine::SceneObject* model = _celebrationContentModule ? _celebrationContentModule->renderedObject() : nullptr;
-    _piggyBankCelebrationAnimation = model ? model->GetComponentInChildren<PiggyBankCelebrationAnimation>(true) : nullptr;
+    _piggyBankCelebrationAnimation =
+        model ? model->GetComponentInChildren<PiggyBankCelebrationAnimation>(true) : nullptr;
     if (_piggyBankCelebrationAnimation) _piggyBankCelebrationAnimation->Init();
     else PiggyLog().Error("PiggyBankCelebrationAnimation couldn't be found on the celebration template", model);
 

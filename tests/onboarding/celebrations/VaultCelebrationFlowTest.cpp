@@ -4,6 +4,7 @@
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
 
 #include "CelebrationFixture.h"
+#include "HeldVideos.h"
 #include "economy/VaultLootParameters.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -26,38 +27,7 @@ using UI::Presentation::CelebrationContentModule;
 
 namespace {
 
-// Videos answered by the test; one answer function per request.
-class HeldVideos final : public Shop::IAdSystem {
-public:
-    bool available = true;
-    std::vector<std::string> placements;
-    std::vector<std::function<void(bool)>> answers;
-
-    void Init(const std::string&, bool, bool, int) override {}
-    bool IsVideoAvailable() const override { return available; }
-    bool IsVideoPlaying() const override { return false; }
-    void IsVideoAvailableAsync(std::function<void(bool)> onResponse) override {
-        if (onResponse) onResponse(available);
-    }
-    void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) override {
-        placements.emplace_back(source);
-        answers.push_back(std::move(onFinished));
-    }
-    void StartVideo(std::string_view source, std::function<void(bool)> onFinished) override {
-        TryPlayVideo(source, std::move(onFinished));
-    }
-    Engine::EventView<const std::string&> videoAvailable() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoShown() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoHidden() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoPlayCompleted() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoPlayDismissed() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoPlayFailed() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoClicked() override { return _event.view(); }
-    void CancelAd() override {}
-
-private:
-    Engine::Event<const std::string&> _event;
-};
+using Tests::HeldVideos;
 
 class CountedSound : public UI::Core::IUISound {
 public:
