@@ -21,9 +21,9 @@ TEST(StringID, ListsEveryKeyOnceInOrdinalOrder) {
             EXPECT_LT(entries[i - 1], entries[i]) << entries[i];
         }
     }
-    EXPECT_EQ(entries[1490], "megacorp");
-    EXPECT_EQ(entries[1491], "singleplayerLeaderboardCellTooltip");
-    EXPECT_EQ(entries[1492], "years");
+    EXPECT_EQ(entries[entries.size() - 3], "megacorp");
+    EXPECT_EQ(entries[entries.size() - 2], "singleplayerLeaderboardCellTooltip");
+    EXPECT_EQ(entries[entries.size() - 1], "years");
     EXPECT_EQ(distinct.count(StringID::EmptyString), 0u);
     EXPECT_FALSE(StringID::Contains(StringID::EmptyString));
 }
