@@ -23,7 +23,8 @@ namespace Vellgate::Hideout {
 // The vault room's records name the economy's loot tables and the
 // workshop's data its unlocks, loot and onboarding steps: the economy's
 // registration registers VaultRoomData, VaultRoomUpgrade and WorkshopRoomData, and the
-// research room's records, which name currencies.
+// research room's records, which name currencies; and ColorAffinity,
+// which names a celebration flow.
 void RegisterHideoutTypes(Engine::TypeRegistry& registry) {
     registry.Register<RoomEffectsStateKey>();
     registry.Register<CurrencyUpgradeRequirement>();

@@ -1359,6 +1359,7 @@ const std::array<std::string_view, StringID::Count>& StringID::entries() {
         VaultBeginUnlockButton,
         VaultBoostNumericDescription,
         VaultCelebrationAdButton,
+        VaultCelebrationCollected,
         VaultCelebrationDescription,
         VaultCelebrationHeadline,
         VaultCelebrationTier1Description,

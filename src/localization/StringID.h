@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1493;
+    static constexpr std::size_t Count = 1494;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -1369,6 +1369,7 @@ public:
     static constexpr const char* VaultBeginUnlockButton = "VaultBeginUnlockButton";
     static constexpr const char* VaultBoostNumericDescription = "VaultBoostNumericDescription";
     static constexpr const char* VaultCelebrationAdButton = "VaultCelebrationAdButton";
+    static constexpr const char* VaultCelebrationCollected = "VaultCelebrationCollected";
     static constexpr const char* VaultCelebrationDescription = "VaultCelebrationDescription";
     static constexpr const char* VaultCelebrationHeadline = "VaultCelebrationHeadline";
     static constexpr const char* VaultCelebrationTier1Description = "VaultCelebrationTier1Description";

@@ -12,7 +12,7 @@ namespace {
 
 TEST(StringID, ListsEveryKeyOnceInOrdinalOrder) {
     const auto& entries = StringID::entries();
-    ASSERT_EQ(entries.size(), 1493u);
+    ASSERT_EQ(entries.size(), 1494u);
     std::set<std::string_view> distinct(entries.begin(), entries.end());
     EXPECT_EQ(distinct.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -21,9 +21,9 @@ TEST(StringID, ListsEveryKeyOnceInOrdinalOrder) {
             EXPECT_LT(entries[i - 1], entries[i]) << entries[i];
         }
     }
-    EXPECT_EQ(entries[1490], "megacorp");
-    EXPECT_EQ(entries[1491], "singleplayerLeaderboardCellTooltip");
-    EXPECT_EQ(entries[1492], "years");
+    EXPECT_EQ(entries[entries.size() - 3], "megacorp");
+    EXPECT_EQ(entries[entries.size() - 2], "singleplayerLeaderboardCellTooltip");
+    EXPECT_EQ(entries[entries.size() - 1], "years");
     EXPECT_EQ(distinct.count(StringID::EmptyString), 0u);
     EXPECT_FALSE(StringID::Contains(StringID::EmptyString));
 }

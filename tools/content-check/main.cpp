@@ -31,6 +31,7 @@
 #include "localization/LocalizationChecks.h"
 #include "localization/TextKeyUses.h"
 #include "onboarding/OnboardingKeyCheck.h"
+#include "onboarding/celebrations/CelebrationContentCheck.h"
 #include "ui/presentation/assignees/CrewModelTemplateCheck.h"
 #include "ui/run/DevelopmentEntryPointsCheck.h"
 
@@ -115,6 +116,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::UI::Run::DevelopmentEntryPointsCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Onboarding::CelebrationContentCheck::Run(database)) {
             problems.push_back(std::move(problem));
         }
         for (const auto& problem : problems) {

@@ -46,6 +46,7 @@
 #include "hideout/missions/MissionService.h"
 #include "hideout/upgrades/IVaultRoom.h"
 #include "hideout/upgrades/IVaultService.h"
+#include "hideout/vaults/VaultService.h"
 #include "interactables/BlobShadowEnabler.h"
 #include "interactables/CameraPoleObstacle.h"
 #include "interactables/CompoundTriggerResult.h"
@@ -83,6 +84,9 @@
 #include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
+#include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
+#include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "online/IAgeGate.h"
 #include "online/IDateTimeProvider.h"
 #include "online/IGameNotificationsPlatform.h"
@@ -201,6 +205,13 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     Run::Level::TutorialCompletionTrigger::InitializeType(WeakProvider(Optional<Persistence::Save::ISaveGame>(r)));
     Onboarding::HighscoreCelebrationFlow::InitializeType(
         WeakProvider(Optional<LiveOps::Progression::ISinglePlayerLeaderboardService>(r)));
+    Onboarding::VaultCelebrationFlow::InitializeType(WeakProvider(Optional<Shop::IAdSystem>(r)),
+                                                     WeakProvider(Optional<Hideout::Vaults::VaultService>(r)),
+                                                     WeakProvider(Optional<Crew::IBonusEffectService>(r)));
+    Onboarding::PiggyBankOpeningCelebrationFlow::InitializeType(
+        WeakProvider(Optional<LiveOps::Progression::IPiggyBankService>(r)));
+    Onboarding::PiggyBankCelebrationAnimation::InitializeType(
+        WeakProvider(Optional<LiveOps::Progression::IPiggyBankService>(r)));
     std::function<Run::GameMode*()> currentMode;
     if (r.HasBinding<Run::IRunProvider>())
         currentMode = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> Run::GameMode* {

@@ -247,6 +247,12 @@ std::unique_ptr<Vault> VaultService::GetDetachedVault(VaultType type) {
                                    VaultState(type, std::max(0, parameters.packetsToOpen()), 0, std::nullopt));
 }
 
+Economy::Loot VaultService::PayAdExtraLoot(VaultType type) {
+    Economy::Loot loot = GetDetachedVault(type)->RollSingleLoot();
+    if (!_save->Save()) ClassLog().Error("The extra reward " + loot.ToString() + " is paid but not yet saved");
+    return loot;
+}
+
 void VaultService::HackActiveVault(double amountHacked) {
     ProcessActiveVault();
     HackActiveVaultInternal(_dateTimeProvider->utcNow(), amountHacked);

@@ -24,7 +24,8 @@
 // rest are paid), frees the robots, publishes a new calculation and raises
 // onOpenedVault. The clear and the payouts are in memory until the save
 // game's next save, so the file holds either both or neither. The service
-// never asks the save game to write.
+// asks the save game to write only for a video's extra reward
+// (PayAdExtraLoot).
 //
 // Fails (each changing nothing): a null save, parameter provider, time
 // provider or room is an ArgumentNullError naming it; ActivateVault of a
@@ -149,6 +150,12 @@ public:
     std::vector<Economy::Loot> OpenAndClearVault();
     Vault* CurrentActiveVault() const override { return _currentVault.get(); }
     std::unique_ptr<Vault> GetDetachedVault(Upgrades::VaultType type);
+    // The extra reward a watched video adds to an opened vault: one loot
+    // rolled from a fresh vault of the kind, paid ("VaultService") and
+    // written to the save at once, because the video cannot be watched
+    // again after a kill. Fails like GetDetachedVault and RollSingleLoot,
+    // before anything is paid.
+    Economy::Loot PayAdExtraLoot(Upgrades::VaultType type);
     void HackActiveVault(double amountHacked);
     Vault* ProcessActiveVault() override;
 

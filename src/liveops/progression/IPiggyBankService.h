@@ -60,6 +60,10 @@ public:
     // flight is drawn yet, so the bank takes no note.
     virtual void OnSpendCurrencyButtonPressed(Engine::Vector3 buttonCentre) { (void)buttonCentre; }
 
+    // The opening celebration's end: the main menu's bank button hides and
+    // replays its unlock animation next time it shows.
+    virtual void setReplayUnlockAnimation(bool replay) { (void)replay; }
+
     virtual Engine::EventView<int, int> onChipsAddedToPiggyBank() = 0;
     virtual Engine::EventView<> onPiggyBankOpened() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "hideout/VaultAnimationController.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/CelebrationShowEffect.h"
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
@@ -12,6 +13,11 @@
 #include "onboarding/celebrations/PackCelebrationFlow.h"
 #include "onboarding/celebrations/TokenCelebrationFlow.h"
 #include "onboarding/celebrations/WelcomePackCelebrationFlow.h"
+#include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
+#include "onboarding/celebrations/PiggyBankCelebrationAnimationEvents.h"
+#include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
+#include "onboarding/celebrations/VaultCelebrationFlow.h"
+#include "ui/presentation/celebration/AdRewardBox.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
 #include "ui/presentation/celebration/RewardBox.h"
@@ -34,6 +40,12 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<TokenPackCelebrationFlow>();
     registry.Register<BlueprintPackCelebrationFlow>();
     registry.Register<TokenCelebrationFlow>();
+    registry.Register<Hideout::VaultAnimationController>();
+    registry.Register<UI::Presentation::AdRewardBox>();
+    registry.Register<VaultCelebrationFlow>();
+    registry.Register<PiggyBankCelebrationAnimationEvents>();
+    registry.Register<PiggyBankCelebrationAnimation>();
+    registry.Register<PiggyBankOpeningCelebrationFlow>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -51,6 +63,12 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<TokenPackCelebrationFlow>();
     components.Register<BlueprintPackCelebrationFlow>();
     components.Register<TokenCelebrationFlow>();
+    components.Register<Hideout::VaultAnimationController>();
+    components.Register<UI::Presentation::AdRewardBox>();
+    components.Register<VaultCelebrationFlow>();
+    components.Register<PiggyBankCelebrationAnimationEvents>();
+    components.Register<PiggyBankCelebrationAnimation>();
+    components.Register<PiggyBankOpeningCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "ui/core/View.h"
 #include "ui/core/ViewServices.h"
+#include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
 
 namespace Vellgate::Onboarding {
@@ -24,6 +25,15 @@ UI::Menu::StatusBarManager* GeneralCelebrationFlow::StatusBar() {
     // Asked afresh (the services own it); none where the views' services have no status bar.
     try {
         return UI::Core::ViewServices::Get<UI::Menu::StatusBarManager>().get();
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+const Localization::IStrings* GeneralCelebrationFlow::Strings() {
+    if (!UI::Core::ViewServices::installed()) return nullptr;
+    try {
+        return &UI::Core::View::strings();
     } catch (const std::exception&) {
         return nullptr;
     }

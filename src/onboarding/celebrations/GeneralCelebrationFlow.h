@@ -18,6 +18,10 @@ template <class T>
 class TypeBuilder;
 } // namespace Engine
 
+namespace Vellgate::Localization {
+class IStrings;
+}
+
 namespace Vellgate::UI::Menu {
 class StatusBarManager;
 }
@@ -57,6 +61,8 @@ public:
 
     // The views' status bar, or null where none is installed.
     static UI::Menu::StatusBarManager* StatusBar();
+    // The views' text service, or null where none is installed.
+    static const Localization::IStrings* Strings();
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<GeneralCelebrationFlow>& t);

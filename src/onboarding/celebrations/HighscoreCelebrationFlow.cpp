@@ -41,16 +41,6 @@ constexpr float RootDelay = 0.1f;
 constexpr float RankPause = 0.5f;
 constexpr float FinalWait = 0.5f;
 
-// The views' text service, or null where none is installed.
-const Localization::IStrings* Strings() {
-    if (!UI::Core::ViewServices::installed()) return nullptr;
-    try {
-        return &UI::Core::View::strings();
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
 // Asked at each use and not kept, so the flow never holds the service
 // beyond the engine that made it.
 Engine::Provider<ISinglePlayerLeaderboardService>& Shared() {

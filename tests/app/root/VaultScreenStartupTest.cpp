@@ -5,11 +5,15 @@
 // shop and changes nothing; an opening pays its loot once, and a kill before
 // the next save brings back the pending vault with nothing paid or spent.
 // The back key runs a return action once, then shows the main screen.
+#include "SampleSettings.h"
+#include "SuiteBackend.h"
 #include "ViewsFlow.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/platform/PlatformScript.h"
+#include "engine/platform/RewardedVideo.h"
 #include "engine/platform/VirtualClock.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -24,7 +28,9 @@
 #include "hideout/vaults/VaultService.h"
 #include "onboarding/PresentationObject.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "persistence/save/ISaveGame.h"
+#include "shop/AdNetworkAdSystem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
@@ -39,6 +45,8 @@
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
+#include "ui/presentation/celebration/AdRewardBox.h"
+#include "ui/presentation/celebration/CelebrationContentModule.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +127,13 @@ struct VaultScreenGame {
         }
         return total;
     }
+    // The wallet and the vaults owned: where a vault's loot goes.
+    long Holdings() {
+        long total = Wealth();
+        for (int type = 0; type <= static_cast<int>(VaultType::Bronze); ++type)
+            total += vaults().GetVaultCount(static_cast<VaultType>(type));
+        return total;
+    }
     UI::Menu::Vaults::VaultSelectionButton* Shown(VaultType type) {
         for (auto* button : screen()->panel()->shownButtons())
             if (button->vaultParameters()->type() == type) return button;
@@ -196,6 +211,82 @@ TEST(VaultScreenStartup, AVaultChosenOnThePanelHacksOnTheTrustedClockAndOpensOnc
     ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
     EXPECT_TRUE(g.vaults().IsVaultActive());
     EXPECT_EQ(g.Wealth(), before);
+}
+
+// The opening's celebration is the vault flow: reward by reward, then the
+// overview, where a watched video pays one extra reward, written at once;
+// a second press while the video plays asks for nothing. A kill after
+// that keeps exactly the opening's loot and the one extra reward.
+class VaultScreenVideoStartup : public SuiteBackendTest {};
+
+TEST_F(VaultScreenVideoStartup, AnOpeningPlaysTheVaultFlowToItsEndAndAWatchedVideoPaysOneExtraRewardOnce) {
+    // The settings name the ad network's placements.
+    backend->Script("/api/v2/settings", SettingsAnswer(TestSupport::SampleSettingsOnLocalTime()));
+    VaultScreenGame g("vault-screen-celebration");
+    g.flow.harness.settings.UseBackend(backend->httpUrl("/"));
+    g.flow.harness.settings.offline = false;
+    g.Start();
+    g.UnlockVaultRoom();
+    auto ads = Service::Get<Shop::AdNetworkAdSystem>();
+    ads->sdk().setFillByDefault(true);
+    g.vaults().AddVault(VaultType::Tier1, "Test");
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    // A load that failed before the fill was switched on is asked again.
+    ASSERT_TRUE(g.flow.StepUntil(
+        [&] {
+            if (!ads->IsVideoAvailable()) ads->IsVideoAvailableAsync({});
+            return ads->IsVideoAvailable();
+        },
+        600));
+    g.Shown(VaultType::Tier1)->_button->Click();
+    g.flow.Step(2);
+    g.Pass(TimeSpan::FromSeconds(30));
+    g.flow.Step(5);
+    screen->SynchronizeVaultLifeShown(true);
+    ASSERT_TRUE(g.vaults().IsVaultReadyToOpen());
+    const long before = g.Holdings();
+
+    screen->_tapToOpenButton->Click();
+    Onboarding::CelebrationPopup& popup = g.celebration();
+    Onboarding::VaultCelebrationFlow* flow = nullptr;
+    ASSERT_TRUE(g.flow.StepUntil(
+        [&] { return (flow = dynamic_cast<Onboarding::VaultCelebrationFlow*>(popup.currentFlow())) != nullptr; }, 300));
+    EXPECT_EQ(flow->adButtonVideoSource(), "Tier1ExtraReward");
+    EXPECT_EQ(flow->_celebrationContentModule->_headerLabel->text(), "Common vault");
+    ASSERT_NE(flow->vaultAnimationController(), nullptr) << "the vault kind's model is shown";
+    // One tap per reward once it may be taken, until the overview is out.
+    for (int i = 0; i < 20 && flow->rewardBoxes().empty(); ++i) {
+        ASSERT_TRUE(g.flow.StepUntil([&] { return flow->canClick(); }, 300));
+        if (!flow->rewardBoxes().empty()) break;
+        popup.TapCurrentFlow();
+        g.flow.Step(1);
+    }
+    ASSERT_FALSE(flow->rewardBoxes().empty());
+    EXPECT_EQ(flow->_rewardsLeftLabel->text(), "0");
+    const long opened = g.Holdings();
+    EXPECT_EQ(opened, before + g.Celebrated()) << "the opening's loot, once";
+    ASSERT_NE(flow->adRewardBox(), nullptr) << "a video is available: the ad box";
+
+    ads->sdk().script().Enqueue("RewardedVideo.Show", "EarnedThenClosed");
+    flow->AdButtonClicked();
+    flow->AdButtonClicked();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return flow->adRewardBox()->paidLoot().has_value(); }, 600));
+    const long paid = opened + flow->adRewardBox()->paidLoot()->amount();
+    EXPECT_GT(paid, opened);
+    EXPECT_EQ(g.Holdings(), paid) << "one extra reward";
+    ASSERT_TRUE(g.flow.StepUntil([&] { return flow->canClick() && !ads->IsVideoPlaying(); }, 300));
+    g.flow.Step(60);
+    EXPECT_EQ(g.Holdings(), paid) << "and only one";
+    popup.TapCurrentFlow();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return !popup.isOpen(); }, 120));
+    EXPECT_NE(g.flow.Ui().currentPopup(), &popup) << "the popup closes at the flow's end";
+
+    // Killed before any later save: the save holds the opening and the one extra reward.
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    EXPECT_FALSE(g.vaults().IsVaultActive());
+    EXPECT_EQ(g.Holdings(), paid);
 }
 
 TEST(VaultScreenStartup, FinishNowPaysOnceAndTooLittleCurrencyOpensTheShop) {

@@ -83,7 +83,7 @@ public:
     bool unlockedSeen() const { return _unlockedSeen; }
     void setUnlockedSeen(bool seen) { _unlockedSeen = seen; }
     bool replayUnlockAnimation() const { return _replayUnlockAnimation; }
-    void setReplayUnlockAnimation(bool replay) { _replayUnlockAnimation = replay; }
+    void setReplayUnlockAnimation(bool replay) override { _replayUnlockAnimation = replay; }
 
     int GetPayoutAmount() override;
     std::optional<int> OpenPiggyBank() override;

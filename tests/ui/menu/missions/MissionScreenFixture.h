@@ -6,6 +6,7 @@
 // video stand-in that keeps its callers' answers for the test to give (as
 // often as the test likes).
 
+#include "HeldVideos.h"
 #include "MissionTeamFixture.h"
 #include "economy/CurrencyParameters.h"
 #include "online/IDateTimeProvider.h"
@@ -68,37 +69,7 @@ private:
 };
 
 // Keeps every caller's answer callback; Answer(i, watched) gives one.
-class HeldVideos final : public Shop::IAdSystem {
-public:
-    void Init(const std::string&, bool, bool, int) override {}
-    bool IsVideoAvailable() const override { return true; }
-    bool IsVideoPlaying() const override { return false; }
-    void IsVideoAvailableAsync(std::function<void(bool)> onResponse) override {
-        if (onResponse) onResponse(true);
-    }
-    void TryPlayVideo(std::string_view source, std::function<void(bool)> onFinished) override {
-        placements.emplace_back(source);
-        answers.push_back(std::move(onFinished));
-    }
-    void StartVideo(std::string_view source, std::function<void(bool)> onFinished) override {
-        TryPlayVideo(source, std::move(onFinished));
-    }
-    Engine::EventView<const std::string&> videoAvailable() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoShown() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoHidden() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoPlayCompleted() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoPlayDismissed() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoPlayFailed() override { return _event.view(); }
-    Engine::EventView<const std::string&> videoClicked() override { return _event.view(); }
-    void CancelAd() override {}
-    void Answer(std::size_t request, bool watched) { answers.at(request)(watched); }
-
-    std::vector<std::string> placements;
-    std::vector<std::function<void(bool)>> answers;
-
-private:
-    Engine::Event<const std::string&> _event;
-};
+using Tests::HeldVideos;
 
 class MissionScreenFixture : public MissionTeamFixture {
 protected:
