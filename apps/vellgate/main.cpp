@@ -5,6 +5,7 @@
 // headless run is played by the autopilot (in the window only with
 // --autoplay). Every application state change is printed, and the run ends
 // with a digest of what happened, which a replay of a recording matches.
+#include "app/root/BindingCatalogue.h"
 #include "app/root/Bootstrapper.h"
 #include "app/root/GameInstaller.h"
 #include "app/root/Service.h"
@@ -114,6 +115,7 @@ struct Options {
     std::string store;
     std::string storeKey;
     std::string ads;
+    bool simulatedAds = false;
     std::string analyticsJournal;
     std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
@@ -129,12 +131,13 @@ struct Options {
 constexpr double DefaultHeadlessSeconds = 60.0;
 
 void Usage(std::FILE* out) {
-    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed "
-               "N] [--digest] "
-               "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--ntp-port N]\n"
-               "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n",
-               out);
+    std::fputs(
+        "usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed "
+        "N] [--digest] "
+        "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
+        "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--simulated-ads] [--ntp-port N]\n"
+        "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n",
+        out);
 }
 
 template <class T>
@@ -222,6 +225,14 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--ads");
             if (!v || !*v) return false;
             o.ads = v;
+        } else if (arg == "--simulated-ads") {
+            // Shipped builds always play the ad network's videos.
+            if (!Vellgate::App::Root::BindingCatalogue::InstallsDebugTools()) {
+                std::fprintf(stderr, "vellgate: --simulated-ads is only accepted in development builds (this "
+                                     "build installs no debug tools)\n");
+                return false;
+            }
+            o.simulatedAds = true;
         } else if (arg == "--analytics-journal") {
             const char* v = value("--analytics-journal");
             if (!v || !*v) return false;
@@ -503,6 +514,7 @@ int main(int argc, char** argv) {
     settings.storeUrl = options.store;
     if (!options.storeKey.empty()) settings.storeKeyFile = options.storeKey;
     settings.adsUrl = options.ads;
+    settings.simulatedAds = options.simulatedAds;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;
     // Every call the analytics SDKs get, one JSON line each; nothing is sent.
     if (!options.analyticsJournal.empty()) settings.analyticsJournalFile = options.analyticsJournal;
