@@ -33,7 +33,8 @@ float ItemsRestoredPopup::BodyHeightFor(int rewards) {
 
 void ItemsRestoredPopup::Loaded() {
     UI::Core::PopupOf<PromoCodePayload>::Loaded();
-    if (_buttonText) _buttonText->setText(UI::Core::LocalizedText::Of(strings(), Localization::StringID::RestorePopupButton));
+    if (_buttonText)
+        _buttonText->setText(UI::Core::LocalizedText::Of(strings(), Localization::StringID::RestorePopupButton));
     if (_okButton) _okClicked = _okButton->onClick().Subscribe([this] { OkClicked(); });
 }
 
