@@ -121,6 +121,7 @@ struct Options {
     std::string store;
     std::string storeKey;
     std::string ads;
+    bool simulatedAds = false;
     std::string analyticsJournal;
     std::string screenshot;
     std::optional<std::uint16_t> ntpPort;
@@ -150,10 +151,10 @@ void Usage(std::FILE* out) {
     std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed "
                "N] [--digest] "
                "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--ntp-port N]\n"
+               "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--simulated-ads] [--ntp-port N]\n"
                "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n"
                "       [--fps-benchmark LANE SECONDS FRAMES-PER-SAMPLE [--benchmark-sheet ID]]\n"
-               "       [--story-onboarding STORY-ASSET] (these two in development builds)\n",
+               "       [--story-onboarding STORY-ASSET] (these three in development builds)\n",
                out);
 }
 
@@ -270,6 +271,14 @@ bool Parse(int argc, char** argv, Options& o, bool& help) {
             const char* v = value("--ads");
             if (!v || !*v) return false;
             o.ads = v;
+        } else if (arg == "--simulated-ads") {
+            // Shipped builds always play the ad network's videos.
+            if (!Vellgate::App::Root::BindingCatalogue::InstallsDebugTools()) {
+                std::fprintf(stderr, "vellgate: --simulated-ads is only accepted in development builds (this "
+                                     "build installs no debug tools)\n");
+                return false;
+            }
+            o.simulatedAds = true;
         } else if (arg == "--analytics-journal") {
             const char* v = value("--analytics-journal");
             if (!v || !*v) return false;
@@ -595,6 +604,7 @@ int main(int argc, char** argv) {
     settings.storeUrl = options.store;
     if (!options.storeKey.empty()) settings.storeKeyFile = options.storeKey;
     settings.adsUrl = options.ads;
+    settings.simulatedAds = options.simulatedAds;
     if (options.ntpPort) settings.ntpPort = *options.ntpPort;
     // Every call the analytics SDKs get, one JSON line each; nothing is sent.
     if (!options.analyticsJournal.empty()) settings.analyticsJournalFile = options.analyticsJournal;

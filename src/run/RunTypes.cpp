@@ -55,6 +55,7 @@
 #include "run/input/InputLogger.h"
 #include "run/input/InputTestScreen.h"
 #include "run/input/TestInputReciever.h"
+#include "run/level/AdSpace.h"
 #include "run/level/GameData.h"
 #include "run/level/GameSpeedSettings.h"
 #include "run/level/GameSpeedTypes.h"
@@ -186,6 +187,16 @@ void RegisterRunTypes(Engine::TypeRegistry& registry) {
             .Value("Standard", Character::DroneType::Standard)
             .Value("GetAway", Character::DroneType::GetAway);
     });
+    registry.Register<Engine::AdImageRatio>([](Engine::TypeBuilder<Engine::AdImageRatio>& t) {
+        t.Name("AdImageRatio")
+            .Value("Billboard6x1", Engine::AdImageRatio::Billboard6x1)
+            .Value("Landscape16x9", Engine::AdImageRatio::Landscape16x9)
+            .Value("Square1x1", Engine::AdImageRatio::Square1x1)
+            .Value("Portrait9x16", Engine::AdImageRatio::Portrait9x16);
+    });
+    registry.Register<Level::SdkAdSpace>();
+    registry.Register<Level::AdSpace>();
+    registry.Register<Level::AdSpaceCameraRegisterer>();
 }
 
 void RegisterRunComponents(Engine::ComponentFactory& components) {
@@ -215,6 +226,9 @@ void RegisterRunComponents(Engine::ComponentFactory& components) {
     components.Register<Guard::GuardAnimationEventReceiver>();
     components.Register<Character::HackBallCharacter>();
     components.Register<Character::HackBallAnchors>();
+    components.Register<Level::SdkAdSpace>();
+    components.Register<Level::AdSpace>();
+    components.Register<Level::AdSpaceCameraRegisterer>();
 }
 
 } // namespace Vellgate::Run

@@ -86,6 +86,8 @@ void AdBackgroundPopup::UpdateTimeLeft(float timeLeft) {
     }
     if (_countdownText) _countdownText->setText("");
     if (_spinner) _spinner->SetActive(false);
+    // The play is over: the tap-to-close text means a tap closes.
+    _adTimedOut = true;
     if (_displayText)
         _displayText->setText(UI::Core::LocalizedText::Of(strings(), StringID::AdBackgroundPopupTapToClose));
 }

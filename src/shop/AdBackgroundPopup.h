@@ -53,7 +53,7 @@ public:
     // A tap on the popup.
     void CloseClicked();
     // The countdown of a simulated play: one decimal while above 0, then
-    // tap-to-close.
+    // tap-to-close, from when a tap closes the popup.
     void UpdateTimeLeft(float timeLeft);
     bool adTimedOut() const { return _adTimedOut; }
 

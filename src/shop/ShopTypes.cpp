@@ -17,11 +17,13 @@
 #include "shop/NoVideosPopup.h"
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/PartnerNetworkSettingsUnsupported.h"
+#include "shop/SimulatedAdSystem.h"
 
 namespace Vellgate::Shop {
 
 void RegisterShopTypes(Engine::TypeRegistry& r) {
     r.Register<AdNetworkAdSystem>();
+    r.Register<SimulatedAdSystem>();
     r.Register<AdNetworkDevelopmentSettings>();
     r.Register<PartnerNetworkSettingsUnsupported>();
     r.Register<AdBackgroundPopup>();

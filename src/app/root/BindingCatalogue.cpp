@@ -20,6 +20,7 @@ void BindingCatalogue::BindServices(Resolver& r, const BindingContext& context) 
     PlatformBindings::BindMigrations(r);
     PlatformBindings::BindDateTimeProvider(r, *context.settings);
     PlatformBindings::BindAdSystem(r, *context.settings);
+    PlatformBindings::BindInLevelAds(r, *context.settings);
     PlatformBindings::BindReviewService(r);
     PlatformBindings::BindWeightAdjustmentService(r);
     PlatformBindings::BindUrlOpener(r, *context.settings);

@@ -58,6 +58,7 @@
 #include "localization/IStrings.h"
 #include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "online/services/ItemsRestoredPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "rendering/AuxCameras.h"
 #include "run/IGameController.h"
@@ -394,6 +395,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Shop::AdBackgroundPopup>(r, "adBackgroundPopup");
     BindPopup<Shop::NoVideosPopup>(r, "noVideosPopup");
     BindPopup<Shop::AdsDisabledPopup>(r, "adsDisabledPopup");
+    BindPopup<Online::ItemsRestoredPopup>(r, "restoredPopup");
     BindPopup<Shop::ConsentPopup>(r, "consentPopup");
     BindPopup<Shop::ConsentDetailsPopup>(r, "consentDetailsPopup");
     BindPopup<UI::Run::LeavePopup>(r, "leavePopup");

@@ -1,9 +1,12 @@
 #include "app/root/PlatformBindings.h"
 
 #include "analytics/IAdAnalytics.h"
+#include "analytics/ISingleRunAnalytics.h"
 #include "app/build/BuildInformation.h"
 #include "app/build/DefaultSignatureProvider.h"
 #include "app/device/DeviceUtilitySimulated.h"
+#include "app/root/BindingCatalogue.h"
+#include "app/root/Service.h"
 #include "app/root/StartupSettings.h"
 #include "app/root/StorePlatform.h"
 #include "app/states/AppLoadingStatePayload.h"
@@ -18,6 +21,7 @@
 #include "engine/net/WebStoreTransport.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/InLevelAds.h"
 #include "engine/platform/MachineClock.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
@@ -43,8 +47,12 @@
 #include "persistence/save/UserDataMigration5.h"
 #include "persistence/save/UserDataMigration6.h"
 #include "persistence/storage/IStorage.h"
+#include "run/IGameController.h"
+#include "run/IRunData.h"
+#include "run/level/AdSpace.h"
 #include "shop/AdNetworkAdSystem.h"
 #include "shop/PartnerNetworkSettingsUnsupported.h"
+#include "shop/SimulatedAdSystem.h"
 #include "ui/core/IUISystem.h"
 
 #include <vector>
@@ -187,6 +195,14 @@ void PlatformBindings::BindAdSystem(Resolver& r, const StartupSettings& settings
              sdk, [journal, script, executor, transport](Engine::RewardedVideo* video) { delete video; });
      }).ResolvesOwnType();
     r.InstanceOf<Shop::PartnerNetworkSettingsUnsupported>().Resolves<Shop::IPartnerNetworkSettings>();
+    // A developer's machine may try every video offer without a network;
+    // a shipped build never binds it (main refuses the switch there).
+    if (settings.simulatedAds && BindingCatalogue::InstallsDebugTools()) {
+        r.ResultOf([](std::shared_ptr<UI::Core::IUISystem> ui) {
+             return std::make_shared<Shop::SimulatedAdSystem>(std::move(ui));
+         }).Resolves<Shop::IAdSystem>();
+        return;
+    }
     const std::function<double()> realtime = settings.realtimeSinceStartup;
     r.ResultOf(
          [realtime](std::shared_ptr<Analytics::IAdAnalytics> analytics,
@@ -202,6 +218,30 @@ void PlatformBindings::BindAdSystem(Resolver& r, const StartupSettings& settings
          })
         .Resolves<Shop::IAdSystem>()
         .And<Shop::AdNetworkAdSystem>();
+}
+
+void PlatformBindings::BindInLevelAds(Resolver& r, const StartupSettings& settings) {
+    r.ResultOf([] {
+         struct Platform {
+             Engine::PlatformJournal journal;
+             Engine::PlatformScript script;
+             Engine::InLevelAds ads{journal, script};
+         };
+         auto platform = std::make_shared<Platform>();
+         return std::shared_ptr<Engine::InLevelAds>(platform, &platform->ads);
+     }).ResolvesOwnType();
+    // Looked up when a billboard is made, spawned or leaves: the game
+    // controller comes after the level's pools.
+    Run::Level::AdSpace::InitializeType(
+        {[]() -> std::shared_ptr<IOnlineSettings<SettingsData>> {
+             return Service::Get<IOnlineSettings<SettingsData>>();
+         },
+         []() -> Analytics::ISingleRunAnalytics* {
+             Run::IRunData* run = Service::Get<Run::IGameController>()->runData();
+             return run ? &run->singleRunAnalytics() : nullptr;
+         },
+         []() -> Engine::InLevelAds* { return Service::Get<Engine::InLevelAds>().get(); },
+         settings.realtimeSinceStartup});
 }
 
 void PlatformBindings::BindReviewService(Resolver& r) {

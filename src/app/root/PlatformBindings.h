@@ -31,6 +31,9 @@ public:
     static void BindMigrations(Core::Injection::Resolver& resolver);
     static void BindDateTimeProvider(Core::Injection::Resolver& resolver, const StartupSettings& settings);
     static void BindAdSystem(Core::Injection::Resolver& resolver, const StartupSettings& settings);
+    // The in-level advertising SDK's stand-in (its own journal and script)
+    // and the billboards' providers.
+    static void BindInLevelAds(Core::Injection::Resolver& resolver, const StartupSettings& settings);
     static void BindReviewService(Core::Injection::Resolver& resolver);
     static void BindWeightAdjustmentService(Core::Injection::Resolver& resolver);
     // The URL opener links in texts go through; it keeps its own journal.

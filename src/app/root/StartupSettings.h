@@ -59,6 +59,9 @@ struct StartupSettings {
     // The ad network's address ("http://127.0.0.1:PORT/" of a test
     // backend's ad responder); empty: no video ever fills.
     std::string adsUrl;
+    // Rewarded videos from the simulated ad system instead of the ad
+    // network; honoured only in builds that install debug tools.
+    bool simulatedAds = false;
     // Limits of every web exchange: a connection not made in this time, or
     // one moving less than a byte a second for webLowSpeedSeconds, ends as
     // an error instead of waiting for ever.

@@ -20,6 +20,7 @@
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "online/services/ItemsRestoredPopup.h"
 #include "shop/ATTScreen.h"
 #include "shop/AdBackgroundPopup.h"
 #include "shop/AdsDisabledPopup.h"
@@ -111,6 +112,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::AdBackgroundPopup>("adBackgroundPopup");
     popups.Bind<Shop::NoVideosPopup>("noVideosPopup");
     popups.Bind<Shop::AdsDisabledPopup>("adsDisabledPopup");
+    popups.Bind<Online::ItemsRestoredPopup>("restoredPopup");
     popups.Bind<Shop::ConsentPopup>("consentPopup");
     popups.Bind<Shop::ConsentDetailsPopup>("consentDetailsPopup");
     popups.Bind<UI::Run::LeavePopup>("leavePopup");

@@ -31,6 +31,7 @@
 #include "economy/records/ICurrencyKinds.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/InLevelAds.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "hideout/assignments/AssignmentService.h"
@@ -49,6 +50,7 @@
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
 #include "online/services/Reminders.h"
+#include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
 #include "rendering/BendEffect.h"
@@ -56,6 +58,7 @@
 #include "rendering/SkylineSetup.h"
 #include "run/NormalRunMode.h"
 #include "run/Run.h"
+#include "run/level/AdSpace.h"
 #include "run/level/GameData.h"
 #include "shop/AdBackgroundPopup.h"
 #include "shop/services/IInAppPurchaseService.h"
@@ -346,14 +349,27 @@ void AppLoadingStateLoader::RunSteps() {
     }
 }
 
+namespace {
+// The SDK's settings asset, and how long loading waits for its session.
+constexpr const char* InGameAdSettingsAsset = "Shop/InGameAdSettings";
+constexpr double InGameAdSessionWaitSeconds = 2.0;
+} // namespace
+
 Engine::Routine AppLoadingStateLoader::InitializeInGameAds() {
     auto settings = Service::Get<Online::IOnlineSettings<Online::SettingsData>>();
     // Every ad space showing its placeholder needs no SDK.
-    if (settings->data().adSpacePlaceholderRatio >= 1.0f) co_return;
-    // The in-level advertising SDK does not exist yet: there is nothing to
-    // start, so loading waits for nothing here (with the SDK: at most 2 s
-    // of real time).
-    co_return;
+    if (Run::Level::AdSpace::PlaceholderRatio(settings->data().adSpacePlaceholderRatio) >= 1.0f) co_return;
+    Engine::InLevelAds* ads = Run::Level::AdSpace::inLevelAds();
+    if (!ads || ads->sessionStarted()) co_return;
+    std::string camera;
+    if (auto* machine = Engine::SceneObject::FindObjectOfType<CameraMachineBehaviour>(false))
+        if (machine->mainCamera()) camera = machine->mainCamera()->sceneObject()->name();
+    ads->StartSession(InGameAdSettingsAsset,
+                      Service::Get<Persistence::Save::ISaveGame>()->device().halvexDeviceId.value_or(""), camera);
+    // Loading goes on without ads when the session takes longer.
+    const double until = Run::Level::AdSpace::RealtimeNow() + InGameAdSessionWaitSeconds;
+    while (!ads->sessionStarted() && Run::Level::AdSpace::RealtimeNow() < until)
+        co_yield nullptr;
 }
 
 void AppLoadingStateLoader::PrepareRun() {

@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "online/services/AgeGateManager.h"
+#include "online/services/ItemsRestoredPopup.h"
 #include "online/services/NewUpdateService.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
@@ -35,12 +36,16 @@ void RegisterOnlineServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<Reminders>();
     registry.Register<RemindersRedirect>();
     registry.Register<RestoreCodeField>();
+    registry.Register<ItemsRestoredPopup>();
 }
 
 } // namespace Vellgate::Online
 
 namespace Vellgate::Online {
 
-void RegisterOnlineServicesComponents(Engine::ComponentFactory& components) { components.Register<RestoreCodeField>(); }
+void RegisterOnlineServicesComponents(Engine::ComponentFactory& components) {
+    components.Register<RestoreCodeField>();
+    components.Register<ItemsRestoredPopup>();
+}
 
 } // namespace Vellgate::Online

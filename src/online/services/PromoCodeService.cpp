@@ -4,6 +4,7 @@
 #include "core/app/RoutineUtil.h"
 #include "core/timing/Timer.h"
 #include "engine/base/AsciiText.h"
+#include "engine/base/Errors.h"
 #include "engine/base/OrderedMap.h"
 #include "engine/base/OrderedSet.h"
 #include "engine/loop/Console.h"
@@ -219,14 +220,36 @@ void PromoCodeService::ClaimPayload(const PromoCodeData& payload) {
         return;
     }
     ProcessContent(payload);
+    const std::vector<Economy::Loot>& loot =
+        _onCompletePayload.lootItems ? *_onCompletePayload.lootItems : std::vector<Economy::Loot>{};
+    // Every reward is checked before the first is paid, so a reward that
+    // cannot be paid leaves the code unclaimed rather than half paid.
+    try {
+        for (const Economy::Loot& reward : loot)
+            reward.CheckPayout();
+    } catch (...) {
+        Engine::Console::LogError("A restored reward cannot be paid: " +
+                                  Engine::DescribeException(std::current_exception()));
+        _onCompletePayload.Cleanup();
+        HandleErrorCode(ContactSupportError);
+        return;
+    }
+    // Paid, recorded and written before the backend hears of it: a crash
+    // before the write leaves the code redeemable, one after it finds the
+    // code claimed, and the view that presents the rewards pays nothing.
+    Economy::LootExtensions::Payout(loot, PayoutSource);
     record.savedPromoCodes().insert(_enteredCode);
     if (!payload.codeId.empty()) record.savedPromoCodeIds().insert(payload.codeId);
-    std::weak_ptr<Analytics::IPromoCodeAnalytics> analytics = _analytics;
-    _codeRedemptionServer->PostPayoutConfirmationAsync(_enteredCode,
-                                                       [analytics](bool success, std::optional<std::string>) {
-                                                           if (auto target = analytics.lock())
-                                                               target->LogPromoCodeConfirmation(success);
-                                                       });
+    if (_saveGame->Save()) {
+        std::weak_ptr<Analytics::IPromoCodeAnalytics> analytics = _analytics;
+        _codeRedemptionServer->PostPayoutConfirmationAsync(_enteredCode,
+                                                           [analytics](bool success, std::optional<std::string>) {
+                                                               if (auto target = analytics.lock())
+                                                                   target->LogPromoCodeConfirmation(success);
+                                                           });
+    } else {
+        Engine::Console::LogError("The save game was not written; the restored code's payout is not confirmed");
+    }
     if (_onComplete) _onComplete(_onCompletePayload);
     _onCompleteEvent.Publish(_onCompletePayload);
 }

@@ -2,8 +2,12 @@
 // Turns a typed promo code into rewards: it asks the code-redemption
 // service for the code's payload, checks that this game version may claim
 // it and that this device has not claimed the code or its campaign, turns
-// the payload's content into loot, records the code in the save game,
-// confirms the payout and hands the loot to onComplete. Every failure ends
+// the payload's content into loot, pays it (source "ItemsRestoredPopup"),
+// records the code, writes the save game and only then confirms the payout
+// at the backend (a save that is not written is not confirmed: the code
+// stays redeemable at the next start), and hands the loot to onComplete
+// for presentation only. A reward that cannot be paid fails the code
+// before anything is paid or recorded. Every failure ends
 // in exactly one onError with the localized message of its code (an empty
 // text for an empty code; "Error Code: <n>" for a code without a message).
 //
@@ -70,6 +74,8 @@ public:
     static constexpr const char* ParamValueAlreadyUsed = "CodeAlreadyUsed";
     static constexpr const char* ParamValueNeedUpdate = "NeedToUpdate";
     static constexpr const char* ParamValueGetCodeTimeout = "GetPayloadTimeout";
+    // The wallet source of a redeemed code's rewards.
+    static constexpr const char* PayoutSource = "ItemsRestoredPopup";
 
     // appVersion: the game's own version text ("1.2.9").
     PromoCodeService(std::shared_ptr<Analytics::IPromoCodeAnalytics> analytics,

@@ -170,7 +170,12 @@ void RestoreCodeField::OnCodeSuccess(PromoCodePayload& response) {
         if (!_system) return;
         _system->CloseCurrentPopup();
         if (!payload.lootItems || payload.lootItems->empty()) return;
-        if (auto* popup = dynamic_cast<UI::Core::PopupOf<PromoCodePayload>*>(_system->popups()._restoredPopup)) {
+        // The running game's view of the property; a registry without a
+        // class bound to it (a bare UI) holds the view itself.
+        UI::Core::PopupResources& popups = _system->popups();
+        UI::Core::PopupBase* view = popups.IsBound(RestoredPopupProperty) ? popups.TryGetBound(RestoredPopupProperty)
+                                                                          : popups.templateOf(RestoredPopupProperty);
+        if (auto* popup = dynamic_cast<UI::Core::PopupOf<PromoCodePayload>*>(view)) {
             popup->setPayload(payload);
             _system->ShowPopup(*popup);
         }

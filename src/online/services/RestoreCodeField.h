@@ -50,6 +50,7 @@ struct PromoCodePayload;
 class RestoreCodeField : public Engine::Behaviour {
 public:
     static constexpr std::size_t MaxCodeLength = 64;
+    static constexpr const char* RestoredPopupProperty = "restoredPopup";
 
     RestoreCodeField() = default;
     RestoreCodeField(const RestoreCodeField& other);

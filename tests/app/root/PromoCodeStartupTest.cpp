@@ -1,15 +1,27 @@
 // A promo code redeemed end to end through the real composition root,
 // pointed at the local backend's https listener as --backend does: the
-// payload request, the loot it pays and the confirmation.
+// payload request, the loot it pays (once, by the service, in the wallet
+// under "ItemsRestoredPopup" before the confirmation goes out), and the
+// items-restored popup, which presents the rewards and pays nothing more
+// however often it is shown.
 
 #include "StartupHarness.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/KeyParameters.h"
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"
+#include "economy/Wallet.h"
+#include "engine/text/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "online/services/ItemsRestoredPopup.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/PromoCodeSaveData.h"
 #include "test-backend/TestBackend.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +53,22 @@ TEST(PromoCodeStartup, ACodeIsRedeemedAgainstTheBackendAndItsLootReachesThePaylo
 
     auto service = App::Root::Service::Get<Online::PromoCodeService>();
     auto lookup = App::Root::Service::Get<Online::PromoCodeLootLookup>();
+    auto wallet = App::Root::Service::Get<Economy::Wallet>();
+    auto currencies = App::Root::Service::Get<Economy::CurrencyData>();
+    auto balances = [&] {
+        return std::pair{wallet->GetCurrencyAmount(*currencies->coinParameters()),
+                         wallet->GetCurrencyAmount(*currencies->keyParameters())};
+    };
+    const auto before = balances();
+    std::vector<std::string> sources;
+    auto earned = wallet->onChanged().Subscribe([&](const std::string& source) { sources.push_back(source); });
     std::vector<std::pair<Economy::LootParameters*, int>> loot;
     std::optional<std::string> error;
+    Online::PromoCodePayload kept;
     service->ActivateCode(
         "LAUNCH",
         [&](Online::PromoCodePayload& p) {
+            kept = p;
             for (const auto& l : p.lootItems.value_or(std::vector<Economy::Loot>{}))
                 loot.emplace_back(l.parameters(), l.baseAmount());
         },
@@ -59,6 +82,26 @@ TEST(PromoCodeStartup, ACodeIsRedeemedAgainstTheBackendAndItsLootReachesThePaylo
     EXPECT_NE(lookup->Find("coins")->lootParameter, nullptr);
     EXPECT_TRUE(
         App::Root::Service::Get<Persistence::Save::ISaveGame>()->promoCode().savedPromoCodes().contains("launch"));
+    // Paid by the service: no popup has been shown, nor may ever be.
+    const auto paid = std::pair{before.first + 250, before.second + 2};
+    EXPECT_EQ(balances(), paid);
+    EXPECT_EQ(sources, (std::vector<std::string>{"ItemsRestoredPopup", "ItemsRestoredPopup"}));
+
+    // The registry's popup, shown twice, rebuilds its boxes and pays nothing.
+    auto ui = App::Root::Service::Get<UI::Core::IUISystem>();
+    auto* popup = &ui->popups().Get<Online::ItemsRestoredPopup>("restoredPopup");
+    for (int showing = 0; showing < 2; ++showing) {
+        popup->Show(kept);
+        game.StepUntil([&] { return ui->currentPopup() == popup; }, 120);
+        game.Step(30);
+        EXPECT_EQ(popup->boxes().size(), 2u);
+        EXPECT_FLOAT_EQ(popup->_baseRectTransform->sizeDelta().y, 488.0f);
+        EXPECT_EQ(popup->_buttonText->text(), "Great!");
+        popup->OkClicked();
+        game.StepUntil([&] { return ui->currentPopup() != popup; }, 120);
+    }
+    EXPECT_EQ(balances(), paid);
+    EXPECT_EQ(sources.size(), 2u);
 
     bool confirmedSent = false;
     for (int i = 0; i < 60 * 60 && !confirmedSent; ++i) {

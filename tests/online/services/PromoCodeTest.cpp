@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "online/CodeRedemptionServer.h"
+#include "online/services/ItemsRestoredPopup.h"
 #include "online/services/PromoCodeLootLookup.h"
 #include "online/services/PromoCodeService.h"
 #include "online/services/RestoreCodeField.h"
@@ -21,6 +22,10 @@
 #include "ui/core/InGameFeedbackResources.h"
 #include "ui/core/PopupOf.h"
 #include "ui/core/PopupResources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 namespace Vellgate::Online::Testing {
 namespace {
@@ -41,12 +46,23 @@ std::string Quoted(const std::string& text) {
     return out + "\"";
 }
 
+// A reward kind that remembers what it paid, and with which source.
+struct PayingKind final : Economy::LootParameters {
+    std::vector<std::pair<std::string, int>>* paid = nullptr;
+    std::optional<Economy::Loot> Payout(const Economy::Loot& loot, std::string_view source) override {
+        if (paid) paid->emplace_back(std::string(source), loot.baseAmount());
+        return loot;
+    }
+};
+
 class PromoCodeTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
         coins.setName("CoinsReward");
         hats.setName("HatsReward");
+        coins.paid = &paid;
+        hats.paid = &paid;
         lookup = std::make_shared<PromoCodeLootLookup>();
         lookup->_lootLookup = {{"coins", &coins}, {"hats", &hats}};
         Make(backend->httpsUrl("/"), "1.2.9");
@@ -103,7 +119,21 @@ protected:
         return count;
     }
 
-    Economy::LootParameters coins, hats;
+    int ConfirmRequests() const {
+        int count = 0;
+        for (const auto& r : backend->RequestLog())
+            count += r.path == "/api/v1/code/confirm-payout";
+        return count;
+    }
+    // The save game as the next start reads it from the folder.
+    std::shared_ptr<Persistence::Save::SaveGame> Reloaded() {
+        return std::make_shared<Persistence::Save::SaveGame>(
+            std::make_shared<NoAccount>(),
+            std::make_shared<Persistence::Storage::SafeFileSystem>(folder.path().string()), serializer, nullptr);
+    }
+
+    std::vector<std::pair<std::string, int>> paid;
+    PayingKind coins, hats;
     std::shared_ptr<PromoCodeLootLookup> lookup;
     std::shared_ptr<RecordingPromoAnalytics> analytics = std::make_shared<RecordingPromoAnalytics>();
     std::shared_ptr<CodeRedemptionServer> server;
@@ -197,6 +227,91 @@ TEST_F(PromoCodeTest, ContentBecomesLootAndTheCodeIsRecordedAndConfirmed) {
     ServePayload(R"({"appVersion": "1.0", "content": ["nothing:1"]})");
     Redeem("second");
     EXPECT_TRUE(Loot().empty());
+}
+
+// A redeemed code's rewards are paid by the service, once, and on disk with
+// the code before the backend hears that they were paid: the next start
+// finds the code claimed and pays nothing again.
+TEST_F(PromoCodeTest, RewardsArePaidOnceAndSavedBeforeTheBackendIsTold) {
+    ServePayload(R"({"appVersion": "1.0", "codeId": "gift", "content": ["coins:40", "hats:2"]})");
+    Redeem("restore");
+    ASSERT_FALSE(error) << *error;
+    const std::vector<std::pair<std::string, int>> once = {{"ItemsRestoredPopup", 40}, {"ItemsRestoredPopup", 2}};
+    EXPECT_EQ(paid, once);
+    EXPECT_EQ(ConfirmRequests(), 1);
+
+    // Killed after the write, whether or not the confirmation went out.
+    auto next = Reloaded();
+    EXPECT_TRUE(next->promoCode().savedPromoCodes().contains("restore"));
+    EXPECT_TRUE(next->promoCode().savedPromoCodeIds().contains("gift"));
+    save = next;
+    Make(backend->httpsUrl("/"), "1.2.9");
+    Redeem("restore");
+    EXPECT_EQ(error, std::optional<std::string>("PROMO_CODES_ERROR_CODE_BEEN_USED"));
+    EXPECT_EQ(paid, once) << "nothing paid twice";
+    EXPECT_EQ(PayloadRequests(), 1);
+}
+
+// A save that is not written is not confirmed: what reaches the disk is
+// the state before the code, so the next start may redeem it again.
+TEST_F(PromoCodeTest, AnUnwrittenPayoutIsNotConfirmedAndTheCodeStaysRedeemable) {
+    ASSERT_TRUE(save->Save());
+    const std::filesystem::path kept = folder.path().string() + ".kept";
+    std::filesystem::rename(folder.path(), kept);
+    { std::ofstream blocker(folder.path()); }
+    ServePayload(R"({"appVersion": "1.0", "content": ["coins:40"]})");
+    error.reset();
+    payload = nullptr;
+    service->ActivateCode(
+        "restore", [this](PromoCodePayload& p) { payload = &p; }, [this](const std::string& e) { error = e; });
+    for (int i = 0; i < 3600 && !error && !payload; ++i)
+        runtime->RunFrame();
+    for (int i = 0; i < 30; ++i)
+        runtime->RunFrame();
+    ASSERT_NE(payload, nullptr);
+    EXPECT_EQ(ConfirmRequests(), 0);
+    EXPECT_TRUE(Logged("restored code's payout is not confirmed"));
+
+    std::filesystem::remove(folder.path());
+    std::filesystem::rename(kept, folder.path());
+    save = Reloaded();
+    EXPECT_FALSE(save->promoCode().savedPromoCodes().contains("restore"));
+    Make(backend->httpsUrl("/"), "1.2.9");
+    paid.clear();
+    Redeem("restore");
+    ASSERT_FALSE(error) << *error;
+    EXPECT_EQ(paid, (std::vector<std::pair<std::string, int>>{{"ItemsRestoredPopup", 40}}));
+    EXPECT_EQ(ConfirmRequests(), 1);
+}
+
+// A reward that cannot be paid fails the code before anything is paid or
+// recorded.
+TEST_F(PromoCodeTest, ARewardThatCannotBePaidLeavesTheCodeUnclaimed) {
+    struct Refusing final : Economy::LootParameters {
+        void CheckPayout(const Economy::Loot&) const override { throw std::runtime_error("no wallet"); }
+    } refusing;
+    refusing.setName("Refusing");
+    lookup->_lootLookup.push_back({"broken", &refusing});
+    ServePayload(R"({"appVersion": "1.0", "content": ["coins:40", "broken:1"]})");
+    Redeem("restore");
+    EXPECT_EQ(error, std::optional<std::string>("PROMO_CODES_ERROR_CONTACT_SUPPORT"));
+    EXPECT_TRUE(paid.empty());
+    EXPECT_FALSE(save->promoCode().savedPromoCodes().contains("restore"));
+    EXPECT_EQ(ConfirmRequests(), 0);
+}
+
+TEST(ItemsRestoredPopupTest, TheBodyGrowsByRowsOfThreeAndScrollsFromTheFourthRow) {
+    struct Row {
+        int rewards;
+        float height;
+        bool scrolls;
+    };
+    const Row rows[] = {{1, 488, false}, {3, 488, false}, {4, 646, false}, {6, 646, false},
+                        {7, 804, false}, {9, 804, false}, {10, 883, true}, {30, 883, true}};
+    for (const Row& row : rows) {
+        EXPECT_FLOAT_EQ(ItemsRestoredPopup::BodyHeightFor(row.rewards), row.height) << row.rewards;
+        EXPECT_EQ(ItemsRestoredPopup::ScrollsFor(row.rewards), row.scrolls) << row.rewards;
+    }
 }
 
 TEST_F(PromoCodeTest, FailuresOfTheServiceReachTheCallerAsOneMessage) {
