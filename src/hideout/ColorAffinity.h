@@ -11,6 +11,10 @@
 
 #include <string>
 
+namespace Vellgate::Onboarding {
+class AbstractCelebrationFlowBase;
+}
+
 namespace Vellgate::Hideout {
 
 class ColorAffinity {
@@ -25,6 +29,9 @@ public:
     Engine::Color evolveGradientBottom = Engine::Color::White;
     // The text key of the colour's name.
     std::string displayName;
+    // The celebration template an assignee of this colour plays when it
+    // evolves (a new star); none until its flow is set in the asset.
+    Onboarding::AbstractCelebrationFlowBase* evolutionStatsFlow = nullptr;
 
     template <class Builder>
     static void Reflect(Builder& t) {
@@ -34,7 +41,8 @@ public:
             .Field("missionGlowColor", &ColorAffinity::missionGlowColor)
             .Field("evolveGradientTop", &ColorAffinity::evolveGradientTop)
             .Field("evolveGradientBottom", &ColorAffinity::evolveGradientBottom)
-            .Field("displayName", &ColorAffinity::displayName);
+            .Field("displayName", &ColorAffinity::displayName)
+            .Field("evolutionStatsFlow", &ColorAffinity::evolutionStatsFlow);
     }
 };
 
