@@ -148,14 +148,15 @@ struct Options {
 constexpr double DefaultHeadlessSeconds = 60.0;
 
 void Usage(std::FILE* out) {
-    std::fputs("usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed "
-               "N] [--digest] "
-               "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
-               "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--simulated-ads] [--ntp-port N]\n"
-               "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n"
-               "       [--fps-benchmark LANE SECONDS FRAMES-PER-SAMPLE [--benchmark-sheet ID]]\n"
-               "       [--story-onboarding STORY-ASSET] (these three in development builds)\n",
-               out);
+    std::fputs(
+        "usage: vellgate [--headless | --window] [--autoplay] [--frames N] [--seconds N] [--until-menu] [--seed "
+        "N] [--digest] "
+        "[--screen WxH] [--record FILE | --replay FILE] [--data-dir DIR] [--content DIR] [--backend URL]\n"
+        "       [--backend-ca FILE] [--store URL] [--store-key FILE] [--ads URL] [--simulated-ads] [--ntp-port N]\n"
+        "       [--analytics-journal FILE] [--screenshot FILE] [--challenge EVENT-ID]\n"
+        "       [--fps-benchmark LANE SECONDS FRAMES-PER-SAMPLE [--benchmark-sheet ID]]\n"
+        "       [--story-onboarding STORY-ASSET] (these three in development builds)\n",
+        out);
 }
 
 template <class T>

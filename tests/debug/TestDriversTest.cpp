@@ -3,9 +3,10 @@
 // swipes at that interval. Development builds only.
 #ifdef VG_DEVELOPMENT_BUILD
 
+#include "debug/TestDrivers.h"
+
 #include "BenchmarkFakes.h"
 #include "core/app/RoutineUtil.h"
-#include "debug/TestDrivers.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/loop/Time.h"
