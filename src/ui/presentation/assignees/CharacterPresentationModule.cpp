@@ -583,33 +583,40 @@ std::shared_ptr<Core::IOnboardingSequence> CharacterPresentationModule::BuildSki
     std::vector<Engine::SceneObject*> claim;
     if (_payload.onboardingClaimButton) claim.push_back(_payload.onboardingClaimButton);
 
+    // The queued steps outlive a module destroyed while they play: each one
+    // that reaches the module does nothing once it is gone.
+    const std::weak_ptr<const bool> alive = _lifetime;
     std::vector<std::shared_ptr<AbstractSequence>> steps;
     steps.push_back(std::make_shared<SetInputActiveSequence>(false, false));
     steps.push_back(buttonHighlight);
     steps.push_back(guideHighlight);
-    steps.push_back(std::make_shared<RunActionSequence>([button] {
+    steps.push_back(std::make_shared<RunActionSequence>([button = Engine::Handle<SkinsButtonElement>(button)] {
         if (!button) return;
         button->SetActive(true);
         button->PlayUnlockEffect();
         button->StartButtonGlow();
     }));
-    steps.push_back(
-        std::make_shared<WaitWhileSequence>([button] { return button && button->isPlayingUnlockEffect(); }));
+    steps.push_back(std::make_shared<WaitWhileSequence>(
+        [button = Engine::Handle<SkinsButtonElement>(button)] { return button && button->isPlayingUnlockEffect(); }));
     steps.push_back(std::make_shared<FadeDarkOverlaySequence>(true, 0.5f));
     steps.push_back(std::make_shared<ShowGuideSequence>(Text("SkinOnboardingCustomizeCrew"), std::string(), 0.0f, false,
                                                         guide, std::vector<Engine::SceneObject*>{}));
-    steps.push_back(std::make_shared<RunActionSequence>([this, button] {
-        Engine::SceneManager* scenes = Engine::SceneManager::active();
-        if (_payload.onboardingArrowTemplate && button && scenes)
-            _onboardingArrow = scenes->Instantiate(*_payload.onboardingArrowTemplate, button->transform());
-    }));
+    steps.push_back(
+        std::make_shared<RunActionSequence>([this, alive, button = Engine::Handle<SkinsButtonElement>(button)] {
+            if (alive.expired()) return;
+            Engine::SceneManager* scenes = Engine::SceneManager::active();
+            if (_payload.onboardingArrowTemplate && button && scenes)
+                _onboardingArrow = scenes->Instantiate(*_payload.onboardingArrowTemplate, button->transform());
+        }));
     steps.push_back(std::make_shared<SetInputActiveSequence>(false, true));
-    steps.push_back(std::make_shared<WaitWhileSequence>([this] { return !_shouldShowSkinSelection; }));
-    steps.push_back(std::make_shared<RunActionSequence>([button] {
+    steps.push_back(
+        std::make_shared<WaitWhileSequence>([this, alive] { return !alive.expired() && !_shouldShowSkinSelection; }));
+    steps.push_back(std::make_shared<RunActionSequence>([button = Engine::Handle<SkinsButtonElement>(button)] {
         if (button) button->StopButtonGlow();
     }));
     steps.push_back(std::make_shared<HideGuideSequence>(guide));
-    steps.push_back(std::make_shared<RunActionSequence>([this] {
+    steps.push_back(std::make_shared<RunActionSequence>([this, alive] {
+        if (alive.expired()) return;
         if (_onboardingArrow) Engine::Object::Destroy(_onboardingArrow);
         _onboardingArrow = nullptr;
     }));
@@ -618,12 +625,14 @@ std::shared_ptr<Core::IOnboardingSequence> CharacterPresentationModule::BuildSki
     steps.push_back(std::make_shared<DelaySequence>(0.2f));
     steps.push_back(std::make_shared<ShowGuideSequence>(Text("SkinOnboardingGetOutfitTokens"), std::string(), 0.0f,
                                                         false, nullptr, claim));
-    steps.push_back(std::make_shared<WaitWhileSequence>([this] { return !_onboardingLootClaimed; }));
+    steps.push_back(
+        std::make_shared<WaitWhileSequence>([this, alive] { return !alive.expired() && !_onboardingLootClaimed; }));
     steps.push_back(std::make_shared<HideGuideSequence>(nullptr, true, true));
     steps.push_back(std::make_shared<FadeDarkOverlaySequence>(false, 0.0f, true));
     steps.push_back(std::make_shared<SetInputActiveSequence>(true, true));
     steps.push_back(std::make_shared<SaveOnboardingCompletionSequence>(_payload.skinOnboardingTokensSaveKey));
-    steps.push_back(std::make_shared<RunActionSequence>([this] {
+    steps.push_back(std::make_shared<RunActionSequence>([this, alive] {
+        if (alive.expired()) return;
         auto* popup = dynamic_cast<Onboarding::CelebrationPopup*>(
             _services.uiSystem ? _services.uiSystem->popups().TryGetBound("celebrationPopup") : nullptr);
         if (!popup || !_payload.skinOnboardingLootToClaim) {
@@ -633,7 +642,9 @@ std::shared_ptr<Core::IOnboardingSequence> CharacterPresentationModule::BuildSki
         Onboarding::CelebrationPopup::Payload payload;
         payload.loot.push_back(std::make_shared<Onboarding::PresentationObject>(
             std::make_shared<Economy::Loot>(*_payload.skinOnboardingLootToClaim)));
-        payload.hidAction = [this] { RunSkinPurchaseOnboarding(); };
+        payload.hidAction = [this, alive] {
+            if (!alive.expired()) RunSkinPurchaseOnboarding();
+        };
         popup->Show(std::move(payload));
     }));
     return std::make_shared<OnboardingSequence>(std::move(steps));
@@ -704,14 +715,16 @@ CharacterPresentationModule::BuildSkinPurchaseOnboarding(Crew::CharacterData& ch
     };
     Crew::ICharactersSkinService* skins = _services.skins;
 
+    const std::weak_ptr<const bool> alive = _lifetime;
     std::vector<std::shared_ptr<AbstractSequence>> steps;
     steps.push_back(std::make_shared<DelaySequence>(0.2f));
     steps.push_back(std::make_shared<SetInputActiveSequence>(false, true));
-    steps.push_back(std::make_shared<RunActionSequence>([selection, skin] {
-        if (selection && skin && selection->shownCharacter()) selection->SelectSkin(*skin);
-    }));
+    steps.push_back(
+        std::make_shared<RunActionSequence>([selection = Engine::Handle<SkinSelectionElement>(selection), skin] {
+            if (selection && skin && selection->shownCharacter()) selection->SelectSkin(*skin);
+        }));
     steps.push_back(std::make_shared<RunActionSequence>([fadeTo] { fadeTo(0.0f, 1.0f, false); }));
-    steps.push_back(std::make_shared<RunActionSequence>([unlock] {
+    steps.push_back(std::make_shared<RunActionSequence>([unlock = Engine::Handle<UnlockSkinButtonElement>(unlock)] {
         if (unlock) unlock->StartButtonGlow();
     }));
     steps.push_back(fadeHighlight);
@@ -724,13 +737,14 @@ CharacterPresentationModule::BuildSkinPurchaseOnboarding(Crew::CharacterData& ch
     steps.push_back(std::make_shared<HideGuideSequence>());
     steps.push_back(std::make_shared<RevertHighlightSequence>(fadeHighlight));
     steps.push_back(std::make_shared<RevertHighlightSequence>(buttonHighlight));
-    steps.push_back(std::make_shared<RunActionSequence>([unlock] {
+    steps.push_back(std::make_shared<RunActionSequence>([unlock = Engine::Handle<UnlockSkinButtonElement>(unlock)] {
         if (unlock) unlock->StopButtonGlow();
     }));
     steps.push_back(std::make_shared<RunActionSequence>([fadeTo] { fadeTo(1.0f, 0.0f, true); }));
     steps.push_back(std::make_shared<SetInputActiveSequence>(true, true));
     steps.push_back(std::make_shared<SaveOnboardingCompletionSequence>(_payload.skinOnboardingPurchaseSaveKey));
-    steps.push_back(std::make_shared<RunActionSequence>([this] {
+    steps.push_back(std::make_shared<RunActionSequence>([this, alive] {
+        if (alive.expired()) return;
         if (_services.unlocks && _payload.talentsUnlock) (void)_services.unlocks->Unlock(*_payload.talentsUnlock);
     }));
     return std::make_shared<OnboardingSequence>(std::move(steps));

@@ -281,6 +281,8 @@ private:
     bool _isSubscribedToCelebrationDismissed = false;
     bool _onboardingLootClaimed = false;
     Engine::SceneObject* _onboardingArrow = nullptr;
+    // Expires with the module: the outfit onboardings' steps check it.
+    std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
     std::shared_ptr<Core::IOnboardingSequence> _tokenOnboardingSequence;
     std::shared_ptr<Core::OnboardingHandle> _tokenOnboardingHandle;
     std::shared_ptr<Core::IOnboardingSequence> _purchaseOnboardingSequence;
