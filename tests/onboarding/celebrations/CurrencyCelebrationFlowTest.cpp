@@ -24,9 +24,16 @@ using UI::Menu::StatusLabel;
 
 namespace {
 
-class CurrencyCelebrationFlowTest : public UI::Menu::Testing::StatusBarFixture {
+// The flow reads its currency's wallet amount, so the fixture's coins and
+// keys are real currencies here, made before the fixture's bars.
+struct RealCurrencies {
+    Economy::CurrencyParameters coins;
+    Economy::CurrencyParameters keys;
+};
+
+class CurrencyCelebrationFlowTest : private RealCurrencies, public UI::Menu::Testing::StatusBarFixture {
 protected:
-    CurrencyCelebrationFlowTest() {
+    CurrencyCelebrationFlowTest() : StatusBarFixture(&coins, &keys) {
         statusBarManager = manager;
         CurrencyCelebrationFlow::InitializeType([this] { return wallet; });
         // The small bar's coin label carries its icon, where the flight lands.

@@ -107,7 +107,11 @@ protected:
     static constexpr float Delta = 1.0f / 60.0f;
     static constexpr int TopInset = 30;
 
-    StatusBarFixture() {
+    StatusBarFixture() : StatusBarFixture(nullptr, nullptr) {}
+    // Tests above the economy may hand in real currencies (their code reads
+    // the currency an opaque tag only stands for).
+    StatusBarFixture(Economy::CurrencyParameters* coin, Economy::CurrencyParameters* key)
+        : coinType(coin ? coin : CurrencyTag(coinTag)), keyType(key ? key : CurrencyTag(keyTag)) {
         Vellgate::Core::Timing::StaticUpdater::ResetForTests();
         kinds->kinds[coinType] = Economy::CurrencyKind::Coin;
         kinds->kinds[keyType] = Economy::CurrencyKind::Key;
