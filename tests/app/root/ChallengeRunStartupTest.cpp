@@ -69,6 +69,8 @@ struct Played {
 
 class ChallengeRunStartupTest : public ChallengeRunFlow {
 protected:
+    static constexpr int PilotFrame = 300;
+
     static int Coins() {
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
             *Service::Get<Economy::CurrencyData>()->coinParameters());
@@ -83,6 +85,11 @@ protected:
         StartupHarness game("challenge-run");
         UseNetwork(game);
         game.Start();
+        // The menu comes when the backend's answers arrive, on the workers'
+        // time; the autopilot takes over at one fixed frame, so that every
+        // play's run starts on the same frame and the same times.
+        EXPECT_GT(game.StepUntilMenu(PilotFrame - 1, true), 0) << "the menu by frame " << PilotFrame;
+        while (Engine::Time::frameCount() < PilotFrame) game.Step();
         Engine::ScriptedInputSource keys{160.0f};
         Engine::InputSystem input(game.runtime->loop(), &keys);
         // One run, then back to the menu and quit.
