@@ -100,6 +100,8 @@
 #include "ui/menu/HintSpeechBubble.h"
 #include "ui/menu/HintSpeechBubbleResources.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
+#include "ui/menu/InfinitePowerupStickerButton.h"
+#include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/MainMenuScreenData.h"
 #include "ui/menu/MainPage.h"
@@ -493,6 +495,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::Page>();
     registry.Register<Menu::MainPage>();
     registry.Register<Menu::MainMenuButtonBase>();
+    registry.Register<Menu::InfinitePowerupStickerButton>();
+    registry.Register<Menu::InfinitePowerupTooltip>();
     registry.Register<Menu::HideoutMenu::HideoutRoomUnlockType>(
         [](Engine::TypeBuilder<Menu::HideoutMenu::HideoutRoomUnlockType>& t) {
             t.Name("Vellgate::UI::Menu::HideoutMenu::HideoutRoomUnlockType")
@@ -593,6 +597,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::RobotAddedSlideIn>();
     components.Register<Menu::PurchaseFailedSlidein>();
     components.Register<Menu::DailyGoalCompletedSlideIn>();
+    components.Register<Menu::InfinitePowerupStickerButton>();
+    components.Register<Menu::InfinitePowerupTooltip>();
     components.Register<Menu::MessageSlideIn>();
     components.Register<Menu::PiggyBankNoticeSlideIn>();
     components.Register<Menu::BonusEventCompletedSlideIn>();

@@ -164,6 +164,8 @@
 #include "ui/core/View.h"
 #include "ui/menu/Breadcrumb.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/InfinitePowerupStickerButton.h"
+#include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -261,6 +263,9 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::ProgressionViews::PiggyBankMainPopup>(registry);
     list.Add<LiveOps::ProgressionViews::PiggyBankPayoutButton>(registry);
     list.Add<LiveOps::ProgressionViews::PiggyBankButton>(registry);
+    // The main page's infinite-powerup sticker and tooltip read the infinite windows.
+    list.Add<UI::Menu::InfinitePowerupStickerButton>(registry);
+    list.Add<UI::Menu::InfinitePowerupTooltip>(registry);
     list.Add<LiveOps::ProgressionViews::SinglePlayerLeaderboardPopup>(registry);
     list.Add<LiveOps::ProgressionViews::SinglePlayerLeaderboardButton>(registry);
     list.Add<Shop::NotEnoughCurrencyPopup>(registry);

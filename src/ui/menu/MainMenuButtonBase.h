@@ -37,6 +37,9 @@ public:
     // Designer data.
     Engine::Button* _button = nullptr;
     std::vector<Level::Generation::TutorialData*> _requiredTutorials;
+    // Whether the button's unlock animation has played since it was last
+    // unavailable; a button clears it when its feature goes away.
+    bool hasPlayedUnlockAnimation = false;
 
     void Init(Core::IUISystem* uiSystem);
     bool shouldButtonBeShown() const;

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "level/generation/TutorialData.h"
 #include "level/generation/TutorialDataExtensions.h"
@@ -9,6 +10,7 @@
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
 #include "ui/menu/EnergyPlayButtonController.h"
+#include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/TapToPlayHand.h"
 
@@ -32,6 +34,7 @@ void MainPage::GainedFocus() {
         button->SetActive(button->shouldButtonBeShown());
         button->UpdateRewardState();
     }
+    if (_infinitePowerupTooltip) _infinitePowerupTooltip->UpdateVisuals();
     if (!_energyPlayButtonController) return;
     _energyPlayButtonController->AlignButton();
     _energyPlayButtonController->SetEnergyIconEnabled(RequiredTutorialsComplete());
@@ -44,6 +47,7 @@ void MainPage::Enabled() {
 
 void MainPage::Disabled() {
     if (_tapToPlayHand) _tapToPlayHand->Disabled();
+    if (_infinitePowerupTooltip) _infinitePowerupTooltip->sceneObject()->SetActive(false);
 }
 
 bool MainPage::RequiredTutorialsComplete() const {
@@ -61,6 +65,7 @@ void MainPage::OnCloned(const Engine::CloneMap& map) {
     _settingsButton = map.Map(_settingsButton);
     for (MainMenuButtonBase*& button : _featureButtons)
         button = map.Map(button);
+    _infinitePowerupTooltip = map.Map(_infinitePowerupTooltip);
 }
 
 void MainPage::Reflect(Engine::TypeBuilder<MainPage>& t) {
@@ -71,7 +76,8 @@ void MainPage::Reflect(Engine::TypeBuilder<MainPage>& t) {
         .Field("_tapToPlayHand", &MainPage::_tapToPlayHand)
         .Field("_requiredTutorialsForNavigation", &MainPage::_requiredTutorialsForNavigation)
         .Field("_settingsButton", &MainPage::_settingsButton)
-        .Field("_featureButtons", &MainPage::_featureButtons);
+        .Field("_featureButtons", &MainPage::_featureButtons)
+        .Field("_infinitePowerupTooltip", &MainPage::_infinitePowerupTooltip);
 }
 
 } // namespace Vellgate::UI::Menu

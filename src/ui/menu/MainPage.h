@@ -14,6 +14,10 @@
 // Its feature buttons (_featureButtons) are initialised when the page loads;
 // whenever the page gains the focus each is shown or hidden by its own rule
 // and refreshes its reward state.
+//
+// Its infinite-powerup tooltip (_infinitePowerupTooltip, optional) updates
+// whenever the page gains the focus and hides when the page is disabled
+// (a run starting hides the main screen).
 
 #include "engine/base/Subscription.h"
 #include "ui/menu/Page.h"
@@ -34,6 +38,7 @@ class TutorialData;
 namespace Vellgate::UI::Menu {
 
 class EnergyPlayButtonController;
+class InfinitePowerupTooltip;
 class MainMenuButtonBase;
 class TapToPlayHand;
 
@@ -44,7 +49,8 @@ public:
     MainPage(const MainPage& other)
         : Page(other), _playButton(other._playButton), _energyPlayButtonController(other._energyPlayButtonController),
           _tapToPlayHand(other._tapToPlayHand), _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation),
-          _settingsButton(other._settingsButton), _featureButtons(other._featureButtons) {}
+          _settingsButton(other._settingsButton), _featureButtons(other._featureButtons),
+          _infinitePowerupTooltip(other._infinitePowerupTooltip) {}
 
     Engine::Button* _playButton = nullptr;
     EnergyPlayButtonController* _energyPlayButtonController = nullptr;
@@ -52,6 +58,7 @@ public:
     std::vector<Level::Generation::TutorialData*> _requiredTutorialsForNavigation;
     Engine::Button* _settingsButton = nullptr;
     std::vector<MainMenuButtonBase*> _featureButtons;
+    InfinitePowerupTooltip* _infinitePowerupTooltip = nullptr;
 
     void SettingsButtonClicked();
 

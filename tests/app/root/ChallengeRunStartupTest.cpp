@@ -89,7 +89,8 @@ protected:
         // time; the autopilot takes over at one fixed frame, so that every
         // play's run starts on the same frame and the same times.
         EXPECT_GT(game.StepUntilMenu(PilotFrame - 1, true), 0) << "the menu by frame " << PilotFrame;
-        while (Engine::Time::frameCount() < PilotFrame) game.Step();
+        while (Engine::Time::frameCount() < PilotFrame)
+            game.Step();
         Engine::ScriptedInputSource keys{160.0f};
         Engine::InputSystem input(game.runtime->loop(), &keys);
         // One run, then back to the menu and quit.

@@ -15,6 +15,7 @@
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/platform/PlatformJournal.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -39,6 +40,8 @@
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/InfinitePowerupStickerButton.h"
+#include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
@@ -348,6 +351,43 @@ TEST(WorkshopScreenStartup, TheInfinitePowerupPopupListsTheOpenWindowsAndStartsA
     windows->DeactivateInfiniteDuration("coinmagnetpowerup");
     windows->DeactivateInfiniteDuration("shieldpowerup");
     EXPECT_TRUE(flow.StepUntil([&] { return !flow.Ui().IsPopupShown(popup.internalCallbacks()); }, 60));
+}
+
+// The main page over the real service: with two windows open, its tooltip
+// shows their icons and the shorter time, and its sticker shows and opens
+// the popup; a run hides the tooltip.
+TEST(WorkshopScreenStartup, TheMainPagesTooltipAndStickerFollowTheInfiniteWindows) {
+    ViewsFlow flow("infinite-powerup-sticker");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    auto* tooltip = Engine::SceneObject::FindObjectOfType<UI::Menu::InfinitePowerupTooltip>(true);
+    auto* sticker = Engine::SceneObject::FindObjectOfType<UI::Menu::InfinitePowerupStickerButton>(true);
+    ASSERT_TRUE(tooltip && sticker);
+    EXPECT_FALSE(tooltip->sceneObject()->activeSelf());
+    EXPECT_FALSE(sticker->sceneObject()->activeSelf());
+
+    auto windows = Service::Get<Interactables::IInfinitePowerupService>();
+    windows->ActivateInfiniteDuration("shieldpowerup", Engine::TimeSpan::FromHours(5));
+    windows->ActivateInfiniteDuration("coinmagnetpowerup", Engine::TimeSpan::FromMinutes(30));
+    ASSERT_TRUE(flow.RefocusTheMainPage());
+    ASSERT_TRUE(tooltip->sceneObject()->activeInHierarchy());
+    std::vector<std::pair<std::string, float>> shown;
+    for (Engine::RectTransform* icon : tooltip->_powerupIcons)
+        if (icon->sceneObject()->activeSelf())
+            shown.emplace_back(icon->sceneObject()->name(), icon->anchoredPosition().x);
+    EXPECT_EQ(shown,
+              (std::vector<std::pair<std::string, float>>{{"CoinMagnetPowerup", -21.25f}, {"ShieldPowerup", 21.25f}}));
+    const std::string timer = tooltip->_timerLabel->text();
+    EXPECT_TRUE(timer == "30m" || timer == "29m") << timer;
+    ASSERT_TRUE(sticker->sceneObject()->activeInHierarchy());
+
+    sticker->_button->Click();
+    auto& popup = flow.Ui().popups().Get<InfinitePowerupPopup>("infinitePowerupPopup");
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().IsPopupShown(popup.internalCallbacks()); }, 60));
+    popup._playButton->Click();
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InNormalState(); }, 900));
+    EXPECT_FALSE(tooltip->sceneObject()->activeSelf()) << "hidden while the run plays";
 }
 
 } // namespace

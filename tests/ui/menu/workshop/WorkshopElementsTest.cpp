@@ -3,6 +3,7 @@
 // windows (texts read as their keys).
 
 #include "../../core/UIFixture.h"
+#include "InfinitePowerupWindows.h"
 #include "KeyStrings.h"
 #include "engine/base/Event.h"
 #include "engine/base/TimeSpan.h"
@@ -258,27 +259,7 @@ TEST_F(WorkshopViews, TheNextValueShowsOnlyWithANextTierAndTheTooltipMovesWhenMa
     EXPECT_EQ(values->_durationTooltip->anchoredPosition(), Engine::Vector2(7.0f, 55.0f));
 }
 
-class Windows final : public Interactables::IInfinitePowerupService {
-public:
-    std::vector<std::string> activeInfinitePowerups() override {
-        std::vector<std::string> open;
-        for (const auto& [name, left] : ordered)
-            if (left > 0.0) open.push_back(name);
-        return open;
-    }
-    Engine::EventView<const std::string&> onActivateInfiniteDuration() override { return _activated.view(); }
-    void ActivateInfiniteDuration(const std::string&, Engine::TimeSpan) override {}
-    void DeactivateInfiniteDuration(const std::string&) override {}
-    Engine::TimeSpan GetTimeLeft(const std::string& name) const override {
-        for (const auto& [open, left] : ordered)
-            if (open == name) return Engine::TimeSpan::FromSeconds(left);
-        return Engine::TimeSpan::Zero;
-    }
-    std::vector<std::pair<std::string, double>> ordered;
-
-private:
-    Engine::Event<const std::string&> _activated;
-};
+using Windows = Vellgate::Tests::InfinitePowerupWindows;
 
 class InfinitePowerupPopupTest : public Core::Testing::UIFixture {
 protected:
