@@ -95,4 +95,20 @@ TEST_F(WorkshopScreenWindowTest, TheWorkshopAndTheInfinitePowerupPopupAreDrawnWi
     pipeline.reset();
 }
 
+// The main page with two infinite windows: the tooltip above the play
+// button with both icons and the shorter window's time, and the sticker.
+TEST_F(WorkshopScreenWindowTest, TheMainPageDrawsTheInfiniteWindowsTooltipAndSticker) {
+    ViewsFlow flow("main-page-infinite-window");
+    ASSERT_TRUE(StartToTheMenu(flow));
+    auto windows = Service::Get<Vellgate::Interactables::IInfinitePowerupService>();
+    windows->ActivateInfiniteDuration("shieldpowerup", Engine::TimeSpan::FromHours(5));
+    windows->ActivateInfiniteDuration("coinmagnetpowerup",
+                                      Engine::TimeSpan::FromMinutes(30) + Engine::TimeSpan::FromSeconds(40));
+    ASSERT_TRUE(flow.RefocusTheMainPage());
+    flow.Step(20);
+    EXPECT_TRUE(Matches("main_page_infinite_powerups.png")) << "the tooltip's two icons and time, the sticker";
+    EXPECT_TRUE(Drawn(DrawnTexts(), "30m"));
+    pipeline.reset();
+}
+
 } // namespace WorkshopScreenWindow
