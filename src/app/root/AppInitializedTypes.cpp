@@ -129,6 +129,7 @@
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardButton.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
+#include "liveops/views/BonusXpWeekendButton.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
@@ -166,6 +167,7 @@
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/InfinitePowerupStickerButton.h"
 #include "ui/menu/InfinitePowerupTooltip.h"
+#include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -248,6 +250,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Workshop::InfinitePowerupPopup>(registry);
     // The bonus-XP weekend's popup reads the weekend.
     list.Add<LiveOps::Views::BonusXpWeekendPopup>(registry);
+    list.Add<LiveOps::Views::BonusXpWeekendButton>(registry);
     // The dailies popup marks what its tabs show as seen through the daily
     // goals, the daily gift and the drone delivery; the gift tab reads the
     // gift system; its cards the brief poster and the palette.
@@ -263,6 +266,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::ProgressionViews::PiggyBankMainPopup>(registry);
     list.Add<LiveOps::ProgressionViews::PiggyBankPayoutButton>(registry);
     list.Add<LiveOps::ProgressionViews::PiggyBankButton>(registry);
+    // The main page's feature buttons report their taps to the UI analytics.
+    list.Add<UI::Menu::MainMenuButtonBase>(registry);
     // The main page's infinite-powerup sticker and tooltip read the infinite windows.
     list.Add<UI::Menu::InfinitePowerupStickerButton>(registry);
     list.Add<UI::Menu::InfinitePowerupTooltip>(registry);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/views/BonusXpWeekendButton.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/GoldPassCelebration.h"
 #include "liveops/views/PremiumButtonCurrency.h"
@@ -44,6 +45,7 @@ void RegisterLiveOpsViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<SeasonPassTierCell>();
     registry.Register<GoldPassCelebration>();
     registry.Register<BonusXpWeekendPopup>();
+    registry.Register<BonusXpWeekendButton>();
     registry.Register<SeasonPassPopup>();
     registry.Register<SeasonPassPopupOnboarding>();
     registry.Register<SeasonPassExpiredPayoutPopup>();
@@ -68,6 +70,7 @@ void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
     components.Register<SeasonPassTierCell>();
     components.Register<GoldPassCelebration>();
     components.Register<BonusXpWeekendPopup>();
+    components.Register<BonusXpWeekendButton>();
     components.Register<SeasonPassPopup>();
     components.Register<SeasonPassPopupOnboarding>();
     components.Register<SeasonPassExpiredPayoutPopup>();

@@ -31,7 +31,9 @@ void MainPage::SettingsButtonClicked() {
 void MainPage::GainedFocus() {
     for (MainMenuButtonBase* button : _featureButtons) {
         if (!button) continue;
-        button->SetActive(button->shouldButtonBeShown());
+        const bool shown = button->shouldButtonBeShown();
+        button->OnButtonUpdate(shown);
+        button->SetActive(shown);
         button->UpdateRewardState();
     }
     if (_infinitePowerupTooltip) _infinitePowerupTooltip->UpdateVisuals();

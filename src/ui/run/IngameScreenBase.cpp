@@ -1,5 +1,6 @@
 #include "ui/run/IngameScreenBase.h"
 
+#include "analytics/AnalyticsLogger.h"
 #include "core/app/RoutineUtil.h"
 #include "core/logging/Log.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -143,11 +144,7 @@ bool IngameScreenBase::buttonsActive() const { return _pauseButton ? _pauseButto
 void IngameScreenBase::SetLevelChunkDebugLabel(Level::LevelChunk* oldChunk, Level::LevelChunk* newChunk) {
     (void)oldChunk;
     if (!_debugChunkLabel || !newChunk || !newChunk->sceneObject()) return;
-    std::string name = newChunk->sceneObject()->name();
-    static constexpr std::string_view Clone = "(Clone)";
-    for (std::size_t at = name.find(Clone); at != std::string::npos; at = name.find(Clone, at))
-        name.erase(at, Clone.size());
-    _debugChunkLabel->setText(std::move(name));
+    _debugChunkLabel->setText(Analytics::AnalyticsLogger::RemoveTemplateInstanceMarks(newChunk->sceneObject()->name()));
 }
 
 void IngameScreenBase::ShowDebugChunkCanvas(bool show) {

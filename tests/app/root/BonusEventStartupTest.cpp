@@ -24,6 +24,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/VirtualClock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Button.h"
 #include "liveops/events/ChangeableEventHubSaveData.h"
 #include "liveops/events/IBonusEvent.h"
 #include "liveops/events/IBonusXpWeekend.h"
@@ -32,6 +34,7 @@
 #include "liveops/events/IRunDistanceBonusEvent.h"
 #include "liveops/services/events/BonusEvent.h"
 #include "liveops/services/events/BonusEventReward.h"
+#include "liveops/views/BonusXpWeekendButton.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -188,8 +191,13 @@ TEST_F(BonusEventStartupTest, TheWeekendPopupShowsTheBonusAndItsCountdownAndTags
     auto weekend = Service::Get<IBonusXpWeekend>();
     ASSERT_TRUE(weekend->IsActive());
     EXPECT_EQ(weekend->IsActivePeriodTagged(BonusXpWeekendTag::PopupSeen), std::nullopt);
+    // The main page's weekend button opens it.
+    ASSERT_TRUE(flow.RefocusTheMainPage());
+    auto* button = Engine::SceneObject::FindObjectOfType<LiveOps::Views::BonusXpWeekendButton>(true);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->sceneObject()->activeInHierarchy()) << "shown while the weekend runs";
     auto popup = Service::Get<LiveOps::Views::BonusXpWeekendPopup>();
-    popup->Show();
+    button->_button->Click();
     ASSERT_TRUE(flow.StepUntil(
         [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
     flow.Step(10);

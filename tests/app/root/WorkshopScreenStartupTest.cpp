@@ -355,9 +355,11 @@ TEST(WorkshopScreenStartup, TheInfinitePowerupPopupListsTheOpenWindowsAndStartsA
 
 // The main page over the real service: with two windows open, its tooltip
 // shows their icons and the shorter time, and its sticker shows and opens
-// the popup; a run hides the tooltip.
+// the popup, its tap reported; a run hides the tooltip.
 TEST(WorkshopScreenStartup, TheMainPagesTooltipAndStickerFollowTheInfiniteWindows) {
     ViewsFlow flow("infinite-powerup-sticker");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    flow.harness.settings.analyticsJournal = journal;
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
@@ -385,6 +387,12 @@ TEST(WorkshopScreenStartup, TheMainPagesTooltipAndStickerFollowTheInfiniteWindow
     sticker->_button->Click();
     auto& popup = flow.Ui().popups().Get<InfinitePowerupPopup>("infinitePowerupPopup");
     ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().IsPopupShown(popup.internalCallbacks()); }, 60));
+    std::vector<TestSupport::LoggedEvent> taps;
+    for (const TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+        if (event.eventId == "MainScreenButton") taps.push_back(event);
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0].parameters,
+              (std::vector<std::pair<std::string, std::string>>{{"ButtonId", "InfinitePowerupStickerButton"}}));
     popup._playButton->Click();
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InNormalState(); }, 900));
     EXPECT_FALSE(tooltip->sceneObject()->activeSelf()) << "hidden while the run plays";

@@ -82,12 +82,13 @@ public:
     void MainMenuPageChanged(const std::string& newPage, const std::string& from) override {
         pages.push_back(from + ">" + newPage);
     }
-    void MainMenuButtonClicked(const std::string&) override {}
+    void MainMenuButtonClicked(const std::string& name) override { mainMenuButtons.push_back(name); }
     void PlayersProfileScoreBonusButtonClicked() override {}
     void PlayersProfileNewUpdateButtonClicked() override {}
     void PlayersProfileHighscoreButtonClicked() override {}
     void ShopShown(bool) override {}
     std::vector<std::string> buttons;
+    std::vector<std::string> mainMenuButtons;
     std::vector<std::string> pages;
 };
 
