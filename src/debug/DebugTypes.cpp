@@ -40,6 +40,12 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<DesignCalculator>();
     registry.Register<MovementTrigger>();
     registry.Register<RandomInputTester>();
+    registry.Register<PathChangeStressTester>();
+    registry.Register<GameTimeUpdater>();
+    registry.Register<InGameAdTest>();
+    registry.Register<MainMenuTestPageTestButtons>();
+    registry.Register<BenchmarkHelper>();
+    registry.Register<RenderTestButton>();
 #endif
 }
 
@@ -57,6 +63,12 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
 #ifdef VG_DEVELOPMENT_BUILD
     components.Register<MovementTrigger>();
     components.Register<RandomInputTester>();
+    components.Register<PathChangeStressTester>();
+    components.Register<GameTimeUpdater>();
+    components.Register<InGameAdTest>();
+    components.Register<MainMenuTestPageTestButtons>();
+    components.Register<BenchmarkHelper>();
+    components.Register<RenderTestButton>();
 #endif
 }
 

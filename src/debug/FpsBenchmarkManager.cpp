@@ -10,6 +10,7 @@
 #include "engine/routines/WaitForSeconds.h"
 #include "engine/routines/WaitForSecondsRealtime.h"
 #include "engine/routines/WaitUntil.h"
+#include "interactables/ShieldPowerup.h"
 #include "run/DefaultEndRunSequence.h"
 #include "run/IGameController.h"
 #include "run/IRunEvents.h"
@@ -52,7 +53,7 @@ SwipeDirection BenchmarkManager::FindLaneDirection(const std::string& lane) {
 void BenchmarkManager::ClearFlags() {
 #ifdef VG_DEVELOPMENT_BUILD
     Run::DefaultEndRunSequence::setDebugAutoRevive(false);
-    if (_services.setShieldInfiniteDuration) _services.setShieldInfiniteDuration(false);
+    Interactables::ShieldPowerup::setInfiniteDuration(false);
 #endif
 }
 
@@ -80,8 +81,10 @@ bool BenchmarkManager::StartRun(const std::string& lane) {
     _isBenchmarkRunCancelled = false;
     isInBenchmarkRun = true;
 #ifdef VG_DEVELOPMENT_BUILD
+    // Before the run starts, so that nothing of it is written.
+    if (_services.stopSaving) _services.stopSaving();
     Run::DefaultEndRunSequence::setDebugAutoRevive(_autoReviveEnabled);
-    if (_services.setShieldInfiniteDuration) _services.setShieldInfiniteDuration(_shieldEnabled);
+    Interactables::ShieldPowerup::setInfiniteDuration(_shieldEnabled);
 #endif
     if (_services.ui) _services.ui->CloseAllPopups();
     Run::IRunEvents* events = _services.gameController ? _services.gameController->runEvents() : nullptr;

@@ -17,10 +17,14 @@
 // Benchmark Upload" with the answer); a run that ends by itself first
 // cancels the benchmark and nothing is sent.
 //
-// The end-of-run sequence's automatic revive and the shield's infinite
-// duration are set only by StartRun and cleared at every end of a
+// The class-wide DefaultEndRunSequence::debugAutoRevive and
+// ShieldPowerup::infiniteDuration are set only by StartRun and cleared at every end of a
 // benchmark run and whenever the benchmark stops; a build without the
-// development switch never sets them. The save is not touched.
+// development switch never sets them.
+//
+// Tools change no saved state: StartRun first stops the save game writing
+// for the rest of the session (stopSaving), so neither the run's payout
+// nor any later save reaches the files; a restart plays on from them.
 //
 // Main thread only; the routines run on the global runner.
 
@@ -78,7 +82,9 @@ public:
         std::function<bool()> inNormalRunState;
         std::function<void()> forceKillPlayer;
         std::function<void()> startShield;
-        std::function<void(bool)> setShieldInfiniteDuration;
+        // Stops the save game writing until the process ends (development
+        // builds only).
+        std::function<void()> stopSaving;
         // The debug notice; the log always has it too.
         std::function<void(const std::string& title, const std::string& description)> notify;
         std::int32_t seed = 0;

@@ -30,6 +30,9 @@
 namespace Vellgate::Crew {
 class ShieldCoinCollection;
 }
+namespace Vellgate::Debug {
+class BenchmarkManager;
+}
 
 namespace Vellgate::Interactables {
 
@@ -39,7 +42,10 @@ public:
     using DurationPowerupOf<ShieldPowerup>::DurationPowerupOf;
     ~ShieldPowerup() override;
 
-    bool infiniteDuration = false;
+    // Class-wide: set by the frame-rate benchmark of a development build
+    // for its run only (and cleared at its every end); nothing else writes
+    // it, and no shield reads it.
+    static bool infiniteDuration() { return _infiniteDuration; }
 
     bool allowSpawn() const override;
     // Null when no collection runs.
@@ -58,6 +64,10 @@ protected:
     void OnRunStarted(Run::IRun* run) override;
 
 private:
+    friend class Debug::BenchmarkManager;
+    static void setInfiniteDuration(bool value) { _infiniteDuration = value; }
+    static inline bool _infiniteDuration = false;
+
     struct CoinCredit;
     void EnsureCoinCredit();
 

@@ -52,6 +52,15 @@ TEST(DesignCalculator, IsRegisteredOnlyInADevelopmentBuild) {
 #else
     EXPECT_EQ(registry.Find<DesignCalculator>(), nullptr);
 #endif
+    // So are the test scenes' drivers, which a release build lacks.
+    for (const char* driver : {"MovementTrigger", "RandomInputTester", "PathChangeStressTester", "GameTimeUpdater",
+                               "InGameAdTest", "MainMenuTestPageTestButtons", "BenchmarkHelper", "RenderTestButton"}) {
+#ifdef VG_DEVELOPMENT_BUILD
+        EXPECT_NE(registry.FindByName(driver), nullptr) << driver;
+#else
+        EXPECT_EQ(registry.FindByName(driver), nullptr) << driver;
+#endif
+    }
 }
 
 } // namespace

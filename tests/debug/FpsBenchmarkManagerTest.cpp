@@ -14,6 +14,7 @@
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "engine/loop/Time.h"
+#include "interactables/ShieldPowerup.h"
 #include "run/DefaultEndRunSequence.h"
 #include "run/IGameController.h"
 #include "run/IRunEvents.h"
@@ -109,7 +110,6 @@ protected:
             game->running = false;
         };
         services.startShield = [this] { shieldStartedAt = Engine::Time::timeAsDouble(); };
-        services.setShieldInfiniteDuration = [this](bool value) { infiniteShield = value; };
         services.seed = 42001;
         manager = std::make_shared<FpsBenchmarkManager>(std::make_shared<Spreadsheets>("sheet"), tracker, services);
     }
@@ -125,11 +125,11 @@ protected:
             if (eachFrame) eachFrame();
             runtime->RunFrame();
             sawAutoRevive = sawAutoRevive || Run::DefaultEndRunSequence::debugAutoRevive();
-            sawInfiniteShield = sawInfiniteShield || infiniteShield;
+            sawInfiniteShield = sawInfiniteShield || Interactables::ShieldPowerup::infiniteDuration();
         }
         ASSERT_TRUE(manager->finished());
         EXPECT_FALSE(Run::DefaultEndRunSequence::debugAutoRevive());
-        EXPECT_FALSE(infiniteShield);
+        EXPECT_FALSE(Interactables::ShieldPowerup::infiniteDuration());
         EXPECT_FALSE(manager->isInBenchmarkRun);
         EXPECT_FALSE(tracker->isRecording());
     }
@@ -142,7 +142,6 @@ protected:
     bool normal = true;
     int kills = 0;
     std::optional<double> shieldStartedAt;
-    bool infiniteShield = false;
     bool sawAutoRevive = false;
     bool sawInfiniteShield = false;
 };

@@ -2,12 +2,14 @@
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
 #include "core/injection/Resolver.h"
+#include "debug/FpsBenchmarkManager.h"
 #include "debug/TestDrivers.h"
 #include "run/input/IInputHandler.h"
 #include "run/input/IInputSimulation.h"
 #include "run/input/InputHandler.h"
 #include "run/input/InputLogger.h"
 #include "run/input/InputTestScreen.h"
+#include "run/level/IGameTime.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/core/UIResources.h"
 
@@ -27,6 +29,14 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
     // The test scenes' swipe triggers swipe through the input simulation.
     Debug::MovementTrigger::InitializeType([&r]() -> Run::Input::IInputSimulation* {
         return r.HasBinding<Run::Input::IInputSimulation>() ? r.Get<Run::Input::IInputSimulation>().get() : nullptr;
+    });
+    // The stand-alone game clocks drive the run's game time.
+    Debug::GameTimeUpdater::InitializeType([&r]() -> Run::Level::IGameTime* {
+        return r.HasBinding<Run::Level::IGameTime>() ? r.Get<Run::Level::IGameTime>().get() : nullptr;
+    });
+    // The benchmark colliders ask the frame-rate benchmark.
+    Debug::BenchmarkHelper::InitializeType([&r] {
+        return r.HasBinding<Debug::FpsBenchmarkManager>() && r.Get<Debug::FpsBenchmarkManager>()->isInBenchmarkRun;
     });
 #endif
     // InputLogger -> own type: records the UI root's input handler's gestures for the input visualiser.

@@ -550,7 +550,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
      }).ResolvesOwnType();
     // 184. FpsBenchmarkManager -> own type: the spreadsheets, the recorder and the uploader above, the game
     //   controller, the UI system, the input simulation, the application's run state (its normal running
-    //   state and the forced death) and the powerup handler's shield; a fixed seed for its random swipes.
+    //   state and the forced death), the powerup handler's shield and the save game (stopped for the rest of
+    //   the session when a benchmark run starts); a fixed seed for its random swipes.
     r.ResultOf([&r](std::shared_ptr<Debug::Spreadsheets> spreadsheets, std::shared_ptr<Debug::FpsTracker> tracker,
                     std::shared_ptr<Debug::SpreadsheetUploader> uploader, std::shared_ptr<Run::IGameController> game,
                     std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
@@ -572,9 +573,12 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
              if (handler && handler->shieldPowerup())
                  handler->shieldPowerup()->Start(Interactables::PowerupOrigin::Internal);
          };
-         services.setShieldInfiniteDuration = [handler](bool value) {
-             if (handler && handler->shieldPowerup()) handler->shieldPowerup()->infiniteDuration = value;
+#ifdef VG_DEVELOPMENT_BUILD
+         services.stopSaving = [save = optional(std::type_identity<Persistence::Save::ISaveGame>{})] {
+             if (auto* game = dynamic_cast<Persistence::Save::SaveGame*>(save.get()))
+                 game->StopSavingForThisSession("a frame-rate benchmark run");
          };
+#endif
          services.seed = 42001;
          return std::make_shared<Debug::FpsBenchmarkManager>(std::move(spreadsheets), std::move(tracker),
                                                              std::move(services));

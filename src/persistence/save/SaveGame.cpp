@@ -400,6 +400,9 @@ bool SaveGame::SaveData(const T& record, const std::string& path, const SaveSalt
 
 bool SaveGame::Save() {
     if (_loadError) return false;
+#ifdef VG_DEVELOPMENT_BUILD
+    if (_savingStopped) return false;
+#endif
     _saving.Publish();
     const bool user = SaveData(*_userData, userDataFile(), userDataSalt());
     const bool device = SaveData(*_device, DeviceDataFile, deviceDataSalt());
@@ -413,6 +416,12 @@ void SaveGame::ExportUserData(const std::string& targetPath) const {
     const auto file = target->File(Storage::SafeFileSystem::LastComponent(targetPath));
     Storage::FileSystemExtensions::SaveObject(*file, Engine::TypeRegistry::Default().Get<CloudSaveData>(),
                                               _userData.get(), *_serializer);
+}
+
+void SaveGame::StopSavingForThisSession(const std::string& reason) {
+    if (_savingStopped) return;
+    _savingStopped = true;
+    _log->Warning("Saving is off until the game restarts: " + reason);
 }
 #endif
 

@@ -175,6 +175,15 @@ public:
     // Tool hook of development builds: writes the user data, under the
     // user-data salt and without backups, to any path. Errors pass on.
     void ExportUserData(const std::string& targetPath) const;
+    // Tool hook of development builds, for a tool that plays the game for
+    // real (the frame-rate benchmark): from now on until the process ends
+    // nothing is written, neither on Save (which answers false, as for a
+    // failed write, so a purchase stays pending with the store) nor on
+    // pause and quit. The files stay as they were; whatever the tool's run
+    // changed in the records is gone with the process. Logs a warning
+    // naming the reason once.
+    void StopSavingForThisSession(const std::string& reason);
+    bool savingStopped() const { return _savingStopped; }
 #endif
 
     static void Reflect(Engine::TypeBuilder<SaveGame>& t);
@@ -261,6 +270,9 @@ private:
     std::unique_ptr<DeviceData> _device;
     Engine::Subscription _pausedSubscription;
     Engine::Subscription _quitSubscription;
+#ifdef VG_DEVELOPMENT_BUILD
+    bool _savingStopped = false;
+#endif
 };
 
 } // namespace Vellgate::Persistence::Save
