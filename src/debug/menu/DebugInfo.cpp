@@ -1,0 +1,144 @@
+#include "debug/menu/DebugInfo.h"
+
+namespace Vellgate::Debug {
+
+namespace {
+
+// The marker's value of the given parameter type as an argument, or none.
+std::optional<DebugArgument> MarkerValue(const DebugMethodAttribute& marker, DebugParameterType type) {
+    switch (type) {
+    case DebugParameterType::Int:
+        if (marker.intValue) return DebugArgument(*marker.intValue);
+        break;
+    case DebugParameterType::Float:
+        if (marker.floatValue) return DebugArgument(*marker.floatValue);
+        break;
+    case DebugParameterType::Double:
+        if (marker.doubleValue) return DebugArgument(*marker.doubleValue);
+        break;
+    case DebugParameterType::String:
+        if (marker.stringValue) return DebugArgument(*marker.stringValue);
+        break;
+    case DebugParameterType::None:
+        return DebugArgument();
+    case DebugParameterType::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> OptionText(const DebugMethodAttribute& marker, DebugParameterType type) {
+    switch (type) {
+    case DebugParameterType::Int:
+        return marker.intValue ? DebugText(*marker.intValue) : std::string();
+    case DebugParameterType::Float:
+        return marker.floatValue ? DebugText(*marker.floatValue) : std::string();
+    case DebugParameterType::Double:
+        return marker.doubleValue ? DebugText(*marker.doubleValue) : std::string();
+    case DebugParameterType::String:
+        return marker.stringValue.value_or(std::string());
+    default:
+        return std::nullopt;
+    }
+}
+
+const DebugMethodAttribute& FirstMarker(const std::vector<DebugMethodAttribute>& markers) {
+    if (markers.empty()) throw Engine::ArgumentError("A debug method needs at least one marker", "markers");
+    return markers.front();
+}
+
+} // namespace
+
+DebugMethodInfo::DebugMethodInfo(DebugStaticMethod m, const std::vector<DebugMethodAttribute>& markers)
+    : DebugInfo(FirstMarker(markers), m, GetCustomName(markers.front(), m)), method(std::move(m)),
+      _type(method.parameterType) {
+    if (markers.size() > 1) {
+        std::vector<std::string> texts;
+        for (const DebugMethodAttribute& marker : markers) {
+            std::optional<std::string> text = OptionText(marker, _type);
+            if (!text) {
+                texts.clear();
+                break;
+            }
+            texts.push_back(std::move(*text));
+        }
+        options = std::move(texts);
+        return;
+    }
+    std::optional<DebugArgument> argument = MarkerValue(markers.front(), _type);
+    if (!argument) {
+        registrationError = "The debug method " + fullPath + " has no marker value of its parameter's type";
+        return;
+    }
+    onClicked = [invoke = method.invoke, argument = std::move(*argument)]() { invoke(argument); };
+}
+
+void DebugMethodInfo::InvokeWithOption(const std::string& optionText) const {
+    if (!method.invoke) return;
+    std::optional<DebugArgument> argument;
+    switch (_type) {
+    case DebugParameterType::Int:
+        if (auto v = ParseInvariant<int>(optionText)) argument = *v;
+        break;
+    case DebugParameterType::Float:
+        if (auto v = ParseInvariant<float>(optionText)) argument = *v;
+        break;
+    case DebugParameterType::Double:
+        if (auto v = ParseInvariant<double>(optionText)) argument = *v;
+        break;
+    case DebugParameterType::String:
+        argument = optionText;
+        break;
+    default:
+        break;
+    }
+    if (argument) method.invoke(*argument);
+}
+
+std::string DebugFieldInfo::GetInfoName(const DebugAttribute& marker, const DebugMember& member,
+                                        const std::string& displayName) {
+    std::string custom = GetCustomName(marker, member);
+    if (!custom.empty() && !displayName.empty()) custom += "_";
+    return custom + displayName;
+}
+
+DebugFieldBoolInfo::DebugFieldBoolInfo(const DebugStaticValue<bool>& member, const DebugAttribute& marker)
+    : DebugFieldInfo(marker, member, GetCustomName(marker, member)), getter(member.get), onClicked(member.set),
+      currentValue(getter()) {}
+
+DebugFieldBoolInfo::DebugFieldBoolInfo(const DebugMember& member, const DebugAttribute& marker,
+                                       std::function<bool()> get, std::function<void(bool)> set,
+                                       const std::string& displayName)
+    : DebugFieldInfo(marker, member, GetInfoName(marker, member, displayName)), getter(std::move(get)),
+      onClicked(std::move(set)), currentValue(getter()) {}
+
+DebugFieldFloatInfo::DebugFieldFloatInfo(const DebugStaticValue<float>& member, const DebugAttribute& marker)
+    : DebugFieldInfo(marker, member, GetCustomName(marker, member)), getter(member.get), onValueChanged(member.set),
+      currentValue(getter()) {}
+
+DebugFieldFloatInfo::DebugFieldFloatInfo(const DebugMember& member, const DebugAttribute& marker,
+                                         std::function<float()> get, std::function<void(float)> set,
+                                         const std::string& displayName)
+    : DebugFieldInfo(marker, member, GetInfoName(marker, member, displayName)), getter(std::move(get)),
+      onValueChanged(std::move(set)), currentValue(getter()) {}
+
+DebugFieldIntInfo::DebugFieldIntInfo(const DebugStaticValue<int>& member, const DebugAttribute& marker)
+    : DebugFieldInfo(marker, member, GetCustomName(marker, member)), getter(member.get), onValueChanged(member.set),
+      currentValue(getter()) {}
+
+DebugFieldIntInfo::DebugFieldIntInfo(const DebugMember& member, const DebugAttribute& marker, std::function<int()> get,
+                                     std::function<void(int)> set, const std::string& displayName)
+    : DebugFieldInfo(marker, member, GetInfoName(marker, member, displayName)), getter(std::move(get)),
+      onValueChanged(std::move(set)), currentValue(getter()) {}
+
+std::string DebugDropDownInfo::currentValue() const {
+    if (!_getText) return "<null>";
+    std::string text = _getText();
+    return text.empty() ? "<null>" : text;
+}
+
+void DebugDropDownInfo::Choose(std::size_t index) const {
+    if (_setIndex) _setIndex(index);
+}
+
+} // namespace Vellgate::Debug
