@@ -67,8 +67,8 @@ protected:
         ScriptedAnswer answer;
         answer.body = body;
         answer.contentType = "application/json";
-        answer.headers.emplace_back("Expires", *Online::Http::Headers::ConvertValue(clock.utcNow() +
-                                                                                    Engine::TimeSpan::FromHours(1)));
+        answer.headers.emplace_back(
+            "Expires", *Online::Http::Headers::ConvertValue(clock.utcNow() + Engine::TimeSpan::FromHours(1)));
         backend->Script(path, answer);
     }
     void RunWhileOverlay() {
@@ -87,8 +87,8 @@ protected:
     ::TestSupport::TestTempFolder folder{"vg-debug-onlinesettings"};
     std::unique_ptr<Online::OnlineSettings<Online::SettingsData>> settings;
     Tests::MemorySaveGame save;
-    std::unique_ptr<DebugOnlineSettingsPopup> popup = std::make_unique<DebugOnlineSettingsPopup>(
-        [this] { return settings.get(); }, [this] { return &save; });
+    std::unique_ptr<DebugOnlineSettingsPopup> popup =
+        std::make_unique<DebugOnlineSettingsPopup>([this] { return settings.get(); }, [this] { return &save; });
 };
 
 TEST_F(DebugOnlineSettingsPopupTest, ListsTheSetsAndAppliesOneThroughTheSetParameter) {

@@ -3,6 +3,11 @@
 #include "app/root/BindingContext.h"
 #include "core/injection/Resolver.h"
 #include "debug/TestDrivers.h"
+#ifdef VG_DEVELOPMENT_BUILD
+#include "debug/menu/DebugMenu.h"
+#include "economy/Wallet.h"
+#include "persistence/save/ISaveGame.h"
+#endif
 #include "run/input/IInputHandler.h"
 #include "run/input/IInputSimulation.h"
 #include "run/input/InputHandler.h"
@@ -28,6 +33,12 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
     Debug::MovementTrigger::InitializeType([&r]() -> Run::Input::IInputSimulation* {
         return r.HasBinding<Run::Input::IInputSimulation>() ? r.Get<Run::Input::IInputSimulation>().get() : nullptr;
     });
+    // DebugMenu -> own type: the debug menu's entries and model, the game's entries registered once.
+    r.ResultOf([](std::shared_ptr<Economy::Wallet> wallet, std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         auto menu = std::make_shared<Debug::DebugMenu>();
+         Debug::RegisterGameDebugEntries(menu->registry(), std::move(wallet), std::move(save));
+         return menu;
+     }).ResolvesOwnType();
 #endif
     // InputLogger -> own type: records the UI root's input handler's gestures for the input visualiser.
     r.ResultOf([](std::shared_ptr<Run::Input::IInputHandler> input) {

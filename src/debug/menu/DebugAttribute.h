@@ -13,26 +13,29 @@
 
 namespace Vellgate::Debug {
 
-struct DebugAttribute {
+// The markers' named values, set after construction: Marker(tag).Priority(2).
+template <class Self>
+struct DebugNamedValues {
+    Self& Priority(int value) {
+        static_cast<Self&>(*this).priority = value;
+        return static_cast<Self&>(*this);
+    }
+    Self& CustomName(std::string value) {
+        static_cast<Self&>(*this).customName = std::move(value);
+        return static_cast<Self&>(*this);
+    }
+};
+
+struct DebugAttribute : DebugNamedValues<DebugAttribute> {
     std::string groupName;
     int priority = 0;
     std::optional<std::string> customName;
 
     template <class Tag>
     explicit DebugAttribute(Tag) : groupName(TypePath<Tag>()) {}
-
-    // The named values.
-    DebugAttribute& Priority(int value) {
-        priority = value;
-        return *this;
-    }
-    DebugAttribute& CustomName(std::string value) {
-        customName = std::move(value);
-        return *this;
-    }
 };
 
-struct DebugMethodAttribute : DebugAttribute {
+struct DebugMethodAttribute : DebugAttribute, DebugNamedValues<DebugMethodAttribute> {
     std::optional<int> intValue;
     std::optional<float> floatValue;
     std::optional<double> doubleValue;
@@ -51,31 +54,21 @@ struct DebugMethodAttribute : DebugAttribute {
     template <class Tag>
     DebugMethodAttribute(Tag tag, const char* value) : DebugAttribute(tag), stringValue(std::string(value)) {}
 
-    DebugMethodAttribute& Priority(int value) {
-        DebugAttribute::Priority(value);
-        return *this;
-    }
-    DebugMethodAttribute& CustomName(std::string value) {
-        DebugAttribute::CustomName(std::move(value));
-        return *this;
-    }
+    using Named = DebugNamedValues<DebugMethodAttribute>;
+    using Named::CustomName;
+    using Named::Priority;
 };
 
-struct DebugValueAttribute : DebugAttribute {
+struct DebugValueAttribute : DebugAttribute, DebugNamedValues<DebugValueAttribute> {
     std::string dropDownProvider;
 
     template <class Tag>
     explicit DebugValueAttribute(Tag tag, std::string provider = {})
         : DebugAttribute(tag), dropDownProvider(std::move(provider)) {}
 
-    DebugValueAttribute& Priority(int value) {
-        DebugAttribute::Priority(value);
-        return *this;
-    }
-    DebugValueAttribute& CustomName(std::string value) {
-        DebugAttribute::CustomName(std::move(value));
-        return *this;
-    }
+    using Named = DebugNamedValues<DebugValueAttribute>;
+    using Named::CustomName;
+    using Named::Priority;
 };
 
 } // namespace Vellgate::Debug

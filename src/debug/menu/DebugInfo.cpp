@@ -102,35 +102,6 @@ std::string DebugFieldInfo::GetInfoName(const DebugAttribute& marker, const Debu
     return custom + displayName;
 }
 
-DebugFieldBoolInfo::DebugFieldBoolInfo(const DebugStaticValue<bool>& member, const DebugAttribute& marker)
-    : DebugFieldInfo(marker, member, GetCustomName(marker, member)), getter(member.get), onClicked(member.set),
-      currentValue(getter()) {}
-
-DebugFieldBoolInfo::DebugFieldBoolInfo(const DebugMember& member, const DebugAttribute& marker,
-                                       std::function<bool()> get, std::function<void(bool)> set,
-                                       const std::string& displayName)
-    : DebugFieldInfo(marker, member, GetInfoName(marker, member, displayName)), getter(std::move(get)),
-      onClicked(std::move(set)), currentValue(getter()) {}
-
-DebugFieldFloatInfo::DebugFieldFloatInfo(const DebugStaticValue<float>& member, const DebugAttribute& marker)
-    : DebugFieldInfo(marker, member, GetCustomName(marker, member)), getter(member.get), onValueChanged(member.set),
-      currentValue(getter()) {}
-
-DebugFieldFloatInfo::DebugFieldFloatInfo(const DebugMember& member, const DebugAttribute& marker,
-                                         std::function<float()> get, std::function<void(float)> set,
-                                         const std::string& displayName)
-    : DebugFieldInfo(marker, member, GetInfoName(marker, member, displayName)), getter(std::move(get)),
-      onValueChanged(std::move(set)), currentValue(getter()) {}
-
-DebugFieldIntInfo::DebugFieldIntInfo(const DebugStaticValue<int>& member, const DebugAttribute& marker)
-    : DebugFieldInfo(marker, member, GetCustomName(marker, member)), getter(member.get), onValueChanged(member.set),
-      currentValue(getter()) {}
-
-DebugFieldIntInfo::DebugFieldIntInfo(const DebugMember& member, const DebugAttribute& marker, std::function<int()> get,
-                                     std::function<void(int)> set, const std::string& displayName)
-    : DebugFieldInfo(marker, member, GetInfoName(marker, member, displayName)), getter(std::move(get)),
-      onValueChanged(std::move(set)), currentValue(getter()) {}
-
 std::string DebugDropDownInfo::currentValue() const {
     if (!_getText) return "<null>";
     std::string text = _getText();

@@ -67,37 +67,34 @@ protected:
     using DebugInfo::DebugInfo;
 };
 
-struct DebugFieldBoolInfo : DebugFieldInfo {
-    std::function<bool()> getter;
-    std::function<void(bool)> onClicked;
-    bool currentValue = false;
+// A bool, int or float member: the getter, the setter the control calls
+// (for a toggle, on every click) and the value read at construction or by
+// the latest UpdateValue.
+template <class T>
+struct DebugFieldValueInfo : DebugFieldInfo {
+    std::function<T()> getter;
+    std::function<void(T)> onValueChanged;
+    T currentValue{};
 
-    DebugFieldBoolInfo(const DebugStaticValue<bool>& member, const DebugAttribute& marker);
-    DebugFieldBoolInfo(const DebugMember& member, const DebugAttribute& marker, std::function<bool()> getter,
-                       std::function<void(bool)> setter, const std::string& displayName);
+    DebugFieldValueInfo(const DebugStaticValue<T>& member, const DebugAttribute& marker)
+        : DebugFieldInfo(marker, member, GetCustomName(marker, member)), getter(member.get), onValueChanged(member.set),
+          currentValue(getter()) {}
+    // One key of a multi-value member.
+    DebugFieldValueInfo(const DebugMember& member, const DebugAttribute& marker, std::function<T()> get,
+                        std::function<void(T)> set, const std::string& displayName)
+        : DebugFieldInfo(marker, member, GetInfoName(marker, member, displayName)), getter(std::move(get)),
+          onValueChanged(std::move(set)), currentValue(getter()) {}
     void UpdateValue() override { currentValue = getter(); }
 };
 
-struct DebugFieldFloatInfo : DebugFieldInfo {
-    std::function<float()> getter;
-    std::function<void(float)> onValueChanged;
-    float currentValue = 0.0f;
-
-    DebugFieldFloatInfo(const DebugStaticValue<float>& member, const DebugAttribute& marker);
-    DebugFieldFloatInfo(const DebugMember& member, const DebugAttribute& marker, std::function<float()> getter,
-                        std::function<void(float)> setter, const std::string& displayName);
-    void UpdateValue() override { currentValue = getter(); }
+struct DebugFieldBoolInfo final : DebugFieldValueInfo<bool> {
+    using DebugFieldValueInfo::DebugFieldValueInfo;
 };
-
-struct DebugFieldIntInfo : DebugFieldInfo {
-    std::function<int()> getter;
-    std::function<void(int)> onValueChanged;
-    int currentValue = 0;
-
-    DebugFieldIntInfo(const DebugStaticValue<int>& member, const DebugAttribute& marker);
-    DebugFieldIntInfo(const DebugMember& member, const DebugAttribute& marker, std::function<int()> getter,
-                      std::function<void(int)> setter, const std::string& displayName);
-    void UpdateValue() override { currentValue = getter(); }
+struct DebugFieldFloatInfo final : DebugFieldValueInfo<float> {
+    using DebugFieldValueInfo::DebugFieldValueInfo;
+};
+struct DebugFieldIntInfo final : DebugFieldValueInfo<int> {
+    using DebugFieldValueInfo::DebugFieldValueInfo;
 };
 
 struct DebugDropDownInfo : DebugFieldInfo {

@@ -213,7 +213,7 @@ void DebugPopup::OnShowing() {
             } else if (auto* toggle = dynamic_cast<DebugFieldBoolInfo*>(info.get())) {
                 toggle->UpdateValue();
                 auto& control = Create<ToggleContainer>(false);
-                control.Setup(toggle->infoName, toggle->onClicked, toggle->currentValue);
+                control.Setup(toggle->infoName, toggle->onValueChanged, toggle->currentValue);
                 made = &control;
             } else if (auto* real = dynamic_cast<DebugFieldFloatInfo*>(info.get())) {
                 real->UpdateValue();
