@@ -171,8 +171,17 @@ TEST_F(DebugMenuTest, DropDownsOfEnumerationsAndProvidersWriteTheChosenValue) {
     registry.DropDown(qualityMember, DebugValueAttribute(group));
     registry.DropDown(laneMember, DebugValueAttribute(group, "Lanes"));
     registry.DropDown(broken, DebugValueAttribute(group, "Missing"));
+    std::map<int, Quality> perLane{{0, Quality::Low}, {1, Quality::High}};
+    registry.MultiValueEnumeration<Quality>({"Graphics", "perLane"}, DebugAttribute(group),
+                                            std::make_shared<DebugMultiValueOf<int, Quality>>(
+                                                [] {
+                                                    return std::vector<int>{0, 1};
+                                                },
+                                                [&](const int& k) { return perLane[k]; },
+                                                [&](const int& k, Quality q) { perLane[k] = q; }),
+                                            qualityMember.enumeration);
     EXPECT_EQ(registry.errors(), std::vector<std::string>{"Invalid dropDownProvider assigned for broken"});
-    EXPECT_EQ(registry.entries().size(), 2u);
+    EXPECT_EQ(registry.entries().size(), 4u);
     Show();
 
     auto& qualityControl = Control<DropDownContainer>("quality");
@@ -184,6 +193,11 @@ TEST_F(DebugMenuTest, DropDownsOfEnumerationsAndProvidersWriteTheChosenValue) {
     EXPECT_EQ(laneControl.currentlySelectedIndex, 1);
     laneControl.Choose(0);
     EXPECT_EQ(lane, 1);
+    auto& laneOne = Control<DropDownContainer>("perLane_1");
+    EXPECT_EQ(laneOne.currentlySelectedIndex, 2);
+    laneOne.Choose(1);
+    EXPECT_EQ(perLane[1], Quality::Medium);
+    EXPECT_EQ(perLane[0], Quality::Low);
 }
 
 TEST_F(DebugMenuTest, TogglesMultiValuesAndHidingRebuildOnlyTheValueControls) {

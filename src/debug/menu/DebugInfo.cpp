@@ -27,19 +27,18 @@ std::optional<DebugArgument> MarkerValue(const DebugMethodAttribute& marker, Deb
     return std::nullopt;
 }
 
+// An option's text: the marker's value of the parameter's kind, empty when
+// it has none; none for a method without a parameter of a shown kind.
 std::optional<std::string> OptionText(const DebugMethodAttribute& marker, DebugParameterType type) {
-    switch (type) {
-    case DebugParameterType::Int:
-        return marker.intValue ? DebugText(*marker.intValue) : std::string();
-    case DebugParameterType::Float:
-        return marker.floatValue ? DebugText(*marker.floatValue) : std::string();
-    case DebugParameterType::Double:
-        return marker.doubleValue ? DebugText(*marker.doubleValue) : std::string();
-    case DebugParameterType::String:
-        return marker.stringValue.value_or(std::string());
-    default:
-        return std::nullopt;
-    }
+    if (type == DebugParameterType::None || type == DebugParameterType::Other) return std::nullopt;
+    const std::optional<DebugArgument> value = MarkerValue(marker, type);
+    if (!value) return std::string();
+    return std::visit(
+        [](const auto& v) -> std::string {
+            if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::monostate>) return {};
+            else return DebugText(v);
+        },
+        *value);
 }
 
 const DebugMethodAttribute& FirstMarker(const std::vector<DebugMethodAttribute>& markers) {
