@@ -109,6 +109,9 @@ struct DebugDropDownInfo : DebugFieldInfo {
     void UpdateValue() override {
         if (_refresh) _refresh();
     }
+    // The refresh fills this entry's own options.
+    DebugDropDownInfo(const DebugDropDownInfo&) = delete;
+    DebugDropDownInfo& operator=(const DebugDropDownInfo&) = delete;
 
     template <class T>
     DebugDropDownInfo(const DebugStaticValue<T>& member, const DebugValueAttribute& marker);
