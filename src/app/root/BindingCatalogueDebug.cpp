@@ -4,6 +4,17 @@
 #include "core/injection/Resolver.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/TestDrivers.h"
+#ifdef VG_DEVELOPMENT_BUILD
+#include "app/build/ILoadingStats.h"
+#include "core/app/IDeviceUtility.h"
+#include "debug/menu/DebugMenu.h"
+#include "economy/Wallet.h"
+#include "engine/render/Screen.h"
+#include "online/IOnlineSettings.h"
+#include "online/SettingsData.h"
+#include "persistence/save/ISaveGame.h"
+#include "run/level/GameData.h"
+#endif
 #include "run/input/IInputHandler.h"
 #include "run/input/IInputSimulation.h"
 #include "run/input/InputHandler.h"
@@ -38,6 +49,35 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
     Debug::BenchmarkHelper::InitializeType([&r] {
         return r.HasBinding<Debug::FpsBenchmarkManager>() && r.Get<Debug::FpsBenchmarkManager>()->isInBenchmarkRun;
     });
+    // DebugMenu -> own type: the debug menu's entries and model, the game's
+    // entries registered once; its sub-popups fetch their services when
+    // first opened.
+    r.ResultOf([&r](std::shared_ptr<Economy::Wallet> wallet, std::shared_ptr<Persistence::Save::ISaveGame> save) {
+         auto menu = std::make_shared<Debug::DebugMenu>();
+         Debug::RegisterGameDebugEntries(menu->registry(), std::move(wallet), save);
+         Debug::RegisterSubPopupEntries(*menu);
+         auto find = [&r]<class T>(std::type_identity<T>) -> T* {
+             return r.HasBinding<T>() ? r.Get<T>().get() : nullptr;
+         };
+         Debug::DebugSubPopupServices services;
+         services.onlineSettings = [find] {
+             return find(std::type_identity<Online::IOnlineSettings<Online::SettingsData>>());
+         };
+         services.save = [save] { return save.get(); };
+         services.inputLogger = [find] { return find(std::type_identity<Run::Input::InputLogger>()); };
+         services.gameData = [find] { return find(std::type_identity<Run::Level::GameData>()); };
+         services.screenSize = [] {
+             return Engine::Vector2(static_cast<float>(Engine::Screen::width()),
+                                    static_cast<float>(Engine::Screen::height()));
+         };
+         services.formattedLoadingLog = [find] {
+             Build::ILoadingStats* stats = find(std::type_identity<Build::ILoadingStats>());
+             return stats ? stats->GetFormattedLog() : std::string();
+         };
+         services.deviceUtility = [find] { return find(std::type_identity<Core::App::IDeviceUtility>()); };
+         menu->InstallSubPopups(std::move(services));
+         return menu;
+     }).ResolvesOwnType();
 #endif
     // InputLogger -> own type: records the UI root's input handler's gestures for the input visualiser.
     r.ResultOf([](std::shared_ptr<Run::Input::IInputHandler> input) {
