@@ -2,9 +2,9 @@
 // queued by name shows over the main screen with the robot's name and
 // hides again; the talent slide-in counts its points up and ends; the
 // evolution celebration runs its colour's flow under its container (only
-// the latest stays), plays the rank-up sound of the assignee's kind and
-// closes when the flow ends, and closes at once, with an error, for a
-// colour without a flow.
+// the latest stays), plays the rank-up sound of the assignee's kind, holds
+// the daily goals' notice back while it is on top and closes when the flow
+// ends, and closes at once, with an error, for a colour without a flow.
 
 #include "StartupHarness.h"
 #include "ViewsFlow.h"
@@ -15,7 +15,10 @@
 #include "crew/IRobotService.h"
 #include "crew/RobotParameters.h"
 #include "crew/robots/RobotParameterStore.h"
+#include "economy/DailyGoalsService.h"
+#include "economy/IDailyGoalsService.h"
 #include "engine/loop/Console.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "hideout/ColorAffinity.h"
@@ -114,11 +117,14 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
         colours.push_back(const_cast<Hideout::ColorAffinity*>(stats->colorAffinity()));
     }
     auto& popup = ui.popups().Get<AssigneeEvolutionCelebrationPopup>("assigneeEvolutionCelebrationPopup");
+    auto goals = std::dynamic_pointer_cast<Economy::DailyGoalsService>(Service::Get<Economy::IDailyGoalsService>());
+    ASSERT_NE(goals, nullptr);
     struct Row {
         std::shared_ptr<const Crew::IAssigneeStats> assignee;
         const char* sound;
+        bool withNotice;
     };
-    for (const Row& row : {Row{NotOwned(spark), "RobotRankUp"}, Row{NotOwned(nilo), "CharacterRankUp"}}) {
+    for (const Row& row : {Row{NotOwned(spark), "RobotRankUp", true}, Row{NotOwned(nilo), "CharacterRankUp", false}}) {
         SCOPED_TRACE(row.sound);
         for (Hideout::ColorAffinity* colour : colours)
             colour->evolutionStatsFlow = held;
@@ -131,8 +137,26 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
         EXPECT_EQ(popup.flowInstance()->payload()->reward, nullptr);
         EXPECT_NE(std::find(played.begin(), played.end(), row.sound), played.end());
         EXPECT_EQ(ui.currentPopup(), &popup) << "held while its flow runs";
+        // The daily goals' notice waits while the celebration is on top, then a second more.
+        int announcedAt = -1;
+        Engine::Subscription announced =
+            Service::Get<UI::Menu::SlideInRegistry>()->enqueued().Subscribe([&](const std::string& name) {
+                if (name == "dailyGoalCompletedSlideIn") announcedAt = Engine::Time::frameCount();
+            });
+        if (row.withNotice) {
+            goals->Debug_ShowSlideIn();
+            flow.Step(60);
+            EXPECT_EQ(announcedAt, -1) << "held back while the celebration is on top";
+            EXPECT_FALSE(system->showingSlideIns());
+        }
         flowReleased = true;
         EXPECT_TRUE(flow.StepUntil([&] { return !ui.IsPopupActive(); }, 120)) << "closed when the flow ended";
+        if (!row.withNotice) continue;
+        const int closedAt = Engine::Time::frameCount();
+        ASSERT_TRUE(flow.StepUntil([&] { return announcedAt >= 0; }, 180));
+        EXPECT_GE(announcedAt - closedAt, 59);
+        EXPECT_TRUE(flow.StepUntil([&] { return system->showingSlideIns(); }, 10)) << "shown once let through";
+        EXPECT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400));
     }
 
     // A colour without a flow: an error, and the popup closes at once.
