@@ -1,10 +1,13 @@
 // The menu's notices through the real composition root: a robot notice
 // queued by name shows over the main screen with the robot's name and
-// hides again; the talent slide-in counts its points up and ends; the
-// evolution celebration runs its colour's flow under its container (only
-// the latest stays), plays the rank-up sound of the assignee's kind, holds
-// the daily goals' notice back while it is on top and closes when the flow
-// ends, and closes at once, with an error, for a colour without a flow.
+// hides again; a spend in the menu drops chips into the piggy bank and its
+// side counter slides in, counts up to the bank's chips (flown from the
+// pressed spend button) and hides; the talent slide-in counts its points
+// up and ends; the evolution celebration runs its colour's flow under its
+// container (only the latest stays), plays the rank-up sound of the
+// assignee's kind, holds the daily goals' notice back while it is on top
+// and closes when the flow ends, and closes at once, with an error, for a
+// colour without a flow.
 
 #include "StartupHarness.h"
 #include "ViewsFlow.h"
@@ -15,13 +18,18 @@
 #include "crew/IRobotService.h"
 #include "crew/RobotParameters.h"
 #include "crew/robots/RobotParameterStore.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
 #include "economy/DailyGoalsService.h"
 #include "economy/IDailyGoalsService.h"
+#include "economy/Wallet.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "hideout/ColorAffinity.h"
+#include "liveops/progression/IPiggyBankService.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/PopupResources.h"
@@ -29,6 +37,7 @@
 #include "ui/core/UISlider.h"
 #include "ui/core/UISystem.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/PiggyBankSideSlideIn.h"
 #include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/TalentPointSlideIn.h"
@@ -95,6 +104,28 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     EXPECT_EQ(notice._robotNameLabel->text(), robot->displayName() + " joined your crew!");
     EXPECT_TRUE(flow.MainScreenInFront()) << "over the main screen";
     EXPECT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400)) << "in, 2 s, out and 2 s";
+
+    // Chips dropped by a spend in the menu, counted on the bank's side counter.
+    auto* piggyCounter =
+        ui.currentScreen()->sceneObject()->GetComponentInChildren<UI::Menu::PiggyBankSideSlideIn>(true);
+    ASSERT_NE(piggyCounter, nullptr);
+    EXPECT_FALSE(piggyCounter->sceneObject()->activeSelf()) << "hidden until chips drop";
+    auto wallet = Service::Get<Economy::Wallet>();
+    auto* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+    wallet->Earn("Test", {Economy::CurrencyItem(coins, 1000)});
+    auto bank = Service::Get<LiveOps::Progression::IPiggyBankService>();
+    bank->OnSpendCurrencyButtonPressed({120.0f, 340.0f, 0.0f});
+    Engine::RectTransform* flights = piggyCounter->_pickupNotificationPayload.transitionParent;
+    ASSERT_NE(flights, nullptr);
+    EXPECT_EQ(flights->position(), Engine::Vector3(120.0f, 340.0f, 0.0f)) << "the chips fly from the pressed button";
+    ASSERT_TRUE(wallet->TrySpend("Test", "thing", {Economy::CurrencyItem(coins, 500)}));
+    const int chips = bank->GetPayoutAmount();
+    ASSERT_GT(chips, 0);
+    EXPECT_TRUE(piggyCounter->sceneObject()->activeSelf());
+    Engine::Label* chipCount = piggyCounter->_pickupNotificationPayload.amountLabel;
+    ASSERT_NE(chipCount, nullptr);
+    EXPECT_TRUE(flow.StepUntil([&] { return chipCount->text() == std::to_string(chips); }, 120));
+    EXPECT_TRUE(flow.StepUntil([&] { return !piggyCounter->sceneObject()->activeSelf(); }, 300)) << "hidden again";
 
     // The talent points' count-up.
     auto& talent = ui.slideins().Get<UI::Menu::TalentPointSlideIn>("talentPointSlideIn");
