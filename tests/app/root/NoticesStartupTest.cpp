@@ -3,7 +3,8 @@
 // hides again; a spend in the menu drops chips into the piggy bank and its
 // side counter slides in, counts up to the bank's chips (flown from the
 // pressed spend button) and hides; the talent slide-in counts its points
-// up and ends; the evolution celebration runs its colour's flow under its
+// up and ends; the frame-rate benchmark's notice shows as the debug
+// slide-in; the evolution celebration runs its colour's flow under its
 // container (only the latest stays), plays the rank-up sound of the
 // assignee's kind, holds the daily goals' notice back while it is on top
 // and closes when the flow ends, and closes at once, with an error, for a
@@ -18,6 +19,7 @@
 #include "crew/IRobotService.h"
 #include "crew/RobotParameters.h"
 #include "crew/robots/RobotParameterStore.h"
+#include "debug/FpsBenchmarkManager.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/DailyGoalsService.h"
@@ -36,6 +38,7 @@
 #include "ui/core/SlideInResources.h"
 #include "ui/core/UISlider.h"
 #include "ui/core/UISystem.h"
+#include "ui/menu/DebugSlideIn.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/PiggyBankSideSlideIn.h"
 #include "ui/menu/RobotAddedSlideIn.h"
@@ -134,6 +137,16 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     ASSERT_TRUE(flow.StepUntil([&] { return ended; }, 600));
     ASSERT_NE(talent._pointSlider, nullptr);
     EXPECT_EQ(talent._pointSlider->_currentValueLabel->text(), "3");
+
+    // The frame-rate benchmark's user notice, as the debug slide-in.
+    ASSERT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400));
+    Service::Get<Debug::FpsBenchmarkManager>()->NotifyUser("Connectivity", "Checking.. Please wait.");
+    auto& debugNotice = ui.slideins().Get<UI::Menu::DebugSlideIn>("debugSlideIn");
+    ASSERT_TRUE(flow.StepUntil([&] { return debugNotice.sceneObject()->activeInHierarchy(); }, 10));
+    ASSERT_NE(debugNotice._title, nullptr);
+    EXPECT_EQ(debugNotice._title->text(), "Connectivity");
+    EXPECT_EQ(debugNotice._description->text(), "Checking.. Please wait.");
+    EXPECT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400));
 
     // The evolution celebration with a held flow for the assignees' colours.
     Engine::SceneObject* flowTemplate = Engine::SceneObject::Create("HeldFlow");
