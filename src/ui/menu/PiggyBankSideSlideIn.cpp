@@ -24,9 +24,9 @@ Engine::Provider<LiveOps::Progression::IPiggyBankService>& PiggyBank() {
 PiggyBankSideSlideIn::PiggyBankSideSlideIn(const PiggyBankSideSlideIn& other)
     : Run::SideCounter(other), _rootTransform(other._rootTransform), _moverSettings(other._moverSettings) {}
 
-std::unique_ptr<SideNotification> PiggyBankSideSlideIn::MakeNotification(const Run::PickupNotificationSettings& settings,
-                                                                         SideNotification::Payload payload,
-                                                                         Run::SideWidgetMover& mover) {
+std::unique_ptr<SideNotification>
+PiggyBankSideSlideIn::MakeNotification(const Run::PickupNotificationSettings& settings,
+                                       SideNotification::Payload payload, Run::SideWidgetMover& mover) {
     return std::make_unique<PiggyBankSideSlideInNotification>(settings, payload, mover);
 }
 

@@ -44,11 +44,10 @@ Engine::Routine PiggyBankSideSlideInNotification::IncrementGroupRoutine(int newC
     SetActive(payload().counterImage, difference > 0);
     SetActive(payload().amountLabel, difference > 0);
     SetActive(payload().fullLabelImage, difference <= 0);
-    co_yield StartOnSource(TransitionRoutine([this] { return ShowCounterRoutine(); },
-                                             [this, newCount, difference] {
-                                                 return IncrementRoutine(newCount, difference);
-                                             },
-                                             settings()._slideUpTargetCenterPosition));
+    co_yield StartOnSource(
+        TransitionRoutine([this] { return ShowCounterRoutine(); },
+                          [this, newCount, difference] { return IncrementRoutine(newCount, difference); },
+                          settings()._slideUpTargetCenterPosition));
 }
 
 std::shared_ptr<Engine::Tween> PiggyBankSideSlideInNotification::Punch(Engine::Transform* transform) {
@@ -56,13 +55,13 @@ std::shared_ptr<Engine::Tween> PiggyBankSideSlideInNotification::Punch(Engine::T
     if (!transform || !tweens) return nullptr;
     const Run::PickupNotificationSettings& s = settings();
     const Engine::Handle<Engine::Transform> held = transform;
-    auto tween = tweens->To<float>(
-        [] { return 0.0f; },
-        [held, strength = s._textSizeScaled](float p) {
-            const float scale = 1.0f + PunchOffset(strength, p, PunchVibrato, PunchElasticity);
-            if (Engine::Transform* t = held.get()) t->setLocalScale({scale, scale, scale});
-        },
-        1.0f, s._textAnimationTime);
+    auto tween = tweens->To<float>([] { return 0.0f; },
+                                   [held, strength = s._textSizeScaled](float p) {
+                                       const float scale =
+                                           1.0f + PunchOffset(strength, p, PunchVibrato, PunchElasticity);
+                                       if (Engine::Transform* t = held.get()) t->setLocalScale({scale, scale, scale});
+                                   },
+                                   1.0f, s._textAnimationTime);
     tween->SetEase(s._textAnimationCurve);
     return tween;
 }
@@ -99,13 +98,13 @@ Engine::Routine PiggyBankSideSlideInNotification::IncrementRoutine(int showCount
             }
         };
         alpha(1.0f);
-        _chipsAddedMoveTween = tweens->To<float>(
-            [rest] { return rest.y; },
-            [held, rest](float y) {
-                if (Engine::Label* label = held.get())
-                    label->sceneObject()->transform()->setLocalPosition({rest.x, y, rest.z});
-            },
-            0.5f, s._textFadeAnimationTime);
+        _chipsAddedMoveTween =
+            tweens->To<float>([rest] { return rest.y; },
+                              [held, rest](float y) {
+                                  if (Engine::Label* label = held.get())
+                                      label->sceneObject()->transform()->setLocalPosition({rest.x, y, rest.z});
+                              },
+                              0.5f, s._textFadeAnimationTime);
         _chipsAddedColorTween = tweens->To<float>([] { return 1.0f; }, alpha, 0.0f, s._textFadeAnimationTime);
         _chipsAddedColorTween->SetEase(s._textAnimationCurve);
         co_yield _chipsAddedColorTween;
@@ -116,7 +115,8 @@ Engine::Routine PiggyBankSideSlideInNotification::IncrementRoutine(int showCount
 }
 
 // The icon and its trail go at once: the counter's chips leave no fade.
-Engine::Routine PiggyBankSideSlideInNotification::KillFlyingIcon(Engine::SceneObject* icon, Engine::SceneObject* trail) {
+Engine::Routine PiggyBankSideSlideInNotification::KillFlyingIcon(Engine::SceneObject* icon,
+                                                                 Engine::SceneObject* trail) {
     const Engine::Handle<Engine::SceneObject> heldTrail = trail;
     const Engine::Handle<Engine::SceneObject> heldIcon = icon;
     if (Engine::SceneManager* scenes = Engine::SceneManager::active()) {
