@@ -29,6 +29,7 @@
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/DailyGoalCompletedSlideIn.h"
 #include "ui/menu/SlideInRegistry.h"
+#include "ui/run/GameOverScreen.h"
 
 #include <algorithm>
 #include <exception>
@@ -245,16 +246,24 @@ void DailyGoalsService::OnObjectiveCompleted(DailyGoalsObjective&) {
 }
 
 bool DailyGoalsService::ScreenBusy() const {
-    // The popups the announcement would cover (the story popup's is the
-    // only rule of the busy screen built so far).
+    // The celebrations and the story popup the announcement would cover,
+    // an in-run feedback on show and the game-over screen's tally.
     if (!_uiSystem) return false;
+    if (_uiSystem->IsIngameFeedbackActive()) return true;
+    if (auto* gameOver = dynamic_cast<const UI::Run::GameOverScreen*>(_uiSystem->currentScreen());
+        gameOver && gameOver->isAnimating())
+        return true;
     UI::Core::View* top = _uiSystem->currentPopup();
     if (!top) return false;
-    try {
-        return top == _uiSystem->popups().TryGetBound(Onboarding::StoryOnboardingPopup::RegistryName);
-    } catch (const std::exception&) {
-        return false;
+    for (const char* property :
+         {"celebrationPopup", "assigneeEvolutionCelebrationPopup", Onboarding::StoryOnboardingPopup::RegistryName}) {
+        try {
+            if (top == _uiSystem->popups().TryGetBound(property)) return true;
+        } catch (const std::exception&) {
+            // A popup that cannot be made is not the one on top.
+        }
     }
+    return false;
 }
 
 Engine::Routine DailyGoalsService::ShowSlideIn() {

@@ -113,6 +113,7 @@
 #include "ui/menu/Page.h"
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/PiggyBankNoticeSlideIn.h"
+#include "ui/menu/PiggyBankSideSlideIn.h"
 #include "ui/menu/PopupSuppressSettings.h"
 #include "ui/menu/PurchaseFailedSlidein.h"
 #include "ui/menu/RobotAddedSlideIn.h"
@@ -478,6 +479,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::DailyGoalCompletedSlideIn>();
     registry.Register<Menu::MessageSlideIn>();
     registry.Register<Menu::PiggyBankNoticeSlideIn>();
+    registry.Register<Menu::PiggyBankSideSlideIn>();
     registry.Register<Menu::BonusEventCompletedSlideIn>();
     registry.Register<TTTransitionReferences>();
     registry.Register<TTIngameFeedBackTransition>();
@@ -601,6 +603,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::InfinitePowerupTooltip>();
     components.Register<Menu::MessageSlideIn>();
     components.Register<Menu::PiggyBankNoticeSlideIn>();
+    components.Register<Menu::PiggyBankSideSlideIn>();
     components.Register<Menu::BonusEventCompletedSlideIn>();
     components.Register<Vellgate::UI::Core::TTTransitionReferences>();
     components.Register<Vellgate::UI::Core::OnboardingReferences>();

@@ -21,10 +21,13 @@ public:
     std::optional<Vellgate::Economy::CurrencyItem> latestAmountEarned() const override { return std::nullopt; }
     Engine::EventView<int, int> onChipsAddedToPiggyBank() override { return _chips.view(); }
     Engine::EventView<> onPiggyBankOpened() override { return _opened.view(); }
+    void OnSpendCurrencyButtonPressed(Engine::Vector3) override {}
+    Engine::EventView<Engine::Vector3> onSpendCurrencyButtonPressed() override { return _spendPressed.view(); }
 
 private:
     Engine::Event<int, int> _chips;
     Engine::Event<> _opened;
+    Engine::Event<Engine::Vector3> _spendPressed;
 };
 
 } // namespace EconomyTest

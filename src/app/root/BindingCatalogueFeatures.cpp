@@ -189,6 +189,7 @@
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/BreadcrumbData.h"
 #include "ui/menu/BreadcrumbSystem.h"
+#include "ui/menu/DebugSlideIn.h"
 #include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/SlideInRegistry.h"
 
@@ -551,7 +552,8 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
     // 184. FpsBenchmarkManager -> own type: the spreadsheets, the recorder and the uploader above, the game
     //   controller, the UI system, the input simulation, the application's run state (its normal running
     //   state and the forced death), the powerup handler's shield and the save game (stopped for the rest of
-    //   the session when a benchmark run starts); a fixed seed for its random swipes.
+    //   the session when a benchmark run starts); a fixed seed for its random swipes; its user notices queued
+    //   as the debug slide-in.
     r.ResultOf([&r](std::shared_ptr<Debug::Spreadsheets> spreadsheets, std::shared_ptr<Debug::FpsTracker> tracker,
                     std::shared_ptr<Debug::SpreadsheetUploader> uploader, std::shared_ptr<Run::IGameController> game,
                     std::shared_ptr<Core::States::IStateMachine<States::AppState>> machine) {
@@ -580,6 +582,12 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          };
 #endif
          services.seed = 42001;
+         std::weak_ptr<UI::Menu::SlideInRegistry> slideIns;
+         if (r.HasBinding<UI::Menu::SlideInRegistry>()) slideIns = r.Get<UI::Menu::SlideInRegistry>();
+         services.notify = [slideIns](const std::string& title, const std::string& description) {
+             if (auto registry = slideIns.lock())
+                 registry->Enqueue("debugSlideIn", UI::Menu::DebugSlideInPayload{title, description});
+         };
          return std::make_shared<Debug::FpsBenchmarkManager>(std::move(spreadsheets), std::move(tracker),
                                                              std::move(services));
      }).ResolvesOwnType();

@@ -10,6 +10,7 @@
 #include "economy/Wallet.h"
 #include "economy/records/ICurrencyKinds.h"
 #include "liveops/progression/IDailySurpriseService.h"
+#include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "localization/IStrings.h"
 #include "online/IDateTimeProvider.h"
@@ -24,6 +25,7 @@
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/PageStrip.h"
+#include "ui/menu/PiggyBankSideSlideIn.h"
 #include "ui/menu/SimpleBriefHelper.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusLabelCurrency.h"
@@ -82,6 +84,7 @@ void StatusBarSources::Install(std::string applicationVersion, bool offline) {
                                                 [] { return Find<Localization::IStrings>(); });
     UI::Menu::StatusLabelTalentPoints::InitializeType([] { return Find<Crew::ITalentService>(); });
     UI::Menu::TalentPointSlideIn::InitializeType([] { return Find<Crew::ITalentService>(); });
+    UI::Menu::PiggyBankSideSlideIn::InitializeType([] { return Find<LiveOps::Progression::IPiggyBankService>(); });
     UI::Menu::StatusLabelScoreMultiplier::InitializeType([] {
         std::shared_ptr<Run::IMultiplierService> multiplier = Find<Run::IMultiplierService>();
         return multiplier ? multiplier->scoreMultiplier() : 1.0f;

@@ -7,7 +7,8 @@
 //
 // Events: onChipsAddedToPiggyBank(old, new) after every spend that drops a
 // chip (also when the bank was full already), onPiggyBankOpened after a
-// payout.
+// payout, onSpendCurrencyButtonPressed(centre) when a spend button is
+// pressed.
 
 #include "economy/records/CurrencyItem.h"
 #include "engine/base/DateTime.h"
@@ -56,9 +57,9 @@ public:
     virtual std::optional<Economy::CurrencyItem> latestAmountEarned() const = 0;
 
     // A spend button was pressed (a level-up price): its centre in world
-    // space, where coins fly from into the bank's button. Least form: no
-    // flight is drawn yet, so the bank takes no note.
-    virtual void OnSpendCurrencyButtonPressed(Engine::Vector3 buttonCentre) { (void)buttonCentre; }
+    // space, told on onSpendCurrencyButtonPressed, where the menu's chip
+    // counter lets the chips of the spend fly from.
+    virtual void OnSpendCurrencyButtonPressed(Engine::Vector3 buttonCentre) = 0;
 
     // The opening celebration's end: the main menu's bank button hides and
     // replays its unlock animation next time it shows.
@@ -66,6 +67,7 @@ public:
 
     virtual Engine::EventView<int, int> onChipsAddedToPiggyBank() = 0;
     virtual Engine::EventView<> onPiggyBankOpened() = 0;
+    virtual Engine::EventView<Engine::Vector3> onSpendCurrencyButtonPressed() = 0;
 };
 
 } // namespace Vellgate::LiveOps::Progression

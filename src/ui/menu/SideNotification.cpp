@@ -22,6 +22,8 @@
 #include "ui/run/SideWidgetMover.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 namespace Vellgate::UI::Menu {
@@ -92,9 +94,10 @@ Engine::Routine SideNotification::RefreshRoutine(int count) {
     Engine::RoutineHandle group = StartOnSource(IncrementGroupRoutine(count));
     if (group) co_yield group;
     co_yield Engine::WaitForSeconds(_settings->animationDelay);
-    if (_mover->visible()) co_yield WaitForTween(_mover->Move(false));
+    const bool shown = _mover->visible();
+    if (shown) co_yield WaitForTween(_mover->Move(false));
     _refreshRoutine = {};
-    if (onHid) onHid();
+    if (shown && onHid) onHid();
 }
 
 Engine::Routine SideNotification::IncrementGroupRoutine(int) { co_yield nullptr; }
@@ -152,7 +155,6 @@ Engine::Routine SideNotification::TransitionRoutine(std::function<Engine::Routin
     }
     rect->setAnchoredPosition(targetPosition);
     SetUniformScale(rect, s._maxScale);
-    if (!slideInStarted && onShouldSlideIn) StartOnSource(onShouldSlideIn());
     co_yield Engine::WaitForSeconds(s._focusDelay);
 
     // The flight into the counter.
@@ -176,6 +178,12 @@ Engine::Routine SideNotification::TransitionRoutine(std::function<Engine::Routin
         Engine::RoutineHandle hit = StartOnSource(onHit());
         if (hit) co_yield hit;
     }
+}
+
+float SideNotification::PunchOffset(float strength, float p, int vibrato, float elasticity) {
+    if (p <= 0.0f || p >= 1.0f) return 0.0f;
+    const float swing = std::sin(p * static_cast<float>(vibrato) * std::numbers::pi_v<float>);
+    return strength * (1.0f - p) * (swing < 0.0f ? swing * elasticity : swing);
 }
 
 void SideNotification::ResetUIElements() {

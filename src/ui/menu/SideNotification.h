@@ -2,19 +2,21 @@
 // The count-up of a side counter (the run's token and hammer counters):
 // Refresh(count) flies one icon per unit added from the flight layer into
 // the counter, sliding the counter in on the way, lands each one on the
-// counter (the count it carries shown), waits the settings' delay, slides
-// the counter out and raises onHid. A new Refresh stops the waiting one
+// counter (the count it carries shown), waits the settings' delay and, if
+// the counter is in sight, slides it out and raises onHid (a counter that
+// never slid in raises nothing). A new Refresh stops the waiting one
 // and starts over with the newer total: icons already flying land all the
 // same, each showing the absolute count it carries, and the counter hides
 // only after the last refresh. Set(count) shows a count without any of it.
 //
 // The routines run on the payload's source component, on scaled frame
 // time. A flight rises from the settings' start place to its row place
-// (the counter asked to slide in part-way), pauses, then flies to the
+// (the counter asked to slide in once the rise reaches the settings'
+// share of it, so never by a share above 1), pauses, then flies to the
 // counter's image; it always ends with exactly one landing. Without a
 // flight layer, or without an image to fly, the landing comes at once.
-// The base's group and landing steps only wait a frame; the pickup
-// notification fills them in.
+// The base's group and landing steps only wait a frame; the run's pickup
+// notification and the piggy bank's chip counter fill them in.
 //
 // Fails: never throws; missing payload references are skipped.
 
@@ -88,6 +90,13 @@ public:
     Engine::Routine TransitionRoutine(std::function<Engine::Routine()> onShouldSlideIn,
                                       std::function<Engine::Routine()> onHit, Engine::Vector2 targetPosition);
     void ResetUIElements();
+
+    // The punch's offset at progress p of its time: a swing that dies out,
+    // its swings back weaker by the elasticity.
+    static float PunchOffset(float strength, float p, int vibrato, float elasticity);
+    // The counters' punch: five swings, those back a quarter as far.
+    static constexpr int PunchVibrato = 5;
+    static constexpr float PunchElasticity = 0.25f;
 
 protected:
     const Run::PickupNotificationSettings& settings() const { return *_settings; }

@@ -9,16 +9,11 @@
 #include "ui/run/PickupNotificationSettings.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 namespace Vellgate::UI::Run {
 
 namespace {
-
-constexpr int PunchVibrato = 5;
-constexpr float PunchElasticity = 0.25f;
 
 void SetUniformScale(Engine::Transform* transform, float scale) {
     if (transform) transform->setLocalScale({scale, scale, scale});
@@ -29,12 +24,6 @@ void SetUniformScale(Engine::Transform* transform, float scale) {
 PickupNotification::PickupNotification(const PickupNotificationSettings& settings, Payload payload,
                                        SideWidgetMover& counterMover)
     : Menu::SideNotification(settings, payload, counterMover) {}
-
-float PickupNotification::PunchOffset(float strength, float p, int vibrato, float elasticity) {
-    if (p <= 0.0f || p >= 1.0f) return 0.0f;
-    const float swing = std::sin(p * static_cast<float>(vibrato) * std::numbers::pi_v<float>);
-    return strength * (1.0f - p) * (swing < 0.0f ? swing * elasticity : swing);
-}
 
 Engine::Routine PickupNotification::IncrementGroupRoutine(int newCount) {
     const int difference = newCount - previousCount;

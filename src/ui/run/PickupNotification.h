@@ -22,10 +22,6 @@ public:
     Engine::Routine IncrementGroupRoutine(int newCount) override;
     Engine::Routine IncrementRoutine(int showCount, int addedCount) override;
 
-    // The punch's offset at progress p of its time: a swing that dies out,
-    // its swings back weaker by the elasticity.
-    static float PunchOffset(float strength, float p, int vibrato, float elasticity);
-
 private:
     // Only the newest landing punches; an earlier one stops where it is.
     unsigned _punch = 0;

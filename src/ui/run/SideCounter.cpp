@@ -18,29 +18,34 @@ SideCounter::SideCounter(const SideCounter& other)
 
 SideCounter::~SideCounter() = default;
 
+std::unique_ptr<Menu::SideNotification> SideCounter::MakeNotification(const PickupNotificationSettings& settings,
+                                                                      Menu::SideNotification::Payload payload,
+                                                                      SideWidgetMover& mover) {
+    return std::make_unique<PickupNotification>(settings, payload, mover);
+}
+
 bool SideCounter::Build() {
-    if (_pickupNotification) return true;
+    if (_notification) return true;
     Engine::RectTransform* rect = movedRect();
     const SideWidgetMoverSettings* settings = moverSettings();
     if (!settings || !_pickupNotificationSettings || !rect) return false;
     if (!_pickupNotificationPayload.source) _pickupNotificationPayload.source = this;
     _mover = std::make_unique<SideWidgetMover>(*rect, *settings);
-    _pickupNotification =
-        std::make_unique<PickupNotification>(*_pickupNotificationSettings, _pickupNotificationPayload, *_mover);
-    _pickupNotification->onHid = [this] { sceneObject()->SetActive(false); };
+    _notification = MakeNotification(*_pickupNotificationSettings, _pickupNotificationPayload, *_mover);
+    _notification->onHid = [this] { sceneObject()->SetActive(false); };
     OnBuilt();
     sceneObject()->SetActive(false);
     return true;
 }
 
-bool SideCounter::isAnimating() const { return _pickupNotification && _pickupNotification->isAnimating(); }
+bool SideCounter::isAnimating() const { return _notification && _notification->refreshing(); }
 
-int SideCounter::shownCount() const { return _pickupNotification ? _pickupNotification->previousCount : 0; }
+int SideCounter::shownCount() const { return _notification ? _notification->previousCount : 0; }
 
 void SideCounter::Refresh(int newCount) {
     if (!Build()) return;
     sceneObject()->SetActive(true);
-    _pickupNotification->Refresh(newCount);
+    _notification->Refresh(newCount);
 }
 
 void SideCounter::OnCloned(const Engine::CloneMap& map) {

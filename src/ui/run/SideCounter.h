@@ -1,6 +1,8 @@
 #pragma once
-// What the HUD's side counters (hammers, tokens) share: a mover sliding
-// the counter's rectangle and a pickup notification counting up on it,
+// What the side counters (the HUD's hammers and tokens, the menu's piggy
+// bank chips) share: a mover sliding the counter's rectangle and a side
+// notification counting up on it (the run's pickup notification unless
+// the counter makes another),
 // both built once from the designer's settings (when the component wakes,
 // else on first use), the counter inactive except between a pickup and
 // the end of its count-up. Refresh(new total) activates it and plays the
@@ -22,7 +24,6 @@ class RectTransform;
 
 namespace Vellgate::UI::Run {
 
-class PickupNotification;
 class PickupNotificationSettings;
 class SideWidgetMover;
 class SideWidgetMoverSettings;
@@ -48,15 +49,19 @@ protected:
     // The rectangle that slides and the settings of its slide.
     virtual Engine::RectTransform* movedRect() = 0;
     virtual const SideWidgetMoverSettings* moverSettings() const = 0;
+    // The notification that counts on this counter.
+    virtual std::unique_ptr<Menu::SideNotification> MakeNotification(const PickupNotificationSettings& settings,
+                                                                     Menu::SideNotification::Payload payload,
+                                                                     SideWidgetMover& mover);
     // Once, right after the mover and the notification were built.
     virtual void OnBuilt() {}
     bool Build();
     SideWidgetMover& mover() { return *_mover; }
-    PickupNotification& notification() { return *_pickupNotification; }
+    Menu::SideNotification& notification() { return *_notification; }
 
 private:
     std::unique_ptr<SideWidgetMover> _mover;
-    std::unique_ptr<PickupNotification> _pickupNotification;
+    std::unique_ptr<Menu::SideNotification> _notification;
 };
 
 } // namespace Vellgate::UI::Run

@@ -1,9 +1,13 @@
 // The menu's notices through the real composition root: a robot notice
 // queued by name shows over the main screen with the robot's name and
-// hides again; the talent slide-in counts its points up and ends; the
-// evolution celebration runs its colour's flow under its container (only
-// the latest stays), plays the rank-up sound of the assignee's kind and
-// closes when the flow ends, and closes at once, with an error, for a
+// hides again; a spend in the menu drops chips into the piggy bank and its
+// side counter slides in, counts up to the bank's chips (flown from the
+// pressed spend button) and hides; the talent slide-in counts its points
+// up and ends; the frame-rate benchmark's notice shows as the debug
+// slide-in; the evolution celebration runs its colour's flow under its
+// container (only the latest stays), plays the rank-up sound of the
+// assignee's kind, holds the daily goals' notice back while it is on top
+// and closes when the flow ends, and closes at once, with an error, for a
 // colour without a flow.
 
 #include "StartupHarness.h"
@@ -15,17 +19,28 @@
 #include "crew/IRobotService.h"
 #include "crew/RobotParameters.h"
 #include "crew/robots/RobotParameterStore.h"
+#include "debug/FpsBenchmarkManager.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/DailyGoalsService.h"
+#include "economy/IDailyGoalsService.h"
+#include "economy/Wallet.h"
 #include "engine/loop/Console.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "hideout/ColorAffinity.h"
+#include "liveops/progression/IPiggyBankService.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/SlideInResources.h"
 #include "ui/core/UISlider.h"
 #include "ui/core/UISystem.h"
+#include "ui/menu/DebugSlideIn.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/PiggyBankSideSlideIn.h"
 #include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/TalentPointSlideIn.h"
@@ -93,6 +108,28 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     EXPECT_TRUE(flow.MainScreenInFront()) << "over the main screen";
     EXPECT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400)) << "in, 2 s, out and 2 s";
 
+    // Chips dropped by a spend in the menu, counted on the bank's side counter.
+    auto* piggyCounter =
+        ui.currentScreen()->sceneObject()->GetComponentInChildren<UI::Menu::PiggyBankSideSlideIn>(true);
+    ASSERT_NE(piggyCounter, nullptr);
+    EXPECT_FALSE(piggyCounter->sceneObject()->activeSelf()) << "hidden until chips drop";
+    auto wallet = Service::Get<Economy::Wallet>();
+    auto* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+    wallet->Earn("Test", {Economy::CurrencyItem(coins, 1000)});
+    auto bank = Service::Get<LiveOps::Progression::IPiggyBankService>();
+    bank->OnSpendCurrencyButtonPressed({120.0f, 340.0f, 0.0f});
+    Engine::RectTransform* flights = piggyCounter->_pickupNotificationPayload.transitionParent;
+    ASSERT_NE(flights, nullptr);
+    EXPECT_EQ(flights->position(), Engine::Vector3(120.0f, 340.0f, 0.0f)) << "the chips fly from the pressed button";
+    ASSERT_TRUE(wallet->TrySpend("Test", "thing", {Economy::CurrencyItem(coins, 500)}));
+    const int chips = bank->GetPayoutAmount();
+    ASSERT_GT(chips, 0);
+    EXPECT_TRUE(piggyCounter->sceneObject()->activeSelf());
+    Engine::Label* chipCount = piggyCounter->_pickupNotificationPayload.amountLabel;
+    ASSERT_NE(chipCount, nullptr);
+    EXPECT_TRUE(flow.StepUntil([&] { return chipCount->text() == std::to_string(chips); }, 120));
+    EXPECT_TRUE(flow.StepUntil([&] { return !piggyCounter->sceneObject()->activeSelf(); }, 300)) << "hidden again";
+
     // The talent points' count-up.
     auto& talent = ui.slideins().Get<UI::Menu::TalentPointSlideIn>("talentPointSlideIn");
     bool ended = false;
@@ -100,6 +137,16 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     ASSERT_TRUE(flow.StepUntil([&] { return ended; }, 600));
     ASSERT_NE(talent._pointSlider, nullptr);
     EXPECT_EQ(talent._pointSlider->_currentValueLabel->text(), "3");
+
+    // The frame-rate benchmark's user notice, as the debug slide-in.
+    ASSERT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400));
+    Service::Get<Debug::FpsBenchmarkManager>()->NotifyUser("Connectivity", "Checking.. Please wait.");
+    auto& debugNotice = ui.slideins().Get<UI::Menu::DebugSlideIn>("debugSlideIn");
+    ASSERT_TRUE(flow.StepUntil([&] { return debugNotice.sceneObject()->activeInHierarchy(); }, 10));
+    ASSERT_NE(debugNotice._title, nullptr);
+    EXPECT_EQ(debugNotice._title->text(), "Connectivity");
+    EXPECT_EQ(debugNotice._description->text(), "Checking.. Please wait.");
+    EXPECT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400));
 
     // The evolution celebration with a held flow for the assignees' colours.
     Engine::SceneObject* flowTemplate = Engine::SceneObject::Create("HeldFlow");
@@ -114,11 +161,14 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
         colours.push_back(const_cast<Hideout::ColorAffinity*>(stats->colorAffinity()));
     }
     auto& popup = ui.popups().Get<AssigneeEvolutionCelebrationPopup>("assigneeEvolutionCelebrationPopup");
+    auto goals = std::dynamic_pointer_cast<Economy::DailyGoalsService>(Service::Get<Economy::IDailyGoalsService>());
+    ASSERT_NE(goals, nullptr);
     struct Row {
         std::shared_ptr<const Crew::IAssigneeStats> assignee;
         const char* sound;
+        bool withNotice;
     };
-    for (const Row& row : {Row{NotOwned(spark), "RobotRankUp"}, Row{NotOwned(nilo), "CharacterRankUp"}}) {
+    for (const Row& row : {Row{NotOwned(spark), "RobotRankUp", true}, Row{NotOwned(nilo), "CharacterRankUp", false}}) {
         SCOPED_TRACE(row.sound);
         for (Hideout::ColorAffinity* colour : colours)
             colour->evolutionStatsFlow = held;
@@ -131,8 +181,26 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
         EXPECT_EQ(popup.flowInstance()->payload()->reward, nullptr);
         EXPECT_NE(std::find(played.begin(), played.end(), row.sound), played.end());
         EXPECT_EQ(ui.currentPopup(), &popup) << "held while its flow runs";
+        // The daily goals' notice waits while the celebration is on top, then a second more.
+        int announcedAt = -1;
+        Engine::Subscription announced =
+            Service::Get<UI::Menu::SlideInRegistry>()->enqueued().Subscribe([&](const std::string& name) {
+                if (name == "dailyGoalCompletedSlideIn") announcedAt = Engine::Time::frameCount();
+            });
+        if (row.withNotice) {
+            goals->Debug_ShowSlideIn();
+            flow.Step(60);
+            EXPECT_EQ(announcedAt, -1) << "held back while the celebration is on top";
+            EXPECT_FALSE(system->showingSlideIns());
+        }
         flowReleased = true;
         EXPECT_TRUE(flow.StepUntil([&] { return !ui.IsPopupActive(); }, 120)) << "closed when the flow ended";
+        if (!row.withNotice) continue;
+        const int closedAt = Engine::Time::frameCount();
+        ASSERT_TRUE(flow.StepUntil([&] { return announcedAt >= 0; }, 180));
+        EXPECT_GE(announcedAt - closedAt, 59);
+        EXPECT_TRUE(flow.StepUntil([&] { return system->showingSlideIns(); }, 10)) << "shown once let through";
+        EXPECT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400));
     }
 
     // A colour without a flow: an error, and the popup closes at once.

@@ -1,6 +1,7 @@
 // The menu's slide-ins through the UI system's queue: queued by name, each
 // kind's texts, the piggy bank's widths, a payload slide-in queued without
-// its payload, and the talent points' tiers and count-up.
+// its payload, the piggy bank's hold on the layer cameras over a run, and
+// the talent points' tiers and count-up.
 #include "../core/UIFixture.h"
 #include "crew/ITalentService.h"
 #include "crew/RobotParameters.h"
@@ -18,6 +19,7 @@
 #include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/run/IIngameScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -177,17 +179,19 @@ private:
     Engine::Event<const ITalentService&> _changed;
 };
 
-// Shows a view and keeps it shown until Release, then hides it at once.
+// Shows a view and keeps it shown until Release, then hides it at once
+// (finished, then ready).
 class HeldTransition final : public Core::BaseTransition {
 public:
     bool Validate(Engine::RectTransform&) override { return true; }
-    void Animate(Engine::RectTransform& rect, std::function<void()> ready, std::function<void()>,
+    void Animate(Engine::RectTransform& rect, std::function<void()> ready, std::function<void()> finished,
                  bool forward) override {
         if (forward) {
             _ready = std::move(ready);
             return;
         }
         rect.sceneObject()->SetActive(false);
+        if (finished) finished();
         if (ready) ready();
     }
     void SkipTransition(Engine::RectTransform&) override {}
@@ -200,6 +204,63 @@ public:
 private:
     std::function<void()> _ready;
 };
+
+// The real UI system behind a front that notes the layer-camera override
+// and answers an in-run screen as the current one.
+class CameraTracedUI final : public Core::IUISystem {
+public:
+    explicit CameraTracedUI(Core::UISystem& ui, Core::View& screen) : _ui(ui), _screen(screen) {}
+    std::vector<std::string> trace;
+
+    Core::View* currentScreen() const override { return &_screen; }
+    Core::InGameFeedbackResources& ingameFeedbacks() override { return _ui.ingameFeedbacks(); }
+    void SetLayerCamerasActive(bool active) override { _ui.SetLayerCamerasActive(active); }
+    void SetLayerCamerasOverride(bool setOverride, bool state) override {
+        trace.push_back(std::string(setOverride ? "override " : "release ") + (state ? "on" : "off"));
+        _ui.SetLayerCamerasOverride(setOverride, state);
+    }
+    Engine::EventView<Core::View*> popupShown() override { return _ui.popupShown(); }
+    Engine::EventView<Core::View*> screenChanged() override { return _ui.screenChanged(); }
+    Engine::EventView<Core::View*> popupClosed() override { return _ui.popupClosed(); }
+    Engine::EventView<> lastPopupClosed() override { return _ui.lastPopupClosed(); }
+    bool IsPopupActive() const override { return _ui.IsPopupActive(); }
+    void HideCurrentScreen() override { _ui.HideCurrentScreen(); }
+    void CloseCurrentPopup() override { _ui.CloseCurrentPopup(); }
+    void KillIngameFeedback() override { _ui.KillIngameFeedback(); }
+    void ShowPopup(Core::View& popup) override { _ui.ShowPopup(popup); }
+
+private:
+    Core::UISystem& _ui;
+    Core::View& _screen;
+};
+
+class RunScreenStandIn final : public Core::Screen, public Run::IIngameScreen {};
+
+TEST_F(SlideInsTest, OverARunThePiggyBankNoticeHoldsTheLayerCamerasOnWhileShownAndReleasesThemOnce) {
+    auto& piggy = Make<PiggyBankNoticeSlideIn>("Piggy");
+    HeldTransition held;
+    piggy._transition = &held;
+    auto* run = Element("Run").sceneObject()->AddComponent<RunScreenStandIn>();
+    auto traced = std::make_shared<CameraTracedUI>(*ui, *run);
+    Core::ViewServices::SetSource([&](const Engine::TypeInfo& type) -> std::shared_ptr<void> {
+        auto& r = Engine::TypeRegistry::Default();
+        if (&type == &r.Get<Core::TransitionResources>()) return resources;
+        if (&type == &r.Get<Core::IUISystem>()) return std::static_pointer_cast<Core::IUISystem>(traced);
+        if (&type == &r.Get<Core::IUISystemInternal>()) return std::static_pointer_cast<Core::IUISystemInternal>(ui);
+        if (&type == &r.Get<Localization::IStrings>()) return strings;
+        if (&type == &r.Get<Core::TemplateInstanceCache<Core::SlideInBase>>()) return slideInCache;
+        throw std::runtime_error("no test service " + type.fullName());
+    });
+
+    piggy.Enqueue({true});
+    ASSERT_TRUE(piggy.sceneObject()->activeSelf());
+    EXPECT_EQ(traced->trace, (std::vector<std::string>{"override on"}));
+    EXPECT_TRUE(ui->layerCameraOverride()) << "held on while shown";
+    held.Release();
+    EXPECT_FALSE(piggy.sceneObject()->activeSelf());
+    EXPECT_EQ(traced->trace, (std::vector<std::string>{"override on", "release off"})) << "each call once";
+    EXPECT_FALSE(ui->layerCameraOverride());
+}
 
 class TalentCountUpTest : public SlideInsTest {
 protected:

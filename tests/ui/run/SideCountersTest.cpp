@@ -1,18 +1,24 @@
 // The HUD's side counters and their count-up: the tokens' spread, the
 // hammer counter restarted by a second pickup with the newer total and
 // hidden only after the last, and the token counter counting up from the
-// count it was given.
+// count it was given; the piggy bank's chip counter (the full label at a
+// full bank, one landing per flight, onHid only after it showed).
 
 #include "HudFixture.h"
+#include "engine/scene/Behaviour.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
+#include "ui/menu/PiggyBankSideSlideIn.h"
+#include "ui/menu/PiggyBankSideSlideInNotification.h"
 #include "ui/run/HammerCounter.h"
 #include "ui/run/PickupNotification.h"
 #include "ui/run/PickupNotificationSettings.h"
+#include "ui/run/SideWidgetMover.h"
 #include "ui/run/SideWidgetMoverSettings.h"
 #include "ui/run/TokenCounter.h"
 
 #include <string>
+#include <vector>
 
 namespace Vellgate::UI::Run {
 namespace {
@@ -124,6 +130,122 @@ TEST_F(SideCountersTest, TheFirstTokenPickupCountsUpFromTheCountGivenAtTheStart)
     FramesUntil([&] { return !rect.sceneObject()->activeSelf(); }, FramesOf(2.0f));
     EXPECT_FALSE(rect.sceneObject()->activeSelf()) << "hidden again after its count-up";
     EXPECT_EQ(rect.anchoredPosition().x, 150.0f) << "slid out";
+}
+
+// The menu's piggy bank counter, as its owner drives it.
+TEST_F(SideCountersTest, ThePiggyBankCounterCountsChipsAndShowsTheFullLabelAtAFullBank) {
+    Engine::RectTransform& rect = Element("PiggyBankCounter");
+    auto* counter = rect.sceneObject()->AddComponent<Menu::PiggyBankSideSlideIn>();
+    counter->_rootTransform = &rect;
+    counter->_moverSettings = &movement;
+    counter->_pickupNotificationSettings = &notification;
+    counter->_pickupNotificationPayload = Parts(rect);
+    Menu::SideNotification::Payload& parts = counter->_pickupNotificationPayload;
+    parts.amountAddedLabel = Element("Added", &rect).sceneObject()->AddComponent<Engine::Label>();
+    parts.fullLabelImage = Element("Full", &rect).sceneObject()->AddComponent<Engine::Image>();
+    Engine::Label* count = parts.amountLabel;
+    std::vector<std::string> counts;
+    const auto runWhileShown = [&] {
+        counts.clear();
+        FramesUntil([&] {
+            if (counts.empty() || counts.back() != count->text()) counts.push_back(count->text());
+            return !rect.sceneObject()->activeSelf();
+        });
+    };
+
+    counter->OnChipsAdded(3, 5);
+    EXPECT_TRUE(rect.sceneObject()->activeSelf());
+    runWhileShown();
+    EXPECT_EQ(counts, (std::vector<std::string>{"3", "5"})) << "seeded with the old amount, then the new";
+    EXPECT_EQ(parts.amountAddedLabel->text(), "+2");
+    EXPECT_EQ(parts.amountAddedLabel->color().a, 0.0f) << "faded out";
+    EXPECT_TRUE(parts.counterImage->sceneObject()->activeSelf());
+    EXPECT_FALSE(parts.fullLabelImage->sceneObject()->activeSelf());
+    EXPECT_EQ(rect.anchoredPosition().x, 150.0f) << "slid out";
+
+    // A full bank: a chip still flies, the full label shows and nothing counts.
+    counter->OnChipsAdded(5, 5);
+    runtime.RunFrames(FramesOf(0.2f));
+    EXPECT_EQ(flying(), 1);
+    EXPECT_TRUE(parts.fullLabelImage->sceneObject()->activeSelf());
+    EXPECT_FALSE(parts.counterImage->sceneObject()->activeSelf());
+    EXPECT_FALSE(count->sceneObject()->activeSelf());
+    runWhileShown();
+    EXPECT_EQ(counts, (std::vector<std::string>{"5"}));
+    EXPECT_EQ(parts.amountAddedLabel->color().a, 0.0f) << "nothing shown as added";
+
+    // Chips while it shows: the count is not set back to the old amount.
+    counter->OnChipsAdded(5, 6);
+    runtime.RunFrames(FramesOf(0.1f));
+    counter->OnChipsAdded(9, 10);
+    runWhileShown();
+    EXPECT_EQ(counts, (std::vector<std::string>{"5", "6", "10"}));
+    EXPECT_EQ(parts.amountAddedLabel->text(), "+4");
+    runtime.RunFrames(FramesOf(0.5f));
+    EXPECT_EQ(flying(), 0) << "every chip is gone";
+}
+
+class Host final : public Engine::Behaviour {};
+
+// Counts the landings of its flights.
+class CountedChips final : public Menu::PiggyBankSideSlideInNotification {
+public:
+    using PiggyBankSideSlideInNotification::PiggyBankSideSlideInNotification;
+    Engine::Routine IncrementRoutine(int showCount, int addedCount) override {
+        ++hits;
+        return PiggyBankSideSlideInNotification::IncrementRoutine(showCount, addedCount);
+    }
+    int hits = 0;
+};
+
+TEST_F(SideCountersTest, EveryChipFlightLandsOnceAndOnHidComesOnlyAfterTheCounterShowed) {
+    struct Row {
+        float slideInShare;
+        int refreshes;
+        bool shown;
+    };
+    const Row rows[] = {
+        {0.5f, 1, true},  // asked in half way up the rise
+        {1.5f, 1, false}, // the rise ends before its share: never in, no onHid
+        {0.5f, 2, true},  // two quick refreshes: one slide out, after the second
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.slideInShare);
+        SCOPED_TRACE(row.refreshes);
+        Engine::RectTransform& rect = Element("Counter");
+        Menu::SideNotification::Payload parts = Parts(rect);
+        parts.source = rect.sceneObject()->AddComponent<Host>();
+        notification._slideUpPercentCounterSlideIn = row.slideInShare;
+        Run::SideWidgetMover mover(rect, movement);
+        mover.Move(false, 0.0f);
+        CountedChips chips(notification, parts, mover);
+        int hid = 0;
+        chips.onHid = [&] { ++hid; };
+        chips.Set(0);
+        int hiddenAt = -1;
+        int frame = 0;
+        int lastRefreshAt = 0;
+        for (int i = 1; i <= row.refreshes; ++i) {
+            if (i > 1) {
+                runtime.RunFrames(FramesOf(0.3f));
+                frame += FramesOf(0.3f);
+            }
+            lastRefreshAt = frame;
+            chips.Refresh(i);
+        }
+        frame += FramesUntil([&] { return !chips.refreshing(); });
+        if (hid) hiddenAt = frame;
+        runtime.RunFrames(FramesOf(0.5f));
+        EXPECT_EQ(chips.hits, row.refreshes) << "one landing per flight";
+        EXPECT_EQ(hid, row.shown ? 1 : 0);
+        EXPECT_EQ(mover.visible(), false);
+        EXPECT_EQ(flying(), 0);
+        if (row.shown) {
+            EXPECT_GE(hiddenAt - lastRefreshAt, FramesOf(0.2f + 0.3f + 0.4f + 0.3f + 0.3f) - 2)
+                << "the last flight, the hold and the slide out";
+        }
+        rect.sceneObject()->SetActive(false);
+    }
 }
 
 } // namespace

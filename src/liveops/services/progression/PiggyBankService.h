@@ -14,7 +14,8 @@
 // the capacity when read. The save is written by the game's next save.
 //
 // Events: onChipsAddedToPiggyBank(old, new) after each spend that drops a
-// chip; onPiggyBankOpened after a payout. The notice function is called
+// chip; onPiggyBankOpened after a payout; onSpendCurrencyButtonPressed
+// with the pressed spend button's centre. The notice function is called
 // with isFull when a spend crosses the minimum or fills the bank (once per
 // crossing: a spend past both calls it once, with true).
 
@@ -96,6 +97,8 @@ public:
 
     Engine::EventView<int, int> onChipsAddedToPiggyBank() override { return _onChipsAdded.view(); }
     Engine::EventView<> onPiggyBankOpened() override { return _onOpened.view(); }
+    void OnSpendCurrencyButtonPressed(Engine::Vector3 buttonCentre) override { _onSpendPressed.Publish(buttonCentre); }
+    Engine::EventView<Engine::Vector3> onSpendCurrencyButtonPressed() override { return _onSpendPressed.view(); }
 
     static void Reflect(Engine::TypeBuilder<PiggyBankService>& t);
 
@@ -119,6 +122,7 @@ private:
     std::optional<Economy::CurrencyItem> _latestAmountEarned;
     Engine::Event<int, int> _onChipsAdded;
     Engine::Event<> _onOpened;
+    Engine::Event<Engine::Vector3> _onSpendPressed;
 };
 
 } // namespace Vellgate::LiveOps::Progression
