@@ -34,6 +34,7 @@
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/PopupResources.h"
+#include "ui/menu/Breadcrumb.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/PageStrip.h"
@@ -180,6 +181,11 @@ TEST_F(CrewSkinsStartupTest, TheSkinsButtonOpensTheStripAndAnOwnedCardEquipsTheS
     auto* button = page->_presentationModulePayload.skinsButtonElement;
     ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
     EXPECT_EQ(button->_skinsButtonLabel->text(), "Outfits 2/5");
+
+    UI::Menu::BreadcrumbAsset* outfitBadge = skins->GetSkinPurchaseBreadcrumbForCharacter("CharNilo");
+    ASSERT_NE(outfitBadge, nullptr);
+    ASSERT_NE(button->_breadcrumb, nullptr);
+    EXPECT_EQ(button->_breadcrumb->relevantBreadcrumbs(), std::vector<UI::Menu::BreadcrumbAsset*>{outfitBadge});
 
     auto& payload = page->_presentationModulePayload;
     const std::vector<Engine::Transform*> normal{payload.titleWithLevelElement->transform(),
