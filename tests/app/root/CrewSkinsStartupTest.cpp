@@ -25,6 +25,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/OnboardingSequence.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -33,14 +34,19 @@
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/PopupResources.h"
+#include "ui/menu/Breadcrumb.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/PageStrip.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/crew/SkinOnboardingClaimButton.h"
+#include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
+#include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/SkinRotationDragArea.h"
 #include "ui/presentation/assignees/SkinSelectionCard.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
+#include "ui/presentation/assignees/TitleWithLevelElement.h"
 #include "ui/presentation/assignees/UnlockSkinButtonElement.h"
 
 #include <gtest/gtest.h>
@@ -164,8 +170,10 @@ protected:
 // season-pass skin of a city without a running season (lock and a
 // disabled get button). An owned card equips at once and the next run
 // wears it; a locked card previews it with the unlock element; closing
-// puts the equipped skin back. A drag of 100 px at 400 dpi turns the model
-// by -12.5 degrees.
+// puts the equipped skin back. While the strip is open the name, level
+// and power are slid out of view and back in when it closes; a drag of
+// 100 px at 400 dpi on the page's drag area turns the model by -12.5
+// degrees.
 TEST_F(CrewSkinsStartupTest, TheSkinsButtonOpensTheStripAndAnOwnedCardEquipsTheSkin) {
     PrepareNilo();
     SetTokens(9);
@@ -174,9 +182,31 @@ TEST_F(CrewSkinsStartupTest, TheSkinsButtonOpensTheStripAndAnOwnedCardEquipsTheS
     ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
     EXPECT_EQ(button->_skinsButtonLabel->text(), "Outfits 2/5");
 
+    UI::Menu::BreadcrumbAsset* outfitBadge = skins->GetSkinPurchaseBreadcrumbForCharacter("CharNilo");
+    ASSERT_NE(outfitBadge, nullptr);
+    ASSERT_NE(button->_breadcrumb, nullptr);
+    EXPECT_EQ(button->_breadcrumb->relevantBreadcrumbs(), std::vector<UI::Menu::BreadcrumbAsset*>{outfitBadge});
+
+    auto& payload = page->_presentationModulePayload;
+    const std::vector<Engine::Transform*> normal{payload.titleWithLevelElement->transform(),
+                                                 payload.powerElement->transform(), button->transform()};
+    std::vector<float> normalAtRest;
+    for (Engine::Transform* element : normal)
+        normalAtRest.push_back(element->localPosition().x);
+    auto* stripRect = dynamic_cast<Engine::RectTransform*>(Strip().transform());
+    auto* closeRect = dynamic_cast<Engine::RectTransform*>(page->_skinSelectionCloseButton->transform());
+    const Engine::Vector2 closeOut = closeRect->anchoredPosition();
     OpenStrip();
     ASSERT_TRUE(Strip().sceneObject()->activeInHierarchy());
     EXPECT_TRUE(page->presentationModule()->isShowingSkinSelection());
+    // The name, level and power slide out (and the skins button); the strip
+    // and its close button slide in, and the drag area shows.
+    EXPECT_TRUE(payload.skinRotationWidget->activeSelf());
+    ASSERT_TRUE(game.StepUntil([&] { return stripRect->anchoredPosition() == Engine::Vector2(0.0f, 0.0f); }, 120));
+    EXPECT_EQ(closeRect->anchoredPosition(), closeOut + Engine::Vector2(400.0f, 0.0f)) << "in from the left";
+    EXPECT_FLOAT_EQ(normal[0]->localPosition().x, normalAtRest[0] - 1200.0f);
+    EXPECT_FLOAT_EQ(normal[1]->localPosition().x, normalAtRest[1] - 1200.0f);
+    EXPECT_FLOAT_EQ(normal[2]->localPosition().x, normalAtRest[2] + 600.0f);
     EXPECT_EQ(CardOrder(), (std::vector<std::string>{"NiloDefault", "NiloRacer", "NiloShop", "NiloPass", "NiloNight"}));
     SkinSelectionCard& equipped = Card("NiloDefault");
     EXPECT_FLOAT_EQ(equipped.transform()->localScale().x, 1.1f);
@@ -218,21 +248,27 @@ TEST_F(CrewSkinsStartupTest, TheSkinsButtonOpensTheStripAndAnOwnedCardEquipsTheS
     Engine::Transform* model = page->presentationModule()->characterInstanceTransform();
     ASSERT_NE(model, nullptr);
     const float before = model->localEulerAngles().y;
-    Strip().OnDragStart();
+    auto* dragArea = payload.skinRotationWidget->GetComponent<UI::Presentation::SkinRotationDragArea>();
+    ASSERT_NE(dragArea, nullptr);
     Engine::PointerEventData drag;
+    dragArea->OnBeginDrag(drag);
     drag.delta = {100.0f, 0.0f};
-    Strip().OnDrag(drag);
+    dragArea->OnDrag(drag);
     float turned = model->localEulerAngles().y - before;
     if (turned > 180.0f) turned -= 360.0f;
     EXPECT_NEAR(turned, -12.5f, 1e-3f);
-    Strip().OnDragEnd();
+    dragArea->OnEndDrag(drag);
 
     Card("NiloNight")._button->Click();
     page->_skinSelectionCloseButton->Click();
     game.Step(2);
     EXPECT_FALSE(Strip().sceneObject()->activeSelf());
+    EXPECT_FALSE(payload.skinRotationWidget->activeSelf());
     EXPECT_TRUE(Strip().cards().empty());
     EXPECT_EQ(Strip().selectedSkin(), nullptr);
+    EXPECT_TRUE(game.StepUntil([&] { return normal[0]->localPosition().x == normalAtRest[0]; }, 120))
+        << "the name and level slide back in";
+    EXPECT_FLOAT_EQ(normal[2]->localPosition().x, normalAtRest[2]);
 
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
     ASSERT_TRUE(StartToMenu(true));
@@ -297,8 +333,8 @@ TEST_F(CrewSkinsStartupTest, AnUnlockSpendsOnceAndARefusalChangesNothing) {
 }
 
 // The token onboarding: a completed key starts nothing; otherwise it
-// reveals the button, waits for skin selection (which does not start the
-// purchase onboarding), and a double tap on the claim pays once, saved
+// reveals the button, the page's guide asks for skin selection (which does
+// not start the purchase onboarding), and a double tap on the claim pays once, saved
 // with the key. A kill at any later step gives, after the restart, the
 // tokens once and no second claim.
 TEST_F(CrewSkinsStartupTest, TheTokenOnboardingPaysOnceAndAKillAfterTheClaimDoesNotReplayIt) {
@@ -324,6 +360,13 @@ TEST_F(CrewSkinsStartupTest, TheTokenOnboardingPaysOnceAndAKillAfterTheClaimDoes
                        !button->isPlayingUnlockEffect();
             },
             300));
+        if (framesAfterClaim == 0) {
+            UI::Presentation::CharacterGuide* guide = page->_presentationModulePayload.skinOnboardingCharacter;
+            ASSERT_NE(guide, nullptr);
+            EXPECT_TRUE(
+                game.StepUntil([&] { return guide->_speechBubbleLabel->text().starts_with("Outfits are here!"); }, 300))
+                << "the page's own guide introduces the outfits";
+        }
         OpenStrip();
         EXPECT_EQ(module.purchaseOnboardingHandle(), nullptr) << "not during the token onboarding";
         ASSERT_TRUE(game.StepUntil([&] { return ClaimOnScreen() != nullptr; }, 300));

@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "engine/window/SdlInputSource.h"
@@ -102,10 +103,12 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
     });
 }
 
-// The skin strip under Nilo's model: two owned cards first, then the shop,
-// season-pass and token skins; the token price one short is written in the
-// cannot-afford colour (read from the label: the picture does not show the
-// cards' cost labels yet).
+// The skin strip under Nilo's model (the name, level and power slid out):
+// two owned cards first, then the shop, season-pass and token skins,
+// scrolled to the locked ones, each card's price drawn in its own colour
+// (the token price one short in the cannot-afford colour). The cards are
+// made when the strip opens, long after the page took the UI's font, so
+// their labels must take the strip's.
 TEST(CrewPageWindowTest, TheSkinStripIsDrawnWithItsPricesInTheirColours) {
     WithMenuInWindow("crew-skins-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
         auto& resources = Engine::Resources::current();
@@ -137,6 +140,16 @@ TEST(CrewPageWindowTest, TheSkinStripIsDrawnWithItsPricesInTheirColours) {
         auto& strip = *page->_presentationModulePayload.skinSelectionElement;
         ASSERT_EQ(strip.cards().size(), 5u);
         EXPECT_EQ(strip.CardOf(*night)->_costLabel->text(), "<color=#FF5A4B>9</color>/10");
+        for (Vellgate::UI::Presentation::SkinSelectionCard* card : strip.cards())
+            EXPECT_NE(card->_costLabel->font(), nullptr) << card->characterSkinParameters()->id();
+        // Scrolled by two cards, as a player would, to have the three
+        // locked ones in view: the shop, the season pass of another city
+        // and the token price.
+        Engine::RectTransform& content = *strip._contentTransform;
+        const float twoCards =
+            strip.cards().at(2)->transform()->localPosition().x - strip.cards().at(0)->transform()->localPosition().x;
+        content.setAnchoredPosition(content.anchoredPosition() - Engine::Vector2(twoCards, 0.0f));
+        flow.Step(2);
 
         const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
         const auto result = Engine::ScreenshotComparison::Compare(

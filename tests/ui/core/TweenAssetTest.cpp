@@ -148,6 +148,36 @@ TEST_F(TweenAssetTest, GroupSlidesInAfterItsDelayAndBackOut) {
     EXPECT_EQ(group.sequence(), nullptr);
 }
 
+// A view's parent can be laid out again after its groups loaded (a page
+// placed in its strip): each element still rests at its own spot in the
+// parent's rectangle, not at the local position it had at Load.
+TEST_F(TweenAssetTest, GroupRestsWhereItsElementsAreAnchoredWhenTheParentIsLaidOutAgain) {
+    Engine::SceneObject* parent = Element("Parent");
+    auto* parentRect = Engine::RectTransform::Of(parent);
+    parentRect->setSizeDelta(Engine::Vector2(100.0f, 100.0f));
+    auto* corner = Engine::RectTransform::Of(Element("Corner", parent->transform()));
+    corner->setAnchorMin(Engine::Vector2(1.0f, 1.0f));
+    corner->setAnchorMax(Engine::Vector2(1.0f, 1.0f));
+    corner->setAnchoredPosition(Engine::Vector2(-10.0f, -10.0f));
+    Tweens::TweenGroup group;
+    group._transforms = {corner};
+    group._movement = Engine::Vector3(100.0f, 0.0f, 0.0f);
+    group._delay = 0.0f;
+    group.Load();
+    group.Reset();
+
+    parentRect->setSizeDelta(Engine::Vector2(200.0f, 100.0f));
+    parentRect->setPivot(Engine::Vector2(0.0f, 0.5f));
+    EXPECT_EQ(corner->anchoredPosition(), Engine::Vector2(-110.0f, -10.0f)) << "out of view, in anchored terms";
+    group.Start();
+    Seconds(1.0);
+    EXPECT_EQ(corner->anchoredPosition(), Engine::Vector2(-10.0f, -10.0f));
+    EXPECT_EQ(corner->localPosition(), Engine::Vector3(190.0f, 40.0f, 0.0f)) << "the corner of the new rectangle";
+    group.Reverse();
+    Seconds(1.0);
+    EXPECT_EQ(corner->anchoredPosition(), Engine::Vector2(-110.0f, -10.0f));
+}
+
 class CountingShine : public UIShineEffect {
 public:
     int sweeps = 0;

@@ -9,11 +9,30 @@
 
 namespace Vellgate::UI::Core::Tweens {
 
+namespace {
+
+// Where an element rests in its parent's rectangle: its anchored x and y
+// and its local z. Unlike the local position this stays true when the
+// parent is laid out again (resized, re-pivoted) after Load.
+Engine::Vector3 PlaceOf(const Engine::RectTransform& rect) {
+    const Engine::Vector2 anchored = rect.anchoredPosition();
+    return {anchored.x, anchored.y, rect.localPosition().z};
+}
+
+void Put(Engine::RectTransform& rect, Engine::Vector3 place) {
+    rect.setAnchoredPosition({place.x, place.y});
+    Engine::Vector3 local = rect.localPosition();
+    local.z = place.z;
+    rect.setLocalPosition(local);
+}
+
+} // namespace
+
 void TweenGroup::Load() {
     _startPositions.clear();
     _startPositions.reserve(_transforms.size());
     for (Engine::RectTransform* rect : _transforms) {
-        _startPositions.push_back(rect ? rect->localPosition() : Engine::Vector3(0.0f));
+        _startPositions.push_back(rect ? PlaceOf(*rect) : Engine::Vector3(0.0f));
     }
 }
 
@@ -26,7 +45,7 @@ void TweenGroup::Place(bool atRest) {
     const std::size_t count = std::min(_transforms.size(), _startPositions.size());
     for (std::size_t i = 0; i < count; ++i) {
         if (Engine::RectTransform* rect = _transforms[i]) {
-            rect->setLocalPosition(atRest ? _startPositions[i] : _startPositions[i] - _movement);
+            Put(*rect, atRest ? _startPositions[i] : _startPositions[i] - _movement);
         }
     }
 }
@@ -66,10 +85,10 @@ void TweenGroup::Play(bool toRest, std::function<void()> onDelayDone, std::funct
         auto move = tweens->To<Engine::Vector3>(
             [rect] {
                 Engine::RectTransform* r = rect.get();
-                return r ? r->localPosition() : Engine::Vector3(0.0f);
+                return r ? PlaceOf(*r) : Engine::Vector3(0.0f);
             },
             [rect](Engine::Vector3 p) {
-                if (Engine::RectTransform* r = rect.get()) r->setLocalPosition(p);
+                if (Engine::RectTransform* r = rect.get()) Put(*r, p);
             },
             end, _duration);
         move->SetEase(_ease);

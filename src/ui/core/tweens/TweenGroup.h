@@ -1,6 +1,8 @@
 #pragma once
-// Elements of a view that slide in together: each rests at the local
-// position Load recorded and, out of view, sits _movement short of it.
+// Elements of a view that slide in together: each rests at the place Load
+// recorded (its anchored x and y in its parent's rectangle and its local
+// z, so a parent laid out again later moves the rest with it) and, out of
+// view, sits _movement short of it.
 // Start slides them in (after _delay, over _duration with _ease), Reverse
 // slides them back out, Reset and GoToEnd put them at once at the out and
 // rest positions. Load must run first (views call it when they load);

@@ -41,10 +41,10 @@
 #include "ui/core/BaseLayout.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupOf.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/core/ViewServices.h"
 #include "ui/menu/missions/AssigneeSelectionCell.h"
 #include "ui/menu/missions/IAssigneeSelectionCellContentProvider.h"
-#include "ui/menu/missions/ViewFonts.h"
 
 #include <algorithm>
 #include <functional>
@@ -257,7 +257,7 @@ private:
         Engine::SceneManager* scenes = Engine::SceneManager::active();
         if (!_cellTemplate || !scenes) return nullptr;
         AssigneeSelectionCell* cell = scenes->Instantiate(*_cellTemplate, _cellGrid);
-        ViewFonts::Share(*this->sceneObject(), *cell->sceneObject());
+        Core::ViewFonts::Share(*this->sceneObject(), *cell->sceneObject());
         _cells.push_back(cell);
         ++_listed;
         return cell;

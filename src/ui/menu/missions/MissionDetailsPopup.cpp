@@ -21,13 +21,13 @@
 #include "ui/core/BaseLayout.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/core/ViewServices.h"
 #include "ui/menu/missions/MissionDetailsServices.h"
 #include "ui/menu/missions/MissionRewardSlider.h"
 #include "ui/menu/missions/MissionStartButton.h"
 #include "ui/menu/missions/MissionTeamCard.h"
 #include "ui/menu/missions/MissionTweens.h"
-#include "ui/menu/missions/ViewFonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -223,7 +223,7 @@ void MissionDetailsPopup::UpdateTeamCards(const Crew::Abilities::MissionAbilityC
         if (!_teamCardTemplate || !scenes) return;
         for (std::size_t i = 0; i < slots.size(); ++i) {
             MissionTeamCard* card = scenes->Instantiate(*_teamCardTemplate, _teamContainer);
-            ViewFonts::Share(*sceneObject(), *card->sceneObject());
+            Core::ViewFonts::Share(*sceneObject(), *card->sceneObject());
             card->sceneObject()->SetActive(true);
             card->Init(static_cast<int>(i), slots[i], &a, assigneeAt(i), calc, abilityUnlocked);
             _teamCards.push_back(card);

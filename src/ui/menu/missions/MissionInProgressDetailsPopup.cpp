@@ -21,11 +21,11 @@
 #include "ui/core/BaseLayout.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/core/ViewServices.h"
 #include "ui/menu/missions/MissionDetailsServices.h"
 #include "ui/menu/missions/MissionFinishButton.h"
 #include "ui/menu/missions/MissionTeamCard.h"
-#include "ui/menu/missions/ViewFonts.h"
 #include "ui/menu/missions/WatchArmMovement.h"
 #include "ui/presentation/celebration/RewardBox.h"
 
@@ -157,7 +157,7 @@ void MissionInProgressDetailsPopup::BuildTeamCards() {
     const auto& slots = a.mission().slots();
     for (std::size_t i = 0; i < slots.size(); ++i) {
         MissionTeamCard* card = scenes->Instantiate(*_teamCardTemplate, _teamContainer);
-        ViewFonts::Share(*sceneObject(), *card->sceneObject());
+        Core::ViewFonts::Share(*sceneObject(), *card->sceneObject());
         card->sceneObject()->SetActive(true);
         Hideout::IMissionAssignee* assignee =
             i < data.size() ? dynamic_cast<Hideout::IMissionAssignee*>(data[i].assignee) : nullptr;
@@ -177,7 +177,7 @@ void MissionInProgressDetailsPopup::BuildRewards() {
     for (const Hideout::Missions::MissionLoot& reward : a.mission().reward()) {
         if (reward.powerRequirement() > power || !reward.loot().parameters()) continue;
         Presentation::RewardBox* box = scenes->Instantiate(*_rewardBox, _rewardsContainer);
-        ViewFonts::Share(*sceneObject(), *box->sceneObject());
+        Core::ViewFonts::Share(*sceneObject(), *box->sceneObject());
         box->SetLoot(reward.loot());
         box->SetForcedModifiedColor(modified);
         box->sceneObject()->SetActive(true);

@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "hideout/missions/MissionAssignment.h"
 #include "ui/core/UISlider.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/menu/missions/IMissionDetailsServices.h"
 #include "ui/menu/missions/MissionPowerBox.h"
 #include "ui/menu/missions/MissionRewardBox.h"
-#include "ui/menu/missions/ViewFonts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +41,7 @@ void MissionRewardSlider::SetRewards(const Hideout::Missions::MissionAssignment&
         const float x = std::clamp(world.x - w + w / static_cast<float>(n) * static_cast<float>(i + 1),
                                    std::min(lo, hi), std::max(lo, hi));
         MissionRewardBox* box = scenes->Instantiate(*_rewardBox, _rewardContainer);
-        ViewFonts::Share(*sceneObject(), *box->sceneObject());
+        Core::ViewFonts::Share(*sceneObject(), *box->sceneObject());
         box->sceneObject()->SetActive(true);
         box->transform()->setLocalPosition(Engine::Vector3(x, world.y, 0.0f));
         box->SetMissionLoot(rewards[static_cast<std::size_t>(i)]);

@@ -14,6 +14,7 @@
 #include "onboarding/OnboardingSaveKey.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/VerticalLayout.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/core/ViewServices.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/MainScreen.h"
@@ -23,7 +24,6 @@
 #include "ui/menu/missions/MissionCardLocked.h"
 #include "ui/menu/missions/MissionCardSelected.h"
 #include "ui/menu/missions/RefreshMissionsFooter.h"
-#include "ui/menu/missions/ViewFonts.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
 
 #include <algorithm>
@@ -186,7 +186,7 @@ MissionCard* MissionScreen::MakeCard(const std::shared_ptr<Hideout::Missions::Mi
         made = scenes->Instantiate(*_missionClaim, parent);
     }
     if (!made) return nullptr;
-    ViewFonts::Share(*sceneObject(), *made->sceneObject());
+    Core::ViewFonts::Share(*sceneObject(), *made->sceneObject());
     made->sceneObject()->SetActive(true);
     made->Init(mission, &strings(), _missionService.get(), &system());
     return made;
@@ -214,7 +214,7 @@ void MissionScreen::CreateMissionSlots() {
             lockedMade = true;
             if (Engine::SceneManager* scenes = Engine::SceneManager::active()) {
                 MissionCardLocked* locked = scenes->Instantiate(*_missionCardLocked, _missionContainer);
-                ViewFonts::Share(*sceneObject(), *locked->sceneObject());
+                Core::ViewFonts::Share(*sceneObject(), *locked->sceneObject());
                 locked->sceneObject()->SetActive(true);
                 locked->Init(&strings(), &system(), *missionRoom);
                 _missionCards.push_back(locked);

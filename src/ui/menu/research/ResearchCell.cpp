@@ -17,7 +17,7 @@
 #include "ui/core/BaseLayout.h"
 #include "ui/core/ClickEffect.h"
 #include "ui/core/ColorAsset.h"
-#include "ui/menu/missions/ViewFonts.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/menu/research/InfoCell.h"
 #include "ui/menu/research/ResearchViewParts.h"
 #include "ui/presentation/RenderedImage.h"
@@ -107,7 +107,7 @@ void ResearchCell::Refresh() {
             auto add = [&](InfoCell* templ, const Economy::CurrencyItem* item) {
                 if (!templ || !item || !scenes) return;
                 InfoCell* cell = scenes->Instantiate(*templ, _infoContent->transform());
-                Missions::ViewFonts::Share(*sceneObject(), *cell->sceneObject());
+                Core::ViewFonts::Share(*sceneObject(), *cell->sceneObject());
                 cell->sceneObject()->SetActive(true);
                 cell->SetInfo(*item, true);
             };

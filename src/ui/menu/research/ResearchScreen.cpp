@@ -43,11 +43,11 @@
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/missions/CrewBusyPopup.h"
-#include "ui/menu/missions/ViewFonts.h"
 #include "ui/menu/research/InfoCell.h"
 #include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/menu/research/ResearchViewParts.h"
@@ -409,7 +409,7 @@ void ResearchScreen::RebuildInfoCells(const Slot& slot) {
     auto make = [&](InfoCell* templ) -> InfoCell* {
         if (!templ) return nullptr;
         InfoCell* cell = scenes->Instantiate(*templ, _infoCellContent->transform());
-        Missions::ViewFonts::Share(*sceneObject(), *cell->sceneObject());
+        Core::ViewFonts::Share(*sceneObject(), *cell->sceneObject());
         cell->sceneObject()->SetActive(true);
         return cell;
     };

@@ -21,7 +21,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/VerticalLayout.h"
-#include "ui/menu/missions/ViewFonts.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/menu/research/ResearchCell.h"
 
 #include <algorithm>
@@ -86,7 +86,7 @@ void ResearchSelectionPopup::Loaded() {
     if (_cellTemplate && _cellContainer && scenes) {
         for (Slot* slot : slots) {
             ResearchCell* cell = scenes->Instantiate(*_cellTemplate, _cellContainer->transform());
-            Missions::ViewFonts::Share(*sceneObject(), *cell->sceneObject());
+            Core::ViewFonts::Share(*sceneObject(), *cell->sceneObject());
             cell->sceneObject()->SetActive(true);
             _researchCells.push_back(cell);
             cell->Init(

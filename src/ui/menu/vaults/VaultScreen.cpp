@@ -35,10 +35,10 @@
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/UISlider.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/core/WhiteoutModule.h"
 #include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/MainScreen.h"
-#include "ui/menu/missions/ViewFonts.h"
 #include "ui/menu/vaults/VaultHackBursts.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
 #include "ui/menu/vaults/VaultRoomModel.h"
@@ -338,7 +338,7 @@ VaultScreenClickHackText* VaultScreen::GetHackAnimationText() {
         Engine::SceneManager* scenes = Engine::SceneManager::active();
         if (!scenes || !_hackAmountTextTemplate || !_hackTextAnimationParent) return nullptr;
         text = scenes->Instantiate(*_hackAmountTextTemplate, _hackTextAnimationParent);
-        Missions::ViewFonts::Share(*sceneObject(), *text->sceneObject());
+        Core::ViewFonts::Share(*sceneObject(), *text->sceneObject());
         text->sceneObject()->SetActive(true);
         _textSubscriptions.push_back(
             text->onComplete().Subscribe([this](VaultScreenClickHackText& done) { PutHackAnimationText(done); }));

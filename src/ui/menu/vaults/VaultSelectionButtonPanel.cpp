@@ -20,7 +20,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/View.h"
-#include "ui/menu/missions/ViewFonts.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 
@@ -67,7 +67,7 @@ void VaultSelectionButtonPanel::Setup(Hideout::VaultRoom* room, Hideout::Vaults:
         const Hideout::Vaults::VaultParameters* kind = parameters->GetVaultParameters(type);
         if (!kind) continue;
         VaultSelectionButton* button = scenes->Instantiate(*_vaultSelectionButtonTemplate, _layoutTransform);
-        Missions::ViewFonts::Share(*sceneObject(), *button->sceneObject());
+        Core::ViewFonts::Share(*sceneObject(), *button->sceneObject());
         button->Setup(
             *kind, [this](const Hideout::Vaults::VaultParameters& v) { OnVaultSelected(v); }, strings, wallet);
         _selectionButtons.push_back(button);

@@ -38,8 +38,8 @@
 #include "ui/core/BaseLayout.h"
 #include "ui/core/ButtonEffect.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/menu/MainScreen.h"
-#include "ui/menu/missions/ViewFonts.h"
 #include "ui/menu/workshop/PowerupUpgradeCell.h"
 #include "ui/menu/workshop/WorkshopRequireRoomUpgradeElement.h"
 #include "ui/menu/workshop/WorkshopRules.h"
@@ -255,7 +255,7 @@ void WorkshopScreen::OnFirstShowing() {
         };
         auto cell = std::make_unique<PowerupUpgradeCell>(std::move(parts));
         WorkshopUpgradeElement* card = scenes->Instantiate(*_upgradeTemplate, parent);
-        Missions::ViewFonts::Share(*sceneObject(), *card->sceneObject());
+        Core::ViewFonts::Share(*sceneObject(), *card->sceneObject());
         card->sceneObject()->SetActive(true);
         card->Initialize(*cell, strings(), i);
         _cells.push_back(std::move(cell));

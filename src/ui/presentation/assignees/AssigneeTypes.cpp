@@ -20,6 +20,7 @@
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
 #include "ui/presentation/assignees/ScoreMultiplierContainer.h"
+#include "ui/presentation/assignees/SkinRotationDragArea.h"
 #include "ui/presentation/assignees/SkinSelectionCard.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
@@ -58,6 +59,7 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<CharacterElement>();
     registry.Register<CharacterLockedOverlay>();
     registry.Register<MissionBanner>();
+    registry.Register<SkinRotationDragArea>();
 }
 
 void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
@@ -88,6 +90,7 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<CharacterElement>();
     components.Register<CharacterLockedOverlay>();
     components.Register<MissionBanner>();
+    components.Register<SkinRotationDragArea>();
 }
 
 } // namespace Vellgate::UI::Presentation

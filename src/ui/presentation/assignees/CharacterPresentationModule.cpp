@@ -51,7 +51,6 @@
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/Widget.h"
-#include "ui/core/tweens/TweenGroup.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/presentation/AssigneeModelAppearance.h"
@@ -100,6 +99,10 @@ void CharacterPresentationModule::Payload::Remap(const Engine::CloneMap& map) {
     lockedOverlay = map.Map(lockedOverlay);
     inputBlocker = map.Map(inputBlocker);
     scoreTokenCelebration = map.Map(scoreTokenCelebration);
+    for (auto* groups : {&normalStateSlideInAnimations, &skinSelectionSlideInAnimations})
+        for (Core::Tweens::TweenGroup& group : *groups)
+            for (Engine::RectTransform*& element : group._transforms)
+                element = map.Map(element);
     skinRotationWidget = map.Map(skinRotationWidget);
     characterElement = map.Map(characterElement);
     levelUpElement = map.Map(levelUpElement);
@@ -130,6 +133,8 @@ void CharacterPresentationModule::Payload::Reflect(Engine::TypeBuilder<Payload>&
         .Field("scoreTokenAudioDefinition", &Payload::scoreTokenAudioDefinition)
         .Field("levelUpOnboardingKey", &Payload::levelUpOnboardingKey)
         .Field("missionsOnboardingKey", &Payload::missionsOnboardingKey)
+        .Field("normalStateSlideInAnimations", &Payload::normalStateSlideInAnimations)
+        .Field("skinSelectionSlideInAnimations", &Payload::skinSelectionSlideInAnimations)
         .Field("skinRotationWidget", &Payload::skinRotationWidget)
         .Field("characterElement", &Payload::characterElement)
         .Field("levelUpElement", &Payload::levelUpElement)
@@ -177,13 +182,12 @@ CharacterPresentationModule::CharacterPresentationModule(Payload payload, Servic
         if (_payload.powerElement) _payload.powerElement->Init(*_services.strings);
         if (_payload.skinsButtonElement) _payload.skinsButtonElement->Init(*_services.strings);
     }
-    for (Core::Tweens::TweenGroup* group : _payload.normalStateSlideInAnimations)
-        if (group) group->Load();
-    for (Core::Tweens::TweenGroup* group : _payload.skinSelectionSlideInAnimations)
-        if (group) {
-            group->Load();
-            group->Reset();
-        }
+    for (Core::Tweens::TweenGroup& group : _payload.normalStateSlideInAnimations)
+        group.Load();
+    for (Core::Tweens::TweenGroup& group : _payload.skinSelectionSlideInAnimations) {
+        group.Load();
+        group.Reset();
+    }
     if (_payload.skinSelectionElement) {
         SkinViewServices skinServices;
         skinServices.wallet = _services.wallet;
@@ -510,13 +514,12 @@ void CharacterPresentationModule::ShowSkinSelection() {
     SetNavigationActive(false);
     AssigneeParts::SetActive(_payload.skinRotationWidget, true);
     if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(true);
-    for (Core::Tweens::TweenGroup* group : _payload.normalStateSlideInAnimations)
-        if (group) group->Reverse();
-    for (Core::Tweens::TweenGroup* group : _payload.skinSelectionSlideInAnimations)
-        if (group)
-            group->Start(nullptr, [this] {
-                if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(false);
-            });
+    for (Core::Tweens::TweenGroup& group : _payload.normalStateSlideInAnimations)
+        group.Reverse();
+    for (Core::Tweens::TweenGroup& group : _payload.skinSelectionSlideInAnimations)
+        group.Start(nullptr, [this] {
+            if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(false);
+        });
 }
 
 void CharacterPresentationModule::HideSkinSelection() {
@@ -528,13 +531,12 @@ void CharacterPresentationModule::HideSkinSelection() {
     UpdateSkinsButton();
     UpdateVisuals();
     if (_services.statusBar) _services.statusBar->SetStatusBarMode(Menu::StatusBarMode::Default, false, false);
-    for (Core::Tweens::TweenGroup* group : _payload.normalStateSlideInAnimations)
-        if (group)
-            group->Start(nullptr, [this] {
-                if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(false);
-            });
-    for (Core::Tweens::TweenGroup* group : _payload.skinSelectionSlideInAnimations)
-        if (group) group->Reverse();
+    for (Core::Tweens::TweenGroup& group : _payload.normalStateSlideInAnimations)
+        group.Start(nullptr, [this] {
+            if (_payload.inputBlocker) _payload.inputBlocker->setEnabled(false);
+        });
+    for (Core::Tweens::TweenGroup& group : _payload.skinSelectionSlideInAnimations)
+        group.Reverse();
 }
 
 bool CharacterPresentationModule::isRunningOnboarding() const {

@@ -36,6 +36,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/routines/RoutineHandle.h"
+#include "ui/core/tweens/TweenGroup.h"
 #include "ui/presentation/AssigneeUIAppearanceState.h"
 
 #include <functional>
@@ -98,9 +99,6 @@ class IUISound;
 class IUISystem;
 class OnboardingHandle;
 class Widget;
-namespace Tweens {
-class TweenGroup;
-}
 } // namespace Vellgate::UI::Core
 namespace Vellgate::UI::Menu {
 class IMainScreen;
@@ -140,8 +138,8 @@ public:
         std::string scoreTokenAudioDefinition;
         Onboarding::OnboardingSaveKey* levelUpOnboardingKey = nullptr;
         Onboarding::OnboardingSaveKey* missionsOnboardingKey = nullptr;
-        std::vector<Core::Tweens::TweenGroup*> normalStateSlideInAnimations;
-        std::vector<Core::Tweens::TweenGroup*> skinSelectionSlideInAnimations;
+        std::vector<Core::Tweens::TweenGroup> normalStateSlideInAnimations;
+        std::vector<Core::Tweens::TweenGroup> skinSelectionSlideInAnimations;
         Engine::SceneObject* skinRotationWidget = nullptr;
         CharacterElement* characterElement = nullptr;
         LevelUpElementAssignee* levelUpElement = nullptr;

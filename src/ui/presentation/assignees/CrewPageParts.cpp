@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "localization/IStrings.h"
 #include "ui/core/ButtonEffect.h"
+#include "ui/menu/Breadcrumb.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
 #include "ui/presentation/assignees/AssigneeTweens.h"
 
@@ -73,8 +74,9 @@ void ScoreTokenCelebrationModule::Reflect(Engine::TypeBuilder<ScoreTokenCelebrat
 SkinsButtonElement::SkinsButtonElement(const SkinsButtonElement& other)
     : Engine::Behaviour(other), _skinsButtonContainer(other._skinsButtonContainer),
       _skinsButtonLabel(other._skinsButtonLabel), _skinsButtonImage(other._skinsButtonImage),
-      _buttonEffect(other._buttonEffect), _button(other._button), _unlockEffect(other._unlockEffect),
-      _unlockDelay(other._unlockDelay), _fromScale(other._fromScale), _overshoot(other._overshoot) {}
+      _buttonEffect(other._buttonEffect), _button(other._button), _breadcrumb(other._breadcrumb),
+      _unlockEffect(other._unlockEffect), _unlockDelay(other._unlockDelay), _fromScale(other._fromScale),
+      _overshoot(other._overshoot) {}
 
 SkinsButtonElement::~SkinsButtonElement() {
     if (_unlockRoutine.IsRunning()) Vellgate::Core::App::RoutineUtil::StopRoutine(_unlockRoutine);
@@ -94,7 +96,8 @@ void SkinsButtonElement::Refresh(const std::string& skinsButtonSprite, int owned
     }
     if (_skinsButtonLabel)
         _skinsButtonLabel->setText(Engine::Format(LabelFormat, _skinsButtonString, owned, available));
-    _breadcrumb = breadcrumb;
+    _breadcrumbAsset = breadcrumb;
+    if (_breadcrumb) _breadcrumb->SetRelevantBreadcrumbs(breadcrumb);
 }
 
 void SkinsButtonElement::SetActive(bool active) { AssigneeParts::SetActive(sceneObject(), active); }
@@ -137,6 +140,7 @@ void SkinsButtonElement::OnCloned(const Engine::CloneMap& map) {
     _skinsButtonImage = map.Map(_skinsButtonImage);
     _buttonEffect = map.Map(_buttonEffect);
     _button = map.Map(_button);
+    _breadcrumb = map.Map(_breadcrumb);
     _unlockEffect = map.Map(_unlockEffect);
 }
 
@@ -148,6 +152,7 @@ void SkinsButtonElement::Reflect(Engine::TypeBuilder<SkinsButtonElement>& t) {
         .Field("_skinsButtonImage", &SkinsButtonElement::_skinsButtonImage)
         .Field("_buttonEffect", &SkinsButtonElement::_buttonEffect)
         .Field("_button", &SkinsButtonElement::_button)
+        .Field("_breadcrumb", &SkinsButtonElement::_breadcrumb)
         .Field("_unlockEffect", &SkinsButtonElement::_unlockEffect)
         .Field("_unlockDelay", &SkinsButtonElement::_unlockDelay)
         .Field("_fromScale", &SkinsButtonElement::_fromScale)

@@ -55,8 +55,9 @@ namespace Vellgate::UI::Core {
 class ButtonEffect;
 }
 namespace Vellgate::UI::Menu {
+class Breadcrumb;
 class BreadcrumbAsset;
-}
+} // namespace Vellgate::UI::Menu
 
 namespace Vellgate::UI::Presentation {
 
@@ -128,6 +129,8 @@ public:
     Engine::Image* _skinsButtonImage = nullptr;
     Core::ButtonEffect* _buttonEffect = nullptr;
     Engine::Button* _button = nullptr;
+    // The button's badge: it shows only the breadcrumb Refresh was given.
+    Menu::Breadcrumb* _breadcrumb = nullptr;
     UnlockEffect* _unlockEffect = nullptr;
     float _unlockDelay = 0.2f;
     float _fromScale = 0.5f;
@@ -142,7 +145,7 @@ public:
     void StartButtonGlow();
     void StopButtonGlow();
     bool isPlayingUnlockEffect() const { return _isPlayingUnlockEffect; }
-    Menu::BreadcrumbAsset* breadcrumb() const { return _breadcrumb; }
+    Menu::BreadcrumbAsset* breadcrumb() const { return _breadcrumbAsset; }
     Engine::EventView<> onClicked() { return _onClicked.view(); }
 
     void OnCloned(const Engine::CloneMap& map) override;
@@ -152,7 +155,7 @@ private:
     Engine::Routine UnlockSequence();
 
     std::string _skinsButtonString;
-    Menu::BreadcrumbAsset* _breadcrumb = nullptr;
+    Menu::BreadcrumbAsset* _breadcrumbAsset = nullptr;
     bool _isPlayingUnlockEffect = false;
     Engine::RoutineHandle _unlockRoutine;
     Engine::Event<> _onClicked;

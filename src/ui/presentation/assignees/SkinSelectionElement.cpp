@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "rendering/CharacterUIAnimation.h"
 #include "ui/core/BaseLayout.h"
+#include "ui/core/ViewFonts.h"
 #include "ui/presentation/assignees/CharacterPresentationModule.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
 #include "ui/presentation/assignees/SkinSelectionCard.h"
@@ -83,6 +84,7 @@ void SkinSelectionElement::Show(Crew::CharacterData& selectedCharacter) {
         for (Crew::CharacterSkinParameters* skin : skins) {
             Engine::SceneObject* copy =
                 scenes->Instantiate(*_skinSelectionCardTemplate->sceneObject(), _contentTransform->transform());
+            Core::ViewFonts::Share(*sceneObject(), *copy);
             copy->SetActive(true);
             auto* card = copy->GetComponent<SkinSelectionCard>();
             card->Init(_services);

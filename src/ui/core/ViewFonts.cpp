@@ -1,11 +1,11 @@
-#include "ui/menu/missions/ViewFonts.h"
+#include "ui/core/ViewFonts.h"
 
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 
 #include <vector>
 
-namespace Vellgate::UI::Menu::Missions {
+namespace Vellgate::UI::Core {
 
 void ViewFonts::Share(const Engine::SceneObject& owner, Engine::SceneObject& made) {
     std::vector<Engine::Label*> labels;
@@ -27,4 +27,4 @@ void ViewFonts::Share(const Engine::SceneObject& owner, Engine::SceneObject& mad
     }
 }
 
-} // namespace Vellgate::UI::Menu::Missions
+} // namespace Vellgate::UI::Core

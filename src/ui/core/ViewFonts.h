@@ -7,7 +7,7 @@ namespace Engine {
 class SceneObject;
 }
 
-namespace Vellgate::UI::Menu::Missions {
+namespace Vellgate::UI::Core {
 
 class ViewFonts {
 public:
@@ -18,4 +18,4 @@ public:
     static void Share(const Engine::SceneObject& owner, Engine::SceneObject& made);
 };
 
-} // namespace Vellgate::UI::Menu::Missions
+} // namespace Vellgate::UI::Core
