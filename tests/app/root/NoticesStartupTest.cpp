@@ -1,10 +1,11 @@
 // The menu's notices through the real composition root: a robot notice
 // queued by name shows over the main screen with the robot's name and
 // hides again; the talent slide-in counts its points up and ends; the
-// evolution celebration runs its colour's flow under its container (only
-// the latest stays), plays the rank-up sound of the assignee's kind and
-// closes when the flow ends, and closes at once, with an error, for a
-// colour without a flow.
+// evolution celebration runs its colour's evolution stats flow under its
+// container (only the latest stays; headline, tap text and the panel on
+// the assignee, taps counted from 3.7 s), plays the rank-up sound of the
+// assignee's kind and closes when the flow ends, and closes at once, with
+// an error, for a colour without a flow.
 
 #include "StartupHarness.h"
 #include "ViewsFlow.h"
@@ -16,8 +17,10 @@
 #include "crew/RobotParameters.h"
 #include "crew/robots/RobotParameterStore.h"
 #include "engine/loop/Console.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/CanvasGroup.h"
 #include "hideout/ColorAffinity.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
 #include "ui/core/IUISound.h"
@@ -30,6 +33,8 @@
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/menu/robots/AssigneeEvolutionCelebrationPopup.h"
+#include "ui/presentation/assignees/AssigneeEvolutionStatsFlow.h"
+#include "ui/presentation/assignees/AssigneeStatsModule.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +50,6 @@ using App::Root::Service;
 using UI::Menu::Robots::AssigneeEvolutionCelebrationPopup;
 
 std::vector<std::string> played;
-bool flowReleased = false;
 
 class RecordedSound final : public UI::Core::IUISound {
 public:
@@ -54,15 +58,6 @@ public:
 
 private:
     std::string _name;
-};
-
-// A flow that runs until the test lets it end.
-class HeldFlow final : public Onboarding::AbstractCelebrationFlowBase {
-public:
-    Engine::Routine Flow() override {
-        while (!flowReleased)
-            co_yield nullptr;
-    }
 };
 
 template <class T>
@@ -101,10 +96,8 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     ASSERT_NE(talent._pointSlider, nullptr);
     EXPECT_EQ(talent._pointSlider->_currentValueLabel->text(), "3");
 
-    // The evolution celebration with a held flow for the assignees' colours.
-    Engine::SceneObject* flowTemplate = Engine::SceneObject::Create("HeldFlow");
-    flowTemplate->SetActive(false);
-    auto* held = flowTemplate->AddComponent<HeldFlow>();
+    // The evolution celebration plays the colour's own stats flow: the
+    // headline and the panel on the old stats, taps counted from 3.7 s.
     Crew::IRobotData& spark = Service::Get<Crew::IRobotService>()->GetRobot("RobotSpark");
     Crew::CharacterData& nilo = Service::Get<Crew::ICharacterDataService>()->Get("CharNilo");
     std::vector<Hideout::ColorAffinity*> colours;
@@ -120,24 +113,35 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     };
     for (const Row& row : {Row{NotOwned(spark), "RobotRankUp"}, Row{NotOwned(nilo), "CharacterRankUp"}}) {
         SCOPED_TRACE(row.sound);
-        for (Hideout::ColorAffinity* colour : colours)
-            colour->evolutionStatsFlow = held;
         played.clear();
-        flowReleased = false;
         popup.Show({row.assignee, row.assignee});
         ASSERT_TRUE(flow.StepUntil([&] { return ui.currentPopup() == &popup && popup.flowInstance(); }, 120));
-        flow.Step(30);
+        auto* stats = dynamic_cast<UI::Presentation::AssigneeEvolutionStatsFlow*>(popup.flowInstance());
+        ASSERT_NE(stats, nullptr) << "the colour's evolution stats flow";
+        ASSERT_TRUE(flow.StepUntil([&] { return stats->_statsGroup->alpha() == 0.0f; }, 120)) << "started";
+        const float shown = Engine::Time::time();
+        ASSERT_NE(stats->_headlineText, nullptr);
+        EXPECT_EQ(stats->_headlineText->text(), "Evolved!");
+        EXPECT_EQ(stats->_tapToContinueText->text(), "Tap to continue");
+        EXPECT_EQ(stats->_assigneeStatsModule->_characterNameText->text(), row.assignee->displayName());
         EXPECT_EQ(popup._flowContainer->childCount(), 1) << "only the latest flow";
-        EXPECT_EQ(popup.flowInstance()->payload()->reward, nullptr);
         EXPECT_NE(std::find(played.begin(), played.end(), row.sound), played.end());
-        EXPECT_EQ(ui.currentPopup(), &popup) << "held while its flow runs";
-        flowReleased = true;
+        flow.Step(60);
+        popup.flowInstance()->Tap();
+        flow.Step(2);
+        EXPECT_EQ(ui.currentPopup(), &popup) << "a tap before 3.7 s is lost";
+        ASSERT_TRUE(flow.StepUntil([&] { return stats->canTap(); }, 300));
+        EXPECT_NEAR(Engine::Time::time() - shown, 3.7f, 0.1f);
+        stats->Tap();
         EXPECT_TRUE(flow.StepUntil([&] { return !ui.IsPopupActive(); }, 120)) << "closed when the flow ended";
     }
 
     // A colour without a flow: an error, and the popup closes at once.
-    for (Hideout::ColorAffinity* colour : colours)
+    std::vector<Onboarding::AbstractCelebrationFlowBase*> own;
+    for (Hideout::ColorAffinity* colour : colours) {
+        own.push_back(colour->evolutionStatsFlow);
         colour->evolutionStatsFlow = nullptr;
+    }
     std::vector<std::string> errors;
     auto logged = Engine::Console::messageReceived().Subscribe(
         [&](const std::string& message, const std::string&, Engine::LogType type) {
@@ -148,6 +152,8 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     EXPECT_TRUE(flow.StepUntil([&] { return !ui.IsPopupActive(); }, 120));
     EXPECT_EQ(popup._flowContainer->childCount(), 0);
     EXPECT_FALSE(errors.empty());
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i]->evolutionStatsFlow = own[i];
 }
 
 } // namespace

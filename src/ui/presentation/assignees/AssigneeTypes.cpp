@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/presentation/assignees/AssigneeBusyPanel.h"
+#include "ui/presentation/assignees/AssigneeEvolutionStatsFlow.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanelSorting.h"
@@ -58,6 +59,7 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<CharacterElement>();
     registry.Register<CharacterLockedOverlay>();
     registry.Register<MissionBanner>();
+    registry.Register<AssigneeEvolutionStatsFlow>();
 }
 
 void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
@@ -88,6 +90,7 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<CharacterElement>();
     components.Register<CharacterLockedOverlay>();
     components.Register<MissionBanner>();
+    components.Register<AssigneeEvolutionStatsFlow>();
 }
 
 } // namespace Vellgate::UI::Presentation
