@@ -183,6 +183,7 @@
 #include "ui/menu/workshop/WorkshopUpgradeNewStateController.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
+#include "ui/presentation/assignees/RobotCelebrationFlow.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
 #include "ui/run/GameOverScreen.h"
@@ -468,6 +469,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Onboarding::CurrencyCelebrationFlow>(registry);
     list.Add<Onboarding::FirstRunCelebrationFlow>(registry);
     list.Add<Onboarding::TokenCelebrationFlow>(registry);
+    // The robot celebration reads the robot service.
+    list.Add<UI::Presentation::RobotCelebrationFlow>(registry);
 }
 
 } // namespace Vellgate::App::Root

@@ -18,6 +18,7 @@
 #include "ui/presentation/assignees/LevelUpElement.h"
 #include "ui/presentation/assignees/LevelUpElementAssignee.h"
 #include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/RobotCelebrationFlow.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
 #include "ui/presentation/assignees/ScoreMultiplierContainer.h"
@@ -60,6 +61,7 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<CharacterLockedOverlay>();
     registry.Register<MissionBanner>();
     registry.Register<AssigneeEvolutionStatsFlow>();
+    registry.Register<RobotCelebrationFlow>();
 }
 
 void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
@@ -91,6 +93,7 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<CharacterLockedOverlay>();
     components.Register<MissionBanner>();
     components.Register<AssigneeEvolutionStatsFlow>();
+    components.Register<RobotCelebrationFlow>();
 }
 
 } // namespace Vellgate::UI::Presentation
