@@ -186,6 +186,7 @@
 #include "ui/presentation/assignees/RobotCelebrationFlow.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
+#include "ui/presentation/assignees/ScoreMultiplierNumbers.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
@@ -471,6 +472,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Onboarding::TokenCelebrationFlow>(registry);
     // The robot celebration reads the robot service.
     list.Add<UI::Presentation::RobotCelebrationFlow>(registry);
+    // The multiplier number shows the saved multiplier level.
+    list.Add<UI::Presentation::ScoreMultiplierNumbers>(registry);
 }
 
 } // namespace Vellgate::App::Root

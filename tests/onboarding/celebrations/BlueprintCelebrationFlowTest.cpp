@@ -62,10 +62,9 @@ TEST_F(BlueprintCelebrationFlowTest, EachFlowPlaysOnlyOnItsOwnKindAndLogsAnyOthe
                      std::to_string(static_cast<int>(row.kind)));
         celebrationErrors.clear();
         int dismissed = 0;
-        AbstractCelebrationFlowBase* flow = row.robotFlow
-                                                ? static_cast<AbstractCelebrationFlowBase*>(
-                                                      Template<RobotBlueprintCelebrationFlow>())
-                                                : Template<BlueprintCelebrationFlow>();
+        AbstractCelebrationFlowBase* flow =
+            row.robotFlow ? static_cast<AbstractCelebrationFlowBase*>(Template<RobotBlueprintCelebrationFlow>())
+                          : Template<BlueprintCelebrationFlow>();
         CelebrationPopup::Payload payload{{Entry(Make(row.kind))}, false, [&] { ++dismissed; }};
         payload.forceFlow = flow;
         popup->Open(*ui, payload);

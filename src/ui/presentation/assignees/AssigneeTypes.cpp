@@ -22,6 +22,7 @@
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
 #include "ui/presentation/assignees/ScoreMultiplierContainer.h"
+#include "ui/presentation/assignees/ScoreMultiplierNumbers.h"
 #include "ui/presentation/assignees/SkinSelectionCard.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
@@ -62,6 +63,7 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<MissionBanner>();
     registry.Register<AssigneeEvolutionStatsFlow>();
     registry.Register<RobotCelebrationFlow>();
+    registry.Register<ScoreMultiplierNumbers>();
 }
 
 void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
@@ -94,6 +96,7 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<MissionBanner>();
     components.Register<AssigneeEvolutionStatsFlow>();
     components.Register<RobotCelebrationFlow>();
+    components.Register<ScoreMultiplierNumbers>();
 }
 
 } // namespace Vellgate::UI::Presentation

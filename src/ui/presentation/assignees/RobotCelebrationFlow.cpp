@@ -71,12 +71,12 @@ void RobotCelebrationFlow::Init(std::shared_ptr<Onboarding::PresentationObject> 
     AbstractCelebrationFlowBase::Init(std::move(payload));
     // Armed first, so the button ends the flow whatever the panel shows.
     _tapSubscription = {};
-    if (_tapToContinueButton) _tapSubscription = _tapToContinueButton->onClick().Subscribe([this] { CelebrationEndTap(); });
+    if (_tapToContinueButton)
+        _tapSubscription = _tapToContinueButton->onClick().Subscribe([this] { CelebrationEndTap(); });
     if (_tapToContinueLabel) _tapToContinueLabel->setText(Onboarding::CelebrationTexts::Get(TapToContinueKey));
     const Economy::RobotLootParameters* kind = RobotKindOf(_payload.get());
     if (!kind) {
-        const Economy::LootParameters* other =
-            _payload && _payload->reward ? _payload->reward->parameters() : nullptr;
+        const Economy::LootParameters* other = _payload && _payload->reward ? _payload->reward->parameters() : nullptr;
         CelebratedCharacter::LogError(std::string(NotRobotError) + (other ? other->ToString() : std::string()), this);
         return;
     }
@@ -122,7 +122,9 @@ void RobotCelebrationFlow::Init(std::shared_ptr<Onboarding::PresentationObject> 
     Align(_blockLayouter);
 }
 
-Engine::Routine RobotCelebrationFlow::Flow() { co_yield Engine::WaitUntil([this] { return _continue; }); }
+Engine::Routine RobotCelebrationFlow::Flow() {
+    co_yield Engine::WaitUntil([this] { return _continue; });
+}
 
 void RobotCelebrationFlow::DoEnd() {
     AbstractCelebrationFlowBase::DoEnd();
