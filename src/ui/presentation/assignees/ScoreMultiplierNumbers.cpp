@@ -38,7 +38,8 @@ ScoreMultiplierNumbers::~ScoreMultiplierNumbers() {
     if (_hide) _hide->Kill();
 }
 
-void ScoreMultiplierNumbers::InitializeType(Engine::Provider<Vellgate::Run::IMultiplierService> multiplierServiceProvider) {
+void ScoreMultiplierNumbers::InitializeType(
+    Engine::Provider<Vellgate::Run::IMultiplierService> multiplierServiceProvider) {
     SharedMultiplier() = std::move(multiplierServiceProvider);
 }
 
@@ -47,7 +48,8 @@ void ScoreMultiplierNumbers::ResetForTests() { SharedMultiplier() = nullptr; }
 void ScoreMultiplierNumbers::OnEnable() {
     NumberModel::OnEnable();
     if (!_spawnOnActivate) return;
-    const std::shared_ptr<Vellgate::Run::IMultiplierService> multiplier = SharedMultiplier() ? SharedMultiplier()() : nullptr;
+    const std::shared_ptr<Vellgate::Run::IMultiplierService> multiplier =
+        SharedMultiplier() ? SharedMultiplier()() : nullptr;
     if (multiplier) DoSpawn(multiplier->scoreMultiplierCharacters());
 }
 

@@ -38,8 +38,8 @@ TEST_F(ScoreMultiplierNumbersTest, PartsSitSideBySideByTheirOwnWidthsCentredOnZe
         std::vector<float> xs;
     };
     // Widths: prepend 0.6, the digit 1 0.6, other digits 0.25.
-    for (const Row& row : {Row{true, 10, {-0.425f, 0.175f, 0.6f}}, Row{false, 7, {0.0f}},
-                           Row{false, 21, {-0.3f, 0.125f}}}) {
+    for (const Row& row :
+         {Row{true, 10, {-0.425f, 0.175f, 0.6f}}, Row{false, 7, {0.0f}}, Row{false, 21, {-0.3f, 0.125f}}}) {
         SCOPED_TRACE(row.value);
         ScoreMultiplierNumbers* number = Number(row.prepend);
         number->Spawn(row.value);
