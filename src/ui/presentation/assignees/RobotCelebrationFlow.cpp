@@ -123,7 +123,8 @@ void RobotCelebrationFlow::Init(std::shared_ptr<Onboarding::PresentationObject> 
 }
 
 Engine::Routine RobotCelebrationFlow::Flow() {
-    co_yield Engine::WaitUntil([this] { return _continue; });
+    // A press since Init ends it at once.
+    if (!_continue) co_yield Engine::WaitUntil([this] { return _continue; });
 }
 
 void RobotCelebrationFlow::DoEnd() {
