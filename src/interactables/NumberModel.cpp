@@ -24,12 +24,13 @@ void NumberModel::OnCloned(const Engine::CloneMap& map) {
     _root = map.Map(_root);
 }
 
-void NumberModel::SpawnPart(const Engine::SceneObject* model, const Engine::SceneObject* outline) {
+Engine::Transform* NumberModel::SpawnPart(const Engine::SceneObject* model, const Engine::SceneObject* outline) {
     Engine::SceneManager* scenes = Engine::SceneManager::active();
-    if (!model || !scenes) return;
+    if (!model || !scenes) return nullptr;
     Engine::SceneObject* part = scenes->Instantiate(*model, _root ? _root : transform());
     if (_useOutline && outline) scenes->Instantiate(*outline, part->transform());
     _spawnedDigits.push_back(part->transform());
+    return part->transform();
 }
 
 bool NumberModel::SpawnDigit(int digit) {

@@ -53,10 +53,11 @@ public:
 
 protected:
     void OnCloned(const Engine::CloneMap& map) override;
+    // An instance of model (with its outline) under the root, added to the
+    // spawned parts; null without a model.
+    Engine::Transform* SpawnPart(const Engine::SceneObject* model, const Engine::SceneObject* outline);
 
 private:
-    void SpawnPart(const Engine::SceneObject* model, const Engine::SceneObject* outline);
-
     std::vector<Engine::Transform*> _spawnedDigits;
 };
 

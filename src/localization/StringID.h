@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1494;
+    static constexpr std::size_t Count = 1496;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -164,6 +164,7 @@ public:
     static constexpr const char* BuffSelfIfSoloAbilityDescriptionEfficiency = "BuffSelfIfSoloAbilityDescriptionEfficiency";
     static constexpr const char* BuffSelfIfSoloAbilityDisplayName = "BuffSelfIfSoloAbilityDisplayName";
     static constexpr const char* CelebrationAssigneeEvolved = "CelebrationAssigneeEvolved";
+    static constexpr const char* CelebrationBlueprintsSubline = "CelebrationBlueprintsSubline";
     static constexpr const char* CelebrationChallengeGoalAchieved = "CelebrationChallengeGoalAchieved";
     static constexpr const char* CelebrationCollected = "CelebrationCollected";
     static constexpr const char* CelebrationFirstRunTitle = "CelebrationFirstRunTitle";
@@ -179,6 +180,7 @@ public:
     static constexpr const char* CelebrationModuleVaultReady = "CelebrationModuleVaultReady";
     static constexpr const char* CelebrationModuleYouCollected = "CelebrationModuleYouCollected";
     static constexpr const char* CelebrationModuleYouUnlocked = "CelebrationModuleYouUnlocked";
+    static constexpr const char* CelebrationRobotBlueprintsSubline = "CelebrationRobotBlueprintsSubline";
     static constexpr const char* CelebrationScoreMultiplierSubline = "CelebrationScoreMultiplierSubline";
     static constexpr const char* CelebrationTechUpgradeTokensFlavorText = "CelebrationTechUpgradeTokensFlavorText";
     static constexpr const char* CelebrationTechUpgradeTokensTitle = "CelebrationTechUpgradeTokensTitle";

@@ -124,6 +124,10 @@ int main(int argc, char** argv) {
         for (const auto& problem : problems) {
             std::fprintf(stderr, "%s\n", problem.message.c_str());
         }
+        // Gaps the game gets round at run time: reported, not failed.
+        for (const auto& gap : Vellgate::Onboarding::CelebrationContentCheck::DesignerGaps(database)) {
+            std::printf("note: %s\n", gap.message.c_str());
+        }
         if (!problems.empty()) {
             std::fprintf(stderr, "vellgate-content-check: %zu problem(s) in %s\n", problems.size(),
                          root.string().c_str());

@@ -187,8 +187,10 @@
 #include "ui/menu/workshop/WorkshopUpgradeNewStateController.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/assignees/CharacterElements.h"
+#include "ui/presentation/assignees/RobotCelebrationFlow.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
+#include "ui/presentation/assignees/ScoreMultiplierNumbers.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/IngameScreenBase.h"
 #include "ui/run/RevivalPopup.h"
@@ -478,6 +480,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Onboarding::CurrencyCelebrationFlow>(registry);
     list.Add<Onboarding::FirstRunCelebrationFlow>(registry);
     list.Add<Onboarding::TokenCelebrationFlow>(registry);
+    // The robot celebration reads the robot service.
+    list.Add<UI::Presentation::RobotCelebrationFlow>(registry);
+    // The multiplier number shows the saved multiplier level.
+    list.Add<UI::Presentation::ScoreMultiplierNumbers>(registry);
 }
 
 } // namespace Vellgate::App::Root

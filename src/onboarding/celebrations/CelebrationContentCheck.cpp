@@ -1,12 +1,22 @@
 #include "onboarding/celebrations/CelebrationContentCheck.h"
 
+#include "core/util/AssetFolder.h"
+#include "crew/CharacterParameterStore.h"
+#include "crew/CharacterParameters.h"
+#include "economy/LootParameters.h"
 #include "economy/OpenPiggyBankLootParameters.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerAsset.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/scene/SceneObject.h"
+#include "onboarding/ICelebrateable.h"
+#include "onboarding/celebrations/BlueprintCelebrationFlow.h"
+#include "onboarding/celebrations/CurrencyCelebrationFlow.h"
+#include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimationEvents.h"
+#include "onboarding/celebrations/ResearchTokenCelebrationFlow.h"
+#include "onboarding/celebrations/TokenCelebrationFlow.h"
 
 #include <algorithm>
 #include <memory>
@@ -48,6 +58,69 @@ std::vector<Engine::ContentProblem> CelebrationContentCheck::Run(Engine::AssetDa
                 problem("the opening clip '" + clip->name + "' raises no " + name);
     }
     return problems;
+}
+
+namespace {
+
+constexpr const char* LootFolder = "Economy/Loot";
+constexpr const char* FlowFolder = "Onboarding/Celebrations";
+constexpr const char* CharacterStore = "Crew/CharacterParameterStore";
+
+// Whether the flow starts its tweens on the model the content module shows
+// for the reward kind.
+bool AnimatesTheKindsModel(const AbstractCelebrationFlowBase* flow) {
+    if (const auto* token = dynamic_cast<const TokenCelebrationFlow*>(flow))
+        return token->_tokenRenderSetup.modelTemplate == nullptr;
+    return dynamic_cast<const CurrencyCelebrationFlow*>(flow) || dynamic_cast<const BlueprintCelebrationFlow*>(flow) ||
+           dynamic_cast<const ResearchTokenCelebrationFlow*>(flow);
+}
+
+} // namespace
+
+std::vector<Engine::ContentProblem> CelebrationContentCheck::DesignerGaps(Engine::AssetDatabase& database) {
+    std::vector<Engine::ContentProblem> gaps;
+    for (const std::string& stem : Core::Util::AssetStemsIn(database, LootFolder)) {
+        const std::string path = std::string(LootFolder) + "/" + stem;
+        std::shared_ptr<Economy::LootParameters> kind;
+        try {
+            kind = database.Load<Economy::LootParameters>(path);
+        } catch (const std::exception&) {
+            continue; // not a reward kind, or left to the general check
+        }
+        const auto* celebrated = dynamic_cast<const ICelebrateable*>(kind.get());
+        const AbstractCelebrationFlowBase* flow = celebrated ? celebrated->flow() : nullptr;
+        if (!flow || kind->uiTemplate() || !AnimatesTheKindsModel(flow)) continue;
+        const std::string file = database.FileFor(path).generic_string();
+        gaps.push_back({file, file + ": its flow " + flow->sceneObject()->name() +
+                                  " animates the reward's model, but the kind shows only its icon; the model's "
+                                  "tweens are skipped"});
+    }
+    std::vector<const Crew::CharacterParameters*> crew;
+    try {
+        if (auto store = database.Load<Crew::CharacterParameterStore>(CharacterStore))
+            crew.assign(store->GetCharacterParameters().begin(), store->GetCharacterParameters().end());
+    } catch (const std::exception&) {
+        // the general check names the store
+    }
+    for (const std::string& stem : Core::Util::AssetStemsIn(database, FlowFolder)) {
+        const std::string path = std::string(FlowFolder) + "/" + stem;
+        Engine::SceneObject* root = nullptr;
+        try {
+            if (database.TypeOfFile(path) == "Template") root = database.LoadTemplate(path);
+        } catch (const std::exception&) {
+            continue;
+        }
+        if (!root) continue;
+        const Crew::CharacterParameters* character = nullptr;
+        if (const auto* firstRun = root->GetComponent<FirstRunCelebrationFlow>()) character = firstRun->_character;
+        else if (const auto* token = root->GetComponent<TokenCelebrationFlow>()) character = token->_character;
+        else continue;
+        if (character && std::find(crew.begin(), crew.end(), character) != crew.end()) continue;
+        const std::string file = database.FileFor(path).generic_string();
+        gaps.push_back({file, file + ": its character " + (character ? character->id() : std::string("(none)")) +
+                                  " is not one of the crew's; the flow shows no model"});
+    }
+    return gaps;
 }
 
 } // namespace Vellgate::Onboarding

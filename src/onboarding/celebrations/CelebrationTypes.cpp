@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/VaultAnimationController.h"
+#include "onboarding/celebrations/BlueprintCelebrationFlow.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/CelebrationShowEffect.h"
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
@@ -10,10 +11,12 @@
 #include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/InAppCelebrationFlow.h"
 #include "onboarding/celebrations/PackCelebrationFlow.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimationEvents.h"
 #include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
+#include "onboarding/celebrations/ResearchTokenCelebrationFlow.h"
 #include "onboarding/celebrations/TokenCelebrationFlow.h"
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "onboarding/celebrations/WelcomePackCelebrationFlow.h"
@@ -46,6 +49,10 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<PiggyBankCelebrationAnimationEvents>();
     registry.Register<PiggyBankCelebrationAnimation>();
     registry.Register<PiggyBankOpeningCelebrationFlow>();
+    registry.Register<BlueprintCelebrationFlow>();
+    registry.Register<RobotBlueprintCelebrationFlow>();
+    registry.Register<ResearchTokenCelebrationFlow>();
+    registry.Register<InAppCelebrationFlow>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -69,6 +76,10 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<PiggyBankCelebrationAnimationEvents>();
     components.Register<PiggyBankCelebrationAnimation>();
     components.Register<PiggyBankOpeningCelebrationFlow>();
+    components.Register<BlueprintCelebrationFlow>();
+    components.Register<RobotBlueprintCelebrationFlow>();
+    components.Register<ResearchTokenCelebrationFlow>();
+    components.Register<InAppCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding

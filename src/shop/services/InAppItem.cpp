@@ -49,7 +49,8 @@ void InAppItem::Reflect(Engine::TypeBuilder<InAppItem>& t) {
         .Field("itemName", &InAppItem::itemName)
         .Field("itemIcon", &InAppItem::itemIcon)
         .Field("overrideFlow", &InAppItem::overrideFlow)
-        .Field("showCelebration", &InAppItem::showCelebration);
+        .Field("showCelebration", &InAppItem::showCelebration)
+        .Field("itemCelebrationModel", &InAppItem::itemCelebrationModel);
 }
 
 } // namespace Vellgate::Shop::Services

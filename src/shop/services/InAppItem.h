@@ -13,6 +13,7 @@
 
 #include "economy/Loot.h"
 #include "localization/StringIDKey.h"
+#include "ui/presentation/TemplateTransformSetup.h"
 
 #include <optional>
 #include <string>
@@ -46,6 +47,9 @@ public:
     // payout is celebrated with; none: each reward kind's own.
     Onboarding::AbstractCelebrationFlowBase* overrideFlow = nullptr;
     bool showCelebration = true;
+    // The model the in-app celebration flow shows for every reward of the
+    // payout; no template: each reward kind's own.
+    UI::Presentation::TemplateTransformSetup itemCelebrationModel;
 
     // The display name in the current language; empty without a key or text.
     std::string ItemName(const Localization::IStrings& strings) const;

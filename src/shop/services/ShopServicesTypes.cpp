@@ -2,6 +2,7 @@
 
 #include "economy/LootParameters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "onboarding/celebrations/InAppCelebrationFlow.h"
 #include "shop/services/AppStoreProvider.h"
 #include "shop/services/InAppData.h"
 #include "shop/services/InAppItem.h"
@@ -28,6 +29,9 @@ void RegisterShopServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<ShopOfferData>();
     registry.Register<IShopOffersManager>([](auto& t) { t.Name("IShopOffersManager"); });
     registry.Register<ShopOffersManager>();
+    // The in-app celebration (below the catalogue) shows an item's model.
+    Onboarding::InAppCelebrationFlow::SetItemCelebrationModelOf(
+        [](const InAppItem& item) { return &item.itemCelebrationModel; });
 }
 
 } // namespace Vellgate::Shop::Services

@@ -8,10 +8,13 @@
 #include "StartupHarness.h"
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
+#include "crew/IRobotService.h"
+#include "crew/RobotParameters.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"
+#include "economy/RobotLootParameters.h"
 #include "economy/Wallet.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Random.h"
@@ -19,22 +22,27 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "liveops/services/progression/SinglePlayerLeaderboardEntry.h"
+#include "onboarding/celebrations/BlueprintCelebrationFlow.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/CurrencyCelebrationFlow.h"
 #include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/InAppCelebrationFlow.h"
 #include "persistence/save/ChangeableLeaderboardSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "run/InRunStateNormal.h"
+#include "shop/services/InAppItem.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/MovingIcon.h"
 #include "ui/core/ViewServices.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/StatusLabelCurrency.h"
+#include "ui/presentation/assignees/RobotCelebrationFlow.h"
 #include "ui/run/GameOverScreen.h"
 
 #include <gtest/gtest.h>
@@ -244,6 +252,100 @@ TEST_F(CelebrationStartupTest, PaidCoinsCountUpIntoTheStatusBarAndAKillDuringThe
     coins = Service::Get<Economy::CurrencyData>()->coinParameters();
     EXPECT_EQ(barCoins(), shown(paid));
     EXPECT_NE(bar->currentStatusBarMode(), UI::Menu::StatusBarMode::PopupWithoutShopButton);
+}
+
+// A robot and robot blueprints paid in the running game celebrate with
+// the flows their kinds name: the robot's panel (name, power, tap text)
+// until its button, then the blueprints spinning with their subline.
+TEST_F(CelebrationStartupTest, APaidRobotAndRobotBlueprintsCelebrateWithTheirOwnFlows) {
+    const auto robotAsset = Engine::Resources::current().Load<Economy::LootParameters>("Economy/Loot/RobotBoltReward");
+    const auto blueprintAsset =
+        Engine::Resources::current().Load<Economy::LootParameters>("Economy/Loot/RobotBlueprintsReward");
+    ASSERT_NE(robotAsset, nullptr);
+    ASSERT_NE(blueprintAsset, nullptr);
+    const Economy::Loot robot(robotAsset.get(), 1);
+    const Economy::Loot blueprints(blueprintAsset.get(), 5);
+    std::vector<std::shared_ptr<Onboarding::PresentationObject>> entries;
+    for (const Economy::Loot* reward : {&robot, &blueprints}) {
+        std::optional<Economy::Loot> paid = reward->Payout("Test");
+        ASSERT_TRUE(paid.has_value());
+        entries.push_back(
+            std::make_shared<Onboarding::PresentationObject>(std::make_shared<const Economy::Loot>(*paid)));
+    }
+    int dismissed = 0;
+    popup->Open(*Service::Get<UI::Core::IUISystem>(), {entries, false, [&dismissed] { ++dismissed; }});
+    ASSERT_TRUE(game.StepUntil([&] { return popup->traversing(); }, 120));
+
+    auto* robotFlow = dynamic_cast<UI::Presentation::RobotCelebrationFlow*>(popup->currentFlow());
+    ASSERT_NE(robotFlow, nullptr) << "the robot reward names the robot flow";
+    const auto* kind = dynamic_cast<const Economy::RobotLootParameters*>(robotAsset.get());
+    Crew::IRobotData& bolt = Service::Get<Crew::IRobotService>()->GetRobot(kind->robotType()->id());
+    EXPECT_EQ(robotFlow->_robotNameLabel->text(), bolt.displayName());
+    EXPECT_EQ(robotFlow->_powerLabel->text(), std::to_string(bolt.missionPowerProvided()));
+    EXPECT_EQ(robotFlow->_tapToContinueLabel->text(), "Tap to continue");
+    game.Step(30);
+    EXPECT_EQ(popup->currentFlow(), robotFlow) << "held until its button";
+    robotFlow->_tapToContinueButton->Click();
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return dynamic_cast<Onboarding::RobotBlueprintCelebrationFlow*>(popup->currentFlow()) != nullptr; },
+        240));
+    auto* blueprintFlow = dynamic_cast<Onboarding::RobotBlueprintCelebrationFlow*>(popup->currentFlow());
+    EXPECT_EQ(blueprintFlow->_sublineLocalization.textLabel->text(), "Level up your robots with them");
+    for (int frame = 0; frame < 600 && popup->isOpen(); ++frame) {
+        popup->TapCurrentFlow();
+        game.Step();
+    }
+    EXPECT_FALSE(popup->isOpen());
+    EXPECT_EQ(dismissed, 1);
+}
+
+// The in-app flow (the key packs' forced flow) shows the purchased
+// catalogue item's model when the payout names the item (none when it has
+// none), else the payload's override model, else the reward kind's own.
+TEST_F(CelebrationStartupTest, TheInAppFlowShowsTheCatalogueItemsModelElseTheOverrideElseTheKindsOwn) {
+    Engine::SceneObject* flowTemplate =
+        Engine::Resources::current().LoadTemplate("Onboarding/Celebrations/InAppKeysCelebrationFlow");
+    ASSERT_NE(flowTemplate, nullptr);
+    auto* inApp = flowTemplate->GetComponent<Onboarding::InAppCelebrationFlow>();
+    ASSERT_NE(inApp, nullptr);
+    const auto keysReward = Engine::Resources::current().Load<Economy::LootParameters>("Economy/Loot/KeysReward");
+    Engine::SceneObject* itemModel = Engine::SceneManager::active()->CreateTemplate("ItemModel");
+    Engine::SceneObject* overrideModel = Engine::SceneManager::active()->CreateTemplate("OverrideModel");
+    Shop::Services::InAppItem withModel;
+    withModel.productId = "test.keys.model";
+    withModel.itemCelebrationModel.modelTemplate = itemModel;
+    Shop::Services::InAppItem withoutModel;
+    withoutModel.productId = "test.keys.plain";
+    struct Row {
+        const char* name;
+        const Shop::Services::InAppItem* item;
+        bool payloadOverride;
+        Engine::SceneObject* shown; // null: the kind's own
+    };
+    for (const Row& row :
+         {Row{"item with a model", &withModel, true, itemModel},
+          Row{"item without a model", &withoutModel, true, nullptr},
+          Row{"override model", nullptr, true, overrideModel}, Row{"nothing named", nullptr, false, nullptr}}) {
+        SCOPED_TRACE(row.name);
+        Onboarding::CelebrationPopup::Payload payload{{std::make_shared<Onboarding::PresentationObject>(
+                                                          std::make_shared<const Economy::Loot>(keysReward.get(), 20))},
+                                                      false};
+        payload.forceFlow = inApp;
+        payload.inAppPayout = row.item;
+        if (row.payloadOverride)
+            payload.overrideCelebrationModel = UI::Presentation::TemplateTransformSetup{overrideModel, {}};
+        popup->Open(*Service::Get<UI::Core::IUISystem>(), payload);
+        ASSERT_TRUE(game.StepUntil([&] { return popup->traversing(); }, 120));
+        auto* flow = dynamic_cast<Onboarding::InAppCelebrationFlow*>(popup->currentFlow());
+        ASSERT_NE(flow, nullptr);
+        const UI::Presentation::TemplateTransformSetup* model = flow->overrideRenderObject();
+        EXPECT_EQ(model ? model->modelTemplate : nullptr, row.shown);
+        for (int frame = 0; frame < 600 && popup->isOpen(); ++frame) {
+            popup->TapCurrentFlow();
+            game.Step();
+        }
+        EXPECT_FALSE(popup->isOpen());
+    }
 }
 
 } // namespace

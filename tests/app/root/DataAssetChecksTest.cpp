@@ -16,6 +16,7 @@
 #include "engine/assets/ContentCheck.h"
 #include "engine/base/Errors.h"
 #include "hideout/MissionRoomData.h"
+#include "onboarding/celebrations/CelebrationContentCheck.h"
 #include "run/milestones/MilestoneData.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 
@@ -289,6 +290,50 @@ TEST(DataAssetChecks, TheContentCheckRefusesATransitionOfUnknownKindAndADangling
         database.UnloadTemplates();
         runtime.Shutdown();
     }
+    ResetProcessState();
+}
+
+// The celebrations' designer-data gaps are noted, not refused: a kind
+// whose currency flow animates a model it does not have, and a first-run
+// flow whose character is not one of the crew's; a kind with a model and a
+// known character are not noted.
+TEST(DataAssetChecks, TheContentCheckNotesIconOnlyCelebratedKindsAndUnknownCharacters) {
+    ResetProcessState();
+    Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+    TestSupport::TestTempFolder root("vg-celebration-gaps");
+    const auto flowTemplate = [](int id, const char* type, const std::string& fields) {
+        return std::string(R"({"type": "Template", "root": {"id": )") + std::to_string(id) +
+               R"(, "name": "Flow", "active": true, "transform": {"$type": "RectTransform"},
+                  "components": [{"type": ")" +
+               type + R"(", "id": )" + std::to_string(id + 1) + R"(, "fields": {)" + fields +
+               R"(}}], "children": []}})";
+    };
+    Write(root.path() / "Onboarding/Celebrations/Coins.json", flowTemplate(1, "CurrencyCelebrationFlow", ""));
+    Write(root.path() / "Onboarding/Celebrations/FirstRunKnown.json",
+          flowTemplate(3, "FirstRunCelebrationFlow", R"("_character": {"$asset": "Crew/Characters/Known"})"));
+    Write(root.path() / "Onboarding/Celebrations/FirstRunStranger.json",
+          flowTemplate(5, "FirstRunCelebrationFlow", R"("_character": {"$asset": "Crew/Characters/Stranger"})"));
+    Write(root.path() / "Model.json", R"({"type": "Template", "root": {"id": 7, "name": "Model", "active": true,
+        "transform": {"$type": "Transform"}, "components": [], "children": []}})");
+    Write(root.path() / "Economy/Loot/IconOnly.json",
+          R"({"type": "CurrencyLootParameters", "fields": {"_flow": {"$asset": "Onboarding/Celebrations/Coins"}}})");
+    Write(root.path() / "Economy/Loot/WithModel.json",
+          R"({"type": "CurrencyLootParameters", "fields": {"_flow": {"$asset": "Onboarding/Celebrations/Coins"},
+              "_uiTemplate": {"$asset": "Model"}}})");
+    Write(root.path() / "Crew/Characters/Known.json", R"({"type": "CharacterParameters", "fields": {}})");
+    Write(root.path() / "Crew/Characters/Stranger.json", R"({"type": "CharacterParameters", "fields": {}})");
+    Write(root.path() / "Crew/CharacterParameterStore.json",
+          R"({"type": "CharacterParameterStore", "fields": {"_characters": [{"$asset": "Crew/Characters/Known"}]}})");
+    Engine::AssetDatabase database(root.path());
+    App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+    std::vector<std::string> gaps;
+    for (const auto& gap : Onboarding::CelebrationContentCheck::DesignerGaps(database))
+        gaps.push_back(gap.message);
+    ASSERT_EQ(gaps.size(), 2u) << ::testing::PrintToString(gaps);
+    EXPECT_NE(gaps[0].find("IconOnly.json: its flow Flow animates the reward's model"), std::string::npos) << gaps[0];
+    EXPECT_NE(gaps[1].find("FirstRunStranger.json"), std::string::npos) << gaps[1];
+    database.UnloadTemplates();
+    runtime.Shutdown();
     ResetProcessState();
 }
 

@@ -4,11 +4,12 @@
 // side counter slides in, counts up to the bank's chips (flown from the
 // pressed spend button) and hides; the talent slide-in counts its points
 // up and ends; the frame-rate benchmark's notice shows as the debug
-// slide-in; the evolution celebration runs its colour's flow under its
-// container (only the latest stays), plays the rank-up sound of the
-// assignee's kind, holds the daily goals' notice back while it is on top
-// and closes when the flow ends, and closes at once, with an error, for a
-// colour without a flow.
+// slide-in; the evolution celebration runs its colour's evolution stats
+// flow under its container (only the latest stays; headline, tap text and
+// the panel on the assignee, taps counted from 3.7 s), plays the rank-up
+// sound of the assignee's kind, holds the daily goals' notice back while
+// it is on top and closes when the flow ends, and closes at once, with an
+// error, for a colour without a flow.
 
 #include "StartupHarness.h"
 #include "ViewsFlow.h"
@@ -30,6 +31,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/CanvasGroup.h"
 #include "hideout/ColorAffinity.h"
 #include "liveops/progression/IPiggyBankService.h"
 #include "onboarding/AbstractCelebrationFlowBase.h"
@@ -45,6 +47,8 @@
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/TalentPointSlideIn.h"
 #include "ui/menu/robots/AssigneeEvolutionCelebrationPopup.h"
+#include "ui/presentation/assignees/AssigneeEvolutionStatsFlow.h"
+#include "ui/presentation/assignees/AssigneeStatsModule.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +64,6 @@ using App::Root::Service;
 using UI::Menu::Robots::AssigneeEvolutionCelebrationPopup;
 
 std::vector<std::string> played;
-bool flowReleased = false;
 
 class RecordedSound final : public UI::Core::IUISound {
 public:
@@ -69,15 +72,6 @@ public:
 
 private:
     std::string _name;
-};
-
-// A flow that runs until the test lets it end.
-class HeldFlow final : public Onboarding::AbstractCelebrationFlowBase {
-public:
-    Engine::Routine Flow() override {
-        while (!flowReleased)
-            co_yield nullptr;
-    }
 };
 
 template <class T>
@@ -148,10 +142,8 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     EXPECT_EQ(debugNotice._description->text(), "Checking.. Please wait.");
     EXPECT_TRUE(flow.StepUntil([&] { return !system->showingSlideIns(); }, 400));
 
-    // The evolution celebration with a held flow for the assignees' colours.
-    Engine::SceneObject* flowTemplate = Engine::SceneObject::Create("HeldFlow");
-    flowTemplate->SetActive(false);
-    auto* held = flowTemplate->AddComponent<HeldFlow>();
+    // The evolution celebration plays the colour's own stats flow: the
+    // headline and the panel on the old stats, taps counted from 3.7 s.
     Crew::IRobotData& spark = Service::Get<Crew::IRobotService>()->GetRobot("RobotSpark");
     Crew::CharacterData& nilo = Service::Get<Crew::ICharacterDataService>()->Get("CharNilo");
     std::vector<Hideout::ColorAffinity*> colours;
@@ -170,17 +162,19 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     };
     for (const Row& row : {Row{NotOwned(spark), "RobotRankUp", true}, Row{NotOwned(nilo), "CharacterRankUp", false}}) {
         SCOPED_TRACE(row.sound);
-        for (Hideout::ColorAffinity* colour : colours)
-            colour->evolutionStatsFlow = held;
         played.clear();
-        flowReleased = false;
         popup.Show({row.assignee, row.assignee});
         ASSERT_TRUE(flow.StepUntil([&] { return ui.currentPopup() == &popup && popup.flowInstance(); }, 120));
-        flow.Step(30);
+        auto* stats = dynamic_cast<UI::Presentation::AssigneeEvolutionStatsFlow*>(popup.flowInstance());
+        ASSERT_NE(stats, nullptr) << "the colour's evolution stats flow";
+        ASSERT_TRUE(flow.StepUntil([&] { return stats->_statsGroup->alpha() == 0.0f; }, 120)) << "started";
+        const float shown = Engine::Time::time();
+        ASSERT_NE(stats->_headlineText, nullptr);
+        EXPECT_EQ(stats->_headlineText->text(), "Evolved!");
+        EXPECT_EQ(stats->_tapToContinueText->text(), "Tap to continue");
+        EXPECT_EQ(stats->_assigneeStatsModule->_characterNameText->text(), row.assignee->displayName());
         EXPECT_EQ(popup._flowContainer->childCount(), 1) << "only the latest flow";
-        EXPECT_EQ(popup.flowInstance()->payload()->reward, nullptr);
         EXPECT_NE(std::find(played.begin(), played.end(), row.sound), played.end());
-        EXPECT_EQ(ui.currentPopup(), &popup) << "held while its flow runs";
         // The daily goals' notice waits while the celebration is on top, then a second more.
         int announcedAt = -1;
         Engine::Subscription announced =
@@ -192,8 +186,15 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
             flow.Step(60);
             EXPECT_EQ(announcedAt, -1) << "held back while the celebration is on top";
             EXPECT_FALSE(system->showingSlideIns());
+        } else {
+            flow.Step(60);
         }
-        flowReleased = true;
+        popup.flowInstance()->Tap();
+        flow.Step(2);
+        EXPECT_EQ(ui.currentPopup(), &popup) << "a tap before 3.7 s is lost";
+        ASSERT_TRUE(flow.StepUntil([&] { return stats->canTap(); }, 300));
+        EXPECT_NEAR(Engine::Time::time() - shown, 3.7f, 0.1f);
+        stats->Tap();
         EXPECT_TRUE(flow.StepUntil([&] { return !ui.IsPopupActive(); }, 120)) << "closed when the flow ended";
         if (!row.withNotice) continue;
         const int closedAt = Engine::Time::frameCount();
@@ -204,8 +205,11 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     }
 
     // A colour without a flow: an error, and the popup closes at once.
-    for (Hideout::ColorAffinity* colour : colours)
+    std::vector<Onboarding::AbstractCelebrationFlowBase*> own;
+    for (Hideout::ColorAffinity* colour : colours) {
+        own.push_back(colour->evolutionStatsFlow);
         colour->evolutionStatsFlow = nullptr;
+    }
     std::vector<std::string> errors;
     auto logged = Engine::Console::messageReceived().Subscribe(
         [&](const std::string& message, const std::string&, Engine::LogType type) {
@@ -216,6 +220,8 @@ TEST(NoticesStartup, TheMenuShowsTheRobotNoticeTheTalentCountUpAndTheEvolutionCe
     EXPECT_TRUE(flow.StepUntil([&] { return !ui.IsPopupActive(); }, 120));
     EXPECT_EQ(popup._flowContainer->childCount(), 0);
     EXPECT_FALSE(errors.empty());
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        colours[i]->evolutionStatsFlow = own[i];
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/presentation/assignees/AssigneeBusyPanel.h"
+#include "ui/presentation/assignees/AssigneeEvolutionStatsFlow.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanelSorting.h"
@@ -17,10 +18,12 @@
 #include "ui/presentation/assignees/LevelUpElement.h"
 #include "ui/presentation/assignees/LevelUpElementAssignee.h"
 #include "ui/presentation/assignees/PowerElement.h"
+#include "ui/presentation/assignees/RobotCelebrationFlow.h"
 #include "ui/presentation/assignees/RobotPresentationModule.h"
 #include "ui/presentation/assignees/RoomUpgradeLevelUpElement.h"
 #include "ui/presentation/assignees/ScoreMultiplierContainer.h"
 #include "ui/presentation/assignees/SkinRotationDragArea.h"
+#include "ui/presentation/assignees/ScoreMultiplierNumbers.h"
 #include "ui/presentation/assignees/SkinSelectionCard.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
@@ -60,6 +63,9 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<CharacterLockedOverlay>();
     registry.Register<MissionBanner>();
     registry.Register<SkinRotationDragArea>();
+    registry.Register<AssigneeEvolutionStatsFlow>();
+    registry.Register<RobotCelebrationFlow>();
+    registry.Register<ScoreMultiplierNumbers>();
 }
 
 void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
@@ -91,6 +97,9 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<CharacterLockedOverlay>();
     components.Register<MissionBanner>();
     components.Register<SkinRotationDragArea>();
+    components.Register<AssigneeEvolutionStatsFlow>();
+    components.Register<RobotCelebrationFlow>();
+    components.Register<ScoreMultiplierNumbers>();
 }
 
 } // namespace Vellgate::UI::Presentation
