@@ -138,6 +138,10 @@
 #include "liveops/views/dailies/DailyGiftCard.h"
 #include "liveops/views/dailies/DailyGiftTab.h"
 #include "liveops/views/dailies/DailyGoalsTab.h"
+#include "liveops/views/dailies/DailySurpriseButton.h"
+#include "liveops/views/dailies/DailySurpriseExtraUI.h"
+#include "liveops/views/dailies/DailySurprisePresentationPopup.h"
+#include "liveops/views/dailies/DailySurprisePreviewPopup.h"
 #include "liveops/views/dailies/DroneDeliveryTab.h"
 #include "localization/IStrings.h"
 #include "onboarding/OnboardingSaveKey.h"
@@ -264,6 +268,12 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::Views::Dailies::DailyGoalsTab>(registry);
     // The drone delivery tab opens crates through the manager and reads the hammers in the wallet.
     list.Add<LiveOps::Views::Dailies::DroneDeliveryTab>(registry);
+    // The daily surprise button and preview read the surprise; the presentation popup starts a run through
+    // the game controller, selects a new character in the crew and reads the energy; the character view the crew.
+    list.Add<LiveOps::Views::Dailies::DailySurpriseButton>(registry);
+    list.Add<LiveOps::Views::Dailies::DailySurprisePreviewPopup>(registry);
+    list.Add<LiveOps::Views::Dailies::DailySurprisePresentationPopup>(registry);
+    list.Add<LiveOps::Views::Dailies::DailySurpriseExtraUICharacter>(registry);
     list.Add<LiveOps::ProgressionViews::PlayersJourneyPopup>(registry);
     list.Add<LiveOps::ProgressionViews::PiggyBankMainPopup>(registry);
     list.Add<LiveOps::ProgressionViews::PiggyBankPayoutButton>(registry);

@@ -55,6 +55,8 @@
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/dailies/DailiesPopup.h"
+#include "liveops/views/dailies/DailySurprisePresentationPopup.h"
+#include "liveops/views/dailies/DailySurprisePreviewPopup.h"
 #include "localization/IStrings.h"
 #include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -396,6 +398,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Shop::NoVideosPopup>(r, "noVideosPopup");
     BindPopup<Shop::AdsDisabledPopup>(r, "adsDisabledPopup");
     BindPopup<Online::ItemsRestoredPopup>(r, "restoredPopup");
+    BindPopup<LiveOps::Views::Dailies::DailySurprisePresentationPopup>(r, "dailySurprisePresentationPopup");
+    BindPopup<LiveOps::Views::Dailies::DailySurprisePreviewPopup>(r, "dailySurprisePreviewPopup");
     BindPopup<Shop::ConsentPopup>(r, "consentPopup");
     BindPopup<Shop::ConsentDetailsPopup>(r, "consentDetailsPopup");
     BindPopup<UI::Run::LeavePopup>(r, "leavePopup");

@@ -18,6 +18,8 @@
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/dailies/DailiesPopup.h"
+#include "liveops/views/dailies/DailySurprisePresentationPopup.h"
+#include "liveops/views/dailies/DailySurprisePreviewPopup.h"
 #include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "online/services/ItemsRestoredPopup.h"
@@ -113,6 +115,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Shop::NoVideosPopup>("noVideosPopup");
     popups.Bind<Shop::AdsDisabledPopup>("adsDisabledPopup");
     popups.Bind<Online::ItemsRestoredPopup>("restoredPopup");
+    popups.Bind<LiveOps::Views::Dailies::DailySurprisePresentationPopup>("dailySurprisePresentationPopup");
+    popups.Bind<LiveOps::Views::Dailies::DailySurprisePreviewPopup>("dailySurprisePreviewPopup");
     popups.Bind<Shop::ConsentPopup>("consentPopup");
     popups.Bind<Shop::ConsentDetailsPopup>("consentDetailsPopup");
     popups.Bind<UI::Run::LeavePopup>("leavePopup");

@@ -49,10 +49,12 @@
 #include "localization/StringID.h"
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
+#include "online/services/PromoCodeService.h"
 #include "online/services/Reminders.h"
 #include "persistence/save/DeviceData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
+#include "persistence/save/PromoCodeSaveData.h"
 #include "rendering/BendEffect.h"
 #include "rendering/CustomCullingLayers.h"
 #include "rendering/SkylineSetup.h"
@@ -226,6 +228,14 @@ void CreatePools(AppLoadingStateLoader&) {
 
 void ResolveCascadingUnlocks(AppLoadingStateLoader&) { Service::Get<Economy::CascadingUnlocks>(); }
 
+// A restored code paid and saved whose confirmation the backend never got
+// (a kill in between) is confirmed again; the service is only made then.
+void ResendPromoCodeConfirmations(AppLoadingStateLoader&) {
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    if (save->promoCode().unconfirmedPromoCodes().empty()) return;
+    Service::Get<Online::PromoCodeService>()->ResendUnconfirmedPayouts();
+}
+
 // The table of the loading step, all in one frame. Steps whose service
 // does not exist yet (native view elements, vaults, leaderboards) are
 // Nothing until their subsystems land; the UI root's is its start routine, run and waited for
@@ -266,6 +276,7 @@ constexpr AppLoadingStateLoader::Step LoadSteps[] = {
     {"IPiggyBankService", ResolvePiggyBank, None},
     {"DroneDeliveryManager", ResolveDroneDelivery, None},
     {"IInAppPurchaseService", ResolvePurchases, None},
+    {"PromoCodeService", ResendPromoCodeConfirmations, None},
 };
 
 } // namespace

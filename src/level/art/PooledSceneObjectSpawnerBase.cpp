@@ -3,6 +3,7 @@
 #include "core/pools/PoolFactory.h"
 #include "core/pools/PooledSceneObject.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 
@@ -16,6 +17,11 @@ PooledSceneObjectSpawnerBase::PooledSceneObjectSpawnerBase(const PooledSceneObje
       _maxNestingLevel(other._maxNestingLevel) {}
 
 void PooledSceneObjectSpawnerBase::Spawn() { SpawnInternal(0, _maxNestingLevel); }
+
+void PooledSceneObjectSpawnerBase::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    if (pooledObjectTemplate()) transform()->ReserveChildren(transform()->childCount() + 1);
+}
 
 void PooledSceneObjectSpawnerBase::Load() {
     if (_loaded) return;

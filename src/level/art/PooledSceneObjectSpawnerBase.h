@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace Engine {
+class CloneMap;
 class SceneObject;
 template <class T>
 class TypeBuilder;
@@ -59,6 +60,9 @@ public:
     bool _resetLocalScale = false;
     int _maxNestingLevel = DefaultMaxNestingLevel;
 
+    // An instance keeps room for the object it places among its children,
+    // so its first spawn allocates nothing.
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<PooledSceneObjectSpawnerBase>& t);
 
 protected:

@@ -13,6 +13,7 @@
 #include "engine/base/DateTime.h"
 
 #include <string_view>
+#include <vector>
 
 namespace Vellgate::Economy {
 class LootParameters;
@@ -30,6 +31,8 @@ public:
     virtual Engine::DateTime endTime() const = 0;
     virtual bool isUnlocked() const = 0;
     virtual const DailySurpriseReward* TryClaim() = 0;
+    // The current series, one reward per day in order.
+    virtual const std::vector<const DailySurpriseReward*>& dailySurpriseRewards() const = 0;
     virtual bool IsSurpriseClaimed(const DailySurpriseReward& surprise) const = 0;
     virtual bool IsSurpriseClaimed(std::string_view id) const = 0;
     // The first reward of the series not yet completed; null when all are.

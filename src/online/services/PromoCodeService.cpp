@@ -240,18 +240,34 @@ void PromoCodeService::ClaimPayload(const PromoCodeData& payload) {
     Economy::LootExtensions::Payout(loot, PayoutSource);
     record.savedPromoCodes().insert(_enteredCode);
     if (!payload.codeId.empty()) record.savedPromoCodeIds().insert(payload.codeId);
+    record.unconfirmedPromoCodes().insert(_enteredCode);
     if (_saveGame->Save()) {
-        std::weak_ptr<Analytics::IPromoCodeAnalytics> analytics = _analytics;
-        _codeRedemptionServer->PostPayoutConfirmationAsync(_enteredCode,
-                                                           [analytics](bool success, std::optional<std::string>) {
-                                                               if (auto target = analytics.lock())
-                                                                   target->LogPromoCodeConfirmation(success);
-                                                           });
+        ConfirmPayout(_enteredCode);
     } else {
         Engine::Console::LogError("The save game was not written; the restored code's payout is not confirmed");
     }
     if (_onComplete) _onComplete(_onCompletePayload);
     _onCompleteEvent.Publish(_onCompletePayload);
+}
+
+void PromoCodeService::ConfirmPayout(const std::string& code) {
+    std::weak_ptr<Analytics::IPromoCodeAnalytics> analytics = _analytics;
+    std::weak_ptr<bool> alive = _alive;
+    _codeRedemptionServer->PostPayoutConfirmationAsync(
+        code, [this, alive, analytics, code](bool success, std::optional<std::string>) {
+            if (auto target = analytics.lock()) target->LogPromoCodeConfirmation(success);
+            if (!success || alive.expired()) return;
+            // Not written now: the next start confirms it again, which pays nothing.
+            _saveGame->promoCode().unconfirmedPromoCodes().erase(code);
+            if (!_saveGame->Save())
+                Engine::Console::LogWarning("The save game was not written after a payout confirmation");
+        });
+}
+
+void PromoCodeService::ResendUnconfirmedPayouts() {
+    const Engine::OrderedSet<std::string> pending = _saveGame->promoCode().unconfirmedPromoCodes();
+    for (const std::string& code : pending)
+        ConfirmPayout(code);
 }
 
 void PromoCodeService::ProcessContent(const PromoCodeData& payload) {

@@ -5,7 +5,11 @@
 // the payload's content into loot, pays it (source "ItemsRestoredPopup"),
 // records the code, writes the save game and only then confirms the payout
 // at the backend (a save that is not written is not confirmed: the code
-// stays redeemable at the next start), and hands the loot to onComplete
+// stays redeemable at the next start). The code stays in the save's
+// unconfirmed payouts until the backend confirms it, and
+// ResendUnconfirmedPayouts (loading, at every start) confirms those again,
+// paying nothing: a kill between the write and the confirmation still
+// reaches the backend. It hands the loot to onComplete
 // for presentation only. A reward that cannot be paid fails the code
 // before anything is paid or recorded. Every failure ends
 // in exactly one onError with the localized message of its code (an empty
@@ -86,6 +90,8 @@ public:
 
     void ActivateCode(const std::string& code, CompleteHandler onComplete, ErrorHandler onError);
     void StopGetRoutine();
+    // Confirms again every payout saved but not confirmed; pays nothing.
+    void ResendUnconfirmedPayouts();
 
     Engine::EventView<const std::string&> onError() { return _onErrorEvent.view(); }
     Engine::EventView<PromoCodePayload&> onComplete() { return _onCompleteEvent.view(); }
@@ -104,6 +110,8 @@ private:
     // False (after reporting) when this game is older than the payload asks.
     bool CheckVersion(const std::string& required);
     void ProcessContent(const PromoCodeData& payload);
+    // Tells the backend; a confirmed payout leaves the unconfirmed list.
+    void ConfirmPayout(const std::string& code);
 
     std::shared_ptr<ICodeRedemptionServer> _codeRedemptionServer;
     Engine::RoutineHandle _getPayloadRoutine;

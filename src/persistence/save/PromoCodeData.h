@@ -1,5 +1,6 @@
 #pragma once
-// Redeemed promo codes and payload ids (user-data key "promoCodeData").
+// Redeemed promo codes and payload ids (user-data key "promoCodeData"), and
+// the redeemed codes whose payout the backend has not confirmed yet.
 
 #include "engine/base/OrderedSet.h"
 
@@ -15,6 +16,7 @@ namespace Vellgate::Persistence::Save {
 struct PromoCodeData {
     Engine::OrderedSet<std::string> savedPromoCodes;
     Engine::OrderedSet<std::string> savedPromoCodeIds;
+    Engine::OrderedSet<std::string> unconfirmedPromoCodes;
 
     static void Reflect(Engine::TypeBuilder<PromoCodeData>& t);
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Redeemed promo codes and payload ids.
+// Redeemed promo codes and payload ids, and the payouts not yet confirmed.
 
 #include "persistence/ChangeableData.h"
 #include "persistence/save/PromoCodeData.h"
@@ -14,6 +14,7 @@ public:
     void setSavedPromoCodes(Engine::OrderedSet<std::string> value) { _data->savedPromoCodes = std::move(value); }
     Engine::OrderedSet<std::string>& savedPromoCodeIds() { return _data->savedPromoCodeIds; }
     void setSavedPromoCodeIds(Engine::OrderedSet<std::string> value) { _data->savedPromoCodeIds = std::move(value); }
+    Engine::OrderedSet<std::string>& unconfirmedPromoCodes() { return _data->unconfirmedPromoCodes; }
 };
 
 } // namespace Vellgate::Persistence::Save

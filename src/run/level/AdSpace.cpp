@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "online/IOnlineSettings.h"
 #include "online/SettingsData.h"
 
@@ -88,6 +89,15 @@ void AdSpace::OnCreated() {
 }
 
 void AdSpace::OnSpawned() {
+    if (!transform()->parent()) {
+        // Made ahead by its pool (a spawner places it under itself): not on a
+        // track, so no draw from the stream and nothing to report.
+        _showPlaceholder = true;
+        _spawnTime.reset();
+        _loadedTime.reset();
+        Core::Pools::PooledSceneObject::OnSpawned();
+        return;
+    }
     if (!inGameAdSessionStarted()) {
         _showPlaceholder = true;
     } else if (const auto settings = Shared().onlineSettings ? Shared().onlineSettings() : nullptr) {

@@ -12,7 +12,8 @@
 // billboard leaves the track, an SDK billboard reports its age and its
 // load time (none when it never loaded) under its image ratio's text to
 // the current run's analytics; placeholder billboards report nothing. All
-// times are real seconds since start-up.
+// times are real seconds since start-up. A billboard its pool makes ahead
+// (no parent: not placed by a spawner) draws nothing and reports nothing.
 
 #include "core/pools/PooledSceneObject.h"
 #include "engine/platform/InLevelAds.h"

@@ -6,6 +6,7 @@
 #include "level/generation/LevelChunkData.h"
 #include "level/generation/NormalRunLevelGenerationData.h"
 #include "level/generation/NormalRunLevelGenerationDataCheck.h"
+#include "run/level/AdSpacePoolWarmUp.h"
 #include "run/level/ArtblockPoolWarmUp.h"
 #include "run/level/CoinPoolWarmUp.h"
 #include "run/level/ILevelData.h"
@@ -47,6 +48,7 @@ GenericGenerationStack::GenericGenerationStack(std::vector<Vellgate::Level::Leve
     ArtblockPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
     CoinPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
     KeycardPoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
+    AdSpacePoolWarmUp::Warm(chunkTemplates, context->spawnDistance());
     _generator = std::make_shared<Generator>(std::move(context), _spawner, std::move(services.analytics));
 }
 

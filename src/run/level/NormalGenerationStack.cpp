@@ -12,6 +12,7 @@
 #include "level/generation/NormalRunRules.h"
 #include "level/generation/WorldZoneDataProvider.h"
 #include "persistence/save/ResumeRunSaveData.h"
+#include "run/level/AdSpacePoolWarmUp.h"
 #include "run/level/ArtblockPoolWarmUp.h"
 #include "run/level/CoinPoolWarmUp.h"
 #include "run/level/ILevelData.h"
@@ -68,6 +69,7 @@ void NormalGenerationStack::FinishLoading() {
     ArtblockPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
     CoinPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
     KeycardPoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
+    AdSpacePoolWarmUp::Warm(chunks, RunLevelGenerationContext::DefaultSpawnDistance);
 }
 
 NormalGenerationStack::~NormalGenerationStack() = default;

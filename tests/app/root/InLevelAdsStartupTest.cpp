@@ -1,14 +1,25 @@
-// The in-level ad session in the running game: the default settings start
-// none; settings served with a placeholder ratio below 1 start it during
-// loading, which waits for it at most 2 s of real time.
+// In-level ad spaces in the running game: the default settings start no
+// session and every billboard keeps its placeholder; settings served with
+// a placeholder ratio of 0 start the session during loading, and the
+// billboards of a run report to its analytics.
 
 #include "StartupHarness.h"
 #include "SuiteBackend.h"
+#include "analytics/ISingleRunAnalytics.h"
 #include "app/root/Service.h"
+#include "app/states/Autopilot.h"
 #include "core/injection/Resolver.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "engine/platform/InLevelAds.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/PlatformScript.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObject.h"
+#include "run/IGameController.h"
+#include "run/IRunData.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +30,7 @@ using App::Root::Service;
 
 class InLevelAdsStartup : public SuiteBackendTest {};
 
-TEST_F(InLevelAdsStartup, TheServedRatioDecidesTheSession) {
+TEST_F(InLevelAdsStartup, TheServedRatioDecidesTheSessionAndTheBillboardsReport) {
     struct Row {
         const char* settings; // null: the built-in settings, offline
         bool session;
@@ -28,6 +39,7 @@ TEST_F(InLevelAdsStartup, TheServedRatioDecidesTheSession) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.settings ? row.settings : "built-in");
         StartupHarness game(row.settings ? "in-level-ads-served" : "in-level-ads-default");
+        ASSERT_TRUE(game.PrepareReturningPlayer());
         if (row.settings) {
             backend->Script("/api/v2/settings", SettingsAnswer(row.settings));
             game.settings.UseBackend(backend->httpUrl("/"));
@@ -40,6 +52,28 @@ TEST_F(InLevelAdsStartup, TheServedRatioDecidesTheSession) {
         const auto starts = ads->journal().CallsTo("InLevelAds.StartSession");
         ASSERT_EQ(starts.size(), row.session ? 1u : 0u);
         if (row.session) EXPECT_EQ(starts[0].at(0), "Shop/InGameAdSettings");
+
+        // The pilot steers a run past its first chunks, which recycle them.
+        auto controller = Service::Get<Run::IGameController>();
+        Engine::SceneObject* pilotObject = game.runtime->scenes().CreateObject("Autopilot");
+        game.runtime->scenes().DontDestroyOnLoad(pilotObject);
+        auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
+        pilot->runSeconds = 200.0;
+        pilot->tutorialRunSeconds = 120.0;
+        Engine::ScriptedInputSource keys(160.0f);
+        Engine::InputSystem input(game.runtime->loop(), &keys);
+        pilot->steeringInput = &keys;
+        game.Step(100 * 60);
+        ASSERT_NE(controller->runData(), nullptr);
+        const auto spaces = controller->runData()->singleRunAnalytics().GetCurrentSaveData().adSpaces;
+        EXPECT_EQ(!spaces.empty(), row.session);
+        if (row.session) {
+            ASSERT_TRUE(spaces.contains("6:1"));
+            EXPECT_GT(spaces.at("6:1").front().Item1, 0.0f) << "an age in real seconds";
+        }
+        Engine::Object::Destroy(pilotObject);
+        controller->StopRun();
+        game.Step(30);
     }
 }
 

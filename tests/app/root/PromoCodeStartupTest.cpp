@@ -122,5 +122,62 @@ TEST(PromoCodeStartup, ACodeIsRedeemedAgainstTheBackendAndItsLootReachesThePaylo
     backend.Stop();
 }
 
+// Killed after the payout's write, before the backend confirmed it: the next
+// start confirms it again at loading and pays nothing.
+TEST(PromoCodeStartup, APayoutTheBackendDidNotConfirmIsConfirmedAtTheNextStartAndPaidOnce) {
+    Tools::TestBackend::TestBackend backend;
+    backend.Start();
+    ScriptedAnswer payload;
+    payload.contentType = "application/json";
+    payload.body = R"({"result": "{\"appVersion\": \"1.0\", \"codeId\": \"launch\", \"content\": [\"coins:250\"]}"})";
+    backend.Script("/api/v1/code/payload", payload);
+    ScriptedAnswer down;
+    down.status = 503;
+    backend.Script("/api/v1/code/confirm-payout", down);
+    auto confirms = [&] {
+        int count = 0;
+        for (const auto& r : backend.RequestLog())
+            count += r.path == "/api/v1/code/confirm-payout";
+        return count;
+    };
+
+    StartupHarness game("promo-resend");
+    game.settings.UseBackend(backend.httpsUrl("/"));
+    game.settings.backendCaFile = backend.caFile();
+    game.settings.offline = false;
+    game.settings.webConnectTimeoutSeconds = 2.0;
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(60 * 60), 0);
+    auto coins = [] {
+        return App::Root::Service::Get<Economy::Wallet>()->GetCurrencyAmount(
+            *App::Root::Service::Get<Economy::CurrencyData>()->coinParameters());
+    };
+    const int before = coins();
+    bool done = false;
+    App::Root::Service::Get<Online::PromoCodeService>()->ActivateCode(
+        "LAUNCH", [&](Online::PromoCodePayload&) { done = true; }, [&](const std::string&) { done = true; });
+    for (int i = 0; i < 60 * 60 && (!done || confirms() == 0); ++i)
+        game.Step();
+    game.Step(30);
+    ASSERT_EQ(coins(), before + 250);
+    ASSERT_EQ(confirms(), 1);
+    EXPECT_TRUE(App::Root::Service::Get<Persistence::Save::ISaveGame>()->promoCode().unconfirmedPromoCodes().contains(
+        "launch"));
+
+    ScriptedAnswer confirmed;
+    confirmed.contentType = "application/json";
+    confirmed.body = R"({"result": true})";
+    backend.Script("/api/v1/code/confirm-payout", confirmed);
+    game.Restart();
+    ASSERT_GT(game.StepUntilMenu(60 * 60), 0);
+    for (int i = 0; i < 60 * 60 && confirms() < 2; ++i)
+        game.Step();
+    game.Step(30);
+    EXPECT_EQ(confirms(), 2) << "loading confirmed it again";
+    EXPECT_EQ(coins(), before + 250) << "nothing paid twice";
+    EXPECT_TRUE(App::Root::Service::Get<Persistence::Save::ISaveGame>()->promoCode().unconfirmedPromoCodes().empty());
+    backend.Stop();
+}
+
 } // namespace
 } // namespace Vellgate::Tests

@@ -145,6 +145,7 @@ TEST(Startup, RecordsTheCheckpointsAndProgressInOrderAndReachesTheMenu) {
                                                "IPiggyBankService",
                                                "DroneDeliveryManager",
                                                "IInAppPurchaseService",
+                                               "PromoCodeService",
                                                "PrepareRun"};
     EXPECT_EQ(game.Checkpoints(), expected);
 
@@ -243,6 +244,7 @@ TEST(Startup, EachLoadingProgressValueFollowsItsStep) {
                                                "IPiggyBankService",
                                                "DroneDeliveryManager",
                                                "IInAppPurchaseService",
+                                               "PromoCodeService",
                                                "PrepareRun"};
     EXPECT_EQ(stats->timeline, expected);
 }

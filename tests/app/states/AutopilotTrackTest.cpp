@@ -23,6 +23,7 @@
 #include "level/chunks/ConnectionConfig.h"
 #include "level/chunks/LevelChunk.h"
 #include "level/generation/SequentialRunRules.h"
+#include "run/level/AdSpace.h"
 #include "run/level/GameTime.h"
 #include "run/level/GenericGenerationStack.h"
 #include "run/level/Level.h"
@@ -70,6 +71,8 @@ protected:
                                                              {},
                                                              {},
                                                              {}});
+        // The billboards the stack warms read no services of an earlier test's game.
+        Vellgate::Run::Level::AdSpace::ResetTypeForTests();
         GenericGenerationStack::Services services;
         services.gameSpeedProvider = &speed;
         services.gameData = gameData.get();

@@ -31,7 +31,9 @@
 #include "level/chunks/LevelChunk.h"
 #include "level/chunks/LevelChunkTemplateCheck.h"
 #include "level/paths/LinePath.h"
+#include "run/level/AdSpacePoolWarmUp.h"
 #include "run/level/MovingObstacleContext.h"
+#include "run/level/RunLevelGenerationContext.h"
 
 #include <gtest/gtest.h>
 
@@ -142,6 +144,12 @@ TEST_F(ContentFixture, TheFirstUseOfEveryChunkAllocatesNothingOnceThePoolsAreSet
 
     const auto paths = LevelChunkTemplateCheck::TemplatePaths(database);
     ASSERT_GE(paths.size(), 6u);
+    // The stacks fill the billboards' pools when they are set up.
+    std::vector<LevelChunk*> templates;
+    for (const std::string& path : paths)
+        templates.push_back(LevelChunkTemplateCheck::LoadChecked(database, path));
+    Vellgate::Run::Level::AdSpacePoolWarmUp::Warm(
+        templates, Vellgate::Run::Level::RunLevelGenerationContext::DefaultSpawnDistance);
     // The run's first chunk, placed as the run starts, starts the game's
     // first routines of a chunk (its art blocks') as well.
     for (const std::string& path : paths) {

@@ -244,12 +244,49 @@ TEST_F(PromoCodeTest, RewardsArePaidOnceAndSavedBeforeTheBackendIsTold) {
     auto next = Reloaded();
     EXPECT_TRUE(next->promoCode().savedPromoCodes().contains("restore"));
     EXPECT_TRUE(next->promoCode().savedPromoCodeIds().contains("gift"));
+    EXPECT_TRUE(next->promoCode().unconfirmedPromoCodes().empty()) << "the confirmed payout left the list";
     save = next;
     Make(backend->httpsUrl("/"), "1.2.9");
     Redeem("restore");
     EXPECT_EQ(error, std::optional<std::string>("PROMO_CODES_ERROR_CODE_BEEN_USED"));
     EXPECT_EQ(paid, once) << "nothing paid twice";
     EXPECT_EQ(PayloadRequests(), 1);
+}
+
+// A kill between the payout's write and the backend's answer: the code stays
+// in the save's unconfirmed payouts, and the next start confirms it again
+// without paying anything; a confirmed payout leaves the list.
+TEST_F(PromoCodeTest, APayoutSavedButNotConfirmedIsConfirmedAgainAtTheNextStart) {
+    ServePayload(R"({"appVersion": "1.0", "codeId": "gift", "content": ["coins:40"]})");
+    ScriptedAnswer down;
+    down.status = 503;
+    backend->Script("/api/v1/code/confirm-payout", down);
+    Redeem("restore");
+    ASSERT_FALSE(error) << *error;
+    const std::vector<std::pair<std::string, int>> once = {{"ItemsRestoredPopup", 40}};
+    EXPECT_EQ(paid, once);
+    EXPECT_EQ(analytics->confirmations, std::vector<bool>{false});
+    EXPECT_TRUE(Reloaded()->promoCode().unconfirmedPromoCodes().contains("restore"));
+
+    ServePayload(R"({"appVersion": "1.0", "codeId": "gift", "content": ["coins:40"]})");
+    save = Reloaded();
+    Make(backend->httpsUrl("/"), "1.2.9");
+    service->ResendUnconfirmedPayouts();
+    for (int i = 0; i < 3600 && analytics->confirmations.size() < 2; ++i)
+        runtime->RunFrame();
+    EXPECT_EQ(analytics->confirmations, (std::vector<bool>{false, true}));
+    EXPECT_EQ(ConfirmRequests(), 2);
+    EXPECT_EQ(paid, once) << "a confirmation pays nothing";
+    EXPECT_EQ(PayloadRequests(), 1);
+    EXPECT_TRUE(Reloaded()->promoCode().unconfirmedPromoCodes().empty());
+    EXPECT_TRUE(Reloaded()->promoCode().savedPromoCodes().contains("restore"));
+    // Nothing left to confirm: the start after sends nothing.
+    save = Reloaded();
+    Make(backend->httpsUrl("/"), "1.2.9");
+    service->ResendUnconfirmedPayouts();
+    for (int i = 0; i < 30; ++i)
+        runtime->RunFrame();
+    EXPECT_EQ(ConfirmRequests(), 2);
 }
 
 // A save that is not written is not confirmed: what reaches the disk is

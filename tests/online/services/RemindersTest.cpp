@@ -118,6 +118,9 @@ public:
     bool newSurprise() const override { return false; }
     bool isUnlocked() const override { return active; }
     const LiveOps::Progression::DailySurpriseReward* TryClaim() override { return nullptr; }
+    const std::vector<const LiveOps::Progression::DailySurpriseReward*>& dailySurpriseRewards() const override {
+        return series;
+    }
     bool IsSurpriseClaimed(const LiveOps::Progression::DailySurpriseReward&) const override { return false; }
     bool IsSurpriseClaimed(std::string_view) const override { return false; }
     int GetNextRewardIndex() const override { return 0; }
@@ -126,6 +129,7 @@ public:
     bool active = false;
     DateTime end;
     LiveOps::Progression::DailySurpriseReward reward{"SurpriseTitle", "SurpriseBody"};
+    std::vector<const LiveOps::Progression::DailySurpriseReward*> series{&reward};
 };
 
 class Energy final : public Economy::IEnergyService {

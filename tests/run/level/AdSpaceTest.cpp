@@ -47,7 +47,9 @@ protected:
     // A billboard as its template holds it: the SDK's space on a child,
     // the placeholder art on another.
     AdSpace* Billboard(bool sdkShowsOwnPlaceholder = false) {
-        Engine::SceneObject* root = runtime.scenes().CreateObject("Billboard");
+        // Placed under its spawner, as a chunk places it.
+        Engine::SceneObject* spawner = runtime.scenes().CreateObject("Spawner");
+        Engine::SceneObject* root = runtime.scenes().CreateObject("Billboard", spawner->transform());
         auto* space = root->AddComponent<AdSpace>();
         Engine::SceneObject* sdk = runtime.scenes().CreateObject("Ad", root->transform());
         space->_sdkAdSpace = sdk->AddComponent<SdkAdSpace>();

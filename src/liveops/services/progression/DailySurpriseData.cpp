@@ -23,7 +23,8 @@ void DailySurpriseReward::Reflect(Engine::TypeBuilder<DailySurpriseReward>& t) {
         .Field("banner", &DailySurpriseReward::banner)
         .Field("claimable", &DailySurpriseReward::claimable)
         .Field("notificationHeaderKey", &DailySurpriseReward::notificationHeaderKey)
-        .Field("notificationTextKey", &DailySurpriseReward::notificationTextKey);
+        .Field("notificationTextKey", &DailySurpriseReward::notificationTextKey)
+        .Field("extraUnlockUI", &DailySurpriseReward::extraUnlockUI);
 }
 
 } // namespace Vellgate::LiveOps::Progression

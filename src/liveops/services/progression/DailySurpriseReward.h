@@ -3,7 +3,9 @@
 // reward): its id in the save's completion map (unique within the series),
 // the loot a claim pays, the texts and pictures the popups show, whether
 // it is simply collected (claimable) or best tried in a run, and the text
-// keys of its reminder's title and body. Text form "{id} - {loot}".
+// keys of its reminder's title and body, and an optional extra view the
+// presentation popup places (a template whose root carries a
+// DailySurpriseExtraUIBase). Text form "{id} - {loot}".
 
 #include "economy/Loot.h"
 #include "localization/StringIDKey.h"
@@ -11,9 +13,10 @@
 #include <string>
 
 namespace Engine {
+class SceneObject;
 template <class T>
 class TypeBuilder;
-}
+} // namespace Engine
 
 namespace Vellgate::LiveOps::Progression {
 
@@ -27,6 +30,7 @@ struct DailySurpriseReward {
     std::string icon;
     std::string banner;
     bool claimable = true;
+    Engine::SceneObject* extraUnlockUI = nullptr;
 
     std::string ToString() const { return id + " - " + reward.ToString(); }
 

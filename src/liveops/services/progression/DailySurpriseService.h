@@ -97,7 +97,7 @@ public:
     int GetDayFromParameter(const Economy::LootParameters* loot) const override;
     void RefreshUnlockStatus() override;
 
-    const std::vector<const DailySurpriseReward*>& dailySurpriseRewards() const { return _rewards; }
+    const std::vector<const DailySurpriseReward*>& dailySurpriseRewards() const override { return _rewards; }
 
     static void Reflect(Engine::TypeBuilder<DailySurpriseService>& t);
 

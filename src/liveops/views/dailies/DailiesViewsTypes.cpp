@@ -10,6 +10,12 @@
 #include "liveops/views/dailies/DailyGoalsGoalCell.h"
 #include "liveops/views/dailies/DailyGoalsRewardBox.h"
 #include "liveops/views/dailies/DailyGoalsTab.h"
+#include "liveops/views/dailies/DailySurpriseButton.h"
+#include "liveops/views/dailies/DailySurpriseDisplayItem.h"
+#include "liveops/views/dailies/DailySurpriseExtraUI.h"
+#include "liveops/views/dailies/DailySurprisePresentationPopup.h"
+#include "liveops/views/dailies/DailySurprisePreviewPopup.h"
+#include "liveops/views/dailies/DailySurprisesDisplay.h"
 #include "liveops/views/dailies/DroneDeliveryTab.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/presentation/CardModuleColors.h"
@@ -27,6 +33,15 @@ void RegisterDailiesViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<DailyGoalsRewardBox>();
     registry.Register<DroneDeliveryTab>();
     registry.Register<CrateCell>();
+    registry.Register<DailySurpriseDisplayItem>();
+    registry.Register<DailySurprisePresentationItem>();
+    registry.Register<DailySurprisePreviewItem>();
+    registry.Register<DailySurprisesDisplay>();
+    registry.Register<DailySurpriseExtraUIBase>();
+    registry.Register<DailySurpriseExtraUICharacter>();
+    registry.Register<DailySurprisePresentationPopup>();
+    registry.Register<DailySurprisePreviewPopup>();
+    registry.Register<DailySurpriseButton>();
 }
 
 void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
@@ -39,6 +54,14 @@ void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
     components.Register<DailyGoalsRewardBox>();
     components.Register<DroneDeliveryTab>();
     components.Register<CrateCell>();
+    components.Register<DailySurprisePresentationItem>();
+    components.Register<DailySurprisePreviewItem>();
+    components.Register<DailySurprisesDisplay>();
+    components.Register<DailySurpriseExtraUIBase>();
+    components.Register<DailySurpriseExtraUICharacter>();
+    components.Register<DailySurprisePresentationPopup>();
+    components.Register<DailySurprisePreviewPopup>();
+    components.Register<DailySurpriseButton>();
 }
 
 } // namespace Vellgate::LiveOps::Views::Dailies
