@@ -82,9 +82,8 @@ void Gui::CloseTo(std::size_t depth) {
 }
 
 Rect Gui::Window(int id, const Rect& rect, const WindowFunction& function, std::string_view title) {
-    Rect result = rect;
     const std::size_t outer = _open.size();
-    if (_backend) result = _backend->BeginWindow(id, rect, title, _state);
+    if (_backend) _backend->BeginWindow(id, rect, title, _state);
     Open(Block::Window);
     try {
         if (function) function(id);
@@ -95,8 +94,9 @@ Rect Gui::Window(int id, const Rect& rect, const WindowFunction& function, std::
     if (_open.size() <= outer || _open[outer] != Block::Window)
         throw InvalidOperationError("A window function ended its own window");
     // Blocks the function left open end with the window.
-    CloseTo(outer);
-    return result;
+    CloseTo(outer + 1);
+    _open.pop_back();
+    return _backend ? _backend->EndWindow() : rect;
 }
 
 void Gui::DragWindow(const Rect& area) {

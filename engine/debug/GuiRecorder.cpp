@@ -20,6 +20,7 @@ GuiRecord& GuiRecorder::Add(GuiRecord::Kind kind, const GuiState& state) {
 
 void GuiRecorder::BeginPass() {
     _records.clear();
+    _windows.clear();
     _fieldIndex = 0;
     ++_passes;
 }
@@ -34,19 +35,25 @@ void GuiRecorder::EndPass() {
     _drags.clear();
 }
 
-Rect GuiRecorder::BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) {
+void GuiRecorder::BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) {
     auto& r = Add(GuiRecord::Kind::Window, state);
     r.windowId = id;
     r.text = std::string(title);
     r.rect = rect;
+    _windows.emplace_back(id, rect);
+}
+
+Rect GuiRecorder::EndWindow() {
+    _records.emplace_back().kind = GuiRecord::Kind::EndWindow;
+    if (_windows.empty()) return {};
+    const auto [id, rect] = _windows.back();
+    _windows.pop_back();
     const auto drag = _drags.find(id);
     if (drag == _drags.end()) return rect;
     const Rect moved = drag->second;
     _drags.erase(drag);
     return moved;
 }
-
-void GuiRecorder::EndWindow() { _records.emplace_back().kind = GuiRecord::Kind::EndWindow; }
 
 void GuiRecorder::DragWindow(const Rect& area) {
     auto& r = _records.emplace_back();

@@ -67,8 +67,8 @@ public:
 
     void BeginPass() override;
     void EndPass() override;
-    Rect BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) override;
-    void EndWindow() override;
+    void BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) override;
+    Rect EndWindow() override;
     void DragWindow(const Rect& area) override;
     void BeginArea(const Rect& area, const GuiContent& content, std::string_view style, const GuiState& state) override;
     void EndArea() override;
@@ -101,6 +101,7 @@ private:
     std::optional<Vector2> _scrollTo;
     Vector2 _scrollLimit{3.0e38f, 3.0e38f};
     std::map<int, Rect> _drags;
+    std::vector<std::pair<int, Rect>> _windows;
 };
 
 } // namespace Engine

@@ -25,8 +25,9 @@ public:
     virtual void BeginPass() = 0;
     virtual void EndPass() = 0;
 
-    virtual Rect BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) = 0;
-    virtual void EndWindow() = 0;
+    virtual void BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) = 0;
+    // Returns the window's rectangle after this pass's dragging.
+    virtual Rect EndWindow() = 0;
     virtual void DragWindow(const Rect& area) = 0;
 
     virtual void BeginArea(const Rect& area, const GuiContent& content, std::string_view style,

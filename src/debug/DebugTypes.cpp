@@ -15,6 +15,8 @@
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "debug/TestDrivers.h"
+#include "debug/console/DiagnosticsConsole.h"
+#include "debug/console/UtilityConsole.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -40,6 +42,8 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<DesignCalculator>();
     registry.Register<MovementTrigger>();
     registry.Register<RandomInputTester>();
+    registry.Register<Utility::Console>();
+    registry.Register<Diagnostics::Console>();
 #endif
 }
 
@@ -57,6 +61,8 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
 #ifdef VG_DEVELOPMENT_BUILD
     components.Register<MovementTrigger>();
     components.Register<RandomInputTester>();
+    components.Register<Utility::Console>();
+    components.Register<Diagnostics::Console>();
 #endif
 }
 
