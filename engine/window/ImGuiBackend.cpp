@@ -4,14 +4,13 @@
 #include "engine/window/GlRenderBackend.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <backends/imgui_impl_opengl3.h>
+#include <cmath>
 #include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
-
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace Engine {
@@ -183,8 +182,8 @@ void ImGuiBackend::BeginWindow(int id, const Rect& rect, std::string_view title,
     ImGui::SetNextWindowPos({rect.x * _scale + tx, rect.y * _scale + ty}, ImGuiCond_Always);
     ImGui::SetNextWindowSize({rect.width * _scale, rect.height * _scale}, ImGuiCond_Always);
     const std::string name = std::string(title) + "###window" + std::to_string(id);
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, Times(ImGui::GetStyle().Colors[ImGuiCol_WindowBg],
-                                                   state.EffectiveBackgroundColor()));
+    ImGui::PushStyleColor(ImGuiCol_WindowBg,
+                          Times(ImGui::GetStyle().Colors[ImGuiCol_WindowBg], state.EffectiveBackgroundColor()));
     ImGui::Begin(name.c_str(), nullptr,
                  ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                      ImGuiWindowFlags_NoSavedSettings);
@@ -222,15 +221,15 @@ void ImGuiBackend::DragWindow(const Rect& area) {
     w.rect.y += delta.y / _scale;
 }
 
-void ImGuiBackend::BeginArea(const Rect& area, const GuiContent& content, std::string_view,
-                             const GuiState& state) {
+void ImGuiBackend::BeginArea(const Rect& area, const GuiContent& content, std::string_view, const GuiState& state) {
     const std::string name = "##area" + std::to_string(++_item);
     if (_windows.empty()) {
         _scale = state.matrix[0][0];
         ImGui::SetNextWindowPos({area.x * _scale + state.matrix[3][0], area.y * _scale + state.matrix[3][1]});
         ImGui::SetNextWindowSize({area.width * _scale, area.height * _scale});
-        ImGui::Begin(name.c_str(), nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
-                                                ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+        ImGui::Begin(name.c_str(), nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                         ImGuiWindowFlags_NoSavedSettings);
         ImGui::SetWindowFontScale(_scale);
         _windows.push_back({-1, area, true, 0, -1.0f});
     } else {
@@ -342,8 +341,7 @@ bool ImGuiBackend::Toggle(bool value, const GuiContent& content, const GuiLayout
     return value;
 }
 
-std::string ImGuiBackend::TextField(const std::string& text, const GuiLayoutOptions& options,
-                                    const GuiState& state) {
+std::string ImGuiBackend::TextField(const std::string& text, const GuiLayoutOptions& options, const GuiState& state) {
     BeforeItem();
     ControlStyle style(state);
     std::string edited = text;

@@ -45,8 +45,7 @@ public:
     void BeginWindow(int id, const Rect& rect, std::string_view title, const GuiState& state) override;
     Rect EndWindow() override;
     void DragWindow(const Rect& area) override;
-    void BeginArea(const Rect& area, const GuiContent& content, std::string_view style,
-                   const GuiState& state) override;
+    void BeginArea(const Rect& area, const GuiContent& content, std::string_view style, const GuiState& state) override;
     void EndArea() override;
     void BeginHorizontal(const GuiContent& content, std::string_view style, const GuiLayoutOptions& options,
                          const GuiState& state) override;
@@ -59,8 +58,7 @@ public:
     void EndScrollView() override;
     void Label(const GuiContent& content, const GuiLayoutOptions& options, const GuiState& state) override;
     bool Button(const GuiContent& content, const GuiLayoutOptions& options, const GuiState& state) override;
-    bool Toggle(bool value, const GuiContent& content, const GuiLayoutOptions& options,
-                const GuiState& state) override;
+    bool Toggle(bool value, const GuiContent& content, const GuiLayoutOptions& options, const GuiState& state) override;
     std::string TextField(const std::string& text, const GuiLayoutOptions& options, const GuiState& state) override;
     int DropDown(const GuiContent& label, int selected, const std::vector<std::string>& options,
                  const GuiLayoutOptions& options_, const GuiState& state) override;

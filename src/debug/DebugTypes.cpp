@@ -17,6 +17,9 @@
 #include "debug/TestDrivers.h"
 #include "debug/console/DiagnosticsConsole.h"
 #include "debug/console/UtilityConsole.h"
+#include "debug/tools/FpsOverlayToggle.h"
+#include "debug/tools/KeyboardShortcutBehaviour.h"
+#include "debug/tools/PerformanceMonitor.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -44,6 +47,9 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<RandomInputTester>();
     registry.Register<Utility::Console>();
     registry.Register<Diagnostics::Console>();
+    registry.Register<KeyboardShortcutBehaviour>();
+    registry.Register<FpsOverlayToggle>();
+    registry.Register<PerformanceMonitor>();
 #endif
 }
 
@@ -63,6 +69,9 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<RandomInputTester>();
     components.Register<Utility::Console>();
     components.Register<Diagnostics::Console>();
+    components.Register<KeyboardShortcutBehaviour>();
+    components.Register<FpsOverlayToggle>();
+    components.Register<PerformanceMonitor>();
 #endif
 }
 

@@ -1,8 +1,19 @@
 #include "app/build/BuildInformation.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
+#include "app/root/StartupSettings.h"
 #include "core/injection/Resolver.h"
 #include "debug/TestDrivers.h"
+#include "debug/console/ConsoleBase.h"
+#ifdef VG_DEVELOPMENT_BUILD
+#include "debug/tools/FpsOverlayToggle.h"
+#include "debug/tools/KeyboardShortcutBehaviour.h"
+#include "debug/tools/KeyboardShortcutRegistry.h"
+#include "debug/tools/PerformanceMonitor.h"
+#endif
+#include "engine/debug/Gui.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
 #include "run/input/IInputHandler.h"
 #include "run/input/IInputSimulation.h"
 #include "run/input/InputHandler.h"
@@ -27,6 +38,37 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
     // The test scenes' swipe triggers swipe through the input simulation.
     Debug::MovementTrigger::InitializeType([&r]() -> Run::Input::IInputSimulation* {
         return r.HasBinding<Run::Input::IInputSimulation>() ? r.Get<Run::Input::IInputSimulation>().get() : nullptr;
+    });
+    // Engine::Gui -> own type: the debug overlays' GUI, one pass a frame,
+    // drawn by the window's back end when there is one.
+    Engine::IGuiBackend* guiBackend = context.settings ? context.settings->debugGui : nullptr;
+    r.ResultOf([guiBackend] {
+         auto gui = std::make_shared<Engine::Gui>();
+         gui->setBackend(guiBackend);
+         if (Engine::FrameLoop* loop = Engine::FrameLoop::active()) gui->Attach(*loop);
+         return gui;
+     }).ResolvesOwnType();
+    const auto gui = [&r]() -> Engine::Gui* {
+        return r.HasBinding<Engine::Gui>() ? r.Get<Engine::Gui>().get() : nullptr;
+    };
+    Debug::ConsoleBase::InitializeType(gui);
+    Debug::PerformanceMonitor::InitializeType(gui);
+    // The game in a window is played on a desktop: the monitor's toggle
+    // listens to F1 there.
+    Debug::FpsOverlayToggle::InitializeType([] { return false; });
+    // KeyboardShortcutRegistry -> own type: the development shortcuts, polled
+    // by a behaviour on an object of its own, made with the registry and
+    // kept across scene loads.
+    r.ResultOf([] {
+         auto registry = std::make_shared<Debug::KeyboardShortcutRegistry>();
+         Engine::SceneObject* holder = Engine::SceneObject::Create("DebugShortcuts");
+         Engine::Object::DontDestroyOnLoad(holder);
+         holder->AddComponent<Debug::KeyboardShortcutBehaviour>();
+         return registry;
+     }).ResolvesOwnType();
+    Debug::KeyboardShortcutBehaviour::InitializeType([&r]() -> Debug::KeyboardShortcutRegistry* {
+        return r.HasBinding<Debug::KeyboardShortcutRegistry>() ? r.Get<Debug::KeyboardShortcutRegistry>().get()
+                                                               : nullptr;
     });
 #endif
     // InputLogger -> own type: records the UI root's input handler's gestures for the input visualiser.

@@ -7,7 +7,6 @@
 #include "engine/render/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-
 #include <limits>
 
 namespace Vellgate::Debug {

@@ -6,8 +6,7 @@
 
 namespace Vellgate::Utility {
 
-Console::Console(const Console& other)
-    : Debug::ConsoleBase(other), toggleKey(other.toggleKey), show(other.show) {}
+Console::Console(const Console& other) : Debug::ConsoleBase(other), toggleKey(other.toggleKey), show(other.show) {}
 
 void Console::OnEnable() {
     _log = Engine::Console::messageReceivedThreaded().Subscribe(

@@ -1,15 +1,15 @@
 // The log consoles: what they keep, when they show themselves, what their
 // window draws (read through the GUI recorder), and a worker thread logging
 // while the main thread draws (run under ThreadSanitizer by CI).
+#include "engine/loop/Console.h"
+
 #include "debug/console/ConsoleDebugging.h"
 #include "debug/console/DiagnosticsConsole.h"
 #include "debug/console/UtilityConsole.h"
-
 #include "engine/debug/Gui.h"
 #include "engine/debug/GuiRecorder.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/loop/Console.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Screen.h"
