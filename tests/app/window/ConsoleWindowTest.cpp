@@ -23,23 +23,22 @@
 
 namespace {
 
-constexpr int Width = 360;
-constexpr int Height = 400;
+constexpr int ConsoleWidth = 360;
+constexpr int ConsoleHeight = 400;
 
 TEST(ConsoleWindowTest, TheConsoleIsDrawnByTheImGuiBackEndOverTheScene) {
     std::string whyNot;
-    std::unique_ptr<Engine::GameWindow> window = OpenOffscreenWindow(Width, Height, whyNot);
+    std::unique_ptr<Engine::GameWindow> window = OpenOffscreenWindow(ConsoleWidth, ConsoleHeight, whyNot);
     ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
     Engine::Console::Reset();
     Engine::Console::setEcho(false);
     Engine::Time::Reset();
-    ConfigureScreen(Width, Height);
+    ConfigureScreen(ConsoleWidth, ConsoleHeight);
     {
         Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>(1.0 / 60.0));
         Engine::RenderPipeline pipeline(runtime.loop(), &window->backend());
-        Engine::ImGuiBackend imgui(window->backend(), Width, Height, [](float x, float y) {
-            return Engine::Vector2(x, y);
-        });
+        Engine::ImGuiBackend imgui(window->backend(), ConsoleWidth, ConsoleHeight,
+                                   [](float x, float y) { return Engine::Vector2(x, y); });
         Engine::Gui gui;
         gui.setBackend(&imgui);
         gui.Attach(runtime.loop());
@@ -59,7 +58,7 @@ TEST(ConsoleWindowTest, TheConsoleIsDrawnByTheImGuiBackEndOverTheScene) {
         // below the message list in the next.
         runtime.RunFrames(3);
 
-        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+        const Engine::RgbaImage image{ConsoleWidth, ConsoleHeight, window->backend().ReadPixels()};
         const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
             image, TestSupport::SourcePath("tests/app/window/reference/log_console.png"),
             TestSupport::TestOutputFolder(), 2, 0.005);
