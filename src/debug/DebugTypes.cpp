@@ -17,9 +17,13 @@
 #include "debug/TestDrivers.h"
 #include "debug/console/DiagnosticsConsole.h"
 #include "debug/console/UtilityConsole.h"
+#include "debug/tools/CardsDebugResources.h"
+#include "debug/tools/CelebrationDebugResources.h"
+#include "debug/tools/DebugResources.h"
 #include "debug/tools/FpsOverlayToggle.h"
 #include "debug/tools/KeyboardShortcutBehaviour.h"
 #include "debug/tools/PerformanceMonitor.h"
+#include "debug/tools/UnlockLootDebugResources.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -50,6 +54,10 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<KeyboardShortcutBehaviour>();
     registry.Register<FpsOverlayToggle>();
     registry.Register<PerformanceMonitor>();
+    registry.Register<CelebrationDebugResources>();
+    registry.Register<CardsDebugResources>();
+    registry.Register<UnlockLootDebugResources>();
+    registry.Register<DebugResources>();
 #endif
 }
 

@@ -6,7 +6,10 @@
 #include "debug/TestDrivers.h"
 #include "debug/console/ConsoleBase.h"
 #ifdef VG_DEVELOPMENT_BUILD
+#include "debug/tools/DebugResources.h"
 #include "debug/tools/FpsOverlayToggle.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #include "debug/tools/KeyboardShortcutBehaviour.h"
 #include "debug/tools/KeyboardShortcutRegistry.h"
 #include "debug/tools/PerformanceMonitor.h"
@@ -65,6 +68,12 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
          Engine::Object::DontDestroyOnLoad(holder);
          holder->AddComponent<Debug::KeyboardShortcutBehaviour>();
          return registry;
+     }).ResolvesOwnType();
+    // DebugResources -> own type: the tools' ready-made rewards, from the
+    // development content (null when the content has none).
+    r.ResultOf([]() -> std::shared_ptr<Debug::DebugResources> {
+         if (!Engine::Resources::installed()) return nullptr;
+         return Engine::Resources::current().TryLoad<Debug::DebugResources>(Debug::DebugResources::AssetPath);
      }).ResolvesOwnType();
     Debug::KeyboardShortcutBehaviour::InitializeType([&r]() -> Debug::KeyboardShortcutRegistry* {
         return r.HasBinding<Debug::KeyboardShortcutRegistry>() ? r.Get<Debug::KeyboardShortcutRegistry>().get()

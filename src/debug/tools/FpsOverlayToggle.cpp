@@ -33,10 +33,8 @@ void FpsOverlayToggle::OnEnable() {
 }
 
 void FpsOverlayToggle::ChooseInput() {
-    if (TouchScreen() && TouchScreen()())
-        _checkMethod = [this] { return Classify(MoreThanTwoTouches()); };
-    else
-        _checkMethod = [this] { return Classify(Engine::Input::GetKey(Engine::KeyCode::F1)); };
+    if (TouchScreen() && TouchScreen()()) _checkMethod = [this] { return Classify(MoreThanTwoTouches()); };
+    else _checkMethod = [this] { return Classify(Engine::Input::GetKey(Engine::KeyCode::F1)); };
 }
 
 FpsOverlayToggle::PressType FpsOverlayToggle::Classify(bool held) {

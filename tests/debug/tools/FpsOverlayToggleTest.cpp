@@ -3,10 +3,10 @@
 #ifdef VG_DEVELOPMENT_BUILD
 
 #include "debug/tools/FpsOverlayToggle.h"
+
 #include "debug/tools/KeyboardShortcutBehaviour.h"
 #include "debug/tools/KeyboardShortcutRegistry.h"
 #include "debug/tools/PerformanceMonitor.h"
-
 #include "engine/base/Errors.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
