@@ -79,7 +79,8 @@ std::filesystem::path AssetDatabase::FileFor(std::string_view path) const {
         throw ArgumentError("Asset path '" + std::string(path) + "' is not a relative path of plain names.", "path");
     }
     if (!_loadsDevelopmentContent && IsDevelopmentPath(path)) {
-        throw ArgumentError("Asset path '" + std::string(path) + "' is development content, which only a development build loads.",
+        throw ArgumentError("Asset path '" + std::string(path) +
+                                "' is development content, which only a development build loads.",
                             "path");
     }
     return _root / (std::string(path) + ".json");

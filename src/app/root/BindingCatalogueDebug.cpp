@@ -8,11 +8,11 @@
 #ifdef VG_DEVELOPMENT_BUILD
 #include "debug/tools/DebugResources.h"
 #include "debug/tools/FpsOverlayToggle.h"
-#include "engine/assets/AssetDatabase.h"
-#include "engine/assets/Resources.h"
 #include "debug/tools/KeyboardShortcutBehaviour.h"
 #include "debug/tools/KeyboardShortcutRegistry.h"
 #include "debug/tools/PerformanceMonitor.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
 #endif
 #include "engine/debug/Gui.h"
 #include "engine/loop/FrameLoop.h"

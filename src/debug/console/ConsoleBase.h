@@ -93,6 +93,10 @@ public:
     void ConsoleView(bool showHideButton);
 
 protected:
+    // The stored settings both consoles register (needs TypeBuilder.h).
+    template <class Builder>
+    static void ReflectSettings(Builder& t);
+
     ConsoleBase();
     ConsoleBase(const ConsoleBase& other);
 
@@ -136,5 +140,16 @@ private:
     Engine::Gui* _drawingGui = nullptr;
     Engine::Subscription _guiPass;
 };
+
+template <class Builder>
+void ConsoleBase::ReflectSettings(Builder& t) {
+    t.Field("_filter", &ConsoleBase::_filter)
+        .Field("_maxMessages", &ConsoleBase::_maxMessages)
+        .Field("_maxMessageLength", &ConsoleBase::_maxMessageLength)
+        .Field("_showOnError", &ConsoleBase::_showOnError)
+        .Field("_showOnException", &ConsoleBase::_showOnException)
+        .Field("_showStackTraces", &ConsoleBase::_showStackTraces)
+        .Field("_collapse", &ConsoleBase::_collapse);
+}
 
 } // namespace Vellgate::Debug

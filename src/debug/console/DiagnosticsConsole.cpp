@@ -35,14 +35,8 @@ void Console::CheckShowConsole(const std::string&, const std::string&, Engine::L
 }
 
 void Console::Reflect(Engine::TypeBuilder<Console>& t) {
-    t.Name("Diagnostics.Console")
-        .Field("_filter", &Console::_filter)
-        .Field("_maxMessages", &Console::_maxMessages)
-        .Field("_maxMessageLength", &Console::_maxMessageLength)
-        .Field("_showOnError", &Console::_showOnError)
-        .Field("_showOnException", &Console::_showOnException)
-        .Field("_showStackTraces", &Console::_showStackTraces)
-        .Field("_collapse", &Console::_collapse);
+    t.Name("Diagnostics.Console");
+    ReflectSettings(t);
 }
 
 } // namespace Vellgate::Diagnostics

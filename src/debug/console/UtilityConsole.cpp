@@ -44,15 +44,8 @@ void Console::OnGui(Engine::Gui& gui) {
 }
 
 void Console::Reflect(Engine::TypeBuilder<Console>& t) {
-    t.Name("Utility.Console")
-        .Field("show", &Console::show)
-        .Field("_filter", &Console::_filter)
-        .Field("_maxMessages", &Console::_maxMessages)
-        .Field("_maxMessageLength", &Console::_maxMessageLength)
-        .Field("_showOnError", &Console::_showOnError)
-        .Field("_showOnException", &Console::_showOnException)
-        .Field("_showStackTraces", &Console::_showStackTraces)
-        .Field("_collapse", &Console::_collapse);
+    t.Name("Utility.Console").Field("show", &Console::show);
+    ReflectSettings(t);
 }
 
 } // namespace Vellgate::Utility

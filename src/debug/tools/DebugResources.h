@@ -17,12 +17,12 @@ namespace Vellgate::Economy {
 class BudgetedLootTable;
 class FixedAmountLootTable;
 class LootParameters;
-}
+} // namespace Vellgate::Economy
 namespace Vellgate::Debug {
 class CelebrationDebugResources;
 class CardsDebugResources;
 class UnlockLootDebugResources;
-}
+} // namespace Vellgate::Debug
 
 namespace Vellgate::Debug {
 
@@ -53,7 +53,9 @@ public:
     const std::vector<Economy::Loot>& debugLootPacks() const { return _debugLootPacks; }
     const Economy::Loot& debugInfinitePowerup() const { return _debugInfinitePowerup; }
     const Economy::Loot& seasonPassXpLoot() const { return _seasonPassXpLoot; }
-    Economy::LootParameters* seasonPassXpMultiplierLootParameters() const { return _seasonPassXpMultiplierLootParameters; }
+    Economy::LootParameters* seasonPassXpMultiplierLootParameters() const {
+        return _seasonPassXpMultiplierLootParameters;
+    }
     const Economy::Loot& seasonPassEnergyCapacityLoot() const { return _seasonPassEnergyCapacityLoot; }
     const Economy::Loot& energyCapacityLoot() const { return _energyCapacityLoot; }
     const Economy::Loot& eventHubUnlockLoot() const { return _eventHubUnlockLoot; }

@@ -3,10 +3,9 @@
 // development folder is neither checked nor loadable, and release content
 // that refers into it fails. A development build loads the same folder.
 #include "debug/DebugTypes.h"
-
 #include "engine/assets/AssetDatabase.h"
-#include "engine/assets/ContentCheck.h"
 #include "engine/assets/ComponentFactory.h"
+#include "engine/assets/ContentCheck.h"
 #include "engine/base/Errors.h"
 #include "engine/reflect/TypeRegistry.h"
 
@@ -54,6 +53,12 @@ TEST_F(ReleaseContentTest, ADevelopmentOnlyTypeAndAReferenceIntoTheDevelopmentFo
 
     EXPECT_FALSE(database.Exists("Development/Debug/DebugResources"));
     EXPECT_THROW(database.LoadAsset("Development/Debug/DebugResources"), Engine::ArgumentError);
+
+    // None of the development tools is a type of a release build.
+    for (const char* name : {"Utility.Console", "Diagnostics.Console", "KeyboardShortcutBehaviour", "FpsOverlayToggle",
+                             "PerformanceMonitor", "DebugResources", "CelebrationDebugResources", "CardsDebugResources",
+                             "UnlockLootDebugResources"})
+        EXPECT_EQ(registry.FindByName(name), nullptr) << name;
 }
 #endif
 
