@@ -1,7 +1,9 @@
 #ifdef VG_DEVELOPMENT_BUILD
 #include "debug/tools/CelebrationDebugResources.h"
 
+#include "economy/SkinUnlockLootParameters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "onboarding/AbstractCelebrationFlowBase.h"
 
 namespace Vellgate::Debug {
 

@@ -1,6 +1,12 @@
 #ifdef VG_DEVELOPMENT_BUILD
 #include "debug/tools/DebugResources.h"
 
+#include "debug/tools/CardsDebugResources.h"
+#include "debug/tools/CelebrationDebugResources.h"
+#include "debug/tools/UnlockLootDebugResources.h"
+#include "economy/BudgetedLootTable.h"
+#include "economy/FixedAmountLootTable.h"
+#include "economy/LootParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Debug {
