@@ -57,6 +57,9 @@
 #include "engine/window/GameWindow.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/SdlInputSource.h"
+#ifdef VG_DEVELOPMENT_BUILD
+#include "engine/window/ImGuiBackend.h"
+#endif
 
 #include <SDL2/SDL.h>
 #endif
@@ -624,6 +627,25 @@ int main(int argc, char** argv) {
     }
 #endif
     settings.openUrlsInBrowser = static_cast<bool>(window);
+#if defined(VG_HAS_WINDOW) && defined(VG_DEVELOPMENT_BUILD)
+    // The debug overlays draw with Dear ImGui over the game's picture.
+    std::unique_ptr<Engine::ImGuiBackend> debugGui;
+    if (window) {
+        try {
+            Engine::GameWindow* shown = window.get();
+            debugGui = std::make_unique<Engine::ImGuiBackend>(
+                window->backend(), options.screenWidth, options.screenHeight, [shown, &options](float x, float y) {
+                    const Engine::Vector2 p = shown->WindowToLogical(x, y);
+                    return Engine::Vector2(p.x, static_cast<float>(options.screenHeight) - p.y);
+                });
+            Engine::ImGuiBackend* gui = debugGui.get();
+            window->setEventObserver([gui](const SDL_Event& e) { gui->Take(e); });
+            settings.debugGui = debugGui.get();
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "vellgate: no debug GUI: %s\n", e.what());
+        }
+    }
+#endif
 #ifdef VG_HAS_AUDIO_DEVICE
     // A window plays its sounds; without a device it goes on silent.
     if (window) {

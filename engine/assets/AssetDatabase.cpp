@@ -78,7 +78,17 @@ std::filesystem::path AssetDatabase::FileFor(std::string_view path) const {
     if (!IsSafeAssetPath(path)) {
         throw ArgumentError("Asset path '" + std::string(path) + "' is not a relative path of plain names.", "path");
     }
+    if (!_loadsDevelopmentContent && IsDevelopmentPath(path)) {
+        throw ArgumentError("Asset path '" + std::string(path) +
+                                "' is development content, which only a development build loads.",
+                            "path");
+    }
     return _root / (std::string(path) + ".json");
+}
+
+bool AssetDatabase::IsDevelopmentPath(std::string_view path) {
+    const std::string_view folder = DevelopmentFolder;
+    return path.size() > folder.size() && path.substr(0, folder.size()) == folder && path[folder.size()] == '/';
 }
 
 std::string AssetDatabase::DisplayName(std::string_view path) const { return FileFor(path).generic_string(); }
@@ -86,6 +96,7 @@ std::string AssetDatabase::DisplayName(std::string_view path) const { return Fil
 bool AssetDatabase::Exists(std::string_view path) const {
     // A file found once is taken to stay (the type of every file read is
     // kept too); one not found is looked for again, as it may be written yet.
+    if (!_loadsDevelopmentContent && IsDevelopmentPath(path)) return false;
     if (_fileTypes.find(path) != _fileTypes.end() || _existing.find(path) != _existing.end()) return true;
     std::error_code error;
     if (!IsSafeAssetPath(path) || !std::filesystem::is_regular_file(FileFor(path), error)) return false;

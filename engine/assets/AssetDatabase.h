@@ -66,6 +66,10 @@ public:
     static constexpr const char* TemplateType = "Template";
     static constexpr const char* SceneType = "Scene";
     static constexpr const char* TextFolder = "Localization";
+    // Content only a development build loads (the developers' tools' data):
+    // a database that does not load it treats its paths as not there, and
+    // loading one, or content that refers to one, fails.
+    static constexpr const char* DevelopmentFolder = "Development";
 
     // registry: null uses TypeRegistry::Default(). Reads the project settings when root holds project.json (broken
     // settings throw); otherwise the defaults apply.
@@ -83,6 +87,10 @@ public:
     TypeRegistry& registry() const { return *_registry; }
     ComponentFactory& components() { return _components; }
     const ProjectSettings& projectSettings() const { return _settings; }
+    // On in a development build, off otherwise.
+    bool loadsDevelopmentContent() const { return _loadsDevelopmentContent; }
+    void setLoadsDevelopmentContent(bool value) { _loadsDevelopmentContent = value; }
+    static bool IsDevelopmentPath(std::string_view path);
 
     // ---- data assets ----
     template <class T>
@@ -143,6 +151,11 @@ private:
     std::string DisplayName(std::string_view path) const;
     void NoteType(const std::string& path, const std::string& type) const;
 
+#ifdef VG_DEVELOPMENT_BUILD
+    bool _loadsDevelopmentContent = true;
+#else
+    bool _loadsDevelopmentContent = false;
+#endif
     std::filesystem::path _root;
     TypeRegistry* _registry;
     ComponentFactory _components;

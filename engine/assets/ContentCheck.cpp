@@ -31,6 +31,13 @@ std::vector<ContentProblem> ContentCheck::Run(AssetDatabase& database) {
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(database.root(), error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        // A build that does not load development content does not check it;
+        // release content that refers to it still fails.
+        if (it->is_directory() && !database.loadsDevelopmentContent() && it.depth() == 0 &&
+            it->path().filename() == AssetDatabase::DevelopmentFolder) {
+            it.disable_recursion_pending();
+            continue;
+        }
         if (it->is_regular_file() && it->path().extension() == ".json") {
             files.push_back(it->path());
         }

@@ -21,6 +21,7 @@ enum class KeyCode {
     Alpha7,
     Alpha8,
     Alpha9,
+    BackQuote = 96,
     A = 97,
     B,
     C,

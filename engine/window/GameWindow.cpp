@@ -146,6 +146,7 @@ void GameWindow::Attach(FrameLoop& loop) {
 void GameWindow::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (_eventObserver) _eventObserver(e);
         if (_input->Take(e)) continue;
         if (e.type == SDL_QUIT) {
             if (_loop) _loop->Quit(0);

@@ -22,10 +22,12 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -63,6 +65,9 @@ public:
     SdlInputSource& input() { return *_input; }
 
     void Attach(FrameLoop& loop);
+    // Sees every SDL event the window pumps, before the input source takes
+    // it (the debug GUI's back end reads mouse and keys this way).
+    void setEventObserver(std::function<void(const SDL_Event&)> observer) { _eventObserver = std::move(observer); }
     // The last frame the back end drew, as a PNG (what the window tests
     // compare). Fails: IOError naming the file when it cannot be written.
     void SaveScreenshot(const std::filesystem::path& file) const;
@@ -91,6 +96,7 @@ private:
     FrameLoop* _loop = nullptr;
     std::uint64_t _pumpHook = 0;
     std::uint64_t _presentHook = 0;
+    std::function<void(const SDL_Event&)> _eventObserver;
     std::chrono::steady_clock::time_point _lastPresent{};
 };
 

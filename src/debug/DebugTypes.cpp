@@ -15,6 +15,15 @@
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
 #include "debug/TestDrivers.h"
+#include "debug/console/DiagnosticsConsole.h"
+#include "debug/console/UtilityConsole.h"
+#include "debug/tools/CardsDebugResources.h"
+#include "debug/tools/CelebrationDebugResources.h"
+#include "debug/tools/DebugResources.h"
+#include "debug/tools/FpsOverlayToggle.h"
+#include "debug/tools/KeyboardShortcutBehaviour.h"
+#include "debug/tools/PerformanceMonitor.h"
+#include "debug/tools/UnlockLootDebugResources.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -46,6 +55,15 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<MainMenuTestPageTestButtons>();
     registry.Register<BenchmarkHelper>();
     registry.Register<RenderTestButton>();
+    registry.Register<Utility::Console>();
+    registry.Register<Diagnostics::Console>();
+    registry.Register<KeyboardShortcutBehaviour>();
+    registry.Register<FpsOverlayToggle>();
+    registry.Register<PerformanceMonitor>();
+    registry.Register<CelebrationDebugResources>();
+    registry.Register<CardsDebugResources>();
+    registry.Register<UnlockLootDebugResources>();
+    registry.Register<DebugResources>();
 #endif
 }
 
@@ -69,6 +87,11 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<MainMenuTestPageTestButtons>();
     components.Register<BenchmarkHelper>();
     components.Register<RenderTestButton>();
+    components.Register<Utility::Console>();
+    components.Register<Diagnostics::Console>();
+    components.Register<KeyboardShortcutBehaviour>();
+    components.Register<FpsOverlayToggle>();
+    components.Register<PerformanceMonitor>();
 #endif
 }
 

@@ -1,6 +1,7 @@
 #include "app/build/BuildInformation.h"
 #include "app/root/BindingCatalogue.h"
 #include "app/root/BindingContext.h"
+#include "app/root/StartupSettings.h"
 #include "core/injection/Resolver.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/TestDrivers.h"
@@ -15,6 +16,19 @@
 #include "persistence/save/ISaveGame.h"
 #include "run/level/GameData.h"
 #endif
+#include "debug/console/ConsoleBase.h"
+#ifdef VG_DEVELOPMENT_BUILD
+#include "debug/tools/DebugResources.h"
+#include "debug/tools/FpsOverlayToggle.h"
+#include "debug/tools/KeyboardShortcutBehaviour.h"
+#include "debug/tools/KeyboardShortcutRegistry.h"
+#include "debug/tools/PerformanceMonitor.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/Resources.h"
+#endif
+#include "engine/debug/Gui.h"
+#include "engine/loop/FrameLoop.h"
+#include "engine/scene/SceneObject.h"
 #include "run/input/IInputHandler.h"
 #include "run/input/IInputSimulation.h"
 #include "run/input/InputHandler.h"
@@ -78,6 +92,43 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
          menu->InstallSubPopups(std::move(services));
          return menu;
      }).ResolvesOwnType();
+    // Engine::Gui -> own type: the debug overlays' GUI, one pass a frame,
+    // drawn by the window's back end when there is one.
+    Engine::IGuiBackend* guiBackend = context.settings ? context.settings->debugGui : nullptr;
+    r.ResultOf([guiBackend] {
+         auto gui = std::make_shared<Engine::Gui>();
+         gui->setBackend(guiBackend);
+         if (Engine::FrameLoop* loop = Engine::FrameLoop::active()) gui->Attach(*loop);
+         return gui;
+     }).ResolvesOwnType();
+    const auto gui = [&r]() -> Engine::Gui* {
+        return r.HasBinding<Engine::Gui>() ? r.Get<Engine::Gui>().get() : nullptr;
+    };
+    Debug::ConsoleBase::InitializeType(gui);
+    Debug::PerformanceMonitor::InitializeType(gui);
+    // The game in a window is played on a desktop: the monitor's toggle
+    // listens to F1 there.
+    Debug::FpsOverlayToggle::InitializeType([] { return false; });
+    // KeyboardShortcutRegistry -> own type: the development shortcuts, polled
+    // by a behaviour on an object of its own, made with the registry and
+    // kept across scene loads.
+    r.ResultOf([] {
+         auto registry = std::make_shared<Debug::KeyboardShortcutRegistry>();
+         Engine::SceneObject* holder = Engine::SceneObject::Create("DebugShortcuts");
+         Engine::Object::DontDestroyOnLoad(holder);
+         holder->AddComponent<Debug::KeyboardShortcutBehaviour>();
+         return registry;
+     }).ResolvesOwnType();
+    // DebugResources -> own type: the tools' ready-made rewards, from the
+    // development content (null when the content has none).
+    r.ResultOf([]() -> std::shared_ptr<Debug::DebugResources> {
+         if (!Engine::Resources::installed()) return nullptr;
+         return Engine::Resources::current().TryLoad<Debug::DebugResources>(Debug::DebugResources::AssetPath);
+     }).ResolvesOwnType();
+    Debug::KeyboardShortcutBehaviour::InitializeType([&r]() -> Debug::KeyboardShortcutRegistry* {
+        return r.HasBinding<Debug::KeyboardShortcutRegistry>() ? r.Get<Debug::KeyboardShortcutRegistry>().get()
+                                                               : nullptr;
+    });
 #endif
     // InputLogger -> own type: records the UI root's input handler's gestures for the input visualiser.
     r.ResultOf([](std::shared_ptr<Run::Input::IInputHandler> input) {

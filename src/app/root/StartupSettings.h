@@ -19,6 +19,7 @@ namespace Engine {
 class IAudioDevice;
 class IClock;
 class IExecutor;
+class IGuiBackend;
 class PlatformJournal;
 class PlatformScript;
 } // namespace Engine
@@ -81,6 +82,9 @@ struct StartupSettings {
     // Where the sounds' mix goes (the window's playback device); null: the
     // headless device, which only counts it.
     std::shared_ptr<Engine::IAudioDevice> audioDevice;
+    // What draws the development build's debug GUI (the window's Dear
+    // ImGui); null: nothing draws it (headless), its passes still run.
+    Engine::IGuiBackend* debugGui = nullptr;
     // Seconds of real time since start-up; empty: the engine's clock.
     std::function<double()> realtimeSinceStartup;
     // Start-up checkpoints are recorded only in builds that ask for them;
