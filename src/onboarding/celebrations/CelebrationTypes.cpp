@@ -4,6 +4,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "hideout/VaultAnimationController.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationRarityColorSet.h"
 #include "onboarding/celebrations/CelebrationShowEffect.h"
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
 #include "onboarding/celebrations/CurrencyCelebrationFlow.h"
@@ -14,6 +15,8 @@
 #include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimationEvents.h"
 #include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
+#include "onboarding/celebrations/SkinCelebrationFlow.h"
+#include "onboarding/celebrations/SkinRewardLayout.h"
 #include "onboarding/celebrations/TokenCelebrationFlow.h"
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "onboarding/celebrations/WelcomePackCelebrationFlow.h"
@@ -46,6 +49,10 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<PiggyBankCelebrationAnimationEvents>();
     registry.Register<PiggyBankCelebrationAnimation>();
     registry.Register<PiggyBankOpeningCelebrationFlow>();
+    registry.Register<CelebrationRarityColorSet>();
+    registry.Register<SkinRarityCelebrationSettings>();
+    registry.Register<SkinRewardLayout>();
+    registry.Register<SkinCelebrationFlow>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -69,6 +76,8 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<PiggyBankCelebrationAnimationEvents>();
     components.Register<PiggyBankCelebrationAnimation>();
     components.Register<PiggyBankOpeningCelebrationFlow>();
+    components.Register<SkinRewardLayout>();
+    components.Register<SkinCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding
