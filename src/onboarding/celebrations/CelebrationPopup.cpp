@@ -158,6 +158,8 @@ void CelebrationPopup::CreateFlows() {
     std::vector<std::size_t> removals;
     auto add = [&](const AbstractCelebrationFlowBase& flowTemplate) {
         AbstractCelebrationFlowBase* flow = scenes ? scenes->Instantiate(flowTemplate, _flowContainer) : nullptr;
+        // Made after the UI system gave the popup its font.
+        if (flow && _ui) _ui->GiveFont(*flow->sceneObject());
         _celebrationFlows.push_back(flow);
         SetEnableOnFlow(flow, false);
     };
