@@ -86,6 +86,7 @@
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
 #include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
+#include "onboarding/celebrations/SkinCelebrationFlow.h"
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "online/IAgeGate.h"
 #include "online/IDateTimeProvider.h"
@@ -212,6 +213,7 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
         WeakProvider(Optional<LiveOps::Progression::IPiggyBankService>(r)));
     Onboarding::PiggyBankCelebrationAnimation::InitializeType(
         WeakProvider(Optional<LiveOps::Progression::IPiggyBankService>(r)));
+    Onboarding::SkinCelebrationFlow::InitializeType(WeakProvider(Optional<UI::Core::IUISystem>(r)));
     std::function<Run::GameMode*()> currentMode;
     if (r.HasBinding<Run::IRunProvider>())
         currentMode = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> Run::GameMode* {

@@ -9,9 +9,19 @@
 
 namespace Vellgate::Onboarding {
 
+namespace {
+const Core::Logging::Log& CelebrationLog() {
+    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create(CelebratedCharacter::LogTag);
+    return *log;
+}
+} // namespace
+
 void CelebratedCharacter::LogError(const std::string& message, const Engine::Object* context) {
-    static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create(LogTag);
-    log->Error(message, context);
+    CelebrationLog().Error(message, context);
+}
+
+void CelebratedCharacter::LogWarning(const std::string& message, const Engine::Object* context) {
+    CelebrationLog().Warning(message, context);
 }
 
 UI::Presentation::UIAnimatable* CelebratedCharacter::Show(Crew::ICharacterDataService* service,

@@ -37,6 +37,7 @@ public:
                                                 const UI::Presentation::TransformSetup& setup,
                                                 const Engine::Object* context);
     static void LogError(const std::string& message, const Engine::Object* context);
+    static void LogWarning(const std::string& message, const Engine::Object* context);
 };
 
 } // namespace Vellgate::Onboarding

@@ -80,9 +80,14 @@ Engine::Routine CelebrationPopup::RetryShow() {
 void CelebrationPopup::Dismiss() {
     if (!_open) return;
     if (_retry.IsRunning()) {
-        // Never shown: nothing to close.
+        // Never shown: nothing to close, and no hide comes, so whoever
+        // waits for it goes on now.
         Core::App::RoutineUtil::StopRoutine(_retry);
         FinishTraversal(false);
+        if (auto action = std::move(_payload.hidAction)) {
+            _payload.hidAction = nullptr;
+            action();
+        }
         return;
     }
     if (_requested && _ui && _ui->currentPopup() != this) {
@@ -153,6 +158,8 @@ void CelebrationPopup::CreateFlows() {
     std::vector<std::size_t> removals;
     auto add = [&](const AbstractCelebrationFlowBase& flowTemplate) {
         AbstractCelebrationFlowBase* flow = scenes ? scenes->Instantiate(flowTemplate, _flowContainer) : nullptr;
+        // Made after the UI system gave the popup its font.
+        if (flow && _ui) _ui->GiveFont(*flow->sceneObject());
         _celebrationFlows.push_back(flow);
         SetEnableOnFlow(flow, false);
     };

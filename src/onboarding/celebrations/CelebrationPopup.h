@@ -20,7 +20,9 @@
 // popup waits for its screenshot) is asked again each frame, so
 // dismissAction always runs, exactly once per opening: also when the popup
 // is closed by someone else or dismissed early (Dismiss, scripted play),
-// which ends the showing flow at once.
+// which ends the showing flow at once. Dismissed before it could show,
+// no hide comes: hidAction runs right after dismissAction, so the
+// opener's follow-up (a card's unlock effect) is never lost.
 
 #include "engine/base/Color.h"
 #include "engine/routines/Routine.h"

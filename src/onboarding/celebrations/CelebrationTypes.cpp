@@ -5,6 +5,7 @@
 #include "hideout/VaultAnimationController.h"
 #include "onboarding/celebrations/BlueprintCelebrationFlow.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/CelebrationRarityColorSet.h"
 #include "onboarding/celebrations/CelebrationShowEffect.h"
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
 #include "onboarding/celebrations/CurrencyCelebrationFlow.h"
@@ -17,6 +18,8 @@
 #include "onboarding/celebrations/PiggyBankCelebrationAnimationEvents.h"
 #include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
 #include "onboarding/celebrations/ResearchTokenCelebrationFlow.h"
+#include "onboarding/celebrations/SkinCelebrationFlow.h"
+#include "onboarding/celebrations/SkinRewardLayout.h"
 #include "onboarding/celebrations/TokenCelebrationFlow.h"
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "onboarding/celebrations/WelcomePackCelebrationFlow.h"
@@ -53,6 +56,10 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<RobotBlueprintCelebrationFlow>();
     registry.Register<ResearchTokenCelebrationFlow>();
     registry.Register<InAppCelebrationFlow>();
+    registry.Register<CelebrationRarityColorSet>();
+    registry.Register<SkinRarityCelebrationSettings>();
+    registry.Register<SkinRewardLayout>();
+    registry.Register<SkinCelebrationFlow>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -80,6 +87,8 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<RobotBlueprintCelebrationFlow>();
     components.Register<ResearchTokenCelebrationFlow>();
     components.Register<InAppCelebrationFlow>();
+    components.Register<SkinRewardLayout>();
+    components.Register<SkinCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding

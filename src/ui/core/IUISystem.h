@@ -28,6 +28,7 @@ namespace Engine {
 class Camera;
 class Canvas;
 class RectTransform;
+class SceneObject;
 class Sequence;
 } // namespace Engine
 
@@ -143,6 +144,10 @@ public:
     // Beyond the interface's forty members: what the game's views call.
     // Opens a popup view on top of the stack (its callback container).
     virtual void ShowPopup(View& popup) = 0;
+    // Labels under object made without a font take the UI font, style
+    // sheet and sprite sheet (what views get when they are made), for
+    // parts a view instantiates later; nothing without a font.
+    virtual void GiveFont(Engine::SceneObject& object) const { (void)object; }
     // False while another popup waits for its screenshot: a ShowPopup now
     // would be dropped, so an opener that must show asks again next frame.
     virtual bool CanShowPopup() const { return true; }

@@ -165,6 +165,7 @@ public:
     ScreenResources& screens() override;
     PopupResources& popups() override;
     SlideInResources& slideins() override;
+    void GiveFont(Engine::SceneObject& object) const override;
     // The UI resources' registry; this system's own while it has none.
     InGameFeedbackResources& ingameFeedbacks() override;
     const UIAudioData& audioData() const override { return _audioData; }
@@ -286,7 +287,6 @@ private:
     // Throws when the view cannot be shown (see the class comment).
     static void RequireSceneObject(const View& view, const char* kind);
     void LoadFont();
-    void GiveFont(Engine::SceneObject& object) const;
 
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::shared_ptr<Engine::Font> _font;

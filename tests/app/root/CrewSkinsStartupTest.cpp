@@ -29,6 +29,7 @@
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/OnboardingSequence.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/SkinCelebrationFlow.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
@@ -140,7 +141,8 @@ protected:
     bool CloseCelebration(int wait = 300) {
         if (!game.StepUntil([this] { return Celebration().isOpen(); }, wait)) return wait < 300;
         Celebration().Dismiss();
-        return game.StepUntil([this] { return !ui->IsPopupActive(); }, 600);
+        // A dismiss before the popup has shown ends it once it has.
+        return game.StepUntil([this] { return !Celebration().isOpen() && !ui->IsPopupActive(); }, 600);
     }
 
     // The guide's copy of the claim button.
@@ -306,11 +308,15 @@ TEST_F(CrewSkinsStartupTest, AnUnlockSpendsOnceAndARefusalChangesNothing) {
     EXPECT_TRUE(skins->IsSkinUnlocked(Skin("NiloNight")));
     EXPECT_EQ(CardOrder(), (std::vector<std::string>{"NiloDefault", "NiloRacer", "NiloNight", "NiloShop", "NiloPass"}));
     EXPECT_EQ(skins->GetSelectedSkin("CharNilo"), &Skin("NiloNight")) << "the unlocked skin is equipped";
-    ASSERT_TRUE(CloseCelebration(10)) << "the skin's celebration, where its kind has a flow";
+    ASSERT_TRUE(CloseCelebration()) << "the skin's celebration";
     EXPECT_EQ(Strip()._unlockEffect->playCount(), plays + 1);
     EXPECT_EQ(Strip()._unlockEffect->transform()->parent(), Card("NiloNight").transform());
+    // The second tap's not-enough-currency popup was dropped behind the
+    // celebration; a tap now opens it and spends nothing either.
+    UnlockElement().OnTappedUnlock();
     game.Step(2);
-    EXPECT_TRUE(ui->IsPopupActive()) << "the second tap: the not-enough-currency flow";
+    EXPECT_EQ(spends, 1);
+    EXPECT_TRUE(ui->IsPopupActive()) << "a tap on the owned skin: the not-enough-currency flow";
     ui->CloseAllPopups();
     game.Step(30);
 
@@ -424,6 +430,32 @@ TEST_F(CrewSkinsStartupTest, ThePurchaseOnboardingSwitchesToTheSkinsCharacterAnd
         game.StepUntil([&] { return module.purchaseOnboardingHandle()->state() == OnboardingState::Done; }, 600));
     EXPECT_TRUE(Service::Get<Economy::IUnlockService>()->IsUnlocked(*talents));
     EXPECT_TRUE(Key("CrewSkinPurchaseOnboarding").completed());
+}
+
+// The unlock's celebration is the skin flow: the skin's rarity and name,
+// the talent points counted up in the slide-in (taps there only speed it
+// up), then one tap ends it; the unlock effect plays once the popup hid.
+TEST_F(CrewSkinsStartupTest, AnUnlockPlaysTheSkinFlowToItsEndAndTheEffectFollowsTheHide) {
+    PrepareNilo();
+    ASSERT_TRUE(PageTo(CrewButton));
+    OpenStrip();
+    Strip().SelectSkin(Skin("NiloNight"));
+    SetTokens(10);
+    const int plays = Strip()._unlockEffect->playCount();
+    UnlockElement().OnTappedUnlock();
+    Onboarding::SkinCelebrationFlow* flow = nullptr;
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return (flow = dynamic_cast<Onboarding::SkinCelebrationFlow*>(Celebration().currentFlow())); }, 300));
+    EXPECT_EQ(flow->_header->text(), Skin("NiloNight").displayName());
+    EXPECT_EQ(flow->_rarityLabel->text(), Skin("NiloNight").rarityData()->rarityName());
+    ASSERT_TRUE(game.StepUntil([&] { return flow->slideInIsAnimating(); }, 300)) << "the count-up starts";
+    Celebration().TapCurrentFlow();
+    EXPECT_TRUE(Celebration().isOpen()) << "a tap during the count-up only speeds it up";
+    EXPECT_EQ(Strip()._unlockEffect->playCount(), plays);
+    ASSERT_TRUE(game.StepUntil([&] { return flow->canTap(); }, 600));
+    Celebration().TapCurrentFlow();
+    ASSERT_TRUE(game.StepUntil([this] { return !ui->IsPopupActive(); }, 600));
+    EXPECT_EQ(Strip()._unlockEffect->playCount(), plays + 1) << "once, after the hide";
 }
 
 } // namespace

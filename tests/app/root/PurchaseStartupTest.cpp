@@ -20,9 +20,13 @@
 #include "engine/platform/IStoreListener.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/Store.h"
+#include "engine/text/Label.h"
 #include "liveops/progression/IPiggyBankService.h"
+#include "liveops/progressionviews/PiggyBankMainPopup.h"
+#include "liveops/services/progression/PiggyBankService.h"
 #include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
 #include "persistence/save/ChangeablePiggyBankSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/InAppSave.h"
@@ -733,6 +737,63 @@ TEST(PurchaseStartup, ThePiggyBankDoesNotExpireWhileItsPurchaseIsUnderWay) {
     ASSERT_EQ(bank->GetPayoutAmount(), 100);
     save->piggyBankSaveData().setEndTime(Engine::DateTime::MinValue);
     EXPECT_EQ(bank->GetPayoutAmount(), 0);
+}
+
+// The bank bought from its own popup: the store's success opens it (its
+// keys paid once, by the purchase) and the popup on top celebrates it
+// with the opening flow, played to its end by taps; the celebration pays
+// nothing. A game killed in the middle of that flow and
+// started again keeps the keys once and celebrates nothing again.
+TEST(PurchaseStartup, TheBankBoughtFromItsPopupPlaysItsOpeningAndPaysItsKeysOnceAlsoAcrossAKill) {
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "killed during the flow" : "played to the end");
+        StoreGame g;
+        ASSERT_TRUE(g.StartToTheStore());
+        auto wallet = Service::Get<Economy::Wallet>();
+        auto* coins = Service::Get<Economy::CurrencyData>()->coinParameters();
+        auto bank = Service::Get<LiveOps::Progression::IPiggyBankService>();
+        wallet->Earn("Test", {Economy::CurrencyItem(coins, 20000)});
+        ASSERT_TRUE(wallet->TrySpend("Test", "thing", {Economy::CurrencyItem(coins, 9999)}));
+        ASSERT_EQ(bank->GetPayoutAmount(), 100);
+        bank->MarkInfoPopupAsSeen();
+        auto ui = Service::Get<UI::Core::IUISystem>();
+        auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+        auto popup = Service::Get<LiveOps::ProgressionViews::PiggyBankMainPopup>();
+        ui->ShowPopup(*popup);
+        ASSERT_TRUE(g.StepUntil([&] { return ui->currentPopup() == popup.get(); }));
+        const int keys = g.Keys();
+
+        popup->OpenButtonClicked();
+        Onboarding::PiggyBankOpeningCelebrationFlow* flow = nullptr;
+        ASSERT_TRUE(g.StepUntil([&] {
+            return (flow = dynamic_cast<Onboarding::PiggyBankOpeningCelebrationFlow*>(celebration->currentFlow()));
+        }));
+        EXPECT_EQ(g.Keys(), keys + 100) << "paid by the purchase";
+        EXPECT_EQ(bank->GetPayoutAmount(), 0);
+        ASSERT_EQ(celebration->shown().size(), 1u);
+        ASSERT_NE(flow->_amountLabel, nullptr);
+        EXPECT_EQ(flow->_amountLabel->text(), "100");
+        if (kill) {
+            g.game.Step(30);
+            ASSERT_TRUE(g.RestartAndSettle());
+            g.game.Step(60);
+            EXPECT_EQ(g.Keys(), keys + 100) << "once, after the restart";
+            EXPECT_EQ(Service::Get<LiveOps::Progression::IPiggyBankService>()->GetPayoutAmount(), 0);
+            EXPECT_TRUE(Service::Get<Onboarding::CelebrationPopup>()->shown().empty()) << "nothing celebrated again";
+            continue;
+        }
+        auto* service = dynamic_cast<LiveOps::Progression::PiggyBankService*>(bank.get());
+        ASSERT_NE(service, nullptr);
+        ASSERT_TRUE(g.StepUntil([&] { return service->replayUnlockAnimation(); })) << "the opening clip ended";
+        // The bank's popup was under the store's overlay at the success, so
+        // it is still there below the celebration.
+        ASSERT_TRUE(g.StepUntil([&] {
+            celebration->TapCurrentFlow();
+            return !celebration->isOpen() && ui->currentPopup() == popup.get();
+        })) << "played to its end and closed";
+        EXPECT_EQ(celebration->shown().size(), 1u);
+        EXPECT_EQ(g.Keys(), keys + 100) << "the celebration pays nothing";
+    }
 }
 
 } // namespace

@@ -28,7 +28,11 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "engine/window/SdlInputSource.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/SkinCelebrationFlow.h"
+#include "onboarding/celebrations/SkinRewardLayout.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/core/PopupResources.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/PageStrip.h"
@@ -40,6 +44,7 @@
 #include "ui/presentation/assignees/SkinSelectionCard.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
+#include "ui/presentation/assignees/UnlockSkinButtonElement.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +162,66 @@ TEST(CrewPageWindowTest, TheSkinStripIsDrawnWithItsPricesInTheirColours) {
             TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
     });
+}
+
+// The skin flow after an unlock on the strip: the rarity's name and
+// colours, the skin's name, the character in the new skin, the talent
+// point and the perk, drawn once the count-up has ended and the flow waits
+// for its tap; the texts read headless.
+TEST(CrewPageWindowTest, TheSkinUnlockIsCelebratedWithTheSkinFlow) {
+    WithMenuInWindow(
+        "crew-skin-celebration-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
+            auto& resources = Engine::Resources::current();
+            for (const char* key : {"CrewLevelUpOnboarding", "CrewSkinTokensOnboarding", "CrewSkinPurchaseOnboarding"})
+                resources.Load<Vellgate::Onboarding::OnboardingSaveKey>(std::string("Onboarding/") + key)
+                    ->setCompleted(true);
+            auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
+            unlocks->Unlock(*resources.Load<Vellgate::Economy::UnlockAsset>("Economy/Unlocks/SkinsUnlock"));
+            auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
+            auto skins = Service::Get<Vellgate::Crew::ICharactersSkinService>();
+            Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
+            nilo.setCharacterState(Vellgate::Crew::CharacterState(true, true, 1));
+            characters->Select(nilo);
+            Vellgate::Crew::CharacterSkinParameters* night = nullptr;
+            for (Vellgate::Crew::CharacterSkinParameters* skin : skins->GetSkinsForCharacter("CharNilo"))
+                if (skin->id() == "NiloNight") night = skin;
+            ASSERT_NE(night, nullptr);
+            Service::Get<Vellgate::Economy::Wallet>()->SetCurrencyAmount({night->price().at(0).type(), 10});
+            auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+            auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+            ASSERT_NE(page, nullptr);
+            main.navigationButtons()[0]->_button->Click();
+            ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+            page->_presentationModulePayload.skinsButtonElement->_button->Click();
+            flow.Step(60);
+            auto& strip = *page->_presentationModulePayload.skinSelectionElement;
+            strip.SelectSkin(*night);
+            flow.Step(10);
+            strip._unlockSkinButtonElement->OnTappedUnlock();
+
+            auto* celebration = dynamic_cast<Vellgate::Onboarding::CelebrationPopup*>(
+                flow.Ui().popups().TryGetBound("celebrationPopup"));
+            ASSERT_NE(celebration, nullptr);
+            Vellgate::Onboarding::SkinCelebrationFlow* skinFlow = nullptr;
+            ASSERT_TRUE(flow.StepUntil(
+                [&] {
+                    skinFlow = dynamic_cast<Vellgate::Onboarding::SkinCelebrationFlow*>(celebration->currentFlow());
+                    return skinFlow && skinFlow->canTap();
+                },
+                900));
+            flow.Step(90);
+            EXPECT_EQ(skinFlow->_header->text(), night->displayName());
+            EXPECT_EQ(skinFlow->_rarityLabel->text(), night->rarityData()->rarityName());
+            EXPECT_NE(
+                skinFlow->_rewardLayout->_perkDescription->text().find("<size=\"36px\"><style=InlineBonusEffect>"),
+                std::string::npos);
+
+            const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
+            const auto result = Engine::ScreenshotComparison::Compare(
+                image, TestSupport::SourcePath("tests/app/window/reference/crew_skin_celebration.png"),
+                TestSupport::TestOutputFolder(), 2, 0.005);
+            EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        });
 }
 
 } // namespace

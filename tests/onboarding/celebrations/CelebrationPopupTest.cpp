@@ -178,4 +178,24 @@ TEST_F(CelebrationPopupTest, AShowRefusedWhileAnotherPopupWaitsIsAskedAgainSoThe
     EXPECT_EQ(dismissed, 1);
 }
 
+// Dismissed before the UI system let it show: no hide comes, so the hid
+// action runs with the dismiss action, each once, and nothing shows later.
+TEST_F(CelebrationPopupTest, ADismissBeforeTheRefusedShowRunsTheHidActionOnce) {
+    bool refuse = true;
+    auto refusing = std::make_shared<RefusingUI>(*ui);
+    refusing->refuse = &refuse;
+    std::vector<std::string> actions;
+    CelebrationPopup::Payload payload;
+    payload.loot = {Entry(Kind("A", Flow("Only")))};
+    payload.dismissAction = [&] { actions.push_back("dismiss"); };
+    payload.hidAction = [&] { actions.push_back("hid"); };
+    popup->Open(*refusing, payload);
+    Frames(3);
+    popup->Dismiss();
+    refuse = false;
+    Frames(5);
+    EXPECT_EQ(actions, (std::vector<std::string>{"dismiss", "hid"}));
+    EXPECT_EQ(refusing->currentPopup(), nullptr);
+}
+
 } // namespace
