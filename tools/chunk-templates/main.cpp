@@ -230,6 +230,8 @@ struct ChunkSpec {
     // release's vehicle group, 1 to 6), drawn from the release's vehicle
     // data each time the chunk is set up.
     std::vector<Placement> vehicles;
+    // In-level ad billboards at the left kerb, at these distances.
+    std::vector<double> billboards;
     // The release's art (by ArtObjectType) and road art (by RoadArtType)
     // at their distances into the chunk.
     std::vector<std::pair<std::string, double>> art;
@@ -311,6 +313,8 @@ constexpr double ArtLeftX = -7.0;
 constexpr double ArtRightX = 11.0;
 // How far beside the outer lanes' centres a parked vehicle stands.
 constexpr double VehicleKerbX = 2.2;
+// How far left of the first lane's centre an ad billboard stands.
+constexpr double BillboardKerbX = 5.0;
 
 // "Zone1,Zone2" as the content's flag form "Zone1, Zone2".
 std::string Flags(const std::string& list) {
@@ -651,6 +655,9 @@ Description Parse(const fs::path& file) {
                             throw DescriptionError("specials= names kinds that block a lane (solid, car, train, "
                                                    "triggered, dropping, pingpong, pole, gate)");
                     }
+                // billboards=<k>@<z>,..: an ad billboard in the deck's k-th chunk (from 1).
+                std::vector<Placement> billboards;
+                if (auto v = take("billboards")) billboards = ParsePlacements(*v, "billboards");
                 if (!options.empty()) throw DescriptionError("unknown option '" + options.begin()->first + "'");
                 for (std::size_t i = 2; i < plain.size(); ++i) {
                     const std::string& entry = plain[i];
@@ -665,6 +672,8 @@ Description Parse(const fs::path& file) {
                     c.name = c.world + "_" + plain[1] + "_" + ShapeName(c.shape) + Number(c.length) + "_" +
                              std::to_string(k + 1);
                     LayOutDeckChunk(c, k, rows, spacing, specials);
+                    for (const Placement& billboard : billboards)
+                        if (billboard.lane == k + 1) c.billboards.push_back(billboard.z);
                     c.line = number;
                     if (!d.worlds.count(c.world) || !d.worlds.at(c.world).powerups) c.powerups.clear();
                     addChunk(std::move(c));
@@ -806,6 +815,8 @@ public:
                            : _c.list == List::Milestone ? "MilestoneLevelChunk"
                            : _c.list == List::Tutorial  ? "TutorialLevelChunk"
                                                         : "LevelChunk";
+        for (std::size_t i = 0; i < _c.billboards.size(); ++i)
+            Billboard(i);
         JsonObject root = Node(rootId, _c.name, 0.0, 0.0, 0.0);
         JsonArray rootComponents{JsonObject{{"type", type}, {"id", chunkId}, {"fields", fields}}};
         if (intro) rootComponents.push_back(std::move(intro->holderComponent));
@@ -1911,6 +1922,16 @@ private:
               JsonArray{JsonObject{{"type", "UpdateSpecificVehicleSpawner"},
                                    {"id", spawner},
                                    {"fields", JsonObject{{"_vehicleType", p.count - 1}}}}});
+    }
+
+    // An in-level ad billboard at the left kerb, from its pool.
+    void Billboard(std::size_t i) {
+        const int id = Next();
+        const int spawner = Next();
+        Child(Node(id, "AdBillboard_" + std::to_string(i), -BillboardKerbX, 0, _c.billboards[i]),
+              JsonArray{JsonObject{{"type", "PooledSceneObjectSpawner"},
+                                   {"id", spawner},
+                                   {"fields", JsonObject{{"_template", JsonObject{{"$asset", "Level/Art/AdBillboard"}}}}}}});
     }
 
     // The release's art of a type, over the middle lane.
