@@ -1929,9 +1929,10 @@ private:
         const int id = Next();
         const int spawner = Next();
         Child(Node(id, "AdBillboard_" + std::to_string(i), -BillboardKerbX, 0, _c.billboards[i]),
-              JsonArray{JsonObject{{"type", "PooledSceneObjectSpawner"},
-                                   {"id", spawner},
-                                   {"fields", JsonObject{{"_template", JsonObject{{"$asset", "Level/Art/AdBillboard"}}}}}}});
+              JsonArray{
+                  JsonObject{{"type", "PooledSceneObjectSpawner"},
+                             {"id", spawner},
+                             {"fields", JsonObject{{"_template", JsonObject{{"$asset", "Level/Art/AdBillboard"}}}}}}});
     }
 
     // The release's art of a type, over the middle lane.
