@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/progression/ISinglePlayerLeaderboardService.h"
 #include "liveops/services/progression/SinglePlayerLeaderboardEntry.h"
 #include "localization/StringID.h"
