@@ -7,6 +7,7 @@
 #include "app/states/AppRunState.h"
 #include "app/states/Autopilot.h"
 #include "engine/base/Random.h"
+#include "engine/loop/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "level/IMilestoneManager.h"
@@ -57,7 +58,13 @@ FiveMinutes Play(int seed) {
     Engine::Random::ResetShared(seed);
     StartupHarness harness("normal-run");
     harness.Start();
-    EXPECT_GT(harness.StepUntilMenu(600), 0);
+    // The menu comes when the start's workers have answered, on their real
+    // time; the autopilot takes over at one fixed frame, so that both plays
+    // start their run on the same frame with the same times.
+    constexpr int PilotFrame = 600;
+    EXPECT_GT(harness.StepUntilMenu(PilotFrame - 1), 0) << "the menu by frame " << PilotFrame;
+    while (Engine::Time::frameCount() < PilotFrame)
+        harness.Step();
     FiveMinutes played;
     auto milestones = Service::Get<Level::IMilestoneManager>();
     auto controller = Service::Get<Run::IGameController>();
