@@ -31,7 +31,7 @@ void CheckMarkedFields(const AssetDatabase& database, const SceneObject& root, c
         if (!type) continue;
         for (const std::string& problem :
              EditorInspector::TagAttribute::Check(*type, component, database.projectSettings().tags()))
-            report(file, problem);
+            report(file, file + ": " + problem);
     }
 }
 

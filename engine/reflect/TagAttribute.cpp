@@ -16,7 +16,7 @@ namespace {
 
 struct Marks {
     std::mutex lock;
-    std::set<std::pair<std::string, std::string>, std::less<>> fields;
+    std::set<std::pair<std::type_index, std::string>> fields;
 };
 
 Marks& AllMarks() {
@@ -26,18 +26,17 @@ Marks& AllMarks() {
 
 } // namespace
 
-void TagAttribute::Mark(std::string_view typeName, std::string_view fieldName) {
-    if (typeName.empty()) throw ArgumentError("A marked field needs its type's name.", "typeName");
+void TagAttribute::Mark(std::type_index type, std::string_view fieldName) {
     if (fieldName.empty()) throw ArgumentError("A marked field needs its name.", "fieldName");
     Marks& marks = AllMarks();
     const std::lock_guard guard(marks.lock);
-    marks.fields.emplace(std::string(typeName), std::string(fieldName));
+    marks.fields.emplace(type, std::string(fieldName));
 }
 
 bool TagAttribute::IsMarked(const FieldInfo& field) {
     Marks& marks = AllMarks();
     const std::lock_guard guard(marks.lock);
-    return marks.fields.count(std::make_pair(field.declaringType().fullName(), field.name())) > 0;
+    return marks.fields.count(std::make_pair(field.declaringType().typeIndex(), field.name())) > 0;
 }
 
 std::vector<std::string> TagAttribute::Check(const TypeInfo& type, void* object, const std::vector<std::string>& tags) {
@@ -46,7 +45,7 @@ std::vector<std::string> TagAttribute::Check(const TypeInfo& type, void* object,
         if (field.type().typeIndex() != std::type_index(typeid(std::string)) || !IsMarked(field)) return;
         const auto& value = *static_cast<const std::string*>(address);
         if (value.empty() || std::find(tags.begin(), tags.end(), value) != tags.end()) return;
-        problems.push_back(field.declaringType().fullName() + "." + field.name() + ": \"" + value +
+        problems.push_back(field.declaringType().name() + "." + field.name() + ": \"" + value +
                            "\" is not a tag of the project");
     });
     return problems;

@@ -7,10 +7,12 @@
 // left alone (no tag chosen). Marks are kept for the process and are safe
 // from any thread.
 //
-// Fails: Mark with an empty type or field name throws ArgumentError.
+// Fails: Mark with an empty field name throws ArgumentError.
 
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -22,12 +24,17 @@ namespace EditorInspector {
 
 class TagAttribute {
 public:
-    static void Mark(std::string_view typeName, std::string_view fieldName);
+    template <class T>
+    static void Mark(std::string_view fieldName) {
+        Mark(std::type_index(typeid(T)), fieldName);
+    }
+    static void Mark(std::type_index type, std::string_view fieldName);
     static bool IsMarked(const FieldInfo& field);
 
     // One problem text for each marked text field of the object (of that
     // type, its base types' fields included) whose value is not empty and
-    // not in tags: "<Type>.<field>: \"<value>\" is not a tag of the project".
+    // not in tags: "<Type>.<field>: \"<value>\" is not a tag of the project"
+    // (the type's short name).
     static std::vector<std::string> Check(const TypeInfo& type, void* object, const std::vector<std::string>& tags);
 };
 

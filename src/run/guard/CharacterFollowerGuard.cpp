@@ -74,7 +74,7 @@ void CharacterFollowerGuard::Reflect(Engine::TypeBuilder<CharacterFollowerGuard>
         .Field("_underObstacleTag", &G::_underObstacleTag)
         .Field("_animator", &G::_animator);
     // The under-obstacle tag names a scene tag.
-    Engine::EditorInspector::TagAttribute::Mark("CharacterFollowerGuard", "_underObstacleTag");
+    Engine::EditorInspector::TagAttribute::Mark<CharacterFollowerGuard>("_underObstacleTag");
 }
 
 float CharacterFollowerGuard::followOffsetIdle() const { return _gameData ? _gameData->guardFollowOffsetIdle() : 0.0f; }

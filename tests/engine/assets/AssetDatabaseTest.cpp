@@ -321,7 +321,7 @@ public:
     std::string note;
     static void Reflect(Engine::TypeBuilder<Tagger>& t) {
         t.Name("Tagger").Field("tag", &Tagger::tag).Field("note", &Tagger::note);
-        Engine::EditorInspector::TagAttribute::Mark("Tagger", "tag");
+        Engine::EditorInspector::TagAttribute::Mark<Tagger>("tag");
     }
 };
 
@@ -335,15 +335,16 @@ TEST(MarkedTagFields, AreCheckedAgainstTheProjectsTags) {
         std::filesystem::create_directories((folder.path() / name).parent_path());
         std::ofstream(folder.path() / (name + ".json"), std::ios::binary) << text;
     };
-    write("project", R"({"tags": ["Untagged", "ObstacleUnder"]})");
+    // The test content's project settings: its tags include "Respawn".
+    std::filesystem::copy_file(Root + "/project.json", folder.path() / "project.json");
     auto object = [](int id, const std::string& tag) {
         return R"({"id": )" + std::to_string(id) +
                R"(, "name": "T", "active": true, "components": [{"type": "Tagger", "id": )" + std::to_string(id + 1) +
                R"(, "fields": {"tag": ")" + tag + R"(", "note": "Nowhere"}}], "children": []})";
     };
-    write("Scenes/Good", R"({"type": "Scene", "objects": [)" + object(1, "ObstacleUnder") + "," + object(3, "") + "]}");
+    write("Scenes/Good", R"({"type": "Scene", "objects": [)" + object(1, "Respawn") + "," + object(3, "") + "]}");
     write("Scenes/Bad",
-          R"({"type": "Scene", "objects": [)" + object(1, "ObstacleUnder") + "," + object(3, "Obstacle Under") + "]}");
+          R"({"type": "Scene", "objects": [)" + object(1, "Respawn") + "," + object(3, "Obstacle Under") + "]}");
     write("Templates/Bad", R"({"type": "Template", "root": )" + object(1, "Untagged ") + "}");
     Engine::TypeRegistry registry;
     registry.Register<Tagger>();
@@ -353,9 +354,12 @@ TEST(MarkedTagFields, AreCheckedAgainstTheProjectsTags) {
     const auto problems = Engine::ContentCheck::Run(database);
     ASSERT_EQ(problems.size(), 2u);
     std::map<std::string, std::string> byFile;
-    for (const auto& problem : problems)
+    for (auto problem : problems) {
+        ASSERT_EQ(problem.message.rfind(problem.file + ": ", 0), 0u) << problem.message;
+        problem.message.erase(0, problem.file.size() + 2);
         byFile[std::filesystem::path(problem.file).lexically_relative(folder.path()).generic_string()] =
             problem.message;
+    }
     EXPECT_EQ(byFile["Scenes/Bad.json"], "Tagger.tag: \"Obstacle Under\" is not a tag of the project");
     EXPECT_EQ(byFile["Templates/Bad.json"], "Tagger.tag: \"Untagged \" is not a tag of the project");
 }
