@@ -2,6 +2,10 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
+#include "engine/reflect/TagAttribute.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 
@@ -9,8 +13,29 @@
 #include <exception>
 #include <memory>
 #include <set>
+#include <typeindex>
 
 namespace Engine {
+
+namespace {
+
+// The text fields marked as naming a scene tag, on every component under
+// the object, against the project's tags.
+template <class Report>
+void CheckMarkedFields(const AssetDatabase& database, const SceneObject& root, const std::string& file,
+                       const Report& report) {
+    std::vector<Component*> components;
+    root.GetComponentsInChildren(components, true);
+    for (Component* component : components) {
+        const TypeInfo* type = database.registry().Find(std::type_index(typeid(*component)));
+        if (!type) continue;
+        for (const std::string& problem :
+             EditorInspector::TagAttribute::Check(*type, component, database.projectSettings().tags()))
+            report(file, file + ": " + problem);
+    }
+}
+
+} // namespace
 
 std::vector<ContentProblem> ContentCheck::Run(AssetDatabase& database) {
     std::vector<ContentProblem> problems;
@@ -62,11 +87,13 @@ std::vector<ContentProblem> ContentCheck::Run(AssetDatabase& database) {
             } else {
                 const std::string type = database.TypeOfFile(assetPath);
                 if (type == AssetDatabase::TemplateType) {
-                    database.LoadTemplate(assetPath);
+                    if (SceneObject* root = database.LoadTemplate(assetPath))
+                        CheckMarkedFields(database, *root, display, report);
                 } else if (type == AssetDatabase::SceneType) {
                     SceneObject* holder = scenes.CreateTemplate("content-check:" + assetPath);
                     try {
                         database.BuildSceneUnder(assetPath, *holder->transform());
+                        CheckMarkedFields(database, *holder, display, report);
                     } catch (...) {
                         scenes.Destroy(holder);
                         throw;

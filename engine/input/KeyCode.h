@@ -53,6 +53,7 @@ enum class KeyCode {
     RightArrow = 275,
     LeftArrow = 276,
     F1 = 282,
+    F2 = 283,
     RightShift = 303,
     LeftShift = 304,
     RightControl = 305,

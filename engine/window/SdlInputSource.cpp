@@ -32,6 +32,8 @@ KeyCode FromSdl(SDL_Keycode k) {
         return KeyCode::RightArrow;
     case SDLK_F1:
         return KeyCode::F1;
+    case SDLK_F2:
+        return KeyCode::F2;
     case SDLK_BACKQUOTE:
         return KeyCode::BackQuote;
     case SDLK_LSHIFT:

@@ -26,6 +26,7 @@
 #include "debug/tools/UnlockLootDebugResources.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "run/input/SwipeDirection.h"
 
 namespace Vellgate::Debug {
 
@@ -47,6 +48,16 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
 #ifdef VG_DEVELOPMENT_BUILD
     // The designers' tools exist only in a development build.
     registry.Register<DesignCalculator>();
+    // The test scenes name the swipe triggers' directions.
+    registry.Register<Run::Input::SwipeDirection>([](Engine::TypeBuilder<Run::Input::SwipeDirection>& t) {
+        using D = Run::Input::SwipeDirection;
+        t.Name("SwipeDirection")
+            .Value("Up", D::Up)
+            .Value("Down", D::Down)
+            .Value("Left", D::Left)
+            .Value("Right", D::Right)
+            .Value("None", D::None);
+    });
     registry.Register<MovementTrigger>();
     registry.Register<RandomInputTester>();
     registry.Register<PathChangeStressTester>();

@@ -9,12 +9,17 @@
 #include "debug/TestDrivers.h"
 
 #include "BenchmarkFakes.h"
+#include "SourceTree.h"
+#include "app/root/GameTypes.h"
 #include "core/app/RoutineUtil.h"
 #include "core/pools/PoolFactory.h"
+#include "debug/DesignCalculator.h"
+#include "engine/assets/AssetDatabase.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/HeadlessClock.h"
 #include "engine/loop/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -32,6 +37,9 @@
 namespace Vellgate::Debug {
 namespace {
 
+constexpr const char* TestDriversScene = "Development/Scenes/TestDrivers";
+constexpr const char* DesignCalculatorAsset = "Development/Debug/DesignCalculator";
+
 using Testing::Swipes;
 
 class TestDriversTest : public ::testing::Test {
@@ -43,11 +51,16 @@ protected:
         Core::App::RoutineUtil::ResetForTests();
         // No ad session: billboards show their placeholder.
         Run::Level::AdSpace::ResetTypeForTests();
+        // No service of an earlier start-up reaches the drivers.
+        MovementTrigger::InitializeType({});
+        BenchmarkHelper::InitializeType({});
+        GameTimeUpdater::InitializeType({});
         runtime = std::make_unique<Engine::Runtime>(std::make_unique<Engine::HeadlessClock>());
     }
     void TearDown() override {
         MovementTrigger::InitializeType({});
         BenchmarkHelper::InitializeType({});
+        GameTimeUpdater::InitializeType({});
         runtime.reset();
         Core::Pools::PoolFactory::ResetForTests();
         Core::App::RoutineUtil::ResetForTests();
@@ -180,6 +193,46 @@ TEST_F(TestDriversTest, TheBenchmarkColliderIsSolidOnlyWhileABenchmarkRunIsOn) {
     benchmarkRun = false;
     barrier->SetActive(true);
     EXPECT_TRUE(box->isTrigger());
+}
+
+// The development content's test scene places the drivers over two lanes:
+// built from the real content, the stress tester probes the lanes beside
+// each other frame after frame without an error, the ad spawner's clicks
+// take a billboard of the real template under its anchor and put it back,
+// and the designers' calculator asset keeps an overshooting ease in range.
+TEST_F(TestDriversTest, TheTestSceneOfTheDevelopmentContentRunsItsDrivers) {
+    Engine::TypeRegistry registry;
+    Engine::AssetDatabase database(TestSupport::SourcePath("content"), &registry);
+    App::Root::RegisterGameTypes(registry, database.components());
+    std::vector<std::string> errors;
+    int probes = 0;
+    auto listening = Engine::Console::messageReceived().Subscribe(
+        [&](const std::string& message, const std::string&, Engine::LogType type) {
+            if (type == Engine::LogType::Error || type == Engine::LogType::Exception) errors.push_back(message);
+            if (message.find("Abs dot product") != std::string::npos) ++probes;
+        });
+    Engine::SceneObject* scene = runtime->scenes().CreateObject("TestScene");
+    database.BuildSceneUnder(TestDriversScene, *scene->transform());
+    for (const char* name : {"PathChangeStressTester", "MovementTrigger", "RandomInputTester", "GameTimeUpdater"})
+        EXPECT_NE(scene->transform()->Find(name), nullptr) << name;
+    RunFor(0.1);
+    EXPECT_EQ(probes, 2 * 6) << "two lanes probed in each of six frames";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+
+    auto* spawner = Engine::SceneObject::FindObjectOfType<InGameAdTest>(true);
+    ASSERT_NE(spawner, nullptr);
+    spawner->OnMouseDown();
+    ASSERT_NE(spawner->_instance, nullptr);
+    EXPECT_EQ(spawner->_instance->transform()->parent(), spawner->anchor);
+    spawner->OnMouseDown();
+    EXPECT_EQ(spawner->_instance, nullptr);
+
+    auto calculator = database.Load<DesignCalculator>(DesignCalculatorAsset);
+    ASSERT_NE(calculator, nullptr);
+    calculator->_easingType = Core::Util::Easings::Functions::BackEaseOut;
+    calculator->Calculate();
+    EXPECT_GE(calculator->result, calculator->start);
+    EXPECT_LE(calculator->result, calculator->end);
 }
 
 } // namespace

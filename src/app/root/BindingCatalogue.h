@@ -20,6 +20,8 @@
 // has been loaded" inside the container's ResolveException, and the next
 // request tries again.
 
+#include "engine/input/KeyCode.h"
+
 namespace Vellgate::Core::Injection {
 class Resolver;
 }
@@ -57,6 +59,13 @@ public:
     // (InputTestScreen) as the screen registry's "inputTest" when the
     // registry has its template.
     static void BindDebugViews(UI::Core::UIResources& resources);
+    // Development builds only, after the main scene: loads the development
+    // tools' scene (the shortcuts' poller, the log console, the performance
+    // monitor and its toggle) beside the game's scenes. Elsewhere nothing.
+    static void PlaceDebugTools();
+    static constexpr const char* DebugToolsScene = "Development/Scenes/DebugTools";
+    // The development shortcut that opens and closes the debug menu.
+    static constexpr Engine::KeyCode DebugMenuKey = Engine::KeyCode::F2;
 };
 
 } // namespace Vellgate::App::Root

@@ -27,7 +27,9 @@
 #include "engine/assets/Resources.h"
 #endif
 #include "engine/debug/Gui.h"
+#include "engine/loop/Console.h"
 #include "engine/loop/FrameLoop.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "run/input/IInputHandler.h"
 #include "run/input/IInputSimulation.h"
@@ -90,6 +92,7 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
          };
          services.deviceUtility = [find] { return find(std::type_identity<Core::App::IDeviceUtility>()); };
          menu->InstallSubPopups(std::move(services));
+         if (r.HasBinding<Engine::Gui>()) menu->DrawOn(*r.Get<Engine::Gui>());
          return menu;
      }).ResolvesOwnType();
     // Engine::Gui -> own type: the debug overlays' GUI, one pass a frame,
@@ -110,13 +113,12 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
     // listens to F1 there.
     Debug::FpsOverlayToggle::InitializeType([] { return false; });
     // KeyboardShortcutRegistry -> own type: the development shortcuts, polled
-    // by a behaviour on an object of its own, made with the registry and
-    // kept across scene loads.
-    r.ResultOf([] {
+    // by the behaviour the development tools' scene places; F2 opens and
+    // closes the debug menu.
+    r.ResultOf([&r] {
          auto registry = std::make_shared<Debug::KeyboardShortcutRegistry>();
-         Engine::SceneObject* holder = Engine::SceneObject::Create("DebugShortcuts");
-         Engine::Object::DontDestroyOnLoad(holder);
-         holder->AddComponent<Debug::KeyboardShortcutBehaviour>();
+         registry->Register("DebugMenu.Toggle", [&r] { r.Get<Debug::DebugMenu>()->Toggle(); },
+                            {Debug::KeyboardShortcutAttribute(DebugMenuKey, "Open or close the debug menu")});
          return registry;
      }).ResolvesOwnType();
     // DebugResources -> own type: the tools' ready-made rewards, from the
@@ -139,6 +141,20 @@ void BindingCatalogue::BindDebugTools(Resolver& r, const BindingContext& context
                                                                    [input](Run::Input::InputLogger* p) { delete p; })
                         : std::shared_ptr<Run::Input::InputLogger>();
      }).ResolvesOwnType();
+}
+
+void BindingCatalogue::PlaceDebugTools() {
+#ifdef VG_DEVELOPMENT_BUILD
+    if (!InstallsDebugTools()) return;
+    Engine::SceneManager* scenes = Engine::SceneManager::active();
+    if (!scenes) return;
+    try {
+        scenes->LoadScene(DebugToolsScene, Engine::LoadSceneMode::Additive);
+    } catch (const std::exception& error) {
+        // The game goes on without its tools.
+        Engine::Console::LogException(error);
+    }
+#endif
 }
 
 void BindingCatalogue::BindDebugViews(UI::Core::UIResources& resources) {

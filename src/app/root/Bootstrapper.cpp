@@ -270,6 +270,7 @@ Engine::Routine Bootstrapper::LoadGameRoutine() {
 
     Checkpoint("MainData");
     LoadAdditive(MainScene);
+    BindingCatalogue::PlaceDebugTools();
     Root().mainSceneRequested = true;
     if (loadingScreen) loadingScreen->FinishFirstStage();
     co_yield nullptr;

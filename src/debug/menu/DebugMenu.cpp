@@ -89,20 +89,40 @@ void DebugMenu::CloseSubPopup() {
     _openSubPopup = DebugSubPopup::None;
 }
 
+namespace {
+struct SubPopupRow {
+    const char* name;
+    const char* label;
+    DebugSubPopup popup;
+};
+constexpr SubPopupRow SubPopupRows[] = {
+    {"OpenOnlineSettings", "Online settings sets", DebugSubPopup::OnlineSettings},
+    {"OpenLogSettings", "Log levels", DebugSubPopup::LogSettings},
+    {"OpenInputVisualizer", "Input visualiser", DebugSubPopup::InputVisualizer},
+    {"OpenLoadingStats", "Loading stats", DebugSubPopup::LoadingStats},
+    {"OpenLevelGenerationData", "Level generation data", DebugSubPopup::LevelGenerationData},
+    {"OpenBonusEffects", "Bonus effects", DebugSubPopup::BonusEffects},
+    {"OpenSaveGame", "Save game", DebugSubPopup::SaveGame}};
+} // namespace
+
+const char* DebugMenu::SubPopupTitle(DebugSubPopup popup) {
+    for (const SubPopupRow& row : SubPopupRows)
+        if (row.popup == popup) return row.label;
+    return "";
+}
+
+void DebugMenu::Toggle() {
+    if (_open) {
+        CloseSubPopup();
+        Close();
+    } else {
+        Open();
+    }
+}
+
 void RegisterSubPopupEntries(DebugMenu& menu) {
-    struct Row {
-        const char* name;
-        const char* label;
-        DebugSubPopup popup;
-    };
     const DebugName::Debugging group;
-    for (const Row& row : {Row{"OpenOnlineSettings", "Online settings sets", DebugSubPopup::OnlineSettings},
-                           Row{"OpenLogSettings", "Log levels", DebugSubPopup::LogSettings},
-                           Row{"OpenInputVisualizer", "Input visualiser", DebugSubPopup::InputVisualizer},
-                           Row{"OpenLoadingStats", "Loading stats", DebugSubPopup::LoadingStats},
-                           Row{"OpenLevelGenerationData", "Level generation data", DebugSubPopup::LevelGenerationData},
-                           Row{"OpenBonusEffects", "Bonus effects", DebugSubPopup::BonusEffects},
-                           Row{"OpenSaveGame", "Save game", DebugSubPopup::SaveGame}})
+    for (const SubPopupRow& row : SubPopupRows)
         menu.registry().Method(DebugStaticMethod::Of("Debug.DebugMenu", row.name,
                                                      [&menu, popup = row.popup] { menu.OpenSubPopup(popup); }),
                                {DebugMethodAttribute(group).CustomName(row.label)});

@@ -2,12 +2,13 @@
 // The running game's debug menu (development builds): the registry of its
 // entries, filled once by the composition root, and the menu's model.
 // Open hands the entries to the model and shows it (loading it the first
-// time); Close hides it. The entry point that calls Open (a development
-// keyboard shortcut) and the drawing pass live with the GUI layer.
+// time); Close hides it; Toggle is the development shortcut's (the
+// composition root registers it). DrawOn draws it on the debug GUI.
 
 #include "debug/menu/DebugInputVisualizerPopup.h"
 #include "debug/menu/DebugLoadingStatsPopup.h"
 #include "debug/menu/DebugLogSettingsPopup.h"
+#include "debug/menu/DebugMenuWindow.h"
 #include "debug/menu/DebugOnlineSettingsPopup.h"
 #include "debug/menu/DebugPopup.h"
 #include "debug/menu/DebugRegistry.h"
@@ -17,6 +18,9 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class Gui;
+}
 namespace Vellgate::Economy {
 class Wallet;
 }
@@ -62,6 +66,9 @@ public:
     // enabledPaths: the full paths shown, or none for every entry.
     void Open(std::optional<std::vector<std::string>> enabledPaths = std::nullopt);
     void Close();
+    // The development shortcut: opens a closed menu, closes an open one
+    // with its sub-popup.
+    void Toggle();
 
     // The entry with the label, or null.
     const DebugInfo* Find(const std::string& infoName) const;
@@ -73,6 +80,11 @@ public:
     void OpenSubPopup(DebugSubPopup popup);
     void CloseSubPopup();
     DebugSubPopup openSubPopup() const { return _openSubPopup; }
+    // Draws the menu on the GUI from now on (replacing an earlier GUI).
+    void DrawOn(Engine::Gui& gui) { _window = std::make_unique<DebugMenuWindow>(*this, gui); }
+    DebugMenuWindow* window() const { return _window.get(); }
+    // The label of the entry that opens the sub-popup ("" for None).
+    static const char* SubPopupTitle(DebugSubPopup popup);
     DebugOnlineSettingsPopup* onlineSettingsPopup() const { return _onlineSettings.get(); }
     DebugLogSettingsPopup* logSettingsPopup() const { return _logSettings.get(); }
     DebugInputVisualizerPopup* inputVisualizerPopup() const { return _inputVisualizer.get(); }
@@ -90,6 +102,8 @@ private:
     DebugPopup _popup;
     bool _loaded = false;
     bool _open = false;
+    // Last: it draws the members above.
+    std::unique_ptr<DebugMenuWindow> _window;
 };
 
 // The game's own entries, written beside what they change: currencies

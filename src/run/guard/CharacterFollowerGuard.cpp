@@ -10,6 +10,7 @@
 #include "engine/loop/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/reflect/TagAttribute.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/CloneMap.h"
@@ -72,6 +73,8 @@ void CharacterFollowerGuard::Reflect(Engine::TypeBuilder<CharacterFollowerGuard>
         .Field("_maxUnderObstacleDistanceFactor", &G::_maxUnderObstacleDistanceFactor)
         .Field("_underObstacleTag", &G::_underObstacleTag)
         .Field("_animator", &G::_animator);
+    // The under-obstacle tag names a scene tag.
+    Engine::EditorInspector::TagAttribute::Mark<CharacterFollowerGuard>("_underObstacleTag");
 }
 
 float CharacterFollowerGuard::followOffsetIdle() const { return _gameData ? _gameData->guardFollowOffsetIdle() : 0.0f; }

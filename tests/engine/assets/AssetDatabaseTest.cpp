@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/base/Errors.h"
 #include "engine/base/VectorUtil.h"
+#include "engine/reflect/TagAttribute.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoadOperation.h"
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -305,6 +308,60 @@ TEST(Resources, LoadsThroughTheInstalledDatabase) {
     EXPECT_NE(Engine::Resources::Load<LogData>("Logging/LogData"), nullptr);
     EXPECT_EQ(Engine::Resources::Load<LogData>("Logging/None"), nullptr);
     Engine::Resources::ResetForTests();
+}
+
+} // namespace
+
+namespace {
+
+// A component whose text field is marked as naming a scene tag.
+class Tagger : public Engine::Behaviour {
+public:
+    std::string tag;
+    std::string note;
+    static void Reflect(Engine::TypeBuilder<Tagger>& t) {
+        t.Name("Tagger").Field("tag", &Tagger::tag).Field("note", &Tagger::note);
+        Engine::EditorInspector::TagAttribute::Mark<Tagger>("tag");
+    }
+};
+
+// The content check reads the marked fields of every scene's and
+// template's components: a tag of the project and an empty value pass, any
+// other value is one problem in the file that holds it; unmarked text
+// fields are not read.
+TEST(MarkedTagFields, AreCheckedAgainstTheProjectsTags) {
+    const TestSupport::TestTempFolder folder("vg-tags");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((folder.path() / name).parent_path());
+        std::ofstream(folder.path() / (name + ".json"), std::ios::binary) << text;
+    };
+    // The test content's project settings: its tags include "Respawn".
+    std::filesystem::copy_file(Root + "/project.json", folder.path() / "project.json");
+    auto object = [](int id, const std::string& tag) {
+        return R"({"id": )" + std::to_string(id) +
+               R"(, "name": "T", "active": true, "components": [{"type": "Tagger", "id": )" + std::to_string(id + 1) +
+               R"(, "fields": {"tag": ")" + tag + R"(", "note": "Nowhere"}}], "children": []})";
+    };
+    write("Scenes/Good", R"({"type": "Scene", "objects": [)" + object(1, "Respawn") + "," + object(3, "") + "]}");
+    write("Scenes/Bad",
+          R"({"type": "Scene", "objects": [)" + object(1, "Respawn") + "," + object(3, "Obstacle Under") + "]}");
+    write("Templates/Bad", R"({"type": "Template", "root": )" + object(1, "Untagged ") + "}");
+    Engine::TypeRegistry registry;
+    registry.Register<Tagger>();
+    AssetDatabase database(folder.path(), &registry);
+    database.components().Register<Tagger>();
+
+    const auto problems = Engine::ContentCheck::Run(database);
+    ASSERT_EQ(problems.size(), 2u);
+    std::map<std::string, std::string> byFile;
+    for (auto problem : problems) {
+        ASSERT_EQ(problem.message.rfind(problem.file + ": ", 0), 0u) << problem.message;
+        problem.message.erase(0, problem.file.size() + 2);
+        byFile[std::filesystem::path(problem.file).lexically_relative(folder.path()).generic_string()] =
+            problem.message;
+    }
+    EXPECT_EQ(byFile["Scenes/Bad.json"], "Tagger.tag: \"Obstacle Under\" is not a tag of the project");
+    EXPECT_EQ(byFile["Templates/Bad.json"], "Tagger.tag: \"Untagged \" is not a tag of the project");
 }
 
 } // namespace
