@@ -114,6 +114,7 @@
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/ValueConversions.h"
 #include "economy/VaultLootParameters.h"
+#include "economy/VaultUnlockSlotLootParameters.h"
 #include "economy/VaultRoomUnlockLootParameters.h"
 #include "economy/Wallet.h"
 #include "economy/WeightAdjustmentService.h"
@@ -220,6 +221,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<WelcomePackLootParameters>();
     r.Register<VaultLootParameters>();
     r.Register<EnergyCapacityLootParameters>();
+    r.Register<VaultUnlockSlotLootParameters>();
     r.Register<SeasonPassXpLootParameters>();
     r.Register<SeasonPassXpMultiplierLootParameters>();
     r.Register<PremiumSeasonPassLootParameters>();
