@@ -31,9 +31,10 @@ UnlockSlotProviders& unlockSlotProviders() {
 UnlockSlotPopup::UnlockSlotPopup(const UnlockSlotPopup& o)
     : Core::PopupOf<UnlockSlotPayload>(o), _priceLabel(o._priceLabel), _priceLayouter(o._priceLayouter),
       _buttonEffect(o._buttonEffect), _activeButtonColors(o._activeButtonColors),
-      _disabledButtonColors(o._disabledButtonColors), _unlockLabel(o._unlockLabel), _unlockKey(o._unlockKey), _newSlotLabel(o._newSlotLabel),
-      _descriptionLabel(o._descriptionLabel), _normalCurrencyColor(o._normalCurrencyColor),
-      _notEnoughCurrencyColor(o._notEnoughCurrencyColor), _buyButton(o._buyButton) {}
+      _disabledButtonColors(o._disabledButtonColors), _unlockLabel(o._unlockLabel), _unlockKey(o._unlockKey),
+      _newSlotLabel(o._newSlotLabel), _descriptionLabel(o._descriptionLabel),
+      _normalCurrencyColor(o._normalCurrencyColor), _notEnoughCurrencyColor(o._notEnoughCurrencyColor),
+      _buyButton(o._buyButton) {}
 
 void UnlockSlotPopup::InitializeType(Engine::Provider<Economy::Wallet> wallet,
                                      Engine::Provider<Crew::ICharacterDataService> characterDataService) {

@@ -19,7 +19,8 @@ class TypeBuilder;
 namespace Vellgate::UI::Menu::Vaults {
 
 // A chooser cell's content: the robot's hacking power, no bonus.
-class VaultAssigneeSelectionCell : public Missions::AssigneeSelectionCellContentProvider<Hideout::IVaultOpeningAssignee> {
+class VaultAssigneeSelectionCell
+    : public Missions::AssigneeSelectionCellContentProvider<Hideout::IVaultOpeningAssignee> {
 public:
     VaultAssigneeSelectionCell(Economy::INewItemFlags* inventory, Hideout::IVaultOpeningAssignee& assignee,
                                std::string hackingIcon);

@@ -163,8 +163,8 @@ void VaultScreen::OnLoaded() {
     if (_saveGame) VaultScreenAssigneeDisplayCell::inventoryService = &_saveGame->inventory();
     if (_assigneeDisplay) {
         _purchaseData = ResolveFrom(p.purchaseData);
-        _assigneeDisplay->Setup(_assignmentService.get(), _vaultService.get(), &system(), &strings(), _purchaseData.get(),
-                                this, _wallet.get(), room());
+        _assigneeDisplay->Setup(_assignmentService.get(), _vaultService.get(), &system(), &strings(),
+                                _purchaseData.get(), this, _wallet.get(), room());
         _assigneeDisplay->sceneObject()->SetActive(false);
     }
     if (_transitionEffect && _transitionImage) _transitionEffect->_whiteout = _transitionImage;

@@ -38,8 +38,7 @@ VaultScreenAssigneeDisplay::VaultScreenAssigneeDisplay(const VaultScreenAssignee
 
 void VaultScreenAssigneeDisplay::Setup(Hideout::Assignments::AssignmentService* assignmentService,
                                        Hideout::Vaults::VaultService* vaultService, Core::IUISystem* uiSystem,
-                                       const Localization::IStrings* strings,
-                                       const Economy::PurchaseData* purchaseData,
+                                       const Localization::IStrings* strings, const Economy::PurchaseData* purchaseData,
                                        Core::HideoutRoomScreen* vaultScreen, Economy::Wallet* wallet,
                                        Hideout::VaultRoom* vaultRoom) {
     _assignmentService = assignmentService;
@@ -78,7 +77,8 @@ void VaultScreenAssigneeDisplay::Refresh(bool hasSelectedVault) {
             else cell->Show(_wallet, Mode::Add, !hasSelectedVault && !active, nullptr, nullptr);
         } else {
             cell->Show(_wallet, Mode::Locked, true, nullptr, nullptr);
-            if (_vaultRoom) cell->SetLockedContentText(_vaultRoom->GetLevelRequiredForSlots(extraSlotBought ? index : index + 1));
+            if (_vaultRoom)
+                cell->SetLockedContentText(_vaultRoom->GetLevelRequiredForSlots(extraSlotBought ? index : index + 1));
         }
     }
 }
@@ -133,9 +133,7 @@ void VaultScreenAssigneeDisplay::ShowAssigneeSelectionPopup(int cell) {
         payload.initiallySelected = initiallySelected;
         for (VaultScreenAssigneeDisplayCell* other : _cells)
             if (other && other->assignee()) payload.currentAssignees.push_back(other->assignee());
-        _uiSystem->popups()
-            .Get<VaultAssigneeSelectionPopup>("vaultAssigneeSelectionPopup")
-            .Show(std::move(payload));
+        _uiSystem->popups().Get<VaultAssigneeSelectionPopup>("vaultAssigneeSelectionPopup").Show(std::move(payload));
         return;
     }
     Missions::CrewBusyPayload busy;

@@ -18,6 +18,7 @@
 // success pays the slot reward once ("VaultScreenAssigneeDisplay").
 
 #include "economy/Loot.h"
+#include "engine/scene/Behaviour.h"
 
 #include <memory>
 #include <vector>
@@ -49,8 +50,6 @@ class HideoutRoomScreen;
 class IUISystem;
 } // namespace Vellgate::UI::Core
 
-#include "engine/scene/Behaviour.h"
-
 namespace Vellgate::UI::Menu::Vaults {
 
 class VaultScreenAssigneeDisplayCell;
@@ -72,8 +71,8 @@ public:
 
     void Setup(Hideout::Assignments::AssignmentService* assignmentService, Hideout::Vaults::VaultService* vaultService,
                Core::IUISystem* uiSystem, const Localization::IStrings* strings,
-               const Economy::PurchaseData* purchaseData, Core::HideoutRoomScreen* vaultScreen,
-               Economy::Wallet* wallet, Hideout::VaultRoom* vaultRoom);
+               const Economy::PurchaseData* purchaseData, Core::HideoutRoomScreen* vaultScreen, Economy::Wallet* wallet,
+               Hideout::VaultRoom* vaultRoom);
     void Refresh(bool hasSelectedVault);
     void UnassignAllAssignees();
     const std::vector<VaultScreenAssigneeDisplayCell*>& cells() const { return _cells; }

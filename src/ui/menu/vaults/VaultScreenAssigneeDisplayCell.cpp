@@ -93,10 +93,10 @@ void VaultScreenAssigneeDisplayCell::Show(const Economy::Wallet* wallet, Display
             !data[static_cast<std::size_t>(_cellIndex)].empty())
             value = static_cast<float>(data[static_cast<std::size_t>(_cellIndex)].totalAssigneeStrength());
     }
-    _selectionCell->Init(vaultAssignee,
-                         std::make_shared<VaultScreenAssigneeDisplayCellContent>(inventoryService, *vaultAssignee,
-                                                                                 std::string(), value),
-                         nullptr, true, false, true);
+    _selectionCell->Init(
+        vaultAssignee,
+        std::make_shared<VaultScreenAssigneeDisplayCellContent>(inventoryService, *vaultAssignee, std::string(), value),
+        nullptr, true, false, true);
 }
 
 bool VaultScreenAssigneeDisplayCell::interactable() const { return _button && _button->interactable(); }
