@@ -12,6 +12,8 @@
 #include "RoomScreenWindowTest.h"
 #include "SourceTree.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "crew/IRobotData.h"
+#include "crew/IRobotService.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -60,6 +62,8 @@ TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) 
     vaults->AddVault(VaultType::Tier2, "Test");
     vaults->AddVault(VaultType::Tier2, "Test");
     vaults->AddVault(VaultType::Tier5, "Test");
+    Service::Get<Vellgate::Crew::IRobotService>()->GetRobot("RobotSpark").Unlock();
+    Service::Get<Vellgate::Crew::IRobotService>()->GetRobot("RobotBolt").Unlock();
     flow.Step(5); // the navigation bar takes the hideout's unlock
 
     auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();

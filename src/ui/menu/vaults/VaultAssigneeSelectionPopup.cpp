@@ -28,23 +28,9 @@ VaultAssigneeSelectionPopup::GetCellContentProvider(Hideout::IVaultOpeningAssign
 
 void VaultAssigneeSelectionPopup::Reflect(Engine::TypeBuilder<VaultAssigneeSelectionPopup>& t) {
     using P = VaultAssigneeSelectionPopup;
-    t.Name("VaultAssigneeSelectionPopup")
-        .Base<Core::Popup>()
-        .Field("_cellTemplate", &P::_cellTemplate)
-        .Field("_cellGrid", &P::_cellGrid)
-        .Field("_gridLayout", &P::_gridLayout)
-        .Field("_scrollRect", &P::_scrollRect)
-        .Field("_selectButton", &P::_selectButton)
-        .Field("_removeButton", &P::_removeButton)
-        .Field("_colorBonusGroup", &P::_colorBonusGroup)
-        .Field("_colorBonusValueLabel", &P::_colorBonusValueLabel)
-        .Field("_colorBonusTypeIcon", &P::_colorBonusTypeIcon)
-        .Field("_colorBonusIcon", &P::_colorBonusIcon)
-        .Field("_abilityGroup", &P::_abilityGroup)
-        .Field("_abilityIcon", &P::_abilityIcon)
-        .Field("_abilityDetails", &P::_abilityDetails)
-        .Field("_abilityEnabled", &P::_abilityEnabled)
-        .Field("_hackingIcon", &P::_hackingIcon);
+    t.Name("VaultAssigneeSelectionPopup").Base<Core::Popup>();
+    ReflectChooserFields(t);
+    t.Field("_hackingIcon", &P::_hackingIcon);
 }
 
 } // namespace Vellgate::UI::Menu::Vaults
