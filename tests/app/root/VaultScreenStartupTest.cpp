@@ -624,6 +624,16 @@ TEST(VaultScreenStartup, ARobotGoesIntoASlotThroughTheChooserAndTheExtraSlotIsBo
             *Service::Get<Economy::PurchaseData>()->vaultHackingSlot().price().front().type());
     };
     g.wallet().TrySpend("Test", "Empty", {Economy::CurrencyItem(price.type(), balance())});
+    auto& offer = g.flow.Ui().popups().Get<UI::Menu::Vaults::UnlockSlotPopup>("unlockSlotPopup");
+    cells.back()->_button->Click();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &offer; }, 60));
+    EXPECT_FALSE(offer.affordable()) << "no keys: the disabled colours";
+    offer.OnPurchaseSlotClicked();
+    g.flow.Step(10);
+    EXPECT_NE(g.flow.Ui().currentPopup(), &offer) << "too little: the not-enough-currency flow";
+    EXPECT_FALSE(g.save().vaults().hasBoughtAdditionalSlot()) << "and no slot";
+    g.flow.Ui().CloseAllPopups();
+    g.flow.Step(30);
     g.wallet().Earn("Test", {price});
     ASSERT_TRUE(g.save().Save());
     auto buyTheSlot = [&](UI::Menu::Vaults::VaultScreenAssigneeDisplay& slots) {
@@ -646,6 +656,16 @@ TEST(VaultScreenStartup, ARobotGoesIntoASlotThroughTheChooserAndTheExtraSlotIsBo
     EXPECT_TRUE(g.save().vaults().hasBoughtAdditionalSlot());
     EXPECT_FALSE(g.flow.Ui().IsPopupActive()) << "every popup closed";
     expectLayout(true, "bought");
+
+    // The room reaches the level of its next slot: the cell that opens plays
+    // its upgrade animation once, however often the screen is refreshed.
+    Cell& opening = *cells[static_cast<std::size_t>(roomSlots + 1)];
+    const int animations = opening.upgradeAnimationsPlayed();
+    Service::Get<Hideout::VaultRoom>()->setCurrentLevel(room.GetLevelRequiredForSlots(roomSlots + 1));
+    screen->UpdateVisuals();
+    screen->UpdateVisuals();
+    EXPECT_EQ(opening.displayMode(), Mode::Add);
+    EXPECT_EQ(opening.upgradeAnimationsPlayed(), animations + 1);
 
     // Killed before the save: neither the spend nor the slot.
     spent = {};
