@@ -115,6 +115,7 @@
 #include "economy/ValueConversions.h"
 #include "economy/VaultLootParameters.h"
 #include "economy/VaultRoomUnlockLootParameters.h"
+#include "economy/VaultUnlockSlotLootParameters.h"
 #include "economy/Wallet.h"
 #include "economy/WeightAdjustmentService.h"
 #include "economy/WelcomePackLootParameters.h"
@@ -220,6 +221,7 @@ void RegisterEconomyTypes(Engine::TypeRegistry& r) {
     r.Register<WelcomePackLootParameters>();
     r.Register<VaultLootParameters>();
     r.Register<EnergyCapacityLootParameters>();
+    r.Register<VaultUnlockSlotLootParameters>();
     r.Register<SeasonPassXpLootParameters>();
     r.Register<SeasonPassXpMultiplierLootParameters>();
     r.Register<PremiumSeasonPassLootParameters>();

@@ -68,6 +68,7 @@
 #include "economy/UpgradeBlueprintParameters.h"
 #include "economy/UpgradeTokenParameters.h"
 #include "economy/VaultRoomUnlockLootParameters.h"
+#include "economy/VaultUnlockSlotLootParameters.h"
 #include "economy/WorkshopUnlockLootParameters.h"
 #include "economy/conditions/BonusXpWeekendActiveCondition.h"
 #include "economy/conditions/BonusXpWeekendTaggedCondition.h"
@@ -185,6 +186,7 @@
 #include "ui/menu/research/ResearchScreen.h"
 #include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/menu/robots/RobotScreen.h"
+#include "ui/menu/vaults/UnlockSlotPopup.h"
 #include "ui/menu/vaults/VaultScreen.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/WorkshopScreen.h"
@@ -288,6 +290,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Shop::NotEnoughCurrencyPopup>(registry);
     // The vault screen reads the vaults, the wallet, the rooms, the ads and the save.
     list.Add<UI::Menu::Vaults::VaultScreen>(registry);
+    // The unlock-slot popup spends through the wallet.
+    list.Add<UI::Menu::Vaults::UnlockSlotPopup>(registry);
     // The research views read the research room, the wallet, the crew, the
     // piggy bank and the research analytics.
     list.Add<UI::Menu::Research::ResearchScreen>(registry);
@@ -401,6 +405,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::CurrencyLootParameters>(registry);
     list.Add<Economy::TokenPackLootParameter>(registry);
     list.Add<Economy::EnergyCapacityLootParameters>(registry);
+    // The vault room's extra slot is marked bought in the save.
+    list.Add<Economy::VaultUnlockSlotLootParameters>(registry);
     // The piggy bank's purchase opens the bank.
     list.Add<Economy::OpenPiggyBankLootParameters>(registry);
     // The catalogue asks the purchase history whether a once-only product was bought.

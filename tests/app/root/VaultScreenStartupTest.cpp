@@ -5,11 +5,18 @@
 // shop and changes nothing; an opening pays its loot once, and a kill before
 // the next save brings back the pending vault with nothing paid or spent.
 // The back key runs a return action once, then shows the main screen.
+// The robot slots: a robot assigned through the chooser, a locked slot
+// opening the room upgrade, and the extra slot bought once for exactly its
+// price, both the spend and the slot lost together by a kill before the
+// save and kept together after it.
 #include "SampleSettings.h"
 #include "SuiteBackend.h"
 #include "ViewsFlow.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "crew/IRobotData.h"
+#include "crew/IRobotService.h"
 #include "economy/CurrencyParameters.h"
+#include "economy/PurchaseData.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/platform/PlatformScript.h"
@@ -29,6 +36,7 @@
 #include "onboarding/PresentationObject.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
+#include "persistence/save/ChangeableVaultsSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "shop/AdNetworkAdSystem.h"
 #include "ui/core/IUISystemInternal.h"
@@ -38,10 +46,15 @@
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
+#include "ui/menu/missions/CrewBusyPopup.h"
+#include "ui/menu/vaults/UnlockSlotPopup.h"
+#include "ui/menu/vaults/VaultAssigneeSelectionPopup.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
 #include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultRoomModel.h"
 #include "ui/menu/vaults/VaultScreen.h"
+#include "ui/menu/vaults/VaultScreenAssigneeDisplay.h"
+#include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
@@ -415,7 +428,11 @@ TEST(VaultScreenStartup, AVaultBoughtWithCurrencyIsConfirmedThenPaidAndAddedOnce
     ASSERT_NE(button, nullptr);
     auto& popup =
         g.flow.Ui().popups().Get<UI::Menu::Vaults::VaultPurchaseConfirmationPopup>("vaultPurchaseConfirmationPopup");
-    auto balance = [&] { return g.wallet().GetCurrencyAmount(*price.type()); };
+    // Read afresh: a restart makes new currencies.
+    auto balance = [&] {
+        return g.wallet().GetCurrencyAmount(
+            *Service::Get<Economy::PurchaseData>()->vaultHackingSlot().price().front().type());
+    };
     g.wallet().TrySpend("Test", "Empty", {Economy::CurrencyItem(price.type(), balance())});
 
     button->OnPressed();
@@ -503,6 +520,174 @@ TEST(VaultScreenStartup, TheBackKeyRunsAReturnActionOnceThenShowsTheMainScreen) 
     g.flow.Ui().HandleBackButtonPressed();
     ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.MainScreenInFront(); }, 300));
     EXPECT_EQ(returned, 1);
+}
+
+TEST(VaultScreenStartup, ARobotGoesIntoASlotThroughTheChooserAndTheExtraSlotIsBoughtOnce) {
+    using Cell = UI::Menu::Vaults::VaultScreenAssigneeDisplayCell;
+    using Mode = Cell::DisplayMode;
+    VaultScreenGame g("vault-screen-slots");
+    g.Start();
+    g.UnlockVaultRoom();
+    g.vaults().AddVault(VaultType::Tier2, "Test");
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    UI::Menu::Vaults::VaultScreenAssigneeDisplay* display = screen->assigneeDisplay();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->sceneObject()->activeInHierarchy());
+    const auto& cells = display->cells();
+    ASSERT_EQ(cells.size(), 4u);
+    const Hideout::VaultRoom& room = *Service::Get<Hideout::VaultRoom>();
+    const int roomSlots = room.assigneeSlotsAvailable();
+    ASSERT_GE(roomSlots, 1);
+    ASSERT_LE(roomSlots + 1, 3) << "the table below needs a locked cell";
+    const auto& slotPurchase = Service::Get<Economy::PurchaseData>()->vaultHackingSlot();
+    ASSERT_EQ(slotPurchase.price().size(), 1u);
+    const Economy::CurrencyItem price = slotPurchase.price().front();
+
+    // The layout before and after the purchase: slot cells first, then the
+    // locked ones with the level for the slot count they open, the last
+    // cell offering the extra slot until it is bought.
+    auto expectLayout = [&](bool bought, const char* when) {
+        SCOPED_TRACE(when);
+        const int slots = roomSlots + (bought ? 1 : 0);
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE(i);
+            const int index = static_cast<int>(i);
+            if (!bought && i + 1 == cells.size()) {
+                EXPECT_EQ(cells[i]->displayMode(), Mode::Buy);
+                EXPECT_EQ(cells[i]->_buyText->text(), "Buy");
+                EXPECT_EQ(cells[i]->_buyPriceText->text(), std::to_string(price.count()));
+            } else if (index < slots) {
+                EXPECT_TRUE(cells[i]->displayMode() == Mode::Add || cells[i]->displayMode() == Mode::Assignee);
+            } else {
+                EXPECT_EQ(cells[i]->displayMode(), Mode::Locked);
+                EXPECT_TRUE(cells[i]->interactable()) << "a locked cell always takes taps";
+                const int level = room.GetLevelRequiredForSlots(bought ? index : index + 1);
+                EXPECT_EQ(cells[i]->_lockedText->text(), "Room level " + std::to_string(level));
+            }
+        }
+    };
+    expectLayout(false, "not bought");
+    EXPECT_EQ(cells[0]->displayMode(), Mode::Add);
+    EXPECT_FALSE(cells[0]->interactable()) << "no vault chosen: the empty slot is greyed";
+    EXPECT_TRUE(cells[0]->_overlay->activeSelf());
+
+    // A vault hacks: the empty slot takes taps; with no robot to send, the
+    // crew-busy popup in the robots' words.
+    g.Shown(VaultType::Tier2)->_button->Click();
+    g.flow.Step(2);
+    ASSERT_TRUE(g.vaults().IsVaultActive());
+    EXPECT_TRUE(cells[0]->interactable());
+    auto& busy = g.flow.Ui().popups().Get<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
+    cells[0]->_button->Click();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &busy; }, 60));
+    EXPECT_EQ(busy.payload().titleIDKey, "VaultCrewBusyHeader");
+    EXPECT_EQ(busy.payload().descriptionIDKey, "VaultCrewBusyDescription");
+    EXPECT_EQ(busy.payload().headerSetup, UI::Menu::Missions::HeaderSet::AllRobot);
+    g.flow.Ui().CloseAllPopups();
+    g.flow.Step(30);
+
+    // With two robots, the chooser, the strongest first.
+    Service::Get<Crew::IRobotService>()->GetRobot("RobotSpark").Unlock();
+    Service::Get<Crew::IRobotService>()->GetRobot("RobotBolt").Unlock();
+    auto& chooser =
+        g.flow.Ui().popups().Get<UI::Menu::Vaults::VaultAssigneeSelectionPopup>("vaultAssigneeSelectionPopup");
+    cells[0]->_button->Click();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &chooser; }, 60));
+    ASSERT_EQ(chooser.listedCount(), 2);
+    for (int i = 1; i < chooser.listedCount(); ++i)
+        EXPECT_GE(chooser.cells()[static_cast<std::size_t>(i - 1)]->contentProvider()->value(),
+                  chooser.cells()[static_cast<std::size_t>(i)]->contentProvider()->value())
+            << "the strongest robot first";
+    Hideout::IVaultOpeningAssignee* chosen = chooser.selectedAssignee();
+    ASSERT_NE(chosen, nullptr);
+    const int powerBefore = g.vaults().totalRoomHackingPower();
+    chooser._selectButton->Click();
+    g.flow.Step(30);
+    EXPECT_EQ(g.vaults().currentVaultRoomAssignees()[0], chosen);
+    EXPECT_EQ(cells[0]->displayMode(), Mode::Assignee);
+    EXPECT_EQ(cells[0]->assignee(), chosen);
+    EXPECT_EQ(g.vaults().totalRoomHackingPower(), powerBefore + chosen->hackingPowerProvided());
+    const std::string chosenId = chosen->assigneeId();
+
+    // A locked cell opens the room's upgrade popup.
+    cells[static_cast<std::size_t>(roomSlots)]->_button->Click();
+    g.flow.Step(10);
+    EXPECT_EQ(g.flow.Ui().currentPopup(), g.flow.Ui().popups().TryGetBound("roomUpgradePopup"));
+    g.flow.Ui().CloseAllPopups();
+    g.flow.Step(30);
+
+    // The extra slot with exactly its price, pressed twice: one spend, no keys left.
+    // Read afresh: a restart makes new currencies.
+    auto balance = [&] {
+        return g.wallet().GetCurrencyAmount(
+            *Service::Get<Economy::PurchaseData>()->vaultHackingSlot().price().front().type());
+    };
+    g.wallet().TrySpend("Test", "Empty", {Economy::CurrencyItem(price.type(), balance())});
+    auto& offer = g.flow.Ui().popups().Get<UI::Menu::Vaults::UnlockSlotPopup>("unlockSlotPopup");
+    cells.back()->_button->Click();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &offer; }, 60));
+    EXPECT_FALSE(offer.affordable()) << "no keys: the disabled colours";
+    offer.OnPurchaseSlotClicked();
+    g.flow.Step(10);
+    EXPECT_NE(g.flow.Ui().currentPopup(), &offer) << "too little: the not-enough-currency flow";
+    EXPECT_FALSE(g.save().vaults().hasBoughtAdditionalSlot()) << "and no slot";
+    g.flow.Ui().CloseAllPopups();
+    g.flow.Step(30);
+    g.wallet().Earn("Test", {price});
+    ASSERT_TRUE(g.save().Save());
+    auto buyTheSlot = [&](UI::Menu::Vaults::VaultScreenAssigneeDisplay& slots) {
+        auto& unlock = g.flow.Ui().popups().Get<UI::Menu::Vaults::UnlockSlotPopup>("unlockSlotPopup");
+        slots.cells().back()->_button->Click();
+        if (!g.flow.StepUntil([&] { return g.flow.Ui().currentPopup() == &unlock; }, 60)) return false;
+        EXPECT_EQ(unlock._newSlotLabel->text(), "New slot");
+        EXPECT_EQ(unlock._priceLabel->text(), std::to_string(price.count()));
+        EXPECT_TRUE(unlock.affordable()) << "exactly the price: the active colours";
+        unlock._buyButton->Click();
+        unlock.OnPurchaseSlotClicked();
+        g.flow.Step(30);
+        return true;
+    };
+    int spends = 0;
+    auto spent = g.wallet().onCurrencySpent().Subscribe([&](const Economy::CurrencyItem&) { ++spends; });
+    ASSERT_TRUE(buyTheSlot(*display));
+    EXPECT_EQ(spends, 1);
+    EXPECT_EQ(balance(), 0);
+    EXPECT_TRUE(g.save().vaults().hasBoughtAdditionalSlot());
+    EXPECT_FALSE(g.flow.Ui().IsPopupActive()) << "every popup closed";
+    expectLayout(true, "bought");
+
+    // The room reaches the level of its next slot: the cell that opens plays
+    // its upgrade animation once, however often the screen is refreshed.
+    Cell& opening = *cells[static_cast<std::size_t>(roomSlots + 1)];
+    const int animations = opening.upgradeAnimationsPlayed();
+    Service::Get<Hideout::VaultRoom>()->setCurrentLevel(room.GetLevelRequiredForSlots(roomSlots + 1));
+    screen->UpdateVisuals();
+    screen->UpdateVisuals();
+    EXPECT_EQ(opening.displayMode(), Mode::Add);
+    EXPECT_EQ(opening.upgradeAnimationsPlayed(), animations + 1);
+
+    // Killed before the save: neither the spend nor the slot.
+    spent = {};
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    EXPECT_FALSE(g.save().vaults().hasBoughtAdditionalSlot());
+    EXPECT_EQ(balance(), price.count());
+    ASSERT_NE(g.vaults().currentVaultRoomAssignees()[0], nullptr);
+    EXPECT_EQ(g.vaults().currentVaultRoomAssignees()[0]->assigneeId(), chosenId) << "the saved robot";
+
+    // Bought again and saved: both kept.
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.MainScreenInFront(); }, 300));
+    g.flow.Step(30);
+    screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(buyTheSlot(*screen->assigneeDisplay()));
+    ASSERT_TRUE(g.save().Save());
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    EXPECT_TRUE(g.save().vaults().hasBoughtAdditionalSlot());
+    EXPECT_EQ(balance(), 0);
+    EXPECT_EQ(g.vaults().availableAssigneeSlots(), roomSlots + 1);
 }
 
 } // namespace

@@ -2,14 +2,18 @@
 // root: reached from the hideout page's vault room button, choosing on the
 // panel (two Tier2 and a Tier5, the highest first), hacking a Tier2
 // (packets, bar, countdown, hacking power and the open-now price) and then
-// at the ready state (headline and tap to open), each against its
-// reference picture, with the labels read headless.
+// at the ready state (headline and tap to open), the robot slots with a
+// locked cell and the extra slot's offer, the robot chooser and the
+// extra-slot popup, each against its reference picture, with the labels
+// read headless.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "RoomScreenWindowTest.h"
 #include "SourceTree.h"
 #include "app/states/AppLoadingStatePayload.h"
+#include "crew/IRobotData.h"
+#include "crew/IRobotService.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -27,8 +31,12 @@
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
+#include "ui/menu/vaults/UnlockSlotPopup.h"
+#include "ui/menu/vaults/VaultAssigneeSelectionPopup.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
 #include "ui/menu/vaults/VaultScreen.h"
+#include "ui/menu/vaults/VaultScreenAssigneeDisplay.h"
+#include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
 
@@ -54,6 +62,8 @@ TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) 
     vaults->AddVault(VaultType::Tier2, "Test");
     vaults->AddVault(VaultType::Tier2, "Test");
     vaults->AddVault(VaultType::Tier5, "Test");
+    Service::Get<Vellgate::Crew::IRobotService>()->GetRobot("RobotSpark").Unlock();
+    Service::Get<Vellgate::Crew::IRobotService>()->GetRobot("RobotBolt").Unlock();
     flow.Step(5); // the navigation bar takes the hideout's unlock
 
     auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
@@ -88,6 +98,34 @@ TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) 
     EXPECT_TRUE(Drawn(texts, screen->_vaultLifeText->text())) << screen->_vaultLifeText->text();
     EXPECT_TRUE(Drawn(texts, "Open now"));
     EXPECT_TRUE(Drawn(texts, screen->openNowButton()->_finishButtonAmountLabel->text()));
+    EXPECT_TRUE(Drawn(texts, "Add")) << "the empty slot";
+    EXPECT_TRUE(Drawn(texts, "Room level 2")) << "the locked slot";
+    EXPECT_TRUE(Drawn(texts, "Buy")) << "the extra slot's offer";
+
+    const auto& cells = screen->assigneeDisplay()->cells();
+    auto& chooser = flow.Ui().popups().Get<VaultAssigneeSelectionPopup>("vaultAssigneeSelectionPopup");
+    cells.front()->_button->Click();
+    ASSERT_TRUE(
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &chooser && ViewsFlow::Settled(&chooser); }, 120));
+    flow.Step(20);
+    EXPECT_TRUE(Matches("vault_assignee_selection_popup.png")) << "the robots by hacking power";
+    EXPECT_TRUE(Drawn(DrawnTexts(), "Choose a robot"));
+    chooser._selectButton->Click();
+    flow.Step(40);
+    ASSERT_EQ(cells.front()->displayMode(), VaultScreenAssigneeDisplayCell::DisplayMode::Assignee);
+
+    auto& unlock = flow.Ui().popups().Get<UnlockSlotPopup>("unlockSlotPopup");
+    cells.back()->_button->Click();
+    ASSERT_TRUE(
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &unlock && ViewsFlow::Settled(&unlock); }, 120));
+    flow.Step(20);
+    EXPECT_TRUE(Matches("vault_unlock_slot_popup.png")) << "the extra slot's header, description and price";
+    const std::vector<std::string> offer = DrawnTexts();
+    EXPECT_TRUE(Drawn(offer, "New slot"));
+    EXPECT_TRUE(Drawn(offer, "One more robot can hack the vault."));
+    EXPECT_TRUE(Drawn(offer, unlock._priceLabel->text()));
+    flow.Ui().CloseAllPopups();
+    flow.Step(40);
 
     vaults->HackActiveVault(1.0e6);
     screen->SynchronizeVaultLifeShown(true);

@@ -51,6 +51,11 @@
 #include <memory>
 #include <vector>
 
+namespace Engine {
+template <class T>
+class TypeBuilder;
+}
+
 namespace Vellgate::UI::Menu::Missions {
 
 template <class T>
@@ -153,6 +158,25 @@ public:
     void SetServices(Hideout::Assignments::AssignmentService* assignments, Economy::INewItemFlags* inventory) {
         _assignmentService = assignments;
         _inventory = inventory;
+    }
+
+    // The chooser's designer fields, for a variant's reflection.
+    template <class P>
+    static void ReflectChooserFields(Engine::TypeBuilder<P>& t) {
+        t.Field("_cellTemplate", &P::_cellTemplate)
+            .Field("_cellGrid", &P::_cellGrid)
+            .Field("_gridLayout", &P::_gridLayout)
+            .Field("_scrollRect", &P::_scrollRect)
+            .Field("_selectButton", &P::_selectButton)
+            .Field("_removeButton", &P::_removeButton)
+            .Field("_colorBonusGroup", &P::_colorBonusGroup)
+            .Field("_colorBonusValueLabel", &P::_colorBonusValueLabel)
+            .Field("_colorBonusTypeIcon", &P::_colorBonusTypeIcon)
+            .Field("_colorBonusIcon", &P::_colorBonusIcon)
+            .Field("_abilityGroup", &P::_abilityGroup)
+            .Field("_abilityIcon", &P::_abilityIcon)
+            .Field("_abilityDetails", &P::_abilityDetails)
+            .Field("_abilityEnabled", &P::_abilityEnabled);
     }
 
 protected:

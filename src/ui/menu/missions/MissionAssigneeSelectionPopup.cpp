@@ -73,23 +73,9 @@ void MissionAssigneeSelectionPopup::OnCloned(const Engine::CloneMap& map) {
 
 void MissionAssigneeSelectionPopup::Reflect(Engine::TypeBuilder<MissionAssigneeSelectionPopup>& t) {
     using P = MissionAssigneeSelectionPopup;
-    t.Name("MissionAssigneeSelectionPopup")
-        .Base<Core::Popup>()
-        .Field("_cellTemplate", &P::_cellTemplate)
-        .Field("_cellGrid", &P::_cellGrid)
-        .Field("_gridLayout", &P::_gridLayout)
-        .Field("_scrollRect", &P::_scrollRect)
-        .Field("_selectButton", &P::_selectButton)
-        .Field("_removeButton", &P::_removeButton)
-        .Field("_colorBonusGroup", &P::_colorBonusGroup)
-        .Field("_colorBonusValueLabel", &P::_colorBonusValueLabel)
-        .Field("_colorBonusTypeIcon", &P::_colorBonusTypeIcon)
-        .Field("_colorBonusIcon", &P::_colorBonusIcon)
-        .Field("_abilityGroup", &P::_abilityGroup)
-        .Field("_abilityIcon", &P::_abilityIcon)
-        .Field("_abilityDetails", &P::_abilityDetails)
-        .Field("_abilityEnabled", &P::_abilityEnabled)
-        .Field("_powerIcon", &P::_powerIcon)
+    t.Name("MissionAssigneeSelectionPopup").Base<Core::Popup>();
+    ReflectChooserFields(t);
+    t.Field("_powerIcon", &P::_powerIcon)
         .Field("_selectButtonEffect", &P::_selectButtonEffect)
         .Field("_selectButtonDefaultColor", &P::_selectButtonDefaultColor)
         .Field("_onboardingSaveKey", &P::_onboardingSaveKey)

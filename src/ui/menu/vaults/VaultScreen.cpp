@@ -29,6 +29,8 @@
 #include "online/IDateTimeProvider.h"
 #include "persistence/save/ChangeableVaultsSaveData.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/Inventory.h"
+#include "shop/IAdSystem.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/IShopPopup.h"
@@ -42,6 +44,8 @@
 #include "ui/menu/vaults/VaultHackBursts.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
 #include "ui/menu/vaults/VaultRoomModel.h"
+#include "ui/menu/vaults/VaultScreenAssigneeDisplay.h"
+#include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
 
@@ -100,7 +104,8 @@ VaultScreen::VaultScreen(const VaultScreen& o)
       _hackTextAnimationParent(o._hackTextAnimationParent), _hackAmountTextTemplate(o._hackAmountTextTemplate),
       _hackTextColorNormal(o._hackTextColorNormal), _hackTextColorRobots(o._hackTextColorRobots),
       _finishCost(o._finishCost), _openNowButton(o._openNowButton), _bottomSection(o._bottomSection),
-      _vaultCanBeClaimedBreadcrumb(o._vaultCanBeClaimedBreadcrumb), _freeVaultOnboardingKey(o._freeVaultOnboardingKey) {
+      _vaultCanBeClaimedBreadcrumb(o._vaultCanBeClaimedBreadcrumb), _freeVaultOnboardingKey(o._freeVaultOnboardingKey),
+      _assigneeDisplay(o._assigneeDisplay), _assignRobotsOnboardingKey(o._assignRobotsOnboardingKey) {
     _burstQueue.reserve(MaxBursts);
 }
 
@@ -155,6 +160,13 @@ void VaultScreen::OnLoaded() {
             room(), _vaultService.get(), _vaultParameterProvider.get(),
             [this](const Hideout::Vaults::VaultParameters& v) { OnVaultSelected(v); }, strings(), _wallet.get(),
             _adSystem.get());
+    if (_saveGame) VaultScreenAssigneeDisplayCell::inventoryService = &_saveGame->inventory();
+    if (_assigneeDisplay) {
+        _purchaseData = ResolveFrom(p.purchaseData);
+        _assigneeDisplay->Setup(_assignmentService.get(), _vaultService.get(), &system(), &strings(),
+                                _purchaseData.get(), this, _wallet.get(), room());
+        _assigneeDisplay->sceneObject()->SetActive(false);
+    }
     if (_transitionEffect && _transitionImage) _transitionEffect->_whiteout = _transitionImage;
     SetText(_readyToOpenHeadline, ReadyKey);
     SetText(_tapToOpenButtonText, TapToOpenKey);
@@ -170,6 +182,9 @@ void VaultScreen::OnLoaded() {
 }
 
 void VaultScreen::OnShowing() {
+    if (_assigneeDisplay)
+        SetActive(_assigneeDisplay->sceneObject(),
+                  !_assignRobotsOnboardingKey || _assignRobotsOnboardingKey->completed());
     if (_vaultService && _vaultService->IsVaultActive()) HideBottomSection();
     else ShowBottomSection();
     Engine::SceneObject* background = backgroundInstance();
@@ -442,6 +457,7 @@ void VaultScreen::UpdateVisuals() {
         _currentFinishCost.reset();
         if (!selected) ShowBottomSection();
     }
+    if (_assigneeDisplay) _assigneeDisplay->Refresh(selected);
     if (Hideout::VaultRoom* vaultRoom = room()) vaultRoom->UpdateEffectsStateMachine();
     if (_readyToOpenHeadline) SetActive(_readyToOpenHeadline->sceneObject(), headline);
 }
@@ -578,6 +594,7 @@ void VaultScreen::OnCloned(const Engine::CloneMap& map) {
     _hackAmountTextTemplate = map.Map(_hackAmountTextTemplate);
     _openNowButton = map.Map(_openNowButton);
     _bottomSection = map.Map(_bottomSection);
+    _assigneeDisplay = map.Map(_assigneeDisplay);
 }
 
 void VaultScreen::Reflect(Engine::TypeBuilder<VaultScreen>& t) {
@@ -608,6 +625,8 @@ void VaultScreen::Reflect(Engine::TypeBuilder<VaultScreen>& t) {
         .Field("_bottomSection", &S::_bottomSection)
         .Field("_vaultCanBeClaimedBreadcrumb", &S::_vaultCanBeClaimedBreadcrumb)
         .Field("_freeVaultOnboardingKey", &S::_freeVaultOnboardingKey)
+        .Field("_assigneeDisplay", &S::_assigneeDisplay)
+        .Field("_assignRobotsOnboardingKey", &S::_assignRobotsOnboardingKey)
         .Method("InitializeType", &S::InitializeType);
 }
 

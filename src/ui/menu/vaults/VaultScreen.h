@@ -34,8 +34,13 @@
 // while one hacks). The back key runs a return action once (then forgets
 // it), else shows the main screen at its current page.
 //
-// Least form: the vault model, the assignee display, the introductions and
-// the room upgrade celebration are not shown here.
+// The assignee display (the robot slots) is set up when the screen loads,
+// shown on each showing once the assign-robots introduction is completed
+// (or has no key), and refreshed by every visual update; its empty slots
+// take taps once a vault is chosen or active.
+//
+// Least form: the vault model, the introductions and the room upgrade
+// celebration are not shown here.
 
 #include "economy/Loot.h"
 #include "economy/records/CurrencyItem.h"
@@ -113,6 +118,7 @@ namespace Vellgate::UI::Menu::Vaults {
 class VaultOpenNowButton;
 class VaultRoomModel;
 class VaultScreenClickHackText;
+class VaultScreenAssigneeDisplay;
 class VaultSelectionButtonPanel;
 
 class VaultScreen : public Core::HideoutRoomScreenOf<Hideout::VaultRoom> {
@@ -156,6 +162,8 @@ public:
     Engine::SceneObject* _bottomSection = nullptr;
     BreadcrumbAsset* _vaultCanBeClaimedBreadcrumb = nullptr;
     Onboarding::OnboardingSaveKey* _freeVaultOnboardingKey = nullptr;
+    VaultScreenAssigneeDisplay* _assigneeDisplay = nullptr;
+    Onboarding::OnboardingSaveKey* _assignRobotsOnboardingKey = nullptr;
 
     // The twelve services, handed over at start-up.
     static void InitializeType(Engine::Provider<Hideout::Vaults::VaultService> vaultService,
@@ -196,6 +204,7 @@ public:
     VaultOpenNowButton* openNowButton() const { return _openNowButton; }
     Hideout::Vaults::VaultService* vaultService() const { return _vaultService.get(); }
     VaultRoomModel* roomModel() const { return _roomModel; }
+    VaultScreenAssigneeDisplay* assigneeDisplay() const { return _assigneeDisplay; }
 
     void Update() override;
     void OnCloned(const Engine::CloneMap& map) override;
@@ -230,6 +239,7 @@ private:
     std::shared_ptr<Shop::IAdSystem> _adSystem;
     std::shared_ptr<Hideout::Assignments::AssignmentService> _assignmentService;
     std::shared_ptr<Persistence::Save::ISaveGame> _saveGame;
+    std::shared_ptr<Economy::PurchaseData> _purchaseData;
     std::shared_ptr<Online::IDateTimeProvider> _dateTimeProvider;
 
     int _vaultLifeShown = -1;

@@ -2,10 +2,14 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/menu/vaults/UnlockSlotPopup.h"
+#include "ui/menu/vaults/VaultAssigneeSelectionPopup.h"
 #include "ui/menu/vaults/VaultOpenNowButton.h"
 #include "ui/menu/vaults/VaultPurchaseConfirmationPopup.h"
 #include "ui/menu/vaults/VaultRoomModel.h"
 #include "ui/menu/vaults/VaultScreen.h"
+#include "ui/menu/vaults/VaultScreenAssigneeDisplay.h"
+#include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
@@ -20,6 +24,10 @@ void RegisterVaultsMenuTypes(Engine::TypeRegistry& registry) {
     registry.Register<VaultSelectionButton>();
     registry.Register<VaultSelectionButtonPanel>();
     registry.Register<VaultScreen>();
+    registry.Register<VaultAssigneeSelectionPopup>();
+    registry.Register<UnlockSlotPopup>();
+    registry.Register<VaultScreenAssigneeDisplayCell>();
+    registry.Register<VaultScreenAssigneeDisplay>();
 }
 
 void RegisterVaultsMenuComponents(Engine::ComponentFactory& components) {
@@ -30,6 +38,10 @@ void RegisterVaultsMenuComponents(Engine::ComponentFactory& components) {
     components.Register<VaultSelectionButton>();
     components.Register<VaultSelectionButtonPanel>();
     components.Register<VaultScreen>();
+    components.Register<VaultAssigneeSelectionPopup>();
+    components.Register<UnlockSlotPopup>();
+    components.Register<VaultScreenAssigneeDisplayCell>();
+    components.Register<VaultScreenAssigneeDisplay>();
 }
 
 } // namespace Vellgate::UI::Menu::Vaults

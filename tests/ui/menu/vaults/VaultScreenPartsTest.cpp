@@ -1,7 +1,8 @@
 // The vault screen's rules that need no scene: how one laser response
 // spreads the packets hacked since the last display over flying numbers,
-// the displayed packet count's rounding, and the order and counts of the
-// selection panel's vault kinds.
+// the displayed packet count's rounding, the order and counts of the
+// selection panel's vault kinds, and the robot chooser's order.
+#include "ui/menu/vaults/VaultAssigneeSelectionPopup.h"
 #include "ui/menu/vaults/VaultHackBursts.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
 
@@ -122,6 +123,42 @@ TEST(VaultSelectionButtonPanel, ASelectedKindOutOfStockNeverReadsBelowZero) {
     const VaultType tier1 = VaultType::Tier1;
     EXPECT_EQ(VaultSelectionButtonPanel::Order(stock, VaultType::Tier1, VaultType::Tier6, &tier1, false),
               (std::vector<Shown>{{VaultType::Tier1, 0}}));
+}
+
+class Robot final : public Hideout::IVaultOpeningAssignee {
+public:
+    explicit Robot(int power) : _power(power) {}
+    const std::string& assigneeId() const override { return _id; }
+    bool isUnlocked() const override { return true; }
+    bool isAssignable() const override { return true; }
+    int stars() const override { return 1; }
+    int maxStars() const override { return 5; }
+    int hackingPowerProvided() const override { return _power; }
+
+private:
+    std::string _id = "robot";
+    int _power;
+};
+
+TEST(VaultAssigneeSelectionPopup, TheComparerOrdersByHackingPowerAndPutsAnyRobotBeforeAnEmptyEntry) {
+    const Robot ten(10), twenty(20), otherTen(10);
+    struct Row {
+        const char* what;
+        const Hideout::IVaultOpeningAssignee* x;
+        const Hideout::IVaultOpeningAssignee* y;
+        int expected;
+    };
+    const Row rows[] = {
+        {"power 10 before 20", &ten, &twenty, -1},
+        {"power 20 after 10", &twenty, &ten, 1},
+        {"equal power", &ten, &otherTen, 0},
+        {"a robot before an empty entry", &twenty, nullptr, -1},
+        {"an empty entry after a robot", nullptr, &ten, 1},
+        {"two empty entries", nullptr, nullptr, 0},
+    };
+    const VaultAssigneeSelectionPopup::Comparer comparer;
+    for (const Row& row : rows)
+        EXPECT_EQ(comparer.Compare(row.x, row.y), row.expected) << row.what;
 }
 
 } // namespace
