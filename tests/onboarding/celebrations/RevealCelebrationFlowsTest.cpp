@@ -119,16 +119,19 @@ TEST_F(RevealCelebrationFlowsTest, ThePackageRevealGrowsItsPartsInTurnAndFadesTh
     Frames(18 + 13); // 0.3 s, then the headline's 0.2 s
     EXPECT_NEAR(ScaleOf(flow->_headlineText), 1.0f, 1e-3f);
     EXPECT_LT(ScaleOf(flow->_flavorText), 0.5f);
-    Frames(26);
+    Frames(26); // 0.95 s
     EXPECT_NEAR(ScaleOf(flow->_flavorText), 1.0f, 1e-3f);
+    EXPECT_EQ(flow->_statsGroup->alpha(), 0.0f) << "the block waits for its delay of 1 s";
     EXPECT_TRUE(flow->_image->enabled()) << "a kind without a model: its big icon";
     EXPECT_EQ(flow->_image->sprite(), "Icons/GadgetBig");
     Frames(13);
     EXPECT_NEAR(ScaleOf(flow->_image), 1.0f, 1e-3f) << "the third step";
-    EXPECT_EQ(flow->_statsGroup->alpha(), 0.0f) << "the block waits for its delay";
-    Frames(60 - 70 + 60 + 18); // to 1.3 s
+    Frames(8); // 1.3 s
     EXPECT_GT(flow->_statsGroup->alpha(), 0.5f);
     EXPECT_FALSE(flow->canTap());
+    Frames(40); // 1.97 s
+    EXPECT_EQ(flow->_statsGroup->alpha(), 1.0f);
+    EXPECT_TRUE(flow->canTap());
     popup->Dismiss();
 }
 
