@@ -130,8 +130,8 @@ TEST_F(MissionScreenWindowTest, TheMissionScreenAndTheInProgressPopupAreDrawnWit
         },
         240));
     claim->OnClicked();
-    auto* celebration = dynamic_cast<Vellgate::Onboarding::CelebrationPopup*>(
-        flow.Ui().popups().TryGetBound("celebrationPopup"));
+    auto* celebration =
+        dynamic_cast<Vellgate::Onboarding::CelebrationPopup*>(flow.Ui().popups().TryGetBound("celebrationPopup"));
     ASSERT_NE(celebration, nullptr);
     Vellgate::Onboarding::MissionCelebrationFlow* missionFlow = nullptr;
     ASSERT_TRUE(flow.StepUntil(
