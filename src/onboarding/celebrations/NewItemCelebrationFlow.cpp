@@ -49,23 +49,9 @@ void NewItemCelebrationFlow::Animate(Engine::SceneObject* instance) {
     if (instance && !PlayBigCelebration(instance)) Spin(instance, _rotationTween);
 }
 
-void NewItemCelebrationFlow::SetupOverrideLoot() {
-    if (!_overrideTemplateTransformSetup.modelTemplate) {
-        if (_image) _image->setEnabled(false);
-        if (_renderedImage) _renderedImage->Clear();
-        return;
-    }
-    Animate(ShowModel(*_overrideTemplateTransformSetup.modelTemplate, &_overrideTemplateTransformSetup.transformSetup));
-}
+void NewItemCelebrationFlow::SetupOverrideLoot() { Animate(ShowOverrideModel(_overrideTemplateTransformSetup)); }
 
-void NewItemCelebrationFlow::SetupPayloadLoot(const Economy::Loot& reward) {
-    const Economy::LootParameters* kind = reward.parameters();
-    if (!kind || !kind->uiTemplate()) {
-        ShowBigIcon(reward);
-        return;
-    }
-    Animate(ShowModel(*kind->uiTemplate(), &kind->uiTemplateTransform()));
-}
+void NewItemCelebrationFlow::SetupPayloadLoot(const Economy::Loot& reward) { Animate(ShowRewardModel(reward)); }
 
 Engine::Routine NewItemCelebrationFlow::Flow() {
     co_yield Engine::WaitForSeconds(RevealDelay);

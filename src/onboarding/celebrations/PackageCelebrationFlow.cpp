@@ -57,23 +57,9 @@ void PackageCelebrationFlow::Animate(Engine::SceneObject* instance) {
     KeepTween(_bobbingTween.Animate(instance->transform()));
 }
 
-void PackageCelebrationFlow::SetupOverrideLoot() {
-    if (!_overrideTemplateTransformSetup.modelTemplate) {
-        if (_image) _image->setEnabled(false);
-        if (_renderedImage) _renderedImage->Clear();
-        return;
-    }
-    Animate(ShowModel(*_overrideTemplateTransformSetup.modelTemplate, &_overrideTemplateTransformSetup.transformSetup));
-}
+void PackageCelebrationFlow::SetupOverrideLoot() { Animate(ShowOverrideModel(_overrideTemplateTransformSetup)); }
 
-void PackageCelebrationFlow::SetupPayloadLoot(const Economy::Loot& reward) {
-    const Economy::LootParameters* kind = reward.parameters();
-    if (!kind || !kind->uiTemplate()) {
-        ShowBigIcon(reward);
-        return;
-    }
-    Animate(ShowModel(*kind->uiTemplate(), &kind->uiTemplateTransform()));
-}
+void PackageCelebrationFlow::SetupPayloadLoot(const Economy::Loot& reward) { Animate(ShowRewardModel(reward)); }
 
 Engine::Routine PackageCelebrationFlow::FlowAdditions() { co_return; }
 

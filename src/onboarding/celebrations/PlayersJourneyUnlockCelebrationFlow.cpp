@@ -33,8 +33,7 @@ void PlayersJourneyUnlockCelebrationFlow::Init(std::shared_ptr<PresentationObjec
                                   : std::string());
     if (_flavorLayout) _flavorLayout->Align();
     SetUnlockType(_unlockTypeText);
-    if (kind && kind->uiTemplate()) PlayBigCelebration(ShowModel(*kind->uiTemplate(), &kind->uiTemplateTransform()));
-    else if (_payload && _payload->reward) ShowBigIcon(*_payload->reward);
+    if (_payload && _payload->reward) PlayBigCelebration(ShowRewardModel(*_payload->reward));
     ResetReveal({_headlineText, _flavorText, _renderedImage});
 }
 

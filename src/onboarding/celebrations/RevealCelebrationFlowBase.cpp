@@ -1,6 +1,7 @@
 #include "onboarding/celebrations/RevealCelebrationFlowBase.h"
 
 #include "economy/Loot.h"
+#include "economy/LootParameters.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/WaitForSeconds.h"
 #include "engine/routines/WaitUntil.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "ui/core/tweens/UIRotationTween.h"
 #include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/TemplateTransformSetup.h"
 #include "ui/presentation/UIAnimatable.h"
 #include "ui/presentation/celebration/CelebrationTweens.h"
 
@@ -117,6 +119,21 @@ void RevealCelebrationFlowBase::ShowBigIcon(const Economy::Loot& reward) {
     if (!_image) return;
     _image->setEnabled(true);
     _image->setSprite(reward.iconBig());
+}
+
+Engine::SceneObject*
+RevealCelebrationFlowBase::ShowOverrideModel(const UI::Presentation::TemplateTransformSetup& setup) {
+    if (setup.modelTemplate) return ShowModel(*setup.modelTemplate, &setup.transformSetup);
+    if (_image) _image->setEnabled(false);
+    if (_renderedImage) _renderedImage->Clear();
+    return nullptr;
+}
+
+Engine::SceneObject* RevealCelebrationFlowBase::ShowRewardModel(const Economy::Loot& reward) {
+    const Economy::LootParameters* kind = reward.parameters();
+    if (kind && kind->uiTemplate()) return ShowModel(*kind->uiTemplate(), &kind->uiTemplateTransform());
+    ShowBigIcon(reward);
+    return nullptr;
 }
 
 bool RevealCelebrationFlowBase::PlayBigCelebration(Engine::SceneObject* instance) {

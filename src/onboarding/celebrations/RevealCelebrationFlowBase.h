@@ -42,6 +42,7 @@ class UIRotationTween;
 
 namespace Vellgate::UI::Presentation {
 class RenderedImage;
+struct TemplateTransformSetup;
 struct TransformSetup;
 } // namespace Vellgate::UI::Presentation
 
@@ -102,6 +103,12 @@ protected:
     Engine::SceneObject* ShowModel(const Engine::SceneObject& model, const UI::Presentation::TransformSetup* setup);
     // The reward's big icon in the image, the image on.
     void ShowBigIcon(const Economy::Loot& reward);
+    // The override model shown (image off, rendered image cleared; nothing
+    // shown without a model); the instance or null.
+    Engine::SceneObject* ShowOverrideModel(const UI::Presentation::TemplateTransformSetup& setup);
+    // The reward kind's UI model, else (no UI template) the big icon; the
+    // model's instance or null.
+    Engine::SceneObject* ShowRewardModel(const Economy::Loot& reward);
     // Plays the instance's big celebration when it carries a model
     // animator; false when it carries none.
     static bool PlayBigCelebration(Engine::SceneObject* instance);
