@@ -6,7 +6,11 @@
 
 #include "CelebrationFixture.h"
 #include "crew/IAssigneeStats.h"
+#include "crew/IRobotData.h"
+#include "crew/RobotParameters.h"
+#include "crew/robots/RobotModel.h"
 #include "economy/MissionAssignmentLootParameters.h"
+#include "engine/animation/PositionConstraint.h"
 #include "engine/base/Event.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
@@ -94,6 +98,43 @@ private:
     std::string _id;
 };
 
+// A robot shown by its presentation's robot model (with a shadow).
+class Robot final : public Crew::IRobotData {
+public:
+    explicit Robot(std::string name) : _id(std::move(name)) {}
+    const Crew::RobotParameters& parameters() const override { return _parameters; }
+    const std::string& id() const override { return _id; }
+    const std::string& assigneeId() const override { return _id; }
+    bool isUnlocked() const override { return true; }
+    bool isAssignable() const override { return false; }
+    int stars() const override { return 1; }
+    int maxStars() const override { return 5; }
+    const Hideout::ColorAffinity* colorAffinity() const override { return nullptr; }
+    std::optional<int> robotLevel() const override { return 1; }
+    int level() const override { return 1; }
+    int maxLevel() const override { return 10; }
+    bool hasNextLevel() const override { return true; }
+    bool giveStarNextLevel() const override { return false; }
+    bool canLevelUp() const override { return false; }
+    std::optional<std::vector<Economy::CurrencyItem>> GetCostToLevelUp() const override { return std::nullopt; }
+    bool TryLevelUp(std::optional<std::vector<Economy::CurrencyItem>>&) override { return false; }
+    void Unlock() override {}
+    bool newlyUpgradeable() override { return false; }
+    void WasSeen() override {}
+    int missionPowerProvided() const override { return 5; }
+    int hackingPowerProvided() const override { return 5; }
+    const Crew::Abilities::EffectiveAbility* ability() const override { return nullptr; }
+    Hideout::Assignments::IAssignment* currentAssignment() const override { return nullptr; }
+    UI::Presentation::IAssigneePresentation* presentation() const override {
+        return const_cast<Presentation*>(&_presentation);
+    }
+    Presentation _presentation;
+
+private:
+    std::string _id;
+    Crew::RobotParameters _parameters;
+};
+
 class MissionCelebrationFlowTest : public CelebrationFixture {
 protected:
     ~MissionCelebrationFlowTest() override { MissionCelebrationFlow::ResetForTests(); }
@@ -136,6 +177,18 @@ protected:
         crew.back()->_presentation.model = cheering;
         return *crew.back();
     }
+    // A robot whose model's shadow object starts off.
+    Robot& RobotNamed(const std::string& name) {
+        robots.push_back(std::make_unique<Robot>(name));
+        Engine::SceneObject* model =
+            Engine::SceneManager::active()->CreateTemplate(name, std::make_unique<Engine::RectTransform>());
+        auto* animation = model->AddComponent<Crew::Robots::RobotUIAnimation>();
+        auto& shadow = Element("Shadow", false, model->transform());
+        animation->_shadowConstraint = shadow.sceneObject()->AddComponent<Engine::PositionConstraint>();
+        shadow.sceneObject()->SetActive(false);
+        robots.back()->_presentation.model = animation;
+        return *robots.back();
+    }
     MissionCelebrationFlow* Open(MissionCelebrationFlow* flow, std::vector<Hideout::IAssignee*> assignees,
                                  std::vector<int> rewardAmounts) {
         kind._celebrationFlow = flow;
@@ -162,6 +215,7 @@ protected:
     UI::Core::ColorAsset regular;
     UI::Core::ColorAsset modified;
     std::vector<std::unique_ptr<CrewMember>> crew;
+    std::vector<std::unique_ptr<Robot>> robots;
     std::vector<std::string> cheers;
     int dismissed = 0;
 };
@@ -191,6 +245,20 @@ TEST_F(MissionCelebrationFlowTest, EachAssigneeTakesTheSlotOfItsCount) {
         popup->Dismiss();
         Frames(30);
     }
+}
+
+TEST_F(MissionCelebrationFlowTest, ARobotGoesAfterTheCrewIntoTheOtherSlotWithItsShadowOn) {
+    // Given robot first: the crew member still comes first.
+    MissionCelebrationFlow* flow = Open(Template(1), {&RobotNamed("Bolt"), &Member("Nilo")}, {});
+    ASSERT_NE(flow, nullptr);
+    EXPECT_EQ(ActiveSlots(*flow), (std::vector<std::string>{"Medium0", "MediumSmall1"}));
+    EXPECT_EQ(flow->_mediumSmallAssigneeRenders[1]->addedCount(), 1);
+    ASSERT_EQ(flow->assigneeAnimatables().size(), 2u);
+    auto* robot = dynamic_cast<Crew::Robots::RobotUIAnimation*>(flow->assigneeAnimatables()[1]);
+    ASSERT_NE(robot, nullptr);
+    ASSERT_NE(robot->shadowConstraint(), nullptr);
+    EXPECT_TRUE(robot->shadowConstraint()->sceneObject()->activeSelf()) << "the robot's shadow switched on";
+    popup->Dismiss();
 }
 
 TEST_F(MissionCelebrationFlowTest, AnAssigneeBeyondTheSlotsIsSkippedWithAnError) {
