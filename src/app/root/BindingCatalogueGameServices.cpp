@@ -84,6 +84,8 @@
 #include "localization/IStrings.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
+#include "onboarding/celebrations/MissionCelebrationFlow.h"
+#include "onboarding/celebrations/PackageCelebrationFlow.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
 #include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
 #include "onboarding/celebrations/SkinCelebrationFlow.h"
@@ -214,6 +216,8 @@ void WireRunnerParts(Resolver& r, const std::shared_ptr<Run::Level::IGameTime>& 
     Onboarding::PiggyBankCelebrationAnimation::InitializeType(
         WeakProvider(Optional<LiveOps::Progression::IPiggyBankService>(r)));
     Onboarding::SkinCelebrationFlow::InitializeType(WeakProvider(Optional<UI::Core::IUISystem>(r)));
+    Onboarding::MissionCelebrationFlow::InitializeType(WeakProvider(Optional<Crew::IBonusEffectService>(r)));
+    Onboarding::EnergyCapacityCelebrationFlow::InitializeType(WeakProvider(Optional<Economy::IEnergyService>(r)));
     std::function<Run::GameMode*()> currentMode;
     if (r.HasBinding<Run::IRunProvider>())
         currentMode = [runs = Weakly(r.Get<Run::IRunProvider>())]() -> Run::GameMode* {

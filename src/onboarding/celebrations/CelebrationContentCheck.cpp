@@ -4,6 +4,7 @@
 #include "crew/CharacterParameterStore.h"
 #include "crew/CharacterParameters.h"
 #include "economy/LootParameters.h"
+#include "economy/MissionAssignmentLootParameters.h"
 #include "economy/OpenPiggyBankLootParameters.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorControllerAsset.h"
@@ -13,6 +14,7 @@
 #include "onboarding/celebrations/BlueprintCelebrationFlow.h"
 #include "onboarding/celebrations/CurrencyCelebrationFlow.h"
 #include "onboarding/celebrations/FirstRunCelebrationFlow.h"
+#include "onboarding/celebrations/MissionCelebrationFlow.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimationEvents.h"
 #include "onboarding/celebrations/ResearchTokenCelebrationFlow.h"
@@ -56,6 +58,30 @@ std::vector<Engine::ContentProblem> CelebrationContentCheck::Run(Engine::AssetDa
             if (std::none_of(clip->events.begin(), clip->events.end(),
                              [name](const auto& event) { return event.functionName == name; }))
                 problem("the opening clip '" + clip->name + "' raises no " + name);
+    }
+    for (const std::string& path :
+         Engine::ContentCheck::AssetPathsOfType(database, "MissionAssignmentLootParameters")) {
+        const std::string file = database.FileFor(path).generic_string();
+        std::shared_ptr<Economy::MissionAssignmentLootParameters> kind;
+        try {
+            kind = database.Load<Economy::MissionAssignmentLootParameters>(path);
+        } catch (const std::exception&) {
+            continue;
+        }
+        const auto* flow = kind ? dynamic_cast<const MissionCelebrationFlow*>(kind->flow()) : nullptr;
+        if (!flow) continue;
+        const std::pair<const char*, std::size_t> arrays[] = {
+            {"_largeAssigneeRenders", flow->_largeAssigneeRenders.size()},
+            {"_smallAssigneeRenders", flow->_smallAssigneeRenders.size()},
+            {"_mediumAssigneeRenders", flow->_mediumAssigneeRenders.size()},
+            {"_mediumSmallAssigneeRenders", flow->_mediumSmallAssigneeRenders.size()}};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const std::size_t needed = i < 2 ? MissionCelebrationFlow::MaxAssignees : 2;
+            if (arrays[i].second < needed)
+                problems.push_back({file, file + ": the mission celebration's " + arrays[i].first + " has " +
+                                              std::to_string(arrays[i].second) + " slots, a mission needs " +
+                                              std::to_string(needed)});
+        }
     }
     return problems;
 }

@@ -3,8 +3,10 @@
 // checks: the model of every piggy-bank opening kind carries
 // PiggyBankCelebrationAnimation with an animator whose opening clip raises
 // both "TriggerOpenedEvent" and "TriggerOpeningEndedEvent" (without the
-// end event the celebration waits out its bound every time). A problem
-// names the file.
+// end event the celebration waits out its bound every time), and the
+// mission celebration of every mission assignment kind has model slots for
+// a mission's most assignees in each array (two in the medium pair). A
+// problem names the file.
 //
 // DesignerGaps lists what the celebrations get round at run time and the
 // tool reports without failing: a reward kind whose flow animates the

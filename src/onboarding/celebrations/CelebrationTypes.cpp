@@ -13,11 +13,16 @@
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "onboarding/celebrations/InAppCelebrationFlow.h"
+#include "onboarding/celebrations/MissionCelebrationFlow.h"
+#include "onboarding/celebrations/NewItemCelebrationFlow.h"
 #include "onboarding/celebrations/PackCelebrationFlow.h"
+#include "onboarding/celebrations/PackageCelebrationFlow.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimation.h"
 #include "onboarding/celebrations/PiggyBankCelebrationAnimationEvents.h"
 #include "onboarding/celebrations/PiggyBankOpeningCelebrationFlow.h"
+#include "onboarding/celebrations/PlayersJourneyUnlockCelebrationFlow.h"
 #include "onboarding/celebrations/ResearchTokenCelebrationFlow.h"
+#include "onboarding/celebrations/RevealCelebrationFlowBase.h"
 #include "onboarding/celebrations/SkinCelebrationFlow.h"
 #include "onboarding/celebrations/SkinRewardLayout.h"
 #include "onboarding/celebrations/TokenCelebrationFlow.h"
@@ -60,6 +65,18 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<SkinRarityCelebrationSettings>();
     registry.Register<SkinRewardLayout>();
     registry.Register<SkinCelebrationFlow>();
+    registry.Register<MissionCelebrationLootElement>();
+    registry.Register<MissionCelebrationFlow>();
+    registry.Register<RevealCelebrationFlowBase>();
+    registry.Register<PackageCelebrationFlow>();
+    registry.Register<KeysPackageCelebrationFlow>();
+    registry.Register<EnergyCapacityCelebrationFlow>();
+    registry.Register<XpMultiplierCelebrationFlow>();
+    registry.Register<BonusXpCelebrationFlow>();
+    registry.Register<NewItemCelebrationFlow>();
+    registry.Register<NewItemBlueprintCelebrationFlow>();
+    registry.Register<PlayersJourneyUnlockCelebrationFlow>();
+    registry.Register<DailySurpriseCharacterCelebrationFlow>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -89,6 +106,15 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<InAppCelebrationFlow>();
     components.Register<SkinRewardLayout>();
     components.Register<SkinCelebrationFlow>();
+    components.Register<MissionCelebrationFlow>();
+    components.Register<KeysPackageCelebrationFlow>();
+    components.Register<EnergyCapacityCelebrationFlow>();
+    components.Register<XpMultiplierCelebrationFlow>();
+    components.Register<BonusXpCelebrationFlow>();
+    components.Register<NewItemCelebrationFlow>();
+    components.Register<NewItemBlueprintCelebrationFlow>();
+    components.Register<PlayersJourneyUnlockCelebrationFlow>();
+    components.Register<DailySurpriseCharacterCelebrationFlow>();
 }
 
 } // namespace Vellgate::Onboarding

@@ -7,8 +7,7 @@ namespace Vellgate::Onboarding {
 
 void ChallengeMedalCelebrationFlow::Init(std::shared_ptr<PresentationObject> payload) {
     if (!dynamic_cast<const ChallengeMedalPresentationObject*>(payload.get()))
-        throw Engine::ArgumentError("The challenge medal celebration needs a ChallengeMedalPresentationObject.",
-                                    "payload");
+        throw Engine::ArgumentError("Value must be a ChallengeMedalPresentationObject", "payload");
     GeneralCelebrationFlow::Init(std::move(payload));
 }
 

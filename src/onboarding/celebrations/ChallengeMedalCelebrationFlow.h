@@ -1,7 +1,8 @@
 #pragma once
 // The celebration flow of a better challenge medal. So far it shows the
 // general flow's content for the medal; its entry must be a
-// ChallengeMedalPresentationObject (anything else is an ArgumentError from
+// ChallengeMedalPresentationObject (anything else is an ArgumentError
+// "Value must be a ChallengeMedalPresentationObject" from
 // Init, which the popup logs and drops).
 
 #include "onboarding/celebrations/GeneralCelebrationFlow.h"

@@ -12,6 +12,7 @@
 #include "crew/RobotParameters.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "economy/IEnergyService.h"
 #include "economy/Loot.h"
 #include "economy/LootParameters.h"
 #include "economy/RobotLootParameters.h"
@@ -31,6 +32,8 @@
 #include "onboarding/celebrations/FirstRunCelebrationFlow.h"
 #include "onboarding/celebrations/HighscoreCelebrationFlow.h"
 #include "onboarding/celebrations/InAppCelebrationFlow.h"
+#include "onboarding/celebrations/PlayersJourneyUnlockCelebrationFlow.h"
+#include "onboarding/celebrations/RevealCelebrationFlowBase.h"
 #include "persistence/save/ChangeableLeaderboardSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -345,6 +348,53 @@ TEST_F(CelebrationStartupTest, TheInAppFlowShowsTheCatalogueItemsModelElseTheOve
             game.Step();
         }
         EXPECT_FALSE(popup->isOpen());
+    }
+}
+
+// The reveals as the content names them by reward kind: the season's
+// energy capacity (the maximum before and after, read from the running
+// energy service), the season's XP multiplier ("%" after the amount) and
+// bonus XP, and a journey area unlock with its name and unlock-type line;
+// each plays to its end on taps and closes the popup.
+TEST_F(CelebrationStartupTest, TheRevealsNamedByTheirRewardKindsShowTheirTextsAndEndOnATap) {
+    auto energy = Service::Get<Economy::IEnergyService>();
+    const int maximum = energy->maxEnergyAmount();
+    struct Row {
+        const char* kind;
+        int amount;
+        std::string headline;
+        std::string flavor;
+    };
+    for (const Row& row : {
+             Row{"Economy/Loot/SeasonEnergyCapacity", 5, "More energy",
+                 "Your energy capacity grows from " + std::to_string(maximum - 5) + " to " + std::to_string(maximum)},
+             Row{"Economy/Loot/SeasonXpMultiplier", 50, "XP multiplier", "You earn 50% more XP"},
+             Row{"Economy/Loot/DailyGoalsSeasonXp", 100, "Bonus XP", "Extra XP for your season pass"},
+             Row{"Economy/Loot/MainZones", 1, "Downtown", ""},
+         }) {
+        SCOPED_TRACE(row.kind);
+        const auto kind = Engine::Resources::current().Load<Economy::LootParameters>(row.kind);
+        ASSERT_NE(kind, nullptr);
+        int dismissed = 0;
+        Onboarding::CelebrationPopup::Payload payload{
+            {std::make_shared<Onboarding::PresentationObject>(
+                std::make_shared<const Economy::Loot>(kind.get(), row.amount))},
+            false,
+            [&dismissed] { ++dismissed; }};
+        popup->Open(*Service::Get<UI::Core::IUISystem>(), payload);
+        ASSERT_TRUE(game.StepUntil([&] { return popup->traversing(); }, 120));
+        auto* flow = dynamic_cast<Onboarding::RevealCelebrationFlowBase*>(popup->currentFlow());
+        ASSERT_NE(flow, nullptr) << "the kind names a reveal";
+        EXPECT_EQ(flow->_headlineText->text(), row.headline);
+        if (!row.flavor.empty()) EXPECT_EQ(flow->_flavorText->text(), row.flavor);
+        if (auto* journey = dynamic_cast<Onboarding::PlayersJourneyUnlockCelebrationFlow*>(flow))
+            EXPECT_EQ(journey->_unlockTypeText.textLabel->text(), "Unlocked on your journey");
+        for (int frame = 0; frame < 600 && popup->isOpen(); ++frame) {
+            popup->TapCurrentFlow();
+            game.Step();
+        }
+        EXPECT_FALSE(popup->isOpen());
+        EXPECT_EQ(dismissed, 1);
     }
 }
 

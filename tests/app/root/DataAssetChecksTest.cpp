@@ -339,3 +339,64 @@ TEST(DataAssetChecks, TheContentCheckNotesIconOnlyCelebratedKindsAndUnknownChara
 
 } // namespace
 } // namespace Vellgate::Tests
+
+namespace Vellgate::Tests {
+namespace {
+
+// A mission celebration needs a model slot for each of a mission's
+// assignees in every array (two in the medium pair): a template one large
+// slot short is refused and names its kind's file, a full one is not.
+TEST(DataAssetChecks, TheContentCheckRefusesAMissionCelebrationShortOfModelSlots) {
+    ResetProcessState();
+    Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+    TestSupport::TestTempFolder root("vg-mission-slots");
+    const auto flowTemplate = [](int firstId, int largeSlots) {
+        int id = firstId;
+        std::string children;
+        std::string fields;
+        const std::pair<const char*, int> arrays[] = {{"_largeAssigneeRenders", largeSlots},
+                                                      {"_smallAssigneeRenders", 3},
+                                                      {"_mediumAssigneeRenders", 2},
+                                                      {"_mediumSmallAssigneeRenders", 2}};
+        for (const auto& [field, count] : arrays) {
+            std::string refs;
+            for (int i = 0; i < count; ++i) {
+                const int object = ++id;
+                const int image = ++id;
+                if (!children.empty()) children += ", ";
+                children += R"({"id": )" + std::to_string(object) + R"(, "name": "Slot", "active": true,
+                    "transform": {"$type": "RectTransform"}, "components": [{"type": "RenderedImage", "id": )" +
+                            std::to_string(image) + R"(, "fields": {}}], "children": []})";
+                refs += std::string(refs.empty() ? "" : ", ") + R"({"$obj": )" + std::to_string(image) + "}";
+            }
+            fields += std::string(fields.empty() ? "" : ", ") + "\"" + field + "\": [" + refs + "]";
+        }
+        return R"({"type": "Template", "root": {"id": )" + std::to_string(firstId) +
+               R"(, "name": "Flow", "active": true, "transform": {"$type": "RectTransform"},
+                  "components": [{"type": "MissionCelebrationFlow", "id": )" +
+               std::to_string(++id) + R"(, "fields": {)" + fields + R"(}}], "children": [)" + children + "]}}";
+    };
+    Write(root.path() / "Onboarding/Celebrations/Full.json", flowTemplate(100, 3));
+    Write(root.path() / "Onboarding/Celebrations/Short.json", flowTemplate(200, 2));
+    Write(root.path() / "Economy/Loot/FullMission.json",
+          R"({"type": "MissionAssignmentLootParameters",
+              "fields": {"_celebrationFlow": {"$asset": "Onboarding/Celebrations/Full"}}})");
+    Write(root.path() / "Economy/Loot/ShortMission.json",
+          R"({"type": "MissionAssignmentLootParameters",
+              "fields": {"_celebrationFlow": {"$asset": "Onboarding/Celebrations/Short"}}})");
+    Engine::AssetDatabase database(root.path());
+    App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+    std::vector<std::string> problems;
+    for (const auto& problem : Onboarding::CelebrationContentCheck::Run(database))
+        problems.push_back(problem.message);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("ShortMission.json"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("_largeAssigneeRenders has 2 slots, a mission needs 3"), std::string::npos)
+        << problems[0];
+    database.UnloadTemplates();
+    runtime.Shutdown();
+    ResetProcessState();
+}
+
+} // namespace
+} // namespace Vellgate::Tests

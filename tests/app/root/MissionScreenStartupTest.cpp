@@ -22,6 +22,7 @@
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/MissionCelebrationFlow.h"
 #include "persistence/save/ChangeableHideoutSaveData.h"
 #include "persistence/save/ISaveGame.h"
 #include "ui/core/IUISystem.h"
@@ -37,6 +38,7 @@
 #include "ui/menu/missions/MissionStartButton.h"
 #include "ui/menu/missions/MissionTeamCard.h"
 #include "ui/menu/missions/RefreshMissionsFooter.h"
+#include "ui/presentation/RenderedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +161,24 @@ TEST(MissionScreenStartup, AMissionStartedFromItsCardIsClaimedFromItOncePaidOnce
     EXPECT_TRUE(celebration->payload().loot[0]->subRewards.has_value());
     const std::size_t rewards = gains.size();
     EXPECT_GT(rewards, 0u) << "the rewards paid";
-    celebration->Dismiss();
+    // Celebrated by the mission flow: Nilo in the first large slot, each reward listed with its amount.
+    auto* flow = dynamic_cast<Onboarding::MissionCelebrationFlow*>(celebration->currentFlow());
+    ASSERT_NE(flow, nullptr) << "the mission assignment kind names the mission flow";
+    EXPECT_TRUE(flow->_largeAssigneeRenders.at(0)->sceneObject()->activeSelf());
+    EXPECT_EQ(flow->_largeAssigneeRenders.at(0)->addedCount(), 1) << "one crew member's model";
+    EXPECT_FALSE(flow->_largeAssigneeRenders.at(1)->sceneObject()->activeSelf());
+    EXPECT_FALSE(flow->_mediumAssigneeRenders.at(0)->sceneObject()->activeSelf());
+    const auto& listed = *celebration->payload().loot[0]->subRewards;
+    ASSERT_FALSE(listed.empty());
+    for (std::size_t j = 0; j < flow->_lootElements.size(); ++j) {
+        const Onboarding::MissionCelebrationLootElement& element = flow->_lootElements[j];
+        EXPECT_EQ(element._sceneObject->activeSelf(), j < listed.size()) << "element " << j;
+        if (j < listed.size()) EXPECT_EQ(element._amountText->text(), std::to_string(listed[j]->amount()));
+    }
+    for (int i = 0; i < 300 && !flow->canClick(); ++i)
+        g.game.Step(1);
+    ASSERT_TRUE(flow->canClick());
+    flow->Tap();
     g.game.Step(60);
     EXPECT_FALSE(celebration->isOpen());
     EXPECT_EQ(g.ui().currentScreen(), screen);

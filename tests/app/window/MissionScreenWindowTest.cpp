@@ -1,8 +1,9 @@
 // The mission screen and the running mission's popup in the offscreen
 // window, through the real composition root: a claim, an idle and a running
 // card, the locked card and the refresh footer; then the in-progress popup
-// over the running mission, each against its reference picture, with the
-// card states, bar fill and countdown texts read headless.
+// over the running mission, and the claimed mission's celebration, each
+// against its reference picture, with the card states, bar fill, countdown
+// texts and the celebration's slots and amounts read headless.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
@@ -22,6 +23,8 @@
 #include "hideout/missions/MissionAssignment.h"
 #include "hideout/missions/MissionService.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/MissionCelebrationFlow.h"
 #include "online/IDateTimeProvider.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
@@ -34,6 +37,7 @@
 #include "ui/menu/missions/MissionInProgressDetailsPopup.h"
 #include "ui/menu/missions/MissionScreen.h"
 #include "ui/menu/missions/RefreshMissionsFooter.h"
+#include "ui/presentation/RenderedImage.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,44 @@ TEST_F(MissionScreenWindowTest, TheMissionScreenAndTheInProgressPopupAreDrawnWit
     EXPECT_TRUE(Drawn(popupTexts, "Finish now"));
     EXPECT_TRUE(Drawn(popupTexts, "Time left:"));
     EXPECT_TRUE(Drawn(popupTexts, popup._finishButton->_finishAmount->text()));
+
+    // The running mission done and claimed: its celebration shows Nilo and
+    // Vesna in the medium pair and the rewards with their amounts.
+    flow.Ui().CloseCurrentPopup();
+    flow.Step(30);
+    runningMission.saveData()->timeStarted = now - Engine::TimeSpan::FromHours(30);
+    MissionCardClaim* claim = nullptr;
+    ASSERT_TRUE(flow.StepUntil(
+        [&] {
+            for (MissionCard* card : screen->cardsInScreenOrder())
+                if (auto* done = dynamic_cast<MissionCardClaim*>(card); done && done->assignment() == &runningMission)
+                    claim = done;
+            return claim != nullptr;
+        },
+        240));
+    claim->OnClicked();
+    auto* celebration =
+        dynamic_cast<Vellgate::Onboarding::CelebrationPopup*>(flow.Ui().popups().TryGetBound("celebrationPopup"));
+    ASSERT_NE(celebration, nullptr);
+    Vellgate::Onboarding::MissionCelebrationFlow* missionFlow = nullptr;
+    ASSERT_TRUE(flow.StepUntil(
+        [&] {
+            missionFlow = dynamic_cast<Vellgate::Onboarding::MissionCelebrationFlow*>(celebration->currentFlow());
+            return missionFlow && missionFlow->canClick();
+        },
+        600));
+    flow.Step(30);
+    EXPECT_TRUE(Matches("mission_celebration.png")) << "the crew in the medium pair, the rewards below";
+    EXPECT_EQ(missionFlow->_mediumAssigneeRenders.at(0)->addedCount(), 1);
+    EXPECT_EQ(missionFlow->_mediumAssigneeRenders.at(1)->addedCount(), 1);
+    EXPECT_FALSE(missionFlow->_largeAssigneeRenders.at(0)->sceneObject()->activeSelf());
+    const std::vector<std::string> celebrationTexts = DrawnTexts();
+    EXPECT_TRUE(Drawn(celebrationTexts, "Tap to continue"));
+    const Vellgate::Onboarding::MissionCelebrationLootElement& first = missionFlow->_lootElements.at(0);
+    ASSERT_TRUE(first._sceneObject->activeSelf());
+    EXPECT_TRUE(Drawn(celebrationTexts, first._amountText->text())) << first._amountText->text();
+    missionFlow->Tap();
+    ASSERT_TRUE(flow.StepUntil([&] { return !celebration->isOpen(); }, 240)) << "one tap ends it";
     pipeline.reset();
 }
 

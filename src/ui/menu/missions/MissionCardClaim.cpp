@@ -9,13 +9,13 @@
 #include "engine/ui/Image.h"
 #include "hideout/IMissionAssignee.h"
 #include "hideout/missions/MissionAssignment.h"
+#include "hideout/missions/MissionAssignmentLoot.h"
 #include "hideout/missions/MissionService.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "ui/core/GlowEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupResources.h"
-#include "ui/menu/missions/MissionAssignmentLoot.h"
 
 namespace Vellgate::UI::Menu::Missions {
 
@@ -74,7 +74,8 @@ void MissionCardClaim::OnClicked() {
         ClaimLog()->Error("No mission assignment kind to celebrate a claimed mission with");
         return;
     }
-    auto headline = std::make_shared<MissionAssignmentLoot>(_missionAssignmentLootParameters, 1, std::move(crew));
+    auto headline = std::make_shared<Hideout::Missions::MissionAssignmentLoot>(_missionAssignmentLootParameters, 1,
+                                                                               std::move(crew));
     auto presentation = std::make_shared<Onboarding::PresentationObject>(headline);
     std::vector<std::shared_ptr<const Economy::Loot>> subRewards;
     for (Economy::Loot& loot : paid)

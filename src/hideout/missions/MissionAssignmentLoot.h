@@ -1,10 +1,8 @@
 #pragma once
 // The headline of a claimed mission's celebration: one of the mission
 // assignment kind (MissionAssignmentLootParameters) with the crew that
-// earned it, taken before the claim frees them.
-//
-// Least form: it lives with the mission views, the only place that makes
-// and shows it (the economy below does not know the assignees).
+// earned it, taken before the claim frees them. The mission card's claim
+// makes it; the mission celebration shows its assignees.
 
 #include "economy/Loot.h"
 
@@ -14,7 +12,7 @@ namespace Vellgate::Hideout {
 class IAssignee;
 }
 
-namespace Vellgate::UI::Menu::Missions {
+namespace Vellgate::Hideout::Missions {
 
 class MissionAssignmentLoot final : public Economy::Loot {
 public:
@@ -23,4 +21,4 @@ public:
     std::vector<Hideout::IAssignee*> assignees;
 };
 
-} // namespace Vellgate::UI::Menu::Missions
+} // namespace Vellgate::Hideout::Missions
