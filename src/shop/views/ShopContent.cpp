@@ -93,6 +93,12 @@ std::vector<Engine::Subscription> ShopContent::ListenToPurchases(std::function<v
     return events;
 }
 
+Engine::Subscription ShopContent::ListenToOffers(std::function<void()> refreshed) {
+    std::shared_ptr<IShopOffersManager> offers = Provided(contentProviders().offers);
+    if (!offers) return {};
+    return offers->refreshed().Subscribe(std::move(refreshed));
+}
+
 std::string ShopContent::Text(const Localization::StringIDKey& key) const {
     if (!_strings) return key.key();
     return _strings->Get(key.key()).value_or(key.key());

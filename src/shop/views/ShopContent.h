@@ -138,6 +138,10 @@ public:
     static std::vector<Engine::Subscription> ListenToPurchases(std::function<void()> refreshed,
                                                                std::function<void(const std::string&)> purchased);
 
+    // What a hosting view hears of the offers: each refresh of the video
+    // offers; nothing without the offers.
+    static Engine::Subscription ListenToOffers(std::function<void()> refreshed);
+
     // Builds the groups (once; later calls do nothing).
     void Init(const Localization::IStrings& strings, std::shared_ptr<LiveOps::Progression::IPiggyBankService> piggyBank,
               UI::Core::IUISystem& ui);

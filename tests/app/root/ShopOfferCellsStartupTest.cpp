@@ -1,11 +1,12 @@
 // The shop's soft-currency and video offers in the running game: the shop
 // popup opened from the status bar shows the current flash deals first,
-// under their header and countdown; a free deal, a keys-to-coins conversion
-// and the key video offer are each taken as a player would, and each pays
-// exactly once on the wallet's journal however often it is tapped or its
-// video answered.
+// under their header and countdown; a free deal, a paid flash deal, a
+// keys-to-coins conversion and the key video offer are each taken as a
+// player would, and each pays exactly once on the wallet's journal however
+// often it is tapped or its video answered.
 
 #include "HeldVideos.h"
+#include "NetworkClockStandIn.h"
 #include "ViewsFlow.h"
 #include "analytics/ISoftCurrencyAnalytics.h"
 #include "core/injection/Resolver.h"
@@ -70,6 +71,8 @@ std::string Text(const Engine::Label* label) { return label ? label->text() : "<
 struct ShopOffers {
     ShopOffers() {
         flow.harness.settings.adjustBindings = [this](Core::Injection::Resolver& r) {
+            // One fixed flash-deal period, the same deals each time.
+            BindNetworkClock(r, clock);
             r.Unbind<Shop::IAdSystem>();
             r.ResultOf([videos = videos] {
                  return std::shared_ptr<Shop::IAdSystem>(videos);
@@ -112,6 +115,7 @@ struct ShopOffers {
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*kind);
     }
 
+    std::shared_ptr<NetworkClockStandIn> clock = std::make_shared<NetworkClockStandIn>();
     std::shared_ptr<HeldVideos> videos = std::make_shared<HeldVideos>();
     std::shared_ptr<WalletJournal> journal = std::make_shared<WalletJournal>();
     ViewsFlow flow{"shop-offer-cells"};
@@ -183,6 +187,28 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_EQ(celebration->shown().size(), 1u);
     EXPECT_TRUE(free->locked()) << "still taken after the shop's refresh";
 
+    // A paid flash deal (every period has one): spent and earned once, then consumed.
+    Shop::Views::ShopFlashPayCell* paid = nullptr;
+    for (Shop::Views::ShopOfferCell* cell : content.flashDealCells())
+        if (!paid) paid = dynamic_cast<Shop::Views::ShopFlashPayCell*>(cell);
+    ASSERT_NE(paid, nullptr);
+    const Shop::CurrencyConversion& deal = paid->deal()->data();
+    Service::Get<Economy::Wallet>()->SetCurrencyAmount(deal.fromCurrencyItem);
+    const int gainBefore = s.Amount(deal.toCurrencyItem.type());
+    s.journal->lines.clear();
+    s.flow.Tap(ViewsFlow::CentreOf(*paid->_button));
+    paid->OnClick();
+    EXPECT_EQ(s.Amount(deal.fromCurrencyItem.type()), 0);
+    EXPECT_EQ(s.Amount(deal.toCurrencyItem.type()), gainBefore + deal.toCurrencyItem.count());
+    ASSERT_EQ(s.journal->lines.size(), 2u) << "one spend, one earn";
+    EXPECT_EQ(s.journal->lines[0].rfind(
+                  "spent ShopConversionOffer " + Shop::Views::ConversionCell::PurchaseName(deal) + " ", 0),
+              0u)
+        << s.journal->lines[0];
+    EXPECT_TRUE(paid->deal()->isConsumed());
+    EXPECT_TRUE(paid->locked());
+    ASSERT_TRUE(s.BackToShop(shop));
+
     // A conversion: paid with keys once, refused without them.
     Service::Get<Economy::Wallet>()->SetCurrencyAmount({keys, 10});
     const int coinsBefore = s.Amount(coins);
@@ -226,7 +252,41 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     s.videos->Answer(1, false);
     EXPECT_EQ(s.Amount(keys), reward.count());
     EXPECT_EQ(offers->GetRemainingAdForKeys(), uses - 1) << "a skipped video leaves the offer";
-    EXPECT_EQ(celebration->shown().size(), 3u);
+    EXPECT_EQ(celebration->shown().size(), 4u);
+}
+
+TEST(ShopOfferCellsStartup, WhenThePeriodEndsWhileOpenTheNewCardsScaleInAndTakeTapsOnlyAfterwards) {
+    ShopOffers s;
+    Shop::ShopPopup* shop = s.OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Shop::Views::ShopContent& content = *shop->_shopContent;
+    const std::vector<Shop::Views::ShopOfferCell*> old = content.flashDealCells();
+    ASSERT_FALSE(old.empty());
+    auto offers = Service::Get<Shop::IShopOffersManager>();
+    const Engine::DateTime end = offers->GetFlashDeals()->expires();
+    content.RefreshUI();
+    EXPECT_EQ(content.flashDealCells(), old) << "the same period keeps its cells";
+
+    s.clock->time = end + Engine::TimeSpan::FromSeconds(1);
+    ASSERT_TRUE(s.flow.StepUntil([&] { return content.flashDealCells() != old; }, 180))
+        << "the header's countdown ran out";
+    const std::vector<Shop::Views::ShopOfferCell*> cards = content.flashDealCells();
+    for (const Shop::Views::ShopOfferCell* card : cards) {
+        EXPECT_FALSE(card->sceneObject()->activeSelf()) << "hidden until its frame";
+        EXPECT_FALSE(card->_button->interactable());
+    }
+    s.flow.Step(Shop::Views::ShopContent::CardShowDelayFrames);
+    for (const Shop::Views::ShopOfferCell* card : cards) {
+        EXPECT_TRUE(card->sceneObject()->activeSelf());
+        EXPECT_LT(card->transform()->localScale().x, 0.7f) << "from half size";
+        EXPECT_FALSE(card->_button->interactable()) << "no taps while it scales";
+    }
+    s.flow.Step(60); // the 0.8 s scale, at 60 frames a second
+    for (const Shop::Views::ShopOfferCell* card : cards) {
+        EXPECT_NEAR(card->transform()->localScale().x, 1.0f, 1e-4f);
+        EXPECT_TRUE(card->_button->interactable());
+    }
+    EXPECT_GT(offers->GetFlashDeals()->expires(), end) << "the next period's deals";
 }
 
 } // namespace

@@ -211,6 +211,9 @@ struct ShopStore {
         flow.Ui().HandleNotEnoughCurrency(price, nullptr);
         auto* shop = Service::Get<Shop::ShopPopup>().get();
         if (!StepUntil([&] { return flow.Ui().currentPopup() == shop && ViewsFlow::Settled(shop); })) return nullptr;
+        // The list has come to rest at the keys, where the player taps.
+        const auto& scroll = shop->_shopContent->scrollTween();
+        if (!StepUntil([&] { return !scroll || scroll->isComplete(); })) return nullptr;
         return shop;
     }
 
