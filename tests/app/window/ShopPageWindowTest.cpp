@@ -64,7 +64,7 @@ TEST(ShopPageWindowTest, TheShopPageIsDrawnAtItsFlashDealsAndScrolledToTheCoins)
             shown.push_back(content.coinsAdCell()->_amountLabel->text() + " x" +
                             content.coinsAdCell()->_remainingUsesLabel->text());
             EXPECT_EQ(shown, (std::vector<std::string>{"Flash deals", "New deals in", "Vault deals", "Keys", "Coins",
-                                                       "100", "400", "2000", "20 Price unknown", "60 Price unknown",
+                                                       "1", "3", "10", "20 Price unknown", "60 Price unknown",
                                                        "150 Price unknown", "1000 for 10", "5000 for 45",
                                                        "10\xE2\x80\x89"
                                                        "000 for 80",
