@@ -19,6 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "persistence/save/ISaveGame.h"
 #include "shop/IAdSystem.h"
 #include "shop/IShopOffersManager.h"
 #include "shop/views/CurrencyConversionCell.h"
@@ -29,6 +30,7 @@
 #include "shop/views/ShopFlashPayCell.h"
 #include "shop/views/ShopFreeCell.h"
 #include "shop/views/ShopPopup.h"
+#include "ui/core/Countdown.h"
 #include "ui/core/PopupResources.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
@@ -98,6 +100,18 @@ struct ShopOffers {
         flow.Tap(ViewsFlow::CentreOf(*bars->currentStatusBar()->currencyButton()->GetComponent<Engine::Button>()));
         auto* shop = dynamic_cast<Shop::ShopPopup*>(flow.Ui().popups().TryGetBound("shopPopup"));
         if (!shop || !flow.StepUntil([&] { return flow.Ui().currentPopup() == shop && ViewsFlow::Settled(shop); }, 120))
+            return nullptr;
+        return shop;
+    }
+    // After a restart (the scripted input went with the first game): the
+    // menu, then the shop popup shown directly.
+    Shop::ShopPopup* ReopenShop() {
+        if (flow.harness.StepUntilMenu(600) < 0) return nullptr;
+        if (!flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300)) return nullptr;
+        auto* shop = dynamic_cast<Shop::ShopPopup*>(flow.Ui().popups().TryGetBound("shopPopup"));
+        if (!shop) return nullptr;
+        shop->ShowShop(false, false, false);
+        if (!flow.StepUntil([&] { return flow.Ui().currentPopup() == shop && ViewsFlow::Settled(shop); }, 120))
             return nullptr;
         return shop;
     }
@@ -253,6 +267,16 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_EQ(s.Amount(keys), reward.count());
     EXPECT_EQ(offers->GetRemainingAdForKeys(), uses - 1) << "a skipped video leaves the offer";
     EXPECT_EQ(celebration->shown().size(), 4u);
+
+    // No use left: the countdown to the offer's refresh, and taps do nothing.
+    while (offers->GetRemainingAdForKeys() > 0)
+        offers->ConsumeAdForKeys();
+    content.RefreshUI();
+    EXPECT_TRUE(video->locked());
+    EXPECT_TRUE(video->_timerContainer->activeSelf());
+    EXPECT_EQ(video->_countdown->end(), offers->keyEndTime());
+    video->OnClick();
+    EXPECT_EQ(s.videos->placements.size(), 2u) << "no video asked for";
 }
 
 TEST(ShopOfferCellsStartup, WhenThePeriodEndsWhileOpenTheNewCardsScaleInAndTakeTapsOnlyAfterwards) {
@@ -287,6 +311,46 @@ TEST(ShopOfferCellsStartup, WhenThePeriodEndsWhileOpenTheNewCardsScaleInAndTakeT
         EXPECT_TRUE(card->_button->interactable());
     }
     EXPECT_GT(offers->GetFlashDeals()->expires(), end) << "the next period's deals";
+}
+
+TEST(ShopOfferCellsStartup, AFreeDealAndItsPayoutSurviveAKillTogetherOrNotAtAll) {
+    ShopOffers s;
+    Shop::ShopPopup* shop = s.OpenShop();
+    ASSERT_NE(shop, nullptr);
+    // The free deal of the reopened shop (a restart makes every asset anew).
+    Shop::Views::ShopFreeCell* free = nullptr;
+    Economy::CurrencyItem gift;
+    const auto takeFreeCell = [&] {
+        free = dynamic_cast<Shop::Views::ShopFreeCell*>(shop->_shopContent->flashDealCells().at(0));
+        if (free) gift = free->deal()->data().toCurrencyItem;
+        return free != nullptr;
+    };
+    ASSERT_TRUE(takeFreeCell());
+    const int before = s.Amount(gift.type());
+
+    // Taken, then killed before the game saved: neither the deal nor its payout.
+    free->OnClick();
+    ASSERT_EQ(s.Amount(gift.type()), before + gift.count());
+    s.flow.harness.Restart();
+    shop = s.ReopenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(takeFreeCell());
+    EXPECT_EQ(s.Amount(gift.type()), before);
+    EXPECT_FALSE(free->deal()->isConsumed());
+    EXPECT_FALSE(free->locked());
+
+    // Taken, saved, killed: both, once.
+    free->OnClick();
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    s.flow.harness.Restart();
+    shop = s.ReopenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(takeFreeCell());
+    EXPECT_EQ(s.Amount(gift.type()), before + gift.count());
+    EXPECT_TRUE(free->deal()->isConsumed());
+    EXPECT_TRUE(free->locked());
+    free->OnClick();
+    EXPECT_EQ(s.Amount(gift.type()), before + gift.count()) << "taken once for good";
 }
 
 } // namespace
