@@ -207,6 +207,11 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
         if (!paid) paid = dynamic_cast<Shop::Views::ShopFlashPayCell*>(cell);
     ASSERT_NE(paid, nullptr);
     const Shop::CurrencyConversion& deal = paid->deal()->data();
+    Service::Get<Economy::Wallet>()->SetCurrencyAmount({deal.fromCurrencyItem.type(), 0});
+    s.journal->lines.clear();
+    paid->OnClick();
+    EXPECT_TRUE(s.journal->lines.empty()) << "unaffordable: nothing spent or earned";
+    EXPECT_FALSE(paid->deal()->isConsumed());
     Service::Get<Economy::Wallet>()->SetCurrencyAmount(deal.fromCurrencyItem);
     const int gainBefore = s.Amount(deal.toCurrencyItem.type());
     s.journal->lines.clear();
