@@ -14,7 +14,7 @@ namespace Vellgate::Localization {
 
 class StringID {
 public:
-    static constexpr std::size_t Count = 1496;
+    static constexpr std::size_t Count = 1499;
     static constexpr const char* EmptyString = "";
 
     static constexpr const char* AccelerationIncreaseTalentDescription = "AccelerationIncreaseTalentDescription";
@@ -1169,8 +1169,11 @@ public:
     static constexpr const char* ShieldCoinCollectionTalentDescription = "ShieldCoinCollectionTalentDescription";
     static constexpr const char* ShieldCoinCollectionTalentName = "ShieldCoinCollectionTalentName";
     static constexpr const char* ShopDeal = "ShopDeal";
+    static constexpr const char* ShopOfferTaken = "ShopOfferTaken";
     static constexpr const char* ShopPopupTitle = "ShopPopupTitle";
     static constexpr const char* ShopScreenButtonText = "ShopScreenButtonText";
+    static constexpr const char* ShopVideoOfferTitle = "ShopVideoOfferTitle";
+    static constexpr const char* ShopWatchVideo = "ShopWatchVideo";
     static constexpr const char* ShorthandDays = "ShorthandDays";
     static constexpr const char* ShorthandHours = "ShorthandHours";
     static constexpr const char* ShorthandHoursFormat = "ShorthandHoursFormat";

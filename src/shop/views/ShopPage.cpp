@@ -14,6 +14,9 @@ void ShopPage::Loaded() {
         [this](const std::string& productId) {
             if (_shopContent) _shopContent->UpdateUIAfterPurchase(productId);
         });
+    _purchaseEvents.push_back(ShopContent::ListenToOffers([this] {
+        if (_shopContent) _shopContent->RefreshUI();
+    }));
     if (!_shopContent) return;
     _shopContent->Init(strings(), ShopContent::PiggyBank(), system());
     _shopContent->Showing(nullptr);

@@ -43,6 +43,14 @@ void ShopPopup::Showing() {
                                               : ScrollTarget::None;
     if (_shopContent) _shopContent->Showing(&payload());
     _closeOnFocus = false;
+    _offersRefreshed = Views::ShopContent::ListenToOffers([this] {
+        if (_shopContent) _shopContent->RefreshUI();
+    });
+}
+
+void ShopPopup::Hiding() {
+    _offersRefreshed = {};
+    UI::Core::Popup::Hiding();
 }
 
 void ShopPopup::AfterPurchase(const std::string& productId) {

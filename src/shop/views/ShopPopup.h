@@ -81,6 +81,7 @@ protected:
     void Loaded() override;
     void Unloaded() override;
     void Showing() override;
+    void Hiding() override;
     void GainedFocus() override;
 
 private:
@@ -90,6 +91,7 @@ private:
     bool _closeOnFocus = false;
     bool _skipNextFocus = false;
     std::vector<Engine::Subscription> _purchaseEvents;
+    Engine::Subscription _offersRefreshed;
 };
 
 } // namespace Vellgate::Shop

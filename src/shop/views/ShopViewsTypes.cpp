@@ -2,10 +2,17 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "shop/views/ConversionCell.h"
+#include "shop/views/CurrencyConversionCell.h"
 #include "shop/views/GroupHeader.h"
+#include "shop/views/InAppAdCell.h"
 #include "shop/views/InAppCell.h"
 #include "shop/views/InAppCurrencyCell.h"
+#include "shop/views/ShopAdFlashCell.h"
 #include "shop/views/ShopContent.h"
+#include "shop/views/ShopFlashPayCell.h"
+#include "shop/views/ShopFreeCell.h"
+#include "shop/views/ShopOfferCell.h"
 #include "shop/views/ShopPage.h"
 #include "shop/views/ShopPopup.h"
 
@@ -18,6 +25,13 @@ void RegisterShopViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<ShopContent>();
     registry.Register<ShopPopup>();
     registry.Register<ShopPage>();
+    registry.Register<ShopOfferCell>();
+    registry.Register<ConversionCell>();
+    registry.Register<CurrencyConversionCell>();
+    registry.Register<ShopFlashPayCell>();
+    registry.Register<ShopFreeCell>();
+    registry.Register<ShopAdFlashCell>();
+    registry.Register<InAppAdCell>();
 }
 
 void RegisterShopViewsComponents(Engine::ComponentFactory& components) {
@@ -26,6 +40,11 @@ void RegisterShopViewsComponents(Engine::ComponentFactory& components) {
     components.Register<ShopContent>();
     components.Register<ShopPopup>();
     components.Register<ShopPage>();
+    components.Register<CurrencyConversionCell>();
+    components.Register<ShopFlashPayCell>();
+    components.Register<ShopFreeCell>();
+    components.Register<ShopAdFlashCell>();
+    components.Register<InAppAdCell>();
 }
 
 } // namespace Vellgate::Shop::Views

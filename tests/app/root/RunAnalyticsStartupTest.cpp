@@ -54,7 +54,9 @@ TEST(RunAnalyticsStartup, APausedRunLeftToTheMenuEndsWithTheSeriesInOrderAsAband
             // The app's loading, its launch balances and the leaderboard's
             // first score, and the tutorial's frame-rate reports are not the run's.
             event.eventId != "LoadingCompleted" && event.eventId != "TutorialBenchmarkResult" &&
-            event.eventId != "PlayerCurrencyState" && event.eventId != "NewHighScore")
+            event.eventId != "PlayerCurrencyState" && event.eventId != "NewHighScore" &&
+            // The menu's shop page, shown when the menu loads its pages.
+            event.eventId != "ShopShown")
             run.push_back(std::move(event));
     std::vector<std::string> ids;
     for (const auto& event : run)

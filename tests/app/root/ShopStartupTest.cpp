@@ -88,11 +88,12 @@ TEST(ShopStartup, TheCurrencyButtonOpensTheShopPopupUnscrolledWithItsGroupsAndKe
     EXPECT_FALSE(content->keysHeader()->_subTitle->sceneObject()->activeSelf());
     EXPECT_EQ(Text(content->coinsHeader()->_title), "Coins");
     const Engine::Transform* column = content->vaultDealsHeader()->transform()->parent();
-    ASSERT_EQ(column->childCount(), 6) << "three headers, three grids";
-    EXPECT_EQ(column->GetChild(0), content->vaultDealsHeader()->transform());
-    EXPECT_EQ(column->GetChild(2), content->keysHeader()->transform());
-    EXPECT_EQ(column->GetChild(4), content->coinsHeader()->transform());
-    EXPECT_EQ(column->GetChild(1)->childCount(), 0) << "no vault deals yet: the header stays";
+    ASSERT_EQ(column->childCount(), 8) << "four headers, four grids";
+    EXPECT_EQ(column->GetChild(0), content->flashDealsHeader()->transform());
+    EXPECT_EQ(column->GetChild(2), content->vaultDealsHeader()->transform());
+    EXPECT_EQ(column->GetChild(4), content->keysHeader()->transform());
+    EXPECT_EQ(column->GetChild(6), content->coinsHeader()->transform());
+    EXPECT_EQ(column->GetChild(3)->childCount(), 0) << "no vault deals yet: the header stays";
 
     // The catalogue's key packs in its order, priced as the store has not answered.
     struct Row {
@@ -104,7 +105,7 @@ TEST(ShopStartup, TheCurrencyButtonOpensTheShopPopupUnscrolledWithItsGroupsAndKe
                 {"vellgate.keys.large", "150", false}};
     const auto& cells = content->keyPackCells();
     ASSERT_EQ(cells.size(), std::size(rows));
-    EXPECT_EQ(column->GetChild(3)->childCount(), 3);
+    EXPECT_EQ(column->GetChild(5)->childCount(), 4) << "the key packs, then the key video offer";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         ASSERT_NE(cells[i]->item(), nullptr);
         EXPECT_EQ(cells[i]->item()->productId, rows[i].product);
@@ -210,6 +211,9 @@ struct ShopStore {
         flow.Ui().HandleNotEnoughCurrency(price, nullptr);
         auto* shop = Service::Get<Shop::ShopPopup>().get();
         if (!StepUntil([&] { return flow.Ui().currentPopup() == shop && ViewsFlow::Settled(shop); })) return nullptr;
+        // The list has come to rest at the keys, where the player taps.
+        const auto& scroll = shop->_shopContent->scrollTween();
+        if (!StepUntil([&] { return !scroll || scroll->isComplete(); })) return nullptr;
         return shop;
     }
 

@@ -2,7 +2,8 @@
 // A menu page drawn on the offscreen window: the window opened at the
 // test's size, the game started into it and stepped until the main screen
 // is in front; then the test's body runs with the flow and the window, and
-// the pipeline, the input and the game go before the screen is reset.
+// the pipeline, the input and the game go before the screen is reset. The
+// test may change the root's bindings first (adjustBindings).
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/ViewsFlow.h"
 #include "engine/render/RenderPipeline.h"
@@ -18,7 +19,8 @@
 namespace Vellgate::Tests {
 
 inline void WithMenuInWindow(const char* name, int width, int height,
-                             const std::function<void(ViewsFlow&, Engine::GameWindow&)>& body) {
+                             const std::function<void(ViewsFlow&, Engine::GameWindow&)>& body,
+                             const std::function<void(Core::Injection::Resolver&)>& adjustBindings = {}) {
     std::string whyNot;
     auto window = OpenOffscreenWindow(width, height, whyNot);
     ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
@@ -28,6 +30,7 @@ inline void WithMenuInWindow(const char* name, int width, int height,
         std::unique_ptr<Engine::RenderPipeline> pipeline;
         ViewsFlow flow(name);
         flow.scripted = false;
+        if (adjustBindings) flow.harness.settings.adjustBindings = adjustBindings;
         flow.afterStart = [&] {
             window->Attach(flow.harness.runtime->loop());
             input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &window->input());

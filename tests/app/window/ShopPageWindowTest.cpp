@@ -1,17 +1,22 @@
 // The shop page as a player reaches it from the menu's navigation bar,
-// drawn by the GL back end on the offscreen window: the group headers over
-// the catalogue's key packs with their amounts and prices. Checked against
-// a committed reference picture, with a headless read of the same cells.
+// drawn by the GL back end on the offscreen window: at its top the flash
+// deals of one fixed period, then scrolled to the coins (the conversions
+// and the coin video offer). Checked against committed reference pictures,
+// with a headless read of the same cells.
 #include "../root/DrawnLabels.h"
+#include "../root/NetworkClockStandIn.h"
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "shop/views/CurrencyConversionCell.h"
 #include "shop/views/GroupHeader.h"
+#include "shop/views/InAppAdCell.h"
 #include "shop/views/InAppCurrencyCell.h"
 #include "shop/views/ShopContent.h"
+#include "shop/views/ShopOfferCell.h"
 #include "shop/views/ShopPage.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/MainScreen.h"
@@ -20,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,31 +37,52 @@ using Vellgate::Tests::WithMenuInWindow;
 constexpr int ShopWidth = 270;
 constexpr int ShopHeight = 480;
 
-TEST(ShopPageWindowTest, TheShopPageIsDrawnWithItsGroupHeadersAndKeyPacks) {
-    WithMenuInWindow("shop-page-window", ShopWidth, ShopHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
-        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
-        auto* page = main.GetPage<Vellgate::Shop::Views::ShopPage>();
-        ASSERT_NE(page, nullptr);
-        main.navigationButtons()[4]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return page->isFocused(); }, 300));
-        flow.Step(40);
+TEST(ShopPageWindowTest, TheShopPageIsDrawnAtItsFlashDealsAndScrolledToTheCoins) {
+    auto clock = std::make_shared<Vellgate::Tests::NetworkClockStandIn>();
+    WithMenuInWindow(
+        "shop-page-window", ShopWidth, ShopHeight,
+        [](ViewsFlow& flow, Engine::GameWindow& window) {
+            auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+            auto* page = main.GetPage<Vellgate::Shop::Views::ShopPage>();
+            ASSERT_NE(page, nullptr);
+            main.navigationButtons()[4]->_button->Click();
+            ASSERT_TRUE(flow.StepUntil([&] { return page->isFocused(); }, 300));
+            flow.Step(40);
 
-        const Vellgate::Shop::Views::ShopContent& content = *page->_shopContent;
-        std::vector<std::string> shown{content.vaultDealsHeader()->_title->text(), content.keysHeader()->_title->text(),
-                                       content.coinsHeader()->_title->text()};
-        for (const auto* cell : content.keyPackCells()) {
-            shown.push_back(cell->_amountLabel->text());
-            shown.push_back(cell->_priceLabel->text());
-        }
-        EXPECT_EQ(shown, (std::vector<std::string>{"Vault deals", "Keys", "Coins", "20", "Price unknown", "60",
-                                                   "Price unknown", "150", "Price unknown"}));
+            // Headless, the same page: titles, amounts, prices and states.
+            Vellgate::Shop::Views::ShopContent& content = *page->_shopContent;
+            std::vector<std::string> shown{content.flashDealsHeader()->_title->text(),
+                                           content.flashDealsHeader()->_subTitle->text(),
+                                           content.vaultDealsHeader()->_title->text(),
+                                           content.keysHeader()->_title->text(), content.coinsHeader()->_title->text()};
+            for (const auto* cell : content.flashDealCells())
+                shown.push_back(cell->_amountLabel->text() + (cell->locked() ? " taken" : ""));
+            for (const auto* cell : content.keyPackCells())
+                shown.push_back(cell->_amountLabel->text() + " " + cell->_priceLabel->text());
+            for (const auto* cell : content.conversionCells())
+                shown.push_back(cell->_amountLabel->text() + " for " + cell->_priceLabel->text());
+            shown.push_back(content.coinsAdCell()->_amountLabel->text() + " x" +
+                            content.coinsAdCell()->_remainingUsesLabel->text());
+            EXPECT_EQ(shown, (std::vector<std::string>{"Flash deals", "New deals in", "Vault deals", "Keys", "Coins",
+                                                       "1", "3", "10", "20 Price unknown", "60 Price unknown",
+                                                       "150 Price unknown", "1000 for 10", "5000 for 45",
+                                                       "10\xE2\x80\x89"
+                                                       "000 for 80",
+                                                       "250 x3"}));
 
-        const Engine::RgbaImage image{ShopWidth, ShopHeight, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/shop_page.png"), TestSupport::TestOutputFolder(),
-            2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
-    });
+            const auto compare = [&](const char* name) {
+                const Engine::RgbaImage image{ShopWidth, ShopHeight, window.backend().ReadPixels()};
+                const auto result = Engine::ScreenshotComparison::Compare(
+                    image, TestSupport::SourcePath(std::string("tests/app/window/reference/") + name),
+                    TestSupport::TestOutputFolder(), 2, 0.005);
+                EXPECT_TRUE(result.matches) << name << ": " << result.message << " (" << window.renderer() << ")";
+            };
+            compare("shop_page.png");
+            content.ScrollToCoins();
+            flow.Step(60); // past the delay and the tween
+            compare("shop_page_coins.png");
+        },
+        [clock](Vellgate::Core::Injection::Resolver& r) { Vellgate::Tests::BindNetworkClock(r, clock); });
 }
 
 } // namespace

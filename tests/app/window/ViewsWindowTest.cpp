@@ -9,6 +9,7 @@
 // and the executable's --screenshot writing what its window showed.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
+#include "../root/NetworkClockStandIn.h"
 #include "../root/ViewsFlow.h"
 #include "SdlEvents.h"
 #include "SourceTree.h"
@@ -24,6 +25,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/window/GlRenderBackend.h"
@@ -36,6 +38,7 @@
 #include "shop/ConsentPopup.h"
 #include "shop/ConsentScreen.h"
 #include "shop/ConsentToggle.h"
+#include "shop/views/ShopContent.h"
 #include "shop/views/ShopPopup.h"
 #include "ui/core/BackBarManager.h"
 #include "ui/core/DropdownController.h"
@@ -408,6 +411,11 @@ TEST_F(ViewsWindowTest, TheMenusSettingsButtonOpensTheFourSwitches) {
 
 TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTheBackBar) {
     ViewsFlow flow("shop-window");
+    // One fixed flash-deal period: the same deals and countdown each time.
+    auto clock = std::make_shared<Vellgate::Tests::NetworkClockStandIn>();
+    flow.harness.settings.adjustBindings = [clock](Vellgate::Core::Injection::Resolver& r) {
+        Vellgate::Tests::BindNetworkClock(r, clock);
+    };
     ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
     // The menu's world behind the blur is drawn from the shared random.
     Engine::Random::ResetShared(7);
@@ -422,13 +430,51 @@ TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTh
     auto& ui = dynamic_cast<Vellgate::UI::Core::UISystem&>(flow.Ui());
     Vellgate::UI::Core::BackBarManager* bar = ui.root()->backBarManager();
     ASSERT_TRUE(flow.StepUntil(
-        [&] { return flow.Ui().currentPopup() == shop.get() && ViewsFlow::Settled(shop.get()) && !bar->isSliding(); },
-        120));
-    EXPECT_TRUE(Matches("views_shop.png"))
-        << "the shop, its title, its group headers and the key packs, over the tinted menu; the bar below";
-    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop", "Vault deals", "Vaults opened on the spot", "Keys", "20",
-                                                      "Price unknown", "60", "Price unknown", "150", "Price unknown",
-                                                      "Coins", "0", "0"}));
+        [&] {
+            const auto& scroll = shop->_shopContent->scrollTween();
+            return flow.Ui().currentPopup() == shop.get() && ViewsFlow::Settled(shop.get()) && !bar->isSliding() &&
+                   scroll && scroll->isComplete();
+        },
+        120))
+        << "settled, and scrolled to the keys";
+    EXPECT_TRUE(Matches("views_shop.png")) << "the shop scrolled to its key packs, over the tinted menu; the bar below";
+    EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop",
+                                                      "Flash deals",
+                                                      "New deals in",
+                                                      "4h 0m",
+                                                      "1",
+                                                      "Free",
+                                                      "3",
+                                                      "Watch",
+                                                      "10",
+                                                      "1500",
+                                                      "Vault deals",
+                                                      "Vaults opened on the spot",
+                                                      "Keys",
+                                                      "20",
+                                                      "Price unknown",
+                                                      "60",
+                                                      "Price unknown",
+                                                      "150",
+                                                      "Price unknown",
+                                                      "2",
+                                                      "Watch",
+                                                      "3",
+                                                      "Free for a video",
+                                                      "Coins",
+                                                      "1000",
+                                                      "10",
+                                                      "5000",
+                                                      "45",
+                                                      "10\xE2\x80\x89"
+                                                      "000",
+                                                      "80",
+                                                      "250",
+                                                      "Watch",
+                                                      "3",
+                                                      "Free for a video",
+                                                      "0",
+                                                      "0"}));
     // The bar's button does what the back key does.
     flow.Tap(ViewsFlow::CentreOf(*bar->_backBar->_button));
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));

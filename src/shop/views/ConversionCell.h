@@ -1,0 +1,61 @@
+#pragma once
+// A cell selling one currency for another (CurrencyConversion): the gained
+// count (grouped with thin spaces from 10000 on), the offer's icon, the
+// price as a plain integer with the paying currency's icon, in the normal
+// colour when the wallet can pay it and in the unaffordable one otherwise.
+//
+// A tap tells the piggy bank the button, spends the price (source
+// "ShopConversionOffer", purchase name "{fromCount}{fromId}_to_{toCount}
+// {toId}" of the currencies' serializable ids), earns the gain with the
+// same source, lets the kind mark the offer taken and celebrates the gain.
+// A spend the wallet refuses changes nothing. A taken offer is checked at
+// the tap and the cell locks right after it is marked, so a second tap
+// before the celebration pays nothing.
+
+#include "engine/base/Color.h"
+#include "shop/views/ShopOfferCell.h"
+
+#include <memory>
+#include <string>
+
+namespace Vellgate::Economy {
+class Wallet;
+}
+namespace Vellgate::Shop {
+struct CurrencyConversion;
+}
+
+namespace Vellgate::Shop::Views {
+
+class ConversionCell : public ShopOfferCell {
+public:
+    ConversionCell() = default;
+    ConversionCell(const ConversionCell& other);
+
+    // Designer data.
+    Engine::Label* _priceLabel = nullptr;
+    Engine::Image* _priceImage = nullptr;
+    Engine::Color _normalPriceColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color _insufficientFundsColor{0.9f, 0.3f, 0.3f, 1.0f};
+
+    void RefreshUI() override;
+    void OnClick() override;
+    static std::string PurchaseName(const CurrencyConversion& conversion);
+
+    void OnCloned(const Engine::CloneMap& map) override;
+    static void Reflect(Engine::TypeBuilder<ConversionCell>& t);
+
+protected:
+    void Bind(std::shared_ptr<Economy::Wallet> wallet, UI::Core::IUISystem* ui,
+              std::shared_ptr<LiveOps::Progression::IPiggyBankService> piggyBank);
+    virtual const CurrencyConversion* conversion() const = 0;
+    virtual bool consumed() const = 0;
+    virtual void MarkTaken() {}
+
+private:
+    std::shared_ptr<Economy::Wallet> _wallet;
+    UI::Core::IUISystem* _ui = nullptr;
+    std::shared_ptr<LiveOps::Progression::IPiggyBankService> _piggyBank;
+};
+
+} // namespace Vellgate::Shop::Views
