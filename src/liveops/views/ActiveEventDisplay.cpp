@@ -259,6 +259,8 @@ void ActiveEventDisplay::OnClicked() {
         return;
     }
     if (_bonusEvent) {
+        // The bonus events' popup has no payload yet: it opens as the
+        // registry holds it, without the event.
         if (auto* popup = dynamic_cast<UI::Core::Popup*>(_uiSystem->popups().TryGetBound("bonusEventPopup")))
             popup->Show();
         return;

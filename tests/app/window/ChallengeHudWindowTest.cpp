@@ -9,6 +9,7 @@
 #include "../root/ChallengeRunFlow.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
+#include "MenuPageWindow.h"
 #include "SourceTree.h"
 #include "app/root/Service.h"
 #include "engine/base/Random.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
-#include "engine/window/SdlInputSource.h"
 #include "liveops/views/EventHubButton.h"
 #include "liveops/views/EventHubPopup.h"
 #include "run/HackBallGameMode.h"
@@ -183,51 +183,38 @@ TEST_F(ChallengeHudWindowTest, TheGameOverScreenIsDrawnAfterAGoldRush) {
 // The event hub on a Wednesday: the running challenges and bonus events and
 // the weekend's run-distance event coming on Saturday.
 TEST_F(ChallengeHudWindowTest, TheEventHubIsDrawnWithItsChallengesBonusEventsAndTheComingOne) {
-    std::string whyNot;
-    auto window = OpenOffscreenWindow(Width, Height, whyNot);
-    ASSERT_NE(window, nullptr) << "no GL 3.3 core context under SDL's offscreen driver: " << whyNot;
-    ConfigureScreen(Width, Height);
-    {
-        std::unique_ptr<Engine::InputSystem> input;
-        std::unique_ptr<Engine::RenderPipeline> pipeline;
-        ViewsFlow flow("event-hub-window");
+    const auto prepare = [this](ViewsFlow& flow) {
         UseNetwork(flow.harness);
-        ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+        const bool prepared = flow.harness.PrepareReturningPlayer();
         Engine::Random::ResetShared(7);
-        flow.scripted = false;
-        flow.afterStart = [&] {
-            window->Attach(flow.harness.runtime->loop());
-            input = std::make_unique<Engine::InputSystem>(flow.harness.runtime->loop(), &window->input());
-            pipeline = std::make_unique<Engine::RenderPipeline>(flow.harness.runtime->loop(), &window->backend());
-        };
-        flow.Start();
-        ASSERT_GT(flow.harness.StepUntilMenu(900), 0);
-        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
-        flow.Step(60);
-        auto* button = Engine::SceneObject::FindObjectOfType<LiveOps::Views::EventHubButton>();
-        ASSERT_NE(button, nullptr);
-        button->_button->Click();
-        auto& popup = flow.Ui().popups().Get<LiveOps::Views::EventHubPopup>("eventHubPopup");
-        ASSERT_TRUE(
-            flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
-        flow.Step(30);
+        return prepared;
+    };
+    WithMenuInWindow(
+        "event-hub-window", Width, Height,
+        [](ViewsFlow& flow, Engine::GameWindow& window) {
+            flow.Step(55);
+            auto* button = Engine::SceneObject::FindObjectOfType<LiveOps::Views::EventHubButton>();
+            ASSERT_NE(button, nullptr);
+            button->_button->Click();
+            auto& popup = flow.Ui().popups().Get<LiveOps::Views::EventHubPopup>("eventHubPopup");
+            ASSERT_TRUE(flow.StepUntil(
+                [&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+            flow.Step(30);
 
-        std::vector<std::string> texts;
-        for (const auto& label : DrawnLabels())
-            if (label.path.find("EventHubPopup") != std::string::npos) texts.push_back(label.text);
-        for (const char* expected : {"Events", "Challenges", "Play new game modes!", "Bonus Events",
-                                     "Get additional rewards!", "Upcoming", "Look out for new Events!"})
-            EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
-        EXPECT_FALSE(popup.upcomingCards().empty()) << "the run-distance event starts on Saturday";
-        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/event_hub_popup.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
-        pipeline.reset();
-        input.reset();
-    }
-    Engine::Screen::ResetForTests();
+            std::vector<std::string> texts;
+            for (const auto& label : DrawnLabels())
+                if (label.path.find("EventHubPopup") != std::string::npos) texts.push_back(label.text);
+            for (const char* expected : {"Events", "Challenges", "Play new game modes!", "Bonus Events",
+                                         "Get additional rewards!", "Upcoming", "Look out for new Events!"})
+                EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+            EXPECT_FALSE(popup.upcomingCards().empty()) << "the run-distance event starts on Saturday";
+            const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
+            const auto result = Engine::ScreenshotComparison::Compare(
+                image, TestSupport::SourcePath("tests/app/window/reference/event_hub_popup.png"),
+                TestSupport::TestOutputFolder(), 2, 0.005);
+            EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        },
+        prepare);
 }
 
 } // namespace ChallengeHudWindow
