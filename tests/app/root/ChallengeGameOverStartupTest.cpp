@@ -166,6 +166,20 @@ TEST_F(ChallengeGameOverStartupTest, TheMainPageButtonOpensTheHubWhoseChallengeC
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
     EXPECT_GT(*save->eventHubSave().hubLastShownTime(), shownAt) << "written at hiding";
     EXPECT_TRUE(popup.activeCards().empty());
+
+    // Through the buttons again: the hub, the challenge's card, its play
+    // button start the challenge's run and count one attempt.
+    button->_button->Click();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+    ASSERT_FALSE(popup.activeCards().empty());
+    const int attemptsBefore = challenges.front()->attemptsMadeToday();
+    popup.activeCards().front()->_button->Click();
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return flow.Ui().currentPopup() == &eventPopup && ViewsFlow::Settled(&eventPopup); }, 120));
+    ASSERT_NE(eventPopup._playButton, nullptr);
+    eventPopup._playButton->OnPlayClicked();
+    EXPECT_EQ(challenges.front()->attemptsMadeToday(), attemptsBefore + 1);
+    EXPECT_TRUE(Service::Get<Run::IGameController>()->isInRun());
 }
 
 } // namespace
