@@ -22,6 +22,7 @@
 #include "liveops/events/IMedal.h"
 #include "liveops/services/events/BonusEventReward.h"
 #include "liveops/services/events/Medal.h"
+#include "liveops/views/UpcomingEventDisplay.h"
 #include "localization/IStrings.h"
 #include "online/IDateTimeProvider.h"
 #include "ui/core/BaseLayout.h"
@@ -115,12 +116,7 @@ void ActiveEventDisplay::Init(Events::IEvent* event, const Localization::IString
     SetText(_completedStateTitleLabel, title);
     SetText(_descriptionLabel, Text(strings, event->descriptionKey()));
     if (_progressIcon) _progressIcon->setSprite(event->eventIcon());
-    if (_backgroundImage) _backgroundImage->setSprite(event->cardImage());
-    if (_highlightColorSetter) _highlightColorSetter->setColor(event->highlightColor());
-    if (_backgroundGradientSetter) {
-        _backgroundGradientSetter->setColorA(event->topGradientColor());
-        _backgroundGradientSetter->setColorB(event->bottomGradientColor());
-    }
+    ApplyEventCardLook(*event, _backgroundImage, _backgroundGradientSetter, _highlightColorSetter);
 
     const std::optional<Core::Util::TimePeriod> period = event->GetActivePeriod();
     const Engine::DateTime end = period && period->end() ? *period->end() : Engine::DateTime::MaxValue;

@@ -15,6 +15,16 @@
 
 namespace Vellgate::LiveOps::Views {
 
+void ApplyEventCardLook(const Events::IEvent& event, Engine::Image* background, UI::Core::SetGradientColor* gradient,
+                        UI::Core::SetGraphicColor* highlight) {
+    if (background) background->setSprite(event.cardImage());
+    if (gradient) {
+        gradient->setColorA(event.topGradientColor());
+        gradient->setColorB(event.bottomGradientColor());
+    }
+    if (highlight) highlight->setColor(event.highlightColor());
+}
+
 UpcomingEventDisplay::UpcomingEventDisplay() : _alive(std::make_shared<bool>(true)) {}
 
 UpcomingEventDisplay::UpcomingEventDisplay(const UpcomingEventDisplay& o)
@@ -38,12 +48,7 @@ void UpcomingEventDisplay::Init(Events::IEvent* event, const Localization::IStri
     _onEventActivate = std::move(onEventActivate);
     if (!event) return;
     if (_titleLabel) _titleLabel->setText(strings.Get(event->titleKey()).value_or(std::string()));
-    if (_eventBackgroundImage) _eventBackgroundImage->setSprite(event->cardImage());
-    if (_backgroundGradientSetter) {
-        _backgroundGradientSetter->setColorA(event->topGradientColor());
-        _backgroundGradientSetter->setColorB(event->bottomGradientColor());
-    }
-    if (_highlightColorSetter) _highlightColorSetter->setColor(event->highlightColor());
+    ApplyEventCardLook(*event, _eventBackgroundImage, _backgroundGradientSetter, _highlightColorSetter);
     if (_countdown) {
         _countdownUpdated = _countdown->onUpdated().Subscribe([this] { OnCountdownUpdated(); });
         _countdownFinished = _countdown->onFinished().Subscribe([this] {

@@ -33,6 +33,11 @@ class SetGraphicColor;
 
 namespace Vellgate::LiveOps::Views {
 
+// An event card's look from the event: its card art, its gradient and its
+// highlight colour (each part only when the card has it).
+void ApplyEventCardLook(const Events::IEvent& event, Engine::Image* background, UI::Core::SetGradientColor* gradient,
+                        UI::Core::SetGraphicColor* highlight);
+
 class UpcomingEventDisplay : public Engine::Behaviour {
 public:
     UpcomingEventDisplay();
