@@ -132,6 +132,7 @@
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendButton.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/EventHubPopup.h"
 #include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "liveops/views/dailies/DailiesButton.h"
@@ -259,6 +260,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The bonus-XP weekend's popup reads the weekend.
     list.Add<LiveOps::Views::BonusXpWeekendPopup>(registry);
     list.Add<LiveOps::Views::BonusXpWeekendButton>(registry);
+    // The event hub's popup reads the hub, the clock and the save.
+    list.Add<LiveOps::Views::EventHubPopup>(registry);
     // The dailies popup marks what its tabs show as seen through the daily
     // goals, the daily gift and the drone delivery; the gift tab reads the
     // gift system; its cards the brief poster and the palette.

@@ -49,6 +49,7 @@
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/EventHubPopup.h"
 #include "liveops/views/SeasonPassExpiredPayoutPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPopup.h"
@@ -427,6 +428,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<LiveOps::Views::SeasonPassPopup>(r, "seasonPassPopup");
     BindPopup<LiveOps::Views::SeasonPassExpiredPayoutPopup>(r, "seasonPassExpiredPayoutPopup");
     BindPopup<UI::Menu::Challenges::ChallengeEventPopup>(r, "challengeEventPopup");
+    BindPopup<LiveOps::Views::EventHubPopup>(r, "eventHubPopup");
     BindPopup<Onboarding::StoryOnboardingPopup>(r, Onboarding::StoryOnboardingPopup::RegistryName);
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.

@@ -12,6 +12,7 @@
 #include "liveops/progressionviews/PlayersJourneyPopup.h"
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/EventHubPopup.h"
 #include "liveops/views/SeasonPassExpiredPayoutPopup.h"
 #include "liveops/views/SeasonPassIntroPopup.h"
 #include "liveops/views/SeasonPassPopup.h"
@@ -142,6 +143,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
     popups.Bind<Onboarding::StoryOnboardingPopup>(Onboarding::StoryOnboardingPopup::RegistryName);
     popups.Bind<UI::Menu::Robots::AssigneeEvolutionCelebrationPopup>("assigneeEvolutionCelebrationPopup");
+    popups.Bind<LiveOps::Views::EventHubPopup>("eventHubPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

@@ -2,8 +2,11 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "liveops/views/ActiveEventDisplay.h"
 #include "liveops/views/BonusXpWeekendButton.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/EventHubButton.h"
+#include "liveops/views/EventHubPopup.h"
 #include "liveops/views/GoldPassCelebration.h"
 #include "liveops/views/PremiumButtonCurrency.h"
 #include "liveops/views/PremiumButtonIAP.h"
@@ -26,6 +29,7 @@
 #include "liveops/views/SeasonPassUpsellContainer.h"
 #include "liveops/views/SeasonPassUpsellElement.h"
 #include "liveops/views/SeasonPassViewServices.h"
+#include "liveops/views/UpcomingEventDisplay.h"
 
 namespace Vellgate::LiveOps::Views {
 
@@ -46,6 +50,10 @@ void RegisterLiveOpsViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<GoldPassCelebration>();
     registry.Register<BonusXpWeekendPopup>();
     registry.Register<BonusXpWeekendButton>();
+    registry.Register<ActiveEventDisplay>();
+    registry.Register<UpcomingEventDisplay>();
+    registry.Register<EventHubPopup>();
+    registry.Register<EventHubButton>();
     registry.Register<SeasonPassPopup>();
     registry.Register<SeasonPassPopupOnboarding>();
     registry.Register<SeasonPassExpiredPayoutPopup>();
@@ -71,6 +79,10 @@ void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
     components.Register<GoldPassCelebration>();
     components.Register<BonusXpWeekendPopup>();
     components.Register<BonusXpWeekendButton>();
+    components.Register<ActiveEventDisplay>();
+    components.Register<UpcomingEventDisplay>();
+    components.Register<EventHubPopup>();
+    components.Register<EventHubButton>();
     components.Register<SeasonPassPopup>();
     components.Register<SeasonPassPopupOnboarding>();
     components.Register<SeasonPassExpiredPayoutPopup>();

@@ -3,24 +3,32 @@
 // settings: the intro at its "2", a time trial mid-track (timer, gauge,
 // goal panel, mini map), a gold rush with its coin count and the hack
 // ball's timing game and the game-over screen after a gold rush, each with its real text, matching its committed
-// picture; the labels the same frame draws say what the picture shows.
+// picture; the labels the same frame draws say what the picture shows. The
+// event hub's popup, opened from the main page, is drawn the same way.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/ChallengeRunFlow.h"
 #include "../root/DrawnLabels.h"
+#include "../root/ViewsFlow.h"
+#include "MenuPageWindow.h"
 #include "SourceTree.h"
 #include "app/root/Service.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
+#include "liveops/views/EventHubButton.h"
+#include "liveops/views/EventHubPopup.h"
 #include "run/HackBallGameMode.h"
 #include "run/IGameController.h"
 #include "run/IRun.h"
 #include "run/IRunData.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/challenges/ChallengeGameOverScreen.h"
@@ -170,6 +178,43 @@ TEST_F(ChallengeHudWindowTest, TheGameOverScreenIsDrawnAfterAGoldRush) {
     ASSERT_FALSE(score.empty());
     EXPECT_NE(std::find(texts.begin(), texts.end(), score), texts.end()) << "the score";
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Coins collected"), texts.end());
+}
+
+// The event hub on a Wednesday: the running challenges and bonus events and
+// the weekend's run-distance event coming on Saturday.
+TEST_F(ChallengeHudWindowTest, TheEventHubIsDrawnWithItsChallengesBonusEventsAndTheComingOne) {
+    const auto prepare = [this](ViewsFlow& flow) {
+        UseNetwork(flow.harness);
+        const bool prepared = flow.harness.PrepareReturningPlayer();
+        Engine::Random::ResetShared(7);
+        return prepared;
+    };
+    WithMenuInWindow(
+        "event-hub-window", Width, Height,
+        [](ViewsFlow& flow, Engine::GameWindow& window) {
+            flow.Step(55);
+            auto* button = Engine::SceneObject::FindObjectOfType<LiveOps::Views::EventHubButton>();
+            ASSERT_NE(button, nullptr);
+            button->_button->Click();
+            auto& popup = flow.Ui().popups().Get<LiveOps::Views::EventHubPopup>("eventHubPopup");
+            ASSERT_TRUE(
+                flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+            flow.Step(30);
+
+            std::vector<std::string> texts;
+            for (const auto& label : DrawnLabels())
+                if (label.path.find("EventHubPopup") != std::string::npos) texts.push_back(label.text);
+            for (const char* expected : {"Events", "Challenges", "Play new game modes!", "Bonus Events",
+                                         "Get additional rewards!", "Upcoming", "Look out for new Events!"})
+                EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
+            EXPECT_FALSE(popup.upcomingCards().empty()) << "the run-distance event starts on Saturday";
+            const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
+            const auto result = Engine::ScreenshotComparison::Compare(
+                image, TestSupport::SourcePath("tests/app/window/reference/event_hub_popup.png"),
+                TestSupport::TestOutputFolder(), 2, 0.005);
+            EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        },
+        prepare);
 }
 
 } // namespace ChallengeHudWindow

@@ -82,7 +82,12 @@ TEST(ShopPageWindowTest, TheShopPageIsDrawnAtItsFlashDealsAndScrolledToTheCoins)
             flow.Step(60); // past the delay and the tween
             compare("shop_page_coins.png");
         },
-        [clock](Vellgate::Core::Injection::Resolver& r) { Vellgate::Tests::BindNetworkClock(r, clock); });
+        [clock](ViewsFlow& flow) {
+            flow.harness.settings.adjustBindings = [clock](Vellgate::Core::Injection::Resolver& r) {
+                Vellgate::Tests::BindNetworkClock(r, clock);
+            };
+            return true;
+        });
 }
 
 } // namespace

@@ -29,6 +29,8 @@
 #include "ui/core/GlowEffect.h"
 #include "ui/core/IUISound.h"
 #include "ui/core/IUISystem.h"
+#include "ui/core/Popup.h"
+#include "ui/core/PopupResources.h"
 #include "ui/core/ViewServices.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/StatusBarMode.h"
@@ -236,6 +238,9 @@ void ChallengeGameOverScreen::OnDestroy() {
 void ChallengeGameOverScreen::GoToEventHubClicked() {
     if (_gameController && _normalRunMode) _gameController->RebuildRun(*_normalRunMode);
     _mainMenuPressed.Publish();
+    // Over the main screen that the menu shows.
+    if (Core::ViewServices::installed())
+        if (auto* hub = dynamic_cast<Core::Popup*>(system().popups().TryGetBound("eventHubPopup"))) hub->Show();
 }
 
 void ChallengeGameOverScreen::SetChallengeHeader(ChallengeCompletionState state) {

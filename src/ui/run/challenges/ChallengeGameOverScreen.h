@@ -18,7 +18,8 @@
 // subscription made at Showing is removed at Hid.
 //
 // Events: mainMenuPressed() when the player goes back to the menu, after
-// the normal run has been rebuilt.
+// the normal run has been rebuilt; the event hub's popup (the registry's
+// eventHubPopup) then opens over the menu.
 
 #include "engine/base/Event.h"
 #include "engine/base/Subscription.h"

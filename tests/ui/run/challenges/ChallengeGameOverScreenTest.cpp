@@ -19,7 +19,11 @@
 #include "engine/ui/Image.h"
 #include "online/IDateTimeProvider.h"
 #include "ui/core/ColorAsset.h"
+#include "ui/core/Countdown.h"
 #include "ui/core/SetGraphicColor.h"
+#include "ui/core/View.h"
+#include "ui/core/ViewServices.h"
+#include "ui/menu/StatusBarManager.h"
 #include "ui/run/challenges/ChallengeHeader.h"
 #include "ui/run/challenges/ChallengeScoreInformation.h"
 #include "ui/run/challenges/ChallengeScoreInformationContainer.h"
@@ -304,6 +308,42 @@ TEST_F(ChallengeGameOverScreenShowingTest, TheBackKeyLeadsToTheMenuOnlyWhileTheM
     screen._mainMenuButtonRoot->SetActive(true);
     screen.BackButtonPressed();
     EXPECT_EQ(pressed, 1);
+}
+
+// The countdown to the period's end reaches it while the screen is up.
+TEST_F(ChallengeGameOverScreenShowingTest, APeriodEndingWhileTheScreenIsUpTurnsItExpired) {
+    auto& statusBar = Part<UI::Menu::StatusBarManager>("StatusBar");
+    UI::Core::ViewServices::SetSource([this, &statusBar](const Engine::TypeInfo& type) -> std::shared_ptr<void> {
+        auto& types = Engine::TypeRegistry::Default();
+        if (&type == &types.Get<Localization::IStrings>())
+            return std::shared_ptr<Localization::IStrings>(&strings, [](Localization::IStrings*) {});
+        if (&type == &types.Get<Online::IDateTimeProvider>()) return clock;
+        if (&type == &types.Get<UI::Menu::StatusBarManager>())
+            return std::shared_ptr<UI::Menu::StatusBarManager>(&statusBar, [](UI::Menu::StatusBarManager*) {});
+        return nullptr;
+    });
+    auto* countdown = Part<Engine::Label>("Countdown").sceneObject()->AddComponent<UI::Core::Countdown>();
+    countdown->updateSeconds = 0.0f;
+    screen._activeCountdown = countdown;
+    event.nextRefresh = clock->now + Engine::TimeSpan::FromHours(5);
+    event.activePeriod = Core::Util::TimePeriod(clock->now - Engine::TimeSpan::FromHours(1),
+                                                clock->now + Engine::TimeSpan::FromSeconds(2));
+    UI::Run::ChallengeGameOverPayload payload;
+    payload.challengeEvent = &event;
+    screen.setPayload(payload);
+    screen.Showing();
+    Frames(5);
+    EXPECT_FALSE(screen.expired());
+    EXPECT_FALSE(screen._expiredLabel->activeSelf());
+
+    clock->now = clock->now + Engine::TimeSpan::FromSeconds(3);
+    Frames(5);
+    EXPECT_TRUE(screen.expired()) << "expired when the period ended";
+    EXPECT_TRUE(screen._expiredLabel->activeSelf());
+    EXPECT_TRUE(screen._playButtonOverlay->activeSelf());
+    screen.Hid();
+    UI::Core::View::ResetServicesForTests();
+    UI::Core::ViewServices::ResetForTests();
 }
 
 // The reveal runs on the global runner: a screen destroyed mid-reveal is
