@@ -57,6 +57,7 @@
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailySurprisePresentationPopup.h"
 #include "liveops/views/dailies/DailySurprisePreviewPopup.h"
+#include "liveops/views/dailies/DroneDeliveryLootPopup.h"
 #include "localization/IStrings.h"
 #include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -428,6 +429,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<LiveOps::Views::SeasonPassExpiredPayoutPopup>(r, "seasonPassExpiredPayoutPopup");
     BindPopup<UI::Menu::Challenges::ChallengeEventPopup>(r, "challengeEventPopup");
     BindPopup<Onboarding::StoryOnboardingPopup>(r, Onboarding::StoryOnboardingPopup::RegistryName);
+    BindPopup<LiveOps::Views::Dailies::DroneDeliveryLootPopup>(r, "droneDeliveryLootPopup");
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -18,6 +18,7 @@
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "liveops/views/dailies/DailiesPopup.h"
+#include "liveops/views/dailies/DroneDeliveryLootPopup.h"
 #include "liveops/views/dailies/DailySurprisePresentationPopup.h"
 #include "liveops/views/dailies/DailySurprisePreviewPopup.h"
 #include "onboarding/StoryOnboardingPopup.h"
@@ -142,6 +143,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<UI::Menu::Challenges::ChallengeEventPopup>("challengeEventPopup");
     popups.Bind<Onboarding::StoryOnboardingPopup>(Onboarding::StoryOnboardingPopup::RegistryName);
     popups.Bind<UI::Menu::Robots::AssigneeEvolutionCelebrationPopup>("assigneeEvolutionCelebrationPopup");
+    popups.Bind<LiveOps::Views::Dailies::DroneDeliveryLootPopup>("droneDeliveryLootPopup");
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {
