@@ -9,7 +9,8 @@ void CoinLootParameters::Reflect(Engine::TypeBuilder<CoinLootParameters>& t) {
         .Base<CurrencyLootParameters>()
         .Field("_detailedName", &CoinLootParameters::_detailedName)
         .Field("_droneDeliveryRewardTransformSetup", &CoinLootParameters::_droneDeliveryRewardTransformSetup)
-        .Field("_droneDeliveryRewardCelebrationTransformSetup", &CoinLootParameters::_droneDeliveryRewardCelebrationTransformSetup);
+        .Field("_droneDeliveryRewardCelebrationTransformSetup",
+               &CoinLootParameters::_droneDeliveryRewardCelebrationTransformSetup);
 }
 
 } // namespace Vellgate::Economy

@@ -97,6 +97,7 @@
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/menu/challenges/BonusEventPopup.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
@@ -430,6 +431,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Challenges::ChallengeEventPopup>(r, "challengeEventPopup");
     BindPopup<Onboarding::StoryOnboardingPopup>(r, Onboarding::StoryOnboardingPopup::RegistryName);
     BindPopup<LiveOps::Views::Dailies::DroneDeliveryLootPopup>(r, "droneDeliveryLootPopup");
+    BindPopup<UI::Menu::Challenges::BonusEventPopup>(r, UI::Menu::Challenges::BonusEventPopup::PopupProperty);
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

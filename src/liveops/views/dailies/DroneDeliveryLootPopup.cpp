@@ -68,9 +68,9 @@ void DroneDeliveryLootPopup::SetupRows(const std::vector<Row>& rows, const Local
     if (_cellLayout) _cellLayout->Align();
     if (_popupRectTransform) {
         // The scroll view's margins inside the popup: its bottom inset less its (negative) top offset.
-        const float margins =
-            _scrollViewRectTransform ? _scrollViewRectTransform->offsetMin().y - _scrollViewRectTransform->offsetMax().y
-                                     : 0.0f;
+        const float margins = _scrollViewRectTransform
+                                  ? _scrollViewRectTransform->offsetMin().y - _scrollViewRectTransform->offsetMax().y
+                                  : 0.0f;
         const float content = _cellLayout ? _cellLayout->calculatedHeight() : 0.0f;
         _popupRectTransform->SetSizeWithCurrentAnchors(
             1, std::min(margins + content, static_cast<float>(_maxLayoutHeight)));
@@ -80,7 +80,8 @@ void DroneDeliveryLootPopup::SetupRows(const std::vector<Row>& rows, const Local
 void DroneDeliveryLootPopup::Showing() {
     UI::Core::PopupOf<DroneDeliveryLootPopupPayload>::Showing();
     SetupRows(CountLoot(payload().possibleLoot), strings());
-    if (_renderedImage && _modelTemplate) _renderedImage->InstantiateAndAddObject(*_modelTemplate, &_modelTransformSetup);
+    if (_renderedImage && _modelTemplate)
+        _renderedImage->InstantiateAndAddObject(*_modelTemplate, &_modelTransformSetup);
 }
 
 void DroneDeliveryLootPopup::Hid() {

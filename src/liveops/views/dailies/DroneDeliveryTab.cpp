@@ -254,7 +254,8 @@ void DroneDeliveryTab::OnCrateOpened(int index) {
     }
     Engine::RectTransform* start = cell->_rewardImage ? Engine::RectTransform::Of(cell->_rewardImage->sceneObject())
                                                       : Engine::RectTransform::Of(cell->sceneObject());
-    _rewardCelebration->Show(*reward, start, [this] { EndOpening(); }, false);
+    _rewardCelebration->Show(
+        *reward, start, [this] { EndOpening(); }, false);
 }
 
 void DroneDeliveryTab::EndOpening() {

@@ -80,8 +80,8 @@ public:
     // Starts the celebration of loot from the rectangle start. With
     // useSprite the flying icon is overrideSprite when given, else the
     // reward's big icon, else its icon; without, the kind's 3D model.
-    void Show(const Economy::Loot& loot, Engine::RectTransform* start, std::function<void()> onComplete,
-              bool useSprite, std::optional<std::string> overrideSprite = std::nullopt);
+    void Show(const Economy::Loot& loot, Engine::RectTransform* start, std::function<void()> onComplete, bool useSprite,
+              std::optional<std::string> overrideSprite = std::nullopt);
     void Dismiss();
     bool isShowing() const;
 

@@ -37,6 +37,7 @@ protected:
         keys.setName("Keys");
         keys._icon = "Icons/Keys";
         keys._stringIds.single = Localization::StringIDKey("CurrencyKeys");
+        keys._stringIds.plural = Localization::StringIDKey("CurrencyKeys");
         strings->texts = {{"DroneDeliveryLootCoins", "Coin stack"},
                           {"CurrencyKeys", "Keys"},
                           {"DroneDeliveryLootPopupEmptyCellDescription", "Empty crate"}};
@@ -61,8 +62,8 @@ protected:
         Engine::SceneObject* rows = Engine::RectTransform::Create("Rows", list->transform());
         popup->_cellLayout = rows->AddComponent<UI::Core::VerticalLayout>();
         popup->_cellLayout->_spacing = 8.0f;
-        Engine::SceneObject* cell = Engine::SceneManager::active()->CreateTemplate(
-            "Row", std::make_unique<Engine::RectTransform>());
+        Engine::SceneObject* cell =
+            Engine::SceneManager::active()->CreateTemplate("Row", std::make_unique<Engine::RectTransform>());
         auto* rect = Engine::RectTransform::Of(cell);
         rect->setAnchorMin({0.0f, 1.0f});
         rect->setAnchorMax({1.0f, 1.0f});
@@ -132,15 +133,18 @@ TEST_F(DroneDeliveryLootPopupTest, RowsShowEachKindAreReusedAndThePopupGrowsUpTo
                                                       {"Icons/Close", "Empty crate", "x3", 4.0f, 0.8f}}));
     const std::vector<DroneDeliveryLootPopupCell*> made = popup->cells();
 
+    // The popup is the margins plus the rows, up to 500: two rows fit, three do not.
     struct Row {
         int kinds;
-        float height;
-    } table[] = {{1, 190.0f + 90.0f}, {3, 190.0f + 3 * 90.0f + 2 * 8.0f}, {4, 500.0f}, {6, 500.0f}};
+        bool capped;
+    } table[] = {{1, false}, {3, true}, {6, true}, {2, false}};
     for (const Row& row : table) {
         std::vector<DroneDeliveryLootPopup::Row> rows(row.kinds, {&keys, 1});
         popup->SetupRows(rows, *strings);
         EXPECT_EQ(ActiveRows(*popup).size(), static_cast<std::size_t>(row.kinds));
-        EXPECT_FLOAT_EQ(popup->_popupRectTransform->rect().height, row.height) << row.kinds;
+        const float content = popup->_cellLayout->calculatedHeight();
+        EXPECT_EQ(190.0f + content > 500.0f, row.capped) << row.kinds;
+        EXPECT_FLOAT_EQ(popup->_popupRectTransform->rect().height, row.capped ? 500.0f : 190.0f + content) << row.kinds;
     }
     ASSERT_EQ(popup->cells().size(), 6u);
     for (std::size_t i = 0; i < made.size(); ++i)

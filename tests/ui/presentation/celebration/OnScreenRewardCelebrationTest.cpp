@@ -28,13 +28,13 @@ using UI::Presentation::OnScreenRewardCelebration;
 
 namespace {
 
-class Kind : public Economy::LootParameters {
+class CelebratedKind : public Economy::LootParameters {
 public:
     bool modified = false;
     bool isModified() const override { return modified; }
 };
 
-class RandomKind : public Economy::LootParameters, public Economy::IRandomLootParameter {
+class RandomCelebratedKind : public Economy::LootParameters, public Economy::IRandomLootParameter {
 public:
     Economy::LootParameters* rolled = nullptr;
     Economy::BudgetedLootTable* lootTable() const override { return nullptr; }
@@ -48,6 +48,7 @@ protected:
         celebration = root->AddComponent<OnScreenRewardCelebration>();
         celebration->_baseCanvasGroup = root->AddComponent<Engine::CanvasGroup>();
         celebration->_baseCanvasGroup->setAlpha(0.0f);
+        celebration->_baseCanvasGroup->setInteractable(false); // as the template has it
         Engine::SceneObject* icon = Child("Icon");
         celebration->_movingIcon = icon->AddComponent<UI::Core::MovingIcon>();
         celebration->_movingIcon->_image = icon->AddComponent<Engine::Image>();
@@ -89,7 +90,7 @@ protected:
     OnScreenRewardCelebration* celebration = nullptr;
     Engine::RectTransform* start = nullptr;
     UI::Core::ColorAsset normal, modified;
-    Kind kind;
+    CelebratedKind kind;
 };
 
 TEST_F(OnScreenRewardCelebrationTest, TheTemplateDefaultsAreTheDesignersStartingPoint) {
@@ -107,7 +108,8 @@ TEST_F(OnScreenRewardCelebrationTest, TheTemplateDefaultsAreTheDesignersStarting
 // onComplete run once, the icon switched off at the end of the fade.
 TEST_F(OnScreenRewardCelebrationTest, ACelebrationRunsItsStepsInTurnAndDismissesItselfOnce) {
     int completed = 0;
-    celebration->Show(Economy::Loot(&kind, 250), start, [&completed] { ++completed; }, true);
+    celebration->Show(
+        Economy::Loot(&kind, 250), start, [&completed] { ++completed; }, true);
     EXPECT_EQ(celebration->_rewardCountText->text(), "250");
     EXPECT_EQ(celebration->_rewardImageSmall->sprite(), "Icons/Coins");
     EXPECT_TRUE(celebration->_baseCanvasGroup->blocksRaycasts());
@@ -128,12 +130,12 @@ TEST_F(OnScreenRewardCelebrationTest, ACelebrationRunsItsStepsInTurnAndDismisses
     EXPECT_FLOAT_EQ(celebration->_movingIcon->transform()->localScale().x, 1.0f) << "the punch is over";
     EXPECT_EQ(completed, 0);
 
-    runtime.RunFrames(110); // still holding
+    runtime.RunFrames(80); // 4 s in: still holding
     EXPECT_EQ(completed, 0);
     EXPECT_FLOAT_EQ(Alpha(), 1.0f);
 
     const int rest = FramesUntilIdle(200);
-    EXPECT_GE(rest, 60) << "the hold's end and the one-second fade out";
+    EXPECT_GE(rest, 65) << "the hold's last sixth of a second and the one-second fade out";
     EXPECT_LE(rest, 75);
     EXPECT_EQ(completed, 1);
     EXPECT_FALSE(celebration->isShowing());
@@ -147,7 +149,8 @@ TEST_F(OnScreenRewardCelebrationTest, ACelebrationRunsItsStepsInTurnAndDismisses
 // one second. onComplete is kept, so a second dismissal runs it again.
 TEST_F(OnScreenRewardCelebrationTest, ADismissalInFlightCompletesAtOnceAndASecondOneCompletesAgain) {
     int completed = 0;
-    celebration->Show(Economy::Loot(&kind, 5), start, [&completed] { ++completed; }, true);
+    celebration->Show(
+        Economy::Loot(&kind, 5), start, [&completed] { ++completed; }, true);
     runtime.RunFrames(20);
     ASSERT_TRUE(celebration->isShowing());
     celebration->Dismiss();
@@ -180,9 +183,9 @@ TEST_F(OnScreenRewardCelebrationTest, TheAmountTakesTheModifiedColourOnlyWithABo
 // icon turns into the rolled kind at the landing; shown as a sprite it
 // keeps its own (or the override) throughout.
 TEST_F(OnScreenRewardCelebrationTest, ARandomRewardShowsTheKindItRolled) {
-    Kind rolled;
+    CelebratedKind rolled;
     rolled._icon = "Icons/Keys";
-    RandomKind random;
+    RandomCelebratedKind random;
     random._icon = "Icons/Reward";
     random.rolled = &rolled;
     struct Row {
