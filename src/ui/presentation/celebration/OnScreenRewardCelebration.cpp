@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/core/BaseLayout.h"
+#include "ui/core/CanvasGroupFade.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/MovingIcon.h"
 #include "ui/core/SetGraphicColor.h"
@@ -86,21 +87,10 @@ void OnScreenRewardCelebration::Show(const Economy::Loot& loot, Engine::RectTran
     if (sceneObject()->activeInHierarchy()) _animationRoutine = StartRoutine(Animate(start));
 }
 
-Engine::Routine OnScreenRewardCelebration::Fade(Engine::CanvasGroup* group, float to, float duration,
-                                                const Engine::AnimationCurve& curve) {
-    if (!group) co_return;
-    const float from = group->alpha();
-    for (float elapsed = 0.0f; elapsed < duration;) {
-        elapsed += Engine::Time::deltaTime();
-        group->setAlpha(Engine::Lerp(from, to, curve.Evaluate(std::min(elapsed / duration, 1.0f))));
-        if (elapsed < duration) co_yield nullptr;
-    }
-    group->setAlpha(to);
-}
-
 Engine::Routine OnScreenRewardCelebration::Animate(Engine::RectTransform* start) {
     StopRoutine(_fadeRoutine);
-    _fadeRoutine = StartRoutine(Fade(_baseCanvasGroup, 1.0f, _baseCanvasFadeTime, _baseCanvasFadeCurve));
+    _fadeRoutine =
+        StartRoutine(Core::FadeCanvasGroup(_baseCanvasGroup, 1.0f, _baseCanvasFadeTime, _baseCanvasFadeCurve));
     if (_movingIcon && start && _movingIconDestination) {
         _movingIcon->sceneObject()->SetActive(true);
         _movingIcon->Move(*start, *_movingIconDestination, _movingIconSpeed, false, nullptr, true, true, FlightScale,
@@ -124,14 +114,14 @@ Engine::Routine OnScreenRewardCelebration::Animate(Engine::RectTransform* start)
     }
     if (_rolledLoot && !_useSprite && !Set3DModel(*_rolledLoot, true) && _movingIcon)
         _movingIcon->SetIcon(_rolledLoot->icon());
-    co_yield Fade(_rewardCanvasGroup, 1.0f, _rewardCanvasFadeTime, _rewardCanvasFadeCurve);
+    co_yield Core::FadeCanvasGroup(_rewardCanvasGroup, 1.0f, _rewardCanvasFadeTime, _rewardCanvasFadeCurve);
     for (float waited = 0.0f; waited < _rewardDisplayDuration; waited += Engine::Time::deltaTime())
         co_yield nullptr;
     Dismiss();
 }
 
 Engine::Routine OnScreenRewardCelebration::FadeOut() {
-    co_yield Fade(_baseCanvasGroup, 0.0f, _baseCanvasFadeTime, _baseCanvasFadeCurve);
+    co_yield Core::FadeCanvasGroup(_baseCanvasGroup, 0.0f, _baseCanvasFadeTime, _baseCanvasFadeCurve);
     if (_movingIcon) _movingIcon->sceneObject()->SetActive(false);
 }
 

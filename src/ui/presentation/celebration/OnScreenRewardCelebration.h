@@ -93,7 +93,6 @@ public:
 
 private:
     Engine::Routine Animate(Engine::RectTransform* start);
-    Engine::Routine Fade(Engine::CanvasGroup* group, float to, float duration, const Engine::AnimationCurve& curve);
     Engine::Routine FadeOut();
     // False when there is no model to show (the caller shows the sprite).
     bool Set3DModel(const Economy::LootParameters& kind, bool forCell);
