@@ -7,7 +7,8 @@ namespace Vellgate::Economy {
 void RobotBlueprintLootParameters::Reflect(Engine::TypeBuilder<RobotBlueprintLootParameters>& t) {
     t.Name("RobotBlueprintLootParameters")
         .Base<CurrencyLootParameters>()
-        .Field("_detailedName", &RobotBlueprintLootParameters::_detailedName);
+        .Field("_detailedName", &RobotBlueprintLootParameters::_detailedName)
+        .Field("_droneDeliveryTransformSetup", &RobotBlueprintLootParameters::_droneDeliveryTransformSetup);
 }
 
 } // namespace Vellgate::Economy

@@ -7,7 +7,8 @@ namespace Vellgate::Economy {
 void RoomBlueprintLootParameters::Reflect(Engine::TypeBuilder<RoomBlueprintLootParameters>& t) {
     t.Name("RoomBlueprintLootParameters")
         .Base<CurrencyLootParameters>()
-        .Field("_detailedName", &RoomBlueprintLootParameters::_detailedName);
+        .Field("_detailedName", &RoomBlueprintLootParameters::_detailedName)
+        .Field("_droneDeliveryTransformSetup", &RoomBlueprintLootParameters::_droneDeliveryTransformSetup);
 }
 
 } // namespace Vellgate::Economy

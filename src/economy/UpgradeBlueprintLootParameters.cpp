@@ -7,7 +7,8 @@ namespace Vellgate::Economy {
 void UpgradeBlueprintLootParameters::Reflect(Engine::TypeBuilder<UpgradeBlueprintLootParameters>& t) {
     t.Name("UpgradeBlueprintLootParameters")
         .Base<CurrencyLootParameters>()
-        .Field("_detailedName", &UpgradeBlueprintLootParameters::_detailedName);
+        .Field("_detailedName", &UpgradeBlueprintLootParameters::_detailedName)
+        .Field("_droneDeliveryTransformSetup", &UpgradeBlueprintLootParameters::_droneDeliveryTransformSetup);
 }
 
 } // namespace Vellgate::Economy

@@ -176,11 +176,13 @@
 #include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
+#include "ui/menu/challenges/BonusEventPopup.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/challenges/ChallengeAttemptsUIHandler.h"
 #include "ui/menu/challenges/ChallengeEventPlayButton.h"
 #include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/menu/challenges/ChallengeRewardDetailsBox.h"
+#include "ui/menu/challenges/HammerBonusEventToolTipSpeechBubble.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 #include "ui/menu/research/InfoCell.h"
@@ -308,6 +310,10 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Menu::Challenges::ChallengeEventPlayButton>(registry);
     list.Add<UI::Menu::Challenges::ChallengeAttemptsUIHandler>(registry);
     list.Add<UI::Menu::Challenges::ChallengeRewardDetailsBox>(registry);
+    // The bonus event popup reads the clock, the season pass (its XP strip),
+    // the briefs, the wallet's hammers and the drone delivery's crates.
+    list.Add<UI::Menu::Challenges::BonusEventPopup>(registry);
+    list.Add<UI::Menu::Challenges::HammerBonusEventToolTipSpeechBubble>(registry);
     list.Add(registry.Register<Onboarding::ShowCharacterSequence>(
         [](Engine::TypeBuilder<Onboarding::ShowCharacterSequence>& t) {
             t.Name("ShowCharacterSequence")

@@ -58,6 +58,7 @@
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailySurprisePresentationPopup.h"
 #include "liveops/views/dailies/DailySurprisePreviewPopup.h"
+#include "liveops/views/dailies/DroneDeliveryLootPopup.h"
 #include "localization/IStrings.h"
 #include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -97,6 +98,7 @@
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/menu/challenges/BonusEventPopup.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
@@ -430,6 +432,8 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<UI::Menu::Challenges::ChallengeEventPopup>(r, "challengeEventPopup");
     BindPopup<LiveOps::Views::EventHubPopup>(r, "eventHubPopup");
     BindPopup<Onboarding::StoryOnboardingPopup>(r, Onboarding::StoryOnboardingPopup::RegistryName);
+    BindPopup<LiveOps::Views::Dailies::DroneDeliveryLootPopup>(r, "droneDeliveryLootPopup");
+    BindPopup<UI::Menu::Challenges::BonusEventPopup>(r, UI::Menu::Challenges::BonusEventPopup::PopupProperty);
     // 118. factory -> TransitionResources: payload uiResources.transitions.
     //   Views ask for it on every show, so it comes with the views.
     r.ResultOf([](std::shared_ptr<States::AppLoadingStatePayload> payload) {

@@ -21,6 +21,7 @@
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailySurprisePresentationPopup.h"
 #include "liveops/views/dailies/DailySurprisePreviewPopup.h"
+#include "liveops/views/dailies/DroneDeliveryLootPopup.h"
 #include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "online/services/ItemsRestoredPopup.h"
@@ -48,6 +49,7 @@
 #include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/TalentPointSlideIn.h"
+#include "ui/menu/challenges/BonusEventPopup.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/challenges/ChallengeEventPopup.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
@@ -144,6 +146,8 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Onboarding::StoryOnboardingPopup>(Onboarding::StoryOnboardingPopup::RegistryName);
     popups.Bind<UI::Menu::Robots::AssigneeEvolutionCelebrationPopup>("assigneeEvolutionCelebrationPopup");
     popups.Bind<LiveOps::Views::EventHubPopup>("eventHubPopup");
+    popups.Bind<LiveOps::Views::Dailies::DroneDeliveryLootPopup>("droneDeliveryLootPopup");
+    popups.Bind<UI::Menu::Challenges::BonusEventPopup>(UI::Menu::Challenges::BonusEventPopup::PopupProperty);
 }
 
 void BindViewClasses(UI::Core::SlideInResources& slideIns) {

@@ -52,6 +52,7 @@
 #include "ui/core/SetGraphicColor.h"
 #include "ui/core/UISlider.h"
 #include "ui/core/VerticalLayout.h"
+#include "ui/presentation/celebration/OnScreenRewardCelebration.h"
 
 #include <algorithm>
 #include <cmath>
@@ -145,7 +146,7 @@ SeasonPassPopup::SeasonPassPopup(const SeasonPassPopup& other)
       _timeRemainingLayout(other._timeRemainingLayout), _seasonEndsLayout(other._seasonEndsLayout),
       _nextTierLabel(other._nextTierLabel), _nextTierContainer(other._nextTierContainer),
       _coinBankTier(other._coinBankTier), _coinBankFull(other._coinBankFull),
-      _goldPassCelebration(other._goldPassCelebration),
+      _goldPassCelebration(other._goldPassCelebration), _smallRewardCelebration(other._smallRewardCelebration),
       _premiumSeasonPassIconOverrides(other._premiumSeasonPassIconOverrides),
       _keyPackageCelebrationFlow(other._keyPackageCelebrationFlow), _onboarding(other._onboarding),
       _staticLocalizations(other._staticLocalizations) {}
@@ -203,6 +204,7 @@ void SeasonPassPopup::Loaded() {
 
 void SeasonPassPopup::Showing() {
     UI::Core::PopupOf<SeasonPassPopupPayload>::Showing();
+    if (_smallRewardCelebration) _smallRewardCelebration->Dismiss();
     auto* service = SeasonPassViewServices::SeasonPass();
     const auto info = service ? service->GetCurrentSeasonInfo() : std::nullopt;
     if (!info) return;
@@ -617,7 +619,8 @@ void SeasonPassPopup::ShowCelebration(std::vector<std::shared_ptr<Onboarding::Pr
 
 void SeasonPassPopup::ShowSmallClaim(const Economy::Loot& loot, Engine::RectTransform* start,
                                      std::optional<std::string> iconOverride) {
-    _smallClaims.push_back({std::make_shared<Economy::Loot>(loot), start, std::move(iconOverride)});
+    _smallClaims.push_back({std::make_shared<Economy::Loot>(loot), start, iconOverride});
+    if (_smallRewardCelebration) _smallRewardCelebration->Show(loot, start, nullptr, true, std::move(iconOverride));
 }
 
 void SeasonPassPopup::UpdateRewards() {
@@ -691,6 +694,7 @@ void SeasonPassPopup::OnCloned(const Engine::CloneMap& map) {
     _coinBankTier = map.Map(_coinBankTier);
     _coinBankFull = map.Map(_coinBankFull);
     _goldPassCelebration = map.Map(_goldPassCelebration);
+    _smallRewardCelebration = map.Map(_smallRewardCelebration);
     _onboarding = map.Map(_onboarding);
     for (UI::Core::LabelLocalization& label : _staticLocalizations)
         label.textLabel = map.Map(label.textLabel);
@@ -740,6 +744,7 @@ void SeasonPassPopup::Reflect(Engine::TypeBuilder<SeasonPassPopup>& t) {
         .Field("_coinBankTier", &P::_coinBankTier)
         .Field("_coinBankFull", &P::_coinBankFull)
         .Field("_goldPassCelebration", &P::_goldPassCelebration)
+        .Field("_smallRewardCelebration", &P::_smallRewardCelebration)
         .Field("_premiumSeasonPassIconOverrides", &P::_premiumSeasonPassIconOverrides)
         .Field("_keyPackageCelebrationFlow", &P::_keyPackageCelebrationFlow)
         .Field("_onboarding", &P::_onboarding)

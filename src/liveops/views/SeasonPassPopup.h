@@ -23,7 +23,8 @@
 // source "SeasonPassPopup" and moved last), vaults not paying into the vault
 // service are rolled, paid and celebrated, an outfit that unlocked a skin
 // celebrates it with the talent points before and after, the rest count as
-// small claims (smallClaims()).
+// small claims (smallClaims()), each flown in on _smallRewardCelebration
+// (the icon override of a premium reward when it has one).
 //
 // A season without any tier shows the bank block only: no centre-line move
 // and no onboarding.
@@ -81,6 +82,10 @@ class SetGraphicColor;
 class UISlider;
 class VerticalLayout;
 } // namespace Vellgate::UI::Core
+
+namespace Vellgate::UI::Presentation {
+class OnScreenRewardCelebration;
+}
 
 namespace Vellgate::LiveOps::Views {
 
@@ -157,6 +162,7 @@ public:
     Engine::SceneObject* _coinBankTier = nullptr;
     Engine::SceneObject* _coinBankFull = nullptr;
     GoldPassCelebration* _goldPassCelebration = nullptr;
+    UI::Presentation::OnScreenRewardCelebration* _smallRewardCelebration = nullptr;
     UI::Core::IconOverride* _premiumSeasonPassIconOverrides = nullptr;
     Onboarding::AbstractCelebrationFlowBase* _keyPackageCelebrationFlow = nullptr;
     SeasonPassPopupOnboarding* _onboarding = nullptr;

@@ -31,6 +31,7 @@
 #include "ui/presentation/celebration/AdRewardBox.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
+#include "ui/presentation/celebration/OnScreenRewardCelebration.h"
 #include "ui/presentation/celebration/RewardBox.h"
 
 namespace Vellgate::Onboarding {
@@ -39,6 +40,7 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<UI::Presentation::CelebrationContentAmount>();
     registry.Register<UI::Presentation::RewardBox>();
     registry.Register<UI::Presentation::CelebrationContentModule>();
+    registry.Register<UI::Presentation::OnScreenRewardCelebration>();
     registry.Register<GeneralCelebrationFlow>();
     registry.Register<ChallengeMedalCelebrationFlow>();
     registry.Register<HighscoreCelebrationFlow>();
@@ -83,6 +85,7 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<UI::Presentation::CelebrationContentAmount>();
     components.Register<UI::Presentation::RewardBox>();
     components.Register<UI::Presentation::CelebrationContentModule>();
+    components.Register<UI::Presentation::OnScreenRewardCelebration>();
     components.Register<GeneralCelebrationFlow>();
     components.Register<ChallengeMedalCelebrationFlow>();
     components.Register<HighscoreCelebrationFlow>();

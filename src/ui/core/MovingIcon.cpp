@@ -2,6 +2,7 @@
 
 #include "core/logging/Log.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Easing.h"
 #include "engine/tween/Sequence.h"
@@ -175,9 +176,22 @@ void MovingIcon::PlaySound(const std::string& definition, std::unique_ptr<IUISou
     if (instance) instance->Play();
 }
 
+void MovingIcon::OnCloned(const Engine::CloneMap& map) {
+    Engine::Behaviour::OnCloned(map);
+    _root = map.Map(_root);
+    _cg = map.Map(_cg);
+    _image = map.Map(_image);
+    _3dImage = map.Map(_3dImage);
+    _trailRenderer = map.Map(_trailRenderer);
+}
+
 void MovingIcon::Reflect(Engine::TypeBuilder<MovingIcon>& t) {
     t.Name("MovingIcon")
         .Base<Engine::Behaviour>()
+        .Field("_root", &MovingIcon::_root)
+        .Field("_cg", &MovingIcon::_cg)
+        .Field("_image", &MovingIcon::_image)
+        .Field("_3dImage", &MovingIcon::_3dImage)
         .Field("_fadeTime", &MovingIcon::_fadeTime)
         .Field("_moveAudio", &MovingIcon::_moveAudio)
         .Field("_impactAudio", &MovingIcon::_impactAudio);

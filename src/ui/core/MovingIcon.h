@@ -24,6 +24,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class CloneMap;
 class Image;
 class RectTransform;
 class SceneObject;
@@ -83,6 +84,7 @@ public:
     void SetMovingSpeed(float speedMultiplier);
     void Fade(float from, float to);
 
+    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<MovingIcon>& t);
 
 private:

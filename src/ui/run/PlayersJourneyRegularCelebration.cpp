@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "liveops/progression/PlayersJourneyLoot.h"
 #include "ui/core/BaseLayout.h"
+#include "ui/core/CanvasGroupFade.h"
 #include "ui/core/MovingIcon.h"
 
 #include <cmath>
@@ -57,20 +58,9 @@ void PlayersJourneyRegularCelebration::Show(const LiveOps::Progression::PlayersJ
     _animationRoutine = StartRoutine(Celebrate(movingIconStart, autoDismiss));
 }
 
-Engine::Routine PlayersJourneyRegularCelebration::Fade(Engine::CanvasGroup* group, float to, float duration,
-                                                       const Engine::AnimationCurve& curve) {
-    if (!group) co_return;
-    const float from = group->alpha();
-    for (float elapsed = 0.0f; elapsed < duration;) {
-        elapsed += Engine::Time::deltaTime();
-        group->setAlpha(Engine::Lerp(from, to, curve.Evaluate(std::min(elapsed / duration, 1.0f))));
-        if (elapsed < duration) co_yield nullptr;
-    }
-    group->setAlpha(to);
-}
-
 Engine::Routine PlayersJourneyRegularCelebration::Celebrate(Engine::RectTransform* start, bool autoDismiss) {
-    _fadeRoutine = StartRoutine(Fade(_baseCanvasGroup, 1.0f, _baseCanvasFadeTime, _baseCanvasFadeCurve));
+    _fadeRoutine =
+        StartRoutine(Core::FadeCanvasGroup(_baseCanvasGroup, 1.0f, _baseCanvasFadeTime, _baseCanvasFadeCurve));
     if (_movingIcon && start && _movingIconDestination) {
         _movingIcon->sceneObject()->SetActive(true);
         _movingIcon->Move(*start, *_movingIconDestination, _movingIconSpeed, false, nullptr, true, true, 1.0f, false);
@@ -89,7 +79,7 @@ Engine::Routine PlayersJourneyRegularCelebration::Celebrate(Engine::RectTransfor
         }
         icon->setLocalScale({1.0f, 1.0f, 1.0f});
     }
-    co_yield Fade(_rewardCanvasGroup, 1.0f, _rewardCanvasFadeTime, _rewardCanvasFadeCurve);
+    co_yield Core::FadeCanvasGroup(_rewardCanvasGroup, 1.0f, _rewardCanvasFadeTime, _rewardCanvasFadeCurve);
     if (!autoDismiss) co_return;
     for (float waited = 0.0f; waited < _rewardDisplayDuration; waited += Engine::Time::deltaTime())
         co_yield nullptr;
@@ -97,7 +87,7 @@ Engine::Routine PlayersJourneyRegularCelebration::Celebrate(Engine::RectTransfor
 }
 
 Engine::Routine PlayersJourneyRegularCelebration::FadeOut() {
-    co_yield Fade(_baseCanvasGroup, 0.0f, _baseCanvasFadeTime, _baseCanvasFadeCurve);
+    co_yield Core::FadeCanvasGroup(_baseCanvasGroup, 0.0f, _baseCanvasFadeTime, _baseCanvasFadeCurve);
     if (_movingIcon) _movingIcon->sceneObject()->SetActive(false);
 }
 

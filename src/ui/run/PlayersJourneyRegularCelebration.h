@@ -69,7 +69,6 @@ public:
 
 private:
     Engine::Routine Celebrate(Engine::RectTransform* start, bool autoDismiss);
-    Engine::Routine Fade(Engine::CanvasGroup* group, float to, float duration, const Engine::AnimationCurve& curve);
     Engine::Routine FadeOut();
 
     Engine::RoutineHandle _animationRoutine;

@@ -543,7 +543,8 @@ TEST(DailiesDroneStartup, TheFirstVisitGrantsOneHammerAndACrateIsPaidOnceAtTheTa
     s.flow.Tap(ViewsFlow::CentreOf(*other._button));
     EXPECT_EQ(FlyingBrief(), std::make_pair(std::string("No hammers left"), 22));
     EXPECT_FALSE(s.Manager()->IsCrateOpen(other.index()));
-    ASSERT_TRUE(s.flow.StepUntil([&] { return !tab.isCrateOpening(); }, 120));
+    // The opening ends once the crate's reward has been celebrated on the tab's overlay.
+    ASSERT_TRUE(s.flow.StepUntil([&] { return !tab.isCrateOpening(); }, 900));
     EXPECT_TRUE(tab.cells()[static_cast<std::size_t>(crate)]->opened());
 }
 

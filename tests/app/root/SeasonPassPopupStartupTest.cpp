@@ -39,6 +39,7 @@
 #include "ui/core/VerticalLayout.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/presentation/celebration/OnScreenRewardCelebration.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,9 @@ TEST_F(SeasonPassPopupStartupTest, AClaimTappedTwicePaysOnceAndTheRowsSurviveACo
     ASSERT_EQ(popup.smallClaims().size(), 1u);
     EXPECT_EQ(popup.smallClaims()[0].loot->amount(), 100);
     EXPECT_FALSE(claim->sceneObject()->activeSelf());
+    // The claim flies in on the overlay, which takes the touches until it has faded out.
+    EXPECT_TRUE(popup._smallRewardCelebration->isShowing());
+    ASSERT_TRUE(flow.StepUntil([&] { return !popup._smallRewardCelebration->isShowing(); }, 900));
 
     // The buy button of the next tier covers the popup: rows cleared, rebuilt on return, the scroll kept.
     const Engine::Vector2 scrolled = popup._contentTransform->anchoredPosition();
@@ -240,6 +244,8 @@ TEST_F(SeasonPassPopupStartupTest, ClaimsSurviveAKillAndTheButtonShowsTheProgres
     ScrollToTheTop(popup);
     const int coins = Coins();
     flow.Tap(ViewsFlow::CentreOf(*popup.tiers()[0]->freeRewardCell()->_claimStateButton));
+    // The next claim once the first one's fly-in has left the screen (its overlay takes the touches).
+    ASSERT_TRUE(flow.StepUntil([&] { return !popup._smallRewardCelebration->isShowing(); }, 900));
     flow.Tap(ViewsFlow::CentreOf(*popup.tiers()[1]->freeRewardCell()->_claimStateButton));
     EXPECT_EQ(Coins(), coins + 300);
     EXPECT_FALSE(Pass()->hasAccumulatedRewards());

@@ -16,6 +16,8 @@
 #include "liveops/views/dailies/DailySurprisePresentationPopup.h"
 #include "liveops/views/dailies/DailySurprisePreviewPopup.h"
 #include "liveops/views/dailies/DailySurprisesDisplay.h"
+#include "liveops/views/dailies/DroneDeliveryLootPopup.h"
+#include "liveops/views/dailies/DroneDeliveryLootPopupCell.h"
 #include "liveops/views/dailies/DroneDeliveryTab.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/presentation/CardModuleColors.h"
@@ -42,6 +44,8 @@ void RegisterDailiesViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<DailySurprisePresentationPopup>();
     registry.Register<DailySurprisePreviewPopup>();
     registry.Register<DailySurpriseButton>();
+    registry.Register<DroneDeliveryLootPopup>();
+    registry.Register<DroneDeliveryLootPopupCell>();
 }
 
 void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
@@ -62,6 +66,8 @@ void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
     components.Register<DailySurprisePresentationPopup>();
     components.Register<DailySurprisePreviewPopup>();
     components.Register<DailySurpriseButton>();
+    components.Register<DroneDeliveryLootPopup>();
+    components.Register<DroneDeliveryLootPopupCell>();
 }
 
 } // namespace Vellgate::LiveOps::Views::Dailies

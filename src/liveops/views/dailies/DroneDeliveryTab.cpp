@@ -17,12 +17,19 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/progression/IDroneDeliveryManager.h"
+#include "liveops/views/dailies/DroneDeliveryLootPopup.h"
 #include "localization/IStrings.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/HGridLayout.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/PopupResources.h"
 #include "ui/menu/IBriefPoster.h"
+#include "ui/presentation/celebration/OnScreenRewardCelebration.h"
 
 #include <cmath>
 #include <numbers>
@@ -59,7 +66,8 @@ DroneDeliveryTab::DroneDeliveryTab(const DroneDeliveryTab& other)
       _guideIcon(other._guideIcon), _hammerCountText(other._hammerCountText), _hammerLabel(other._hammerLabel),
       _hammerIcon(other._hammerIcon), _defaultHammerCountColor(other._defaultHammerCountColor),
       _noHammerCountColor(other._noHammerCountColor),
-      _hammerScaleUpOnNoCurrencyClick(other._hammerScaleUpOnNoCurrencyClick), _briefText(other._briefText) {}
+      _hammerScaleUpOnNoCurrencyClick(other._hammerScaleUpOnNoCurrencyClick), _briefText(other._briefText),
+      _rewardCelebration(other._rewardCelebration), _lootDetailsButton(other._lootDetailsButton) {}
 
 void DroneDeliveryTab::InitializeType(Engine::Provider<Progression::IDroneDeliveryManager> droneDeliveryManager,
                                       Engine::Provider<Economy::Wallet> wallet,
@@ -96,6 +104,8 @@ bool DroneDeliveryTab::CanSpendHammer() const {
 
 void DroneDeliveryTab::OnLoaded() {
     UI::Core::TabPage::OnLoaded();
+    if (_lootDetailsButton)
+        _lootDetailsClicked = _lootDetailsButton->onClick().Subscribe([this] { OpenLootDetailsPopup(); });
     if (_titleLabel) _titleLabel->setText(Text("DroneDeliveryHeader"));
     if (_timerPrefixLabel) _timerPrefixLabel->setText(Text("DroneDeliveryTimerPrefix"));
     if (_completedLabel) _completedLabel->setText(Text("DroneDeliveryComplete"));
@@ -112,6 +122,7 @@ void DroneDeliveryTab::OnActiveChanged(bool active) {
     if (!active) {
         _countdownFinished = {};
         // An opening in progress ends with the grid; its crate was paid at the tap.
+        if (_rewardCelebration) _rewardCelebration->Dismiss();
         _isCrateOpening = false;
         DestroyGrid();
         return;
@@ -232,10 +243,36 @@ void DroneDeliveryTab::Punch() {
 }
 
 void DroneDeliveryTab::OnCrateOpened(int index) {
-    (void)index;
-    _isCrateOpening = false;
     RefreshHammerCount();
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    const std::optional<Economy::Loot> reward =
+        drone && index >= 0 && index < drone->crateCount() ? drone->GetLootAt(index) : std::nullopt;
+    CrateCell* cell = index >= 0 && index < static_cast<int>(_cells.size()) ? _cells[index] : nullptr;
+    if (!reward || !_rewardCelebration || !cell) {
+        EndOpening();
+        return;
+    }
+    Engine::RectTransform* start = cell->_rewardImage ? Engine::RectTransform::Of(cell->_rewardImage->sceneObject())
+                                                      : Engine::RectTransform::Of(cell->sceneObject());
+    _rewardCelebration->Show(
+        *reward, start, [this] { EndOpening(); }, false);
+}
+
+void DroneDeliveryTab::EndOpening() {
+    _isCrateOpening = false;
     if (sceneObject()->activeInHierarchy()) RefreshTab();
+}
+
+void DroneDeliveryTab::OpenLootDetailsPopup() {
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    UI::Core::IUISystem* ui = uiSystem();
+    if (!drone || !ui) return;
+    auto* popup = dynamic_cast<DroneDeliveryLootPopup*>(ui->popups().TryGetBound("droneDeliveryLootPopup"));
+    if (!popup) return;
+    DroneDeliveryLootPopup::Payload payload;
+    for (const std::optional<Economy::Loot>& crate : drone->currentLootTable())
+        payload.possibleLoot.push_back(crate ? crate->parameters() : nullptr);
+    popup->Show(std::move(payload));
 }
 
 void DroneDeliveryTab::OnCloned(const Engine::CloneMap& map) {
@@ -258,6 +295,8 @@ void DroneDeliveryTab::OnCloned(const Engine::CloneMap& map) {
     _hammerCountText = map.Map(_hammerCountText);
     _hammerLabel = map.Map(_hammerLabel);
     _hammerIcon = map.Map(_hammerIcon);
+    _rewardCelebration = map.Map(_rewardCelebration);
+    _lootDetailsButton = map.Map(_lootDetailsButton);
 }
 
 void DroneDeliveryTab::Reflect(Engine::TypeBuilder<DroneDeliveryTab>& t) {
@@ -285,6 +324,8 @@ void DroneDeliveryTab::Reflect(Engine::TypeBuilder<DroneDeliveryTab>& t) {
         .Field("_noHammerCountColor", &DroneDeliveryTab::_noHammerCountColor)
         .Field("_hammerScaleUpOnNoCurrencyClick", &DroneDeliveryTab::_hammerScaleUpOnNoCurrencyClick)
         .Field("_briefText", &DroneDeliveryTab::_briefText)
+        .Field("_rewardCelebration", &DroneDeliveryTab::_rewardCelebration)
+        .Field("_lootDetailsButton", &DroneDeliveryTab::_lootDetailsButton)
         .Method("InitializeType", &DroneDeliveryTab::InitializeType);
 }
 

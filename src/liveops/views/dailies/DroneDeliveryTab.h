@@ -17,6 +17,12 @@
 // the hammer count by _hammerScaleUpOnNoCurrencyClick over 0.2 s (vibrato
 // 10, elasticity 1) and shows the brief _briefText (size 22). Hiding the
 // tab ends an opening (isCrateOpening clears) and destroys the grid.
+//
+// An opened crate with a reward is celebrated on the tab's overlay
+// (_rewardCelebration, the crate's 3D model flying from the cell); the
+// opening ends, and the tab refreshes, when the celebration is dismissed.
+// Hiding the tab dismisses it. OpenLootDetailsPopup (the details button)
+// shows the popup registry's droneDeliveryLootPopup with today's crates.
 
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
@@ -28,6 +34,7 @@
 #include <vector>
 
 namespace Engine {
+class Button;
 class CloneMap;
 class Label;
 class SceneObject;
@@ -49,6 +56,9 @@ class ColorAsset;
 class Countdown;
 class HGridLayout;
 } // namespace Vellgate::UI::Core
+namespace Vellgate::UI::Presentation {
+class OnScreenRewardCelebration;
+}
 namespace Vellgate::UI::Menu {
 class IBriefPoster;
 }
@@ -87,6 +97,8 @@ public:
     UI::Core::ColorAsset* _noHammerCountColor = nullptr;
     float _hammerScaleUpOnNoCurrencyClick = 0.3f;
     Localization::StringIDKey _briefText;
+    UI::Presentation::OnScreenRewardCelebration* _rewardCelebration = nullptr;
+    Engine::Button* _lootDetailsButton = nullptr;
 
     static void InitializeType(Engine::Provider<Progression::IDroneDeliveryManager> droneDeliveryManager,
                                Engine::Provider<Economy::Wallet> wallet,
@@ -102,6 +114,8 @@ public:
     void OnCellClicked(int index) override;
     void OnCellClickButWasNotAllowed() override;
     void OnCrateOpened(int index) override;
+    // Bound to _lootDetailsButton.
+    void OpenLootDetailsPopup();
 
     bool isCrateOpening() const { return _isCrateOpening; }
     const std::vector<CrateCell*>& cells() const { return _cells; }
@@ -118,11 +132,13 @@ private:
     void BuildGrid();
     void DestroyGrid();
     void Punch();
+    void EndOpening();
 
     std::vector<CrateCell*> _cells;
     bool _isCrateOpening = false;
     std::shared_ptr<Engine::Tween> _punch;
     Engine::Subscription _countdownFinished;
+    Engine::Subscription _lootDetailsClicked;
 };
 
 } // namespace Vellgate::LiveOps::Views::Dailies

@@ -2,6 +2,9 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/menu/challenges/BonusEventPopup.h"
+#include "ui/menu/challenges/BonusEventRewardCard.h"
+#include "ui/menu/challenges/BonusEventRewardContainer.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptButtonUI.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/challenges/ChallengeAttemptsUIHandler.h"
@@ -10,6 +13,7 @@
 #include "ui/menu/challenges/ChallengeMedalButtonUIHandler.h"
 #include "ui/menu/challenges/ChallengeRewardDetailsBox.h"
 #include "ui/menu/challenges/ChallengeRewardImageDetails.h"
+#include "ui/menu/challenges/HammerBonusEventToolTipSpeechBubble.h"
 
 namespace Vellgate::UI::Menu::Challenges {
 
@@ -23,6 +27,10 @@ void RegisterChallengesMenuTypes(Engine::TypeRegistry& registry) {
     registry.Register<ChallengeMedalButtonUIHandler>();
     registry.Register<ChallengeRewardDetailsBox>();
     registry.Register<ChallengeRewardImageDetails>();
+    registry.Register<BonusEventRewardContainer>();
+    registry.Register<BonusEventRewardCard>();
+    registry.Register<HammerBonusEventToolTipSpeechBubble>();
+    registry.Register<BonusEventPopup>();
 }
 
 void RegisterChallengesMenuComponents(Engine::ComponentFactory& components) {
@@ -34,6 +42,10 @@ void RegisterChallengesMenuComponents(Engine::ComponentFactory& components) {
     components.Register<ChallengeMedalButtonUIHandler>();
     components.Register<ChallengeRewardDetailsBox>();
     components.Register<ChallengeRewardImageDetails>();
+    components.Register<BonusEventRewardContainer>();
+    components.Register<BonusEventRewardCard>();
+    components.Register<HammerBonusEventToolTipSpeechBubble>();
+    components.Register<BonusEventPopup>();
 }
 
 } // namespace Vellgate::UI::Menu::Challenges
