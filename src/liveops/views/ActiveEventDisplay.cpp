@@ -34,6 +34,7 @@
 #include "ui/core/PopupResources.h"
 #include "ui/core/SetGradientColor.h"
 #include "ui/core/SetGraphicColor.h"
+#include "ui/menu/challenges/BonusEventPopup.h"
 #include "ui/menu/challenges/ChallengeEventPopup.h"
 
 #include <algorithm>
@@ -255,10 +256,9 @@ void ActiveEventDisplay::OnClicked() {
         return;
     }
     if (_bonusEvent) {
-        // The bonus events' popup has no payload yet: it opens as the
-        // registry holds it, without the event.
-        if (auto* popup = dynamic_cast<UI::Core::Popup*>(_uiSystem->popups().TryGetBound("bonusEventPopup")))
-            popup->Show();
+        if (auto* popup = dynamic_cast<UI::Menu::Challenges::BonusEventPopup*>(
+                _uiSystem->popups().TryGetBound(UI::Menu::Challenges::BonusEventPopup::PopupProperty)))
+            popup->Show({_bonusEvent});
         return;
     }
     Logger()->Error("No event set");

@@ -7,8 +7,8 @@
 // period, in the ending-soon colour when the minutes left are at most
 // _endingSoonThresholdInMinutes (decided once, at Init). The attempts
 // label never shows fewer than 0 attempts left. A tap hides the badges and
-// opens the event's own popup (challengeEventPopup with the event, or the
-// registry's bonusEventPopup).
+// opens the event's own popup (challengeEventPopup or bonusEventPopup,
+// with the event).
 //
 // The attempts impact effect and the next-frame layout pass run on the
 // global runner and stop touching a card that is gone.
