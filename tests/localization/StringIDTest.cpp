@@ -12,7 +12,7 @@ namespace {
 
 TEST(StringID, ListsEveryKeyOnceInOrdinalOrder) {
     const auto& entries = StringID::entries();
-    ASSERT_EQ(entries.size(), 1496u);
+    ASSERT_EQ(entries.size(), 1499u);
     std::set<std::string_view> distinct(entries.begin(), entries.end());
     EXPECT_EQ(distinct.size(), entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
