@@ -131,6 +131,7 @@
 #include "liveops/progressionviews/SinglePlayerLeaderboardPopup.h"
 #include "liveops/views/BonusXpWeekendButton.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
+#include "liveops/views/SeasonBankToolTipText.h"
 #include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "liveops/views/dailies/DailiesButton.h"
@@ -173,6 +174,7 @@
 #include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/TalentsPage.h"
+#include "ui/menu/ToolTipText.h"
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/challenges/ChallengeAttemptsUIHandler.h"
@@ -257,6 +259,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     // The bonus-XP weekend's popup reads the weekend.
     list.Add<LiveOps::Views::BonusXpWeekendPopup>(registry);
     list.Add<LiveOps::Views::BonusXpWeekendButton>(registry);
+    // The season bank's tooltip reads the season pass.
+    list.Add<LiveOps::Views::SeasonBankToolTipText>(registry);
     // The dailies popup marks what its tabs show as seen through the daily
     // goals, the daily gift and the drone delivery; the gift tab reads the
     // gift system; its cards the brief poster and the palette.
@@ -280,6 +284,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::ProgressionViews::PiggyBankButton>(registry);
     // The main page's feature buttons report their taps to the UI analytics.
     list.Add<UI::Menu::MainMenuButtonBase>(registry);
+    // The tooltips' texts read the text tables.
+    list.Add<UI::Menu::ToolTipText>(registry);
     // The main page's infinite-powerup sticker and tooltip read the infinite windows.
     list.Add<UI::Menu::InfinitePowerupStickerButton>(registry);
     list.Add<UI::Menu::InfinitePowerupTooltip>(registry);
