@@ -41,7 +41,8 @@ std::string EnergyToolTipText::GetText() {
     const int amount = energy->energyAmount();
     const int maximum = energy->maxEnergyAmount();
     if (amount >= maximum) return Engine::Format(TextOf(StringIDKey(StringID::EnergyTooltipFull)), amount, maximum);
-    const std::string next = Vellgate::Core::Util::MiscExtensions::NicifyTimeString(TimeToNext() ? TimeToNext()() : Engine::TimeSpan());
+    const std::string next =
+        Vellgate::Core::Util::MiscExtensions::NicifyTimeString(TimeToNext() ? TimeToNext()() : Engine::TimeSpan());
     if (amount > 0)
         return Engine::Format(TextOf(StringIDKey(StringID::EnergyTooltipLessThanFive)), amount, maximum, next);
     return Engine::Format(TextOf(StringIDKey(StringID::EnergyTooltipOutOfEnergy)), next);

@@ -15,7 +15,8 @@ std::string FormattedToolTipText::GetText() {
     const std::string format = SimpleToolTipText::GetText();
     std::vector<std::string> texts;
     texts.reserve(_formatValueKeys.size());
-    for (const Localization::StringIDKey& key : _formatValueKeys) texts.push_back(TextOf(key));
+    for (const Localization::StringIDKey& key : _formatValueKeys)
+        texts.push_back(TextOf(key));
     std::vector<Engine::FormatArg> args(texts.begin(), texts.end());
     try {
         std::string out;

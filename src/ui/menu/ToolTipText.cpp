@@ -17,9 +17,7 @@ Engine::Provider<Localization::IStrings>& Strings() {
 }
 } // namespace
 
-void ToolTipText::InitializeType(Engine::Provider<Localization::IStrings> strings) {
-    Strings() = std::move(strings);
-}
+void ToolTipText::InitializeType(Engine::Provider<Localization::IStrings> strings) { Strings() = std::move(strings); }
 
 void ToolTipText::ResetTypeForTests() { Strings() = nullptr; }
 

@@ -134,9 +134,7 @@ TEST_F(ToolTipTest, TheOpeningTouchesKeepTheTooltipAndAnyNewTouchOrClickClosesIt
         {"the opening finger held, lifted, then a new touch",
          {0},
          {{{}, true}, {{{0, PointerPhase::Up}}, true}, {{}, true}, {{{1, PointerPhase::Down}}, false}}},
-        {"a second finger while the first is held",
-         {0},
-         {{{}, true}, {{{1, PointerPhase::Down}}, false}}},
+        {"a second finger while the first is held", {0}, {{{}, true}, {{{1, PointerPhase::Down}}, false}}},
         {"two opening fingers, one lifts, a third comes",
          {0, 1},
          {{{{1, PointerPhase::Up}}, true}, {{}, true}, {{{2, PointerPhase::Down}}, false}}},
@@ -148,7 +146,8 @@ TEST_F(ToolTipTest, TheOpeningTouchesKeepTheTooltipAndAnyNewTouchOrClickClosesIt
     MakeBubble<Menu::SetTextTooltipText>();
     for (const Row& row : rows) {
         std::set<int> down(row.downAtShow.begin(), row.downAtShow.end());
-        for (int id : down) Pointer(id, PointerPhase::Down);
+        for (int id : down)
+            Pointer(id, PointerPhase::Down);
         Frames(1);
         bubble->Show();
         Seconds(0.3f);
@@ -162,7 +161,8 @@ TEST_F(ToolTipTest, TheOpeningTouchesKeepTheTooltipAndAnyNewTouchOrClickClosesIt
             EXPECT_EQ(bubble->tooltipActive(), row.steps[i].open) << row.name << ", step " << i;
         }
         // Every pointer up and the bubble closed for the next row.
-        for (int id : down) Pointer(id, PointerPhase::Up);
+        for (int id : down)
+            Pointer(id, PointerPhase::Up);
         Frames(1);
         bubble->Hide(true);
     }
