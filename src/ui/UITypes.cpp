@@ -147,6 +147,7 @@
 #include "ui/menu/ToolTipSpeechBubbleAnimator.h"
 #include "ui/menu/ToolTipSpeechBubbleList.h"
 #include "ui/menu/ToolTipText.h"
+#include "ui/menu/ToolTipTextWithParameters.h"
 #include "ui/menu/ToolTipToggle.h"
 #include "ui/menu/hideout/HideoutModelReferences.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
@@ -533,6 +534,7 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::DynamicToolTipText>();
     registry.Register<Menu::EnergyToolTipText>();
     registry.Register<Menu::ToolTipToggle>();
+    registry.Register<Menu::ToolTipTextWithParameters>();
     registry.Register<Menu::TalentCard>();
     registry.Register<Menu::TalentTierLayout>();
     registry.Register<Menu::TalentsPage>();
@@ -664,6 +666,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::GameOverStoryBarToolTipText>();
     components.Register<Menu::EnergyToolTipText>();
     components.Register<Menu::ToolTipToggle>();
+    components.Register<Menu::ToolTipTextWithParameters>();
     components.Register<Menu::TalentCard>();
     components.Register<Menu::TalentTierLayout>();
     components.Register<Menu::TalentsPage>();

@@ -1,6 +1,5 @@
 #include "ui/menu/SimpleToolTipText.h"
 
-#include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
 #include "engine/reflect/TypeBuilder.h"
 
@@ -17,14 +16,8 @@ std::string FormattedToolTipText::GetText() {
     texts.reserve(_formatValueKeys.size());
     for (const Localization::StringIDKey& key : _formatValueKeys)
         texts.push_back(TextOf(key));
-    std::vector<Engine::FormatArg> args(texts.begin(), texts.end());
-    try {
-        std::string out;
-        Engine::FormatTo(out, format, std::span<const Engine::FormatArg>(args));
-        return out;
-    } catch (const Engine::FormatError&) {
-        return format;
-    }
+    const std::vector<Engine::FormatArg> args(texts.begin(), texts.end());
+    return FormatOrAsIs(format, args);
 }
 
 void SimpleToolTipText::Reflect(Engine::TypeBuilder<SimpleToolTipText>& t) {

@@ -1,5 +1,7 @@
 #include "ui/menu/ToolTipText.h"
 
+#include "engine/base/Errors.h"
+#include "engine/base/TextFormat.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "localization/IStrings.h"
@@ -25,6 +27,16 @@ std::string ToolTipText::TextOf(const Localization::StringIDKey& key) {
     std::shared_ptr<Localization::IStrings> strings = Strings() ? Strings()() : nullptr;
     if (!strings) return {};
     return strings->Get(key).value_or(std::string());
+}
+
+std::string ToolTipText::FormatOrAsIs(const std::string& format, std::span<const Engine::FormatArg> args) {
+    try {
+        std::string out;
+        Engine::FormatTo(out, format, args);
+        return out;
+    } catch (const Engine::FormatError&) {
+        return format;
+    }
 }
 
 void ToolTipText::DoInit(ToolTipSpeechBubble* speechBubble) {

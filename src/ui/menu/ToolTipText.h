@@ -7,10 +7,12 @@
 #include "engine/reflect/Provider.h"
 #include "engine/scene/Behaviour.h"
 
+#include <span>
 #include <string>
 
 namespace Engine {
 class CloneMap;
+class FormatArg;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -44,6 +46,9 @@ protected:
 
     // The key's text in the current language, or "" when there is none.
     static std::string TextOf(const Localization::StringIDKey& key);
+    // The format with the arguments, or the format as it stands when they
+    // do not match.
+    static std::string FormatOrAsIs(const std::string& format, std::span<const Engine::FormatArg> args);
     // Gives the linked bubble a new text (nothing without one).
     void Push(const std::string& text);
 };

@@ -16,9 +16,11 @@
 #include "ui/menu/SimpleToolTipText.h"
 #include "ui/menu/ToolTipSpeechBubble.h"
 #include "ui/menu/ToolTipSpeechBubbleAnimator.h"
+#include "ui/menu/ToolTipTextWithParameters.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -287,6 +289,35 @@ TEST_F(ToolTipTest, KeyTextsAreFormattedAndTheStoryBarsScoreReachesTheBubbleAtIt
     EXPECT_EQ(label->text(), "") << "not pushed before the bubble's first show";
     bubble->Show();
     EXPECT_EQ(label->text(), "12,345 to go");
+}
+
+TEST_F(ToolTipTest, ParametersTakeTheirKeysTextsAtOnceAndEachOpeningShowsTheLatest) {
+    strings->texts = {{"Level", "{0} is level {1}"}, {"Hero", "Ada"}, {"Other", "Bo"}};
+    auto* text = MakeBubble<Menu::ToolTipTextWithParameters>();
+    text->_localizationStringIDKey = Localization::StringIDKey("Level");
+    text->SetParameters({Localization::StringIDKey("Hero"), std::int64_t{3}});
+    strings->texts["Hero"] = "changed later";
+    bubble->Show();
+    EXPECT_EQ(label->text(), "Ada is level 3") << "the key read when the parameters were set";
+    bubble->Hide(true);
+
+    text->SetParameters({std::string("Bo"), std::int64_t{4}});
+    EXPECT_EQ(label->text(), "Ada is level 3") << "setting them does not touch the bubble";
+    bubble->Show();
+    EXPECT_EQ(label->text(), "Bo is level 4");
+    bubble->Hide(true);
+
+    auto* fixed = MakeBubble<Menu::ToolTipTextWithParameters>();
+    fixed->_localizationStringIDKey = Localization::StringIDKey("Level");
+    fixed->_updateTextWhenParametersChange = false;
+    fixed->SetParameters({std::string("Bo"), std::int64_t{1}});
+    bubble->Show();
+    bubble->Hide(true);
+    fixed->SetParameters({std::string("Bo"), std::int64_t{2}});
+    bubble->Show();
+    EXPECT_EQ(label->text(), "Bo is level 1") << "without updates the first text stays";
+    fixed->UpdateText();
+    EXPECT_EQ(label->text(), "Bo is level 2");
 }
 
 } // namespace
