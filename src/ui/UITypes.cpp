@@ -95,7 +95,10 @@
 #include "ui/menu/BriefToolTip.h"
 #include "ui/menu/DailyGoalCompletedSlideIn.h"
 #include "ui/menu/DebugSlideIn.h"
+#include "ui/menu/DynamicToolTipText.h"
 #include "ui/menu/EnergyPlayButtonController.h"
+#include "ui/menu/EnergyToolTipText.h"
+#include "ui/menu/GameOverStoryBarToolTipText.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/HintSpeechBubble.h"
 #include "ui/menu/HintSpeechBubbleResources.h"
@@ -121,6 +124,7 @@
 #include "ui/menu/SetTextTooltipText.h"
 #include "ui/menu/SideNotification.h"
 #include "ui/menu/SimpleBriefHelper.h"
+#include "ui/menu/SimpleToolTipText.h"
 #include "ui/menu/SlideInRegistry.h"
 #include "ui/menu/SpeechBubbleArrowReference.h"
 #include "ui/menu/SpeechBubbles.h"
@@ -138,8 +142,13 @@
 #include "ui/menu/TalentTierLayout.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/TapToPlayHand.h"
+#include "ui/menu/ToolTipAnimationSettings.h"
 #include "ui/menu/ToolTipSpeechBubble.h"
+#include "ui/menu/ToolTipSpeechBubbleAnimator.h"
 #include "ui/menu/ToolTipSpeechBubbleList.h"
+#include "ui/menu/ToolTipText.h"
+#include "ui/menu/ToolTipTextWithParameters.h"
+#include "ui/menu/ToolTipToggle.h"
 #include "ui/menu/hideout/HideoutModelReferences.h"
 #include "ui/menu/hideout/HideoutRoomInfoPopup.h"
 #include "ui/menu/hideout/HideoutRoomUnlockType.h"
@@ -512,9 +521,20 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::HideoutMenu::RoomUpgradeStatModule>();
     registry.Register<Menu::HideoutMenu::RoomUpgradeMaxLevelStatModule>();
     registry.Register<Menu::HideoutMenu::RoomUpgradeLevelCellSingle>();
+    registry.Register<Menu::ToolTipSpeechBubbleBase>();
     registry.Register<Menu::ToolTipSpeechBubble>();
     registry.Register<Menu::ToolTipSpeechBubbleList>();
+    registry.Register<Menu::ToolTipAnimationSettings>();
+    registry.Register<Menu::ToolTipSpeechBubbleAnimator>();
+    registry.Register<Menu::ToolTipText>();
     registry.Register<Menu::SetTextTooltipText>();
+    registry.Register<Menu::SimpleToolTipText>();
+    registry.Register<Menu::FormattedToolTipText>();
+    registry.Register<Menu::GameOverStoryBarToolTipText>();
+    registry.Register<Menu::DynamicToolTipText>();
+    registry.Register<Menu::EnergyToolTipText>();
+    registry.Register<Menu::ToolTipToggle>();
+    registry.Register<Menu::ToolTipTextWithParameters>();
     registry.Register<Menu::TalentCard>();
     registry.Register<Menu::TalentTierLayout>();
     registry.Register<Menu::TalentsPage>();
@@ -639,7 +659,14 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Menu::HideoutMenu::RoomUpgradeLevelCellSingle>();
     components.Register<Menu::ToolTipSpeechBubble>();
     components.Register<Menu::ToolTipSpeechBubbleList>();
+    components.Register<Menu::ToolTipSpeechBubbleAnimator>();
     components.Register<Menu::SetTextTooltipText>();
+    components.Register<Menu::SimpleToolTipText>();
+    components.Register<Menu::FormattedToolTipText>();
+    components.Register<Menu::GameOverStoryBarToolTipText>();
+    components.Register<Menu::EnergyToolTipText>();
+    components.Register<Menu::ToolTipToggle>();
+    components.Register<Menu::ToolTipTextWithParameters>();
     components.Register<Menu::TalentCard>();
     components.Register<Menu::TalentTierLayout>();
     components.Register<Menu::TalentsPage>();

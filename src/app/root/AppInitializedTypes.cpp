@@ -133,6 +133,7 @@
 #include "liveops/views/BonusXpWeekendButton.h"
 #include "liveops/views/BonusXpWeekendPopup.h"
 #include "liveops/views/EventHubPopup.h"
+#include "liveops/views/SeasonBankToolTipText.h"
 #include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "liveops/views/dailies/DailiesButton.h"
@@ -175,6 +176,7 @@
 #include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/TalentsPage.h"
+#include "ui/menu/ToolTipText.h"
 #include "ui/menu/breadcrumbs/BreadcrumbServices.h"
 #include "ui/menu/challenges/BonusEventPopup.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -264,6 +266,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::Views::BonusXpWeekendButton>(registry);
     // The event hub's popup reads the hub, the clock and the save.
     list.Add<LiveOps::Views::EventHubPopup>(registry);
+    // The season bank's tooltip reads the season pass.
+    list.Add<LiveOps::Views::SeasonBankToolTipText>(registry);
     // The dailies popup marks what its tabs show as seen through the daily
     // goals, the daily gift and the drone delivery; the gift tab reads the
     // gift system; its cards the brief poster and the palette.
@@ -287,6 +291,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<LiveOps::ProgressionViews::PiggyBankButton>(registry);
     // The main page's feature buttons report their taps to the UI analytics.
     list.Add<UI::Menu::MainMenuButtonBase>(registry);
+    // The tooltips' texts read the text tables.
+    list.Add<UI::Menu::ToolTipText>(registry);
     // The main page's infinite-powerup sticker and tooltip read the infinite windows.
     list.Add<UI::Menu::InfinitePowerupStickerButton>(registry);
     list.Add<UI::Menu::InfinitePowerupTooltip>(registry);

@@ -22,6 +22,7 @@
 #include "run/IGameController.h"
 #include "run/IMultiplierService.h"
 #include "ui/menu/EnergyPlayButtonController.h"
+#include "ui/menu/EnergyToolTipText.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/PageStrip.h"
@@ -74,6 +75,12 @@ void StatusBarSources::Install(std::string applicationVersion, bool offline) {
         [] { return Find<Economy::ICurrencyKinds>(); });
     UI::Menu::StatusLabelEnergy::InitializeType(
         [] { return std::shared_ptr<Economy::IEnergyAmounts>(Find<Economy::IEnergyService>()); });
+    UI::Menu::EnergyToolTipText::InitializeType(
+        [] { return std::shared_ptr<Economy::IEnergyAmounts>(Find<Economy::IEnergyService>()); },
+        [] {
+            std::shared_ptr<Economy::IEnergyService> energy = Find<Economy::IEnergyService>();
+            return energy ? energy->regenerationTimeRemaining() : Engine::TimeSpan();
+        });
     UI::Menu::EnergyPlayButtonController::InitializeType(
         [] { return std::shared_ptr<Economy::IEnergyAmounts>(Find<Economy::IEnergyService>()); }, WalletChanged);
     UI::Menu::TapToPlayHand::InitializeType([] {

@@ -11,6 +11,7 @@
 #include "liveops/views/PremiumButtonCurrency.h"
 #include "liveops/views/PremiumButtonIAP.h"
 #include "liveops/views/SeasonBankRewardCell.h"
+#include "liveops/views/SeasonBankToolTipText.h"
 #include "liveops/views/SeasonPassBonusHeaderElement.h"
 #include "liveops/views/SeasonPassButtonClaimState.h"
 #include "liveops/views/SeasonPassButtonProgressState.h"
@@ -45,6 +46,7 @@ void RegisterLiveOpsViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<SeasonPassFreeRewardCell>();
     registry.Register<SeasonPassPremiumRewardCell>();
     registry.Register<SeasonBankRewardCell>();
+    registry.Register<SeasonBankToolTipText>();
     registry.Register<SeasonPassBonusHeaderElement>();
     registry.Register<SeasonPassTierCell>();
     registry.Register<GoldPassCelebration>();
@@ -74,6 +76,7 @@ void RegisterLiveOpsViewsComponents(Engine::ComponentFactory& components) {
     components.Register<SeasonPassFreeRewardCell>();
     components.Register<SeasonPassPremiumRewardCell>();
     components.Register<SeasonBankRewardCell>();
+    components.Register<SeasonBankToolTipText>();
     components.Register<SeasonPassBonusHeaderElement>();
     components.Register<SeasonPassTierCell>();
     components.Register<GoldPassCelebration>();

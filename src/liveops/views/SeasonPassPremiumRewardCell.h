@@ -24,6 +24,7 @@
 #include "liveops/services/progression/SeasonPassReward.h"
 #include "localization/StringIDKey.h"
 #include "ui/core/IconOverride.h"
+#include "ui/menu/ToolTipSpeechBubble.h"
 #include "ui/menu/ToolTipSpeechBubbleList.h"
 
 #include <functional>

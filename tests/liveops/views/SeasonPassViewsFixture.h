@@ -14,6 +14,7 @@
 #include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/services/progression/SeasonPassReward.h"
+#include "liveops/services/progression/SeasonTrackEntry.h"
 #include "liveops/views/SeasonPassViewServices.h"
 #include "shop/services/IInAppPurchaseService.h"
 #include "shop/services/InAppData.h"
@@ -70,6 +71,9 @@ public:
     std::optional<Reward> bank;
     int maxBank = 0;
     bool introSeen = false;
+    // The season's bank entry and the XP to complete it without the bank.
+    std::optional<LiveOps::Progression::SeasonTrackEntry> bankEntry;
+    int xpToCompleteSeason = 0;
 
     bool isUnlocked() const override { return true; }
     bool onboardingCompleted() const override { return true; }
@@ -106,6 +110,13 @@ public:
         return bank.has_value();
     }
     int maxBankPayoutAmount() const override { return maxBank; }
+    const LiveOps::Progression::SeasonTrackEntry* currentSeasonBankReward() const override {
+        return bankEntry ? &*bankEntry : nullptr;
+    }
+    bool TryGetXpRequiredToCompleteCurrentSeason(bool includingBankTiers, int& xpRequired) const override {
+        xpRequired = seasonRunning && !includingBankTiers ? xpToCompleteSeason : 0;
+        return seasonRunning;
+    }
     void SetCurrentSeasonIntroSeen(bool seen) override { introSeen = seen; }
     float xpMultiplier() const override { return 1.0f; }
     void SetXpMultiplier(float) override {}

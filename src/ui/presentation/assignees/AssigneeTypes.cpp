@@ -56,7 +56,6 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<SkinSelectionElement>();
     registry.Register<SkinSelectionCard>();
     registry.Register<UnlockSkinButtonElement>();
-    registry.Register<ToolTipTextWithParameters>();
     registry.Register<AbilityElement>();
     registry.Register<UpgradeRoomToLevelUpRobotPanel>();
     registry.Register<CharacterElement>();
@@ -90,7 +89,6 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<SkinSelectionElement>();
     components.Register<SkinSelectionCard>();
     components.Register<UnlockSkinButtonElement>();
-    components.Register<ToolTipTextWithParameters>();
     components.Register<AbilityElement>();
     components.Register<UpgradeRoomToLevelUpRobotPanel>();
     components.Register<CharacterElement>();

@@ -53,6 +53,7 @@
 #include "ui/core/Widget.h"
 #include "ui/menu/IMainScreen.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/menu/ToolTipTextWithParameters.h"
 #include "ui/presentation/AssigneeModelAppearance.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/IAssigneePresentation.h"

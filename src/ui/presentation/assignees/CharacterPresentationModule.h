@@ -103,6 +103,7 @@ class Widget;
 namespace Vellgate::UI::Menu {
 class IMainScreen;
 class StatusBarManager;
+class ToolTipTextWithParameters;
 } // namespace Vellgate::UI::Menu
 
 namespace Vellgate::UI::Presentation {
@@ -119,7 +120,6 @@ class ScoreTokenCelebrationModule;
 class SkinSelectionElement;
 class SkinsButtonElement;
 class TitleWithLevelElement;
-class ToolTipTextWithParameters;
 
 class CharacterPresentationModule {
 public:
@@ -144,7 +144,7 @@ public:
         CharacterElement* characterElement = nullptr;
         LevelUpElementAssignee* levelUpElement = nullptr;
         TitleWithLevelElement* titleWithLevelElement = nullptr;
-        ToolTipTextWithParameters* characterLevelTooltipText = nullptr;
+        Menu::ToolTipTextWithParameters* characterLevelTooltipText = nullptr;
         AssigneeStarDisplay* starDisplay = nullptr;
         PowerElement* powerElement = nullptr;
         SkinsButtonElement* skinsButtonElement = nullptr;

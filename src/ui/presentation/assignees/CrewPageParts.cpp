@@ -160,12 +160,6 @@ void SkinsButtonElement::Reflect(Engine::TypeBuilder<SkinsButtonElement>& t) {
         .Method("OnTapped", &SkinsButtonElement::OnTapped);
 }
 
-void ToolTipTextWithParameters::Reflect(Engine::TypeBuilder<ToolTipTextWithParameters>& t) {
-    t.Name("ToolTipTextWithParameters")
-        .Base<Engine::Behaviour>()
-        .Field("_localizationStringIDKey", &ToolTipTextWithParameters::_localizationStringIDKey);
-}
-
 void AbilityElement::SetActive(bool active) { sceneObject()->SetActive(active); }
 
 std::string AbilityElement::PercentOf(float efficiency) {

@@ -16,7 +16,6 @@
 //   growing from _fromScale to 1 with an out-back ease of _overshoot;
 //   isPlayingUnlockEffect holds until the effect is over. A tap raises
 //   onClicked.
-// - ToolTipTextWithParameters: a tooltip text's format parameters.
 // - AbilityElement: an assignee's ability (icon, efficiency now and at
 //   the next star, description) with its count-up.
 // - UpgradeRoomToLevelUpRobotPanel: the panel saying how many room stars
@@ -160,19 +159,6 @@ private:
     Engine::RoutineHandle _unlockRoutine;
     Engine::Event<> _onClicked;
     Engine::Subscription _tapped;
-};
-
-class ToolTipTextWithParameters : public Engine::Behaviour {
-public:
-    Localization::StringIDKey _localizationStringIDKey;
-
-    void SetParameters(std::vector<std::string> parameters) { _parameters = std::move(parameters); }
-    const std::vector<std::string>& parameters() const { return _parameters; }
-
-    static void Reflect(Engine::TypeBuilder<ToolTipTextWithParameters>& t);
-
-private:
-    std::vector<std::string> _parameters;
 };
 
 class AbilityElement : public Engine::Behaviour {
