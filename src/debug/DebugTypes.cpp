@@ -3,6 +3,7 @@
 #include "debug/DesignCalculator.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
+#include "debug/NewUpdatePopup.h"
 #include "debug/OverlayPopup.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/PlayerProfileTab.h"
@@ -14,7 +15,9 @@
 #include "debug/SettingsTab.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
+#include "debug/SupportPopup.h"
 #include "debug/TestDrivers.h"
+#include "debug/UserFeedbackPopup.h"
 #include "debug/console/DiagnosticsConsole.h"
 #include "debug/console/UtilityConsole.h"
 #include "debug/tools/CardsDebugResources.h"
@@ -44,6 +47,10 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayerInfoPopup>();
     registry.Register<PlayerProfileTab>();
     registry.Register<SettingsTab>();
+    registry.Register<SupportPopup>();
+    registry.Register<UserFeedbackPopup>();
+    registry.Register<NewUpdatePopup>();
+    registry.Register<UserFeedbackPopupOpener>();
 #ifdef VG_DEVELOPMENT_BUILD
     // The designers' tools exist only in a development build.
     registry.Register<DesignCalculator>();
@@ -78,6 +85,9 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<PlayerInfoPopup>();
     components.Register<PlayerProfileTab>();
     components.Register<SettingsTab>();
+    components.Register<SupportPopup>();
+    components.Register<UserFeedbackPopup>();
+    components.Register<NewUpdatePopup>();
 #ifdef VG_DEVELOPMENT_BUILD
     components.Register<MovementTrigger>();
     components.Register<RandomInputTester>();

@@ -1,9 +1,12 @@
 #include "app/root/ViewClasses.h"
 
+#include "debug/NewUpdatePopup.h"
 #include "debug/OverlayPopup.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/SecretPopup.h"
 #include "debug/SettingsPopup.h"
+#include "debug/SupportPopup.h"
+#include "debug/UserFeedbackPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "liveops/progressionviews/PiggyBankInfoPopup.h"
@@ -127,6 +130,9 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Debug::SettingsPopup>("settingsPopup");
     popups.Bind<Debug::SecretPopup>("secretPopup");
     popups.Bind<Debug::PlayerInfoPopup>("playerInfoPopup");
+    popups.Bind<Debug::SupportPopup>("supportPopup");
+    popups.Bind<Debug::UserFeedbackPopup>("userFeedbackPopup");
+    popups.Bind<Debug::NewUpdatePopup>("newUpdatePopup");
     popups.Bind<UI::Menu::Missions::MissionDetailsPopup>("missionDetailsPopup");
     popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
