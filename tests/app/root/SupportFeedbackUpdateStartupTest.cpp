@@ -5,6 +5,7 @@
 // addresses to the URL opener. The feedback question, asked through the
 // service's way to its popup, writes its answer into the device save at
 // every hiding.
+#include "FixedOnlineSettings.h"
 #include "PlayerInfoPopupFlow.h"
 #include "core/injection/Resolver.h"
 #include "debug/NewUpdatePopup.h"
@@ -39,27 +40,6 @@ namespace Vellgate::Tests {
 namespace {
 
 using App::Root::Service;
-
-// Downloaded settings the test edits while the game runs.
-class EditableSettings final : public Online::IOnlineSettings<Online::SettingsData> {
-public:
-    Engine::EventView<> downloaded() override { return _downloaded.view(); }
-    bool isDownloading() const override { return false; }
-    std::optional<Engine::TimeSpan> age() const override { return std::nullopt; }
-    bool isExpired() const override { return false; }
-    Parameters& parameters() override { return _parameters; }
-    const Parameters& parameters() const override { return _parameters; }
-    const Online::SettingsData& data() const override { return record; }
-    Engine::RoutineHandle DownloadIfExpiredAsync() override { return {}; }
-    Engine::RoutineHandle DownloadAsync() override { return {}; }
-    Engine::RoutineHandle DownloadSetsAsync(Online::OnlineSettingsDownloadSetsCompleteHandler) override { return {}; }
-
-    Online::SettingsData record;
-
-private:
-    Engine::Event<> _downloaded;
-    Parameters _parameters;
-};
 
 // A notice whose store address the test sets; counts the markings.
 class UpdateNotice final : public Online::INewUpdateService {
@@ -101,7 +81,8 @@ struct PopupsFlow : ProfileFlow {
     UI::Core::IUISystem& Ui() { return flow.Ui(); }
     bool OnTop(UI::Core::View* view) { return Ui().currentPopup() == view && ViewsFlow::Settled(view); }
 
-    std::shared_ptr<EditableSettings> settings = std::make_shared<EditableSettings>();
+    // Downloaded settings the test edits while the game runs.
+    std::shared_ptr<TestSupport::FixedOnlineSettings> settings = std::make_shared<TestSupport::FixedOnlineSettings>();
     Engine::PlatformJournal urlJournal;
     std::shared_ptr<Engine::UrlOpener> opener = std::make_shared<Engine::UrlOpener>(urlJournal);
     std::shared_ptr<UpdateNotice> notice = std::make_shared<UpdateNotice>();
@@ -111,9 +92,9 @@ const char* const Addresses[] = {"", "ftp://x", "javascript:x", "https://ok"};
 
 TEST(SupportFeedbackUpdateStartup, TheSupportEntryFollowsTheCodeSettingAndTheHelpOpensOnlyWebAddresses) {
     PopupsFlow s;
-    s.settings->record.promoCodeSettings = Online::PromoCodeSettings{};
-    s.settings->record.promoCodeSettings->promoCodesAllowed = false;
-    s.settings->record.supportUrls = Online::SupportUrls{"https://support.example", "https://privacy.example"};
+    s.settings->settings.promoCodeSettings = Online::PromoCodeSettings{};
+    s.settings->settings.promoCodeSettings->promoCodesAllowed = false;
+    s.settings->settings.supportUrls = Online::SupportUrls{"https://support.example", "https://privacy.example"};
     s.Start();
     if (testing::Test::HasFatalFailure()) return;
     s.Open();
@@ -131,7 +112,7 @@ TEST(SupportFeedbackUpdateStartup, TheSupportEntryFollowsTheCodeSettingAndTheHel
     EXPECT_EQ(s.Ui().currentPopup(), s.popup.get());
 
     // Codes allowed: the list shown again leads to the support popup.
-    s.settings->record.promoCodeSettings->promoCodesAllowed = true;
+    s.settings->settings.promoCodeSettings->promoCodesAllowed = true;
     s.Close();
     if (testing::Test::HasFatalFailure()) return;
     s.Open();
@@ -153,7 +134,7 @@ TEST(SupportFeedbackUpdateStartup, TheSupportEntryFollowsTheCodeSettingAndTheHel
 
     for (const char* url : Addresses) {
         SCOPED_TRACE(url);
-        s.settings->record.promoCodeSettings->promoCodeHelpUrl = url;
+        s.settings->settings.promoCodeSettings->promoCodeHelpUrl = url;
         const std::size_t before = s.Opened().size();
         s.flow.Tap(ViewsFlow::CentreOf(*support->_helpButton));
         const bool valid = std::string(url) == "https://ok";
