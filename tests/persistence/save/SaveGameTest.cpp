@@ -608,7 +608,6 @@ TEST_F(SaveGameTest, AnUnreadableRunAnalyticsPartOfTheResumeRecordStartsAfresh) 
     }
 }
 
-
 // The feedback question's record that does not read (a damaged or edited
 // file) loads as the empty record, with one error; the rest of the device
 // record is kept.
@@ -623,8 +622,8 @@ TEST_F(SaveGameTest, AnUnreadableFeedbackRecordLoadsEmptyAndKeepsTheRestOfTheDev
         {"asked questions that are no map", R"({"feedbackAsked": [1]})", true},
         {"an entry that is no entry", R"({"feedbackAsked": {"Run1000": {"Item1": "soon", "Item2": 1}}})", true},
         {"not a record", R"("lost")", true},
-        {"a readable record",
-         R"({"allowedToShowFeedbackPrompt": false, "feedbackAsked": {"Run1000": {"Item2": 3}}})", false},
+        {"a readable record", R"({"allowedToShowFeedbackPrompt": false, "feedbackAsked": {"Run1000": {"Item2": 3}}})",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
