@@ -1,9 +1,12 @@
 #include "debug/DebugTypes.h"
 
+#include "debug/BonusEffectStatsElements.h"
+#include "debug/BonusEffectStatsPopup.h"
 #include "debug/DesignCalculator.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/NewUpdatePopup.h"
+#include "debug/OutfitStatsButton.h"
 #include "debug/OverlayPopup.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/PlayerProfileTab.h"
@@ -51,6 +54,10 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<UserFeedbackPopup>();
     registry.Register<NewUpdatePopup>();
     registry.Register<UserFeedbackPopupOpener>();
+    registry.Register<BonusEffectStatsPopup>();
+    registry.Register<BonusEffectHeaderElement>();
+    registry.Register<BonusEffectItemElement>();
+    registry.Register<OutfitStatsButton>();
 #ifdef VG_DEVELOPMENT_BUILD
     // The designers' tools exist only in a development build.
     registry.Register<DesignCalculator>();
@@ -88,6 +95,10 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<SupportPopup>();
     components.Register<UserFeedbackPopup>();
     components.Register<NewUpdatePopup>();
+    components.Register<BonusEffectStatsPopup>();
+    components.Register<BonusEffectHeaderElement>();
+    components.Register<BonusEffectItemElement>();
+    components.Register<OutfitStatsButton>();
 #ifdef VG_DEVELOPMENT_BUILD
     components.Register<MovementTrigger>();
     components.Register<RandomInputTester>();

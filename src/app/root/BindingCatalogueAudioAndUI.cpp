@@ -23,6 +23,7 @@
 #include "core/injection/Resolver.h"
 #include "core/states/IStateMachine.h"
 #include "core/values/DataObjectSelector.h"
+#include "debug/BonusEffectStatsPopup.h"
 #include "debug/NewUpdatePopup.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/SecretPopup.h"
@@ -420,6 +421,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Debug::SupportPopup>(r, "supportPopup");
     BindPopup<Debug::UserFeedbackPopup>(r, "userFeedbackPopup");
     BindPopup<Debug::NewUpdatePopup>(r, "newUpdatePopup");
+    BindPopup<Debug::BonusEffectStatsPopup>(r, "bonusEffectStatsPopup");
     // The user-feedback service asks its question in the registry's popup.
     r.ResultOf([](std::shared_ptr<UI::Core::IUISystem> ui) {
          return std::make_shared<Debug::UserFeedbackPopupOpener>(std::move(ui));

@@ -1,5 +1,6 @@
 #include "app/root/ViewClasses.h"
 
+#include "debug/BonusEffectStatsPopup.h"
 #include "debug/NewUpdatePopup.h"
 #include "debug/OverlayPopup.h"
 #include "debug/PlayerInfoPopup.h"
@@ -133,6 +134,7 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Debug::SupportPopup>("supportPopup");
     popups.Bind<Debug::UserFeedbackPopup>("userFeedbackPopup");
     popups.Bind<Debug::NewUpdatePopup>("newUpdatePopup");
+    popups.Bind<Debug::BonusEffectStatsPopup>("bonusEffectStatsPopup");
     popups.Bind<UI::Menu::Missions::MissionDetailsPopup>("missionDetailsPopup");
     popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");
