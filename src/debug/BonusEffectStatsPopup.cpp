@@ -18,10 +18,10 @@
 #include "localization/StringID.h"
 #include "run/character/CharacterMovementData.h"
 #include "run/level/GameData.h"
+#include "ui/core/ColorAsset.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LocalizedText.h"
 #include "ui/core/VerticalLayout.h"
-#include "ui/core/ColorAsset.h"
 #include "ui/core/ViewServices.h"
 
 #include <algorithm>
@@ -68,12 +68,10 @@ void BonusEffectStatsPopup::Loaded() {
                  : std::pair<float, float>{};
     };
     auto text = [this](const char* key) { return UI::Core::LocalizedText::Of(strings(), key); };
-    const BonusEffectStats::Formats formats{text(K::BonusEffectStatPercentageValueFormat),
-                                            text(K::BonusEffectStatPlusPercentageValueFormat),
-                                            text(K::BonusEffectStatPlusValueFormat),
-                                            text(K::ShieldCoinBonusEffectValueFormat),
-                                            text(K::ReduceStumbleBonusEffectValueFormat),
-                                            text(K::BonusEffectStatXValueFormat)};
+    const BonusEffectStats::Formats formats{
+        text(K::BonusEffectStatPercentageValueFormat), text(K::BonusEffectStatPlusPercentageValueFormat),
+        text(K::BonusEffectStatPlusValueFormat),       text(K::ShieldCoinBonusEffectValueFormat),
+        text(K::ReduceStumbleBonusEffectValueFormat),  text(K::BonusEffectStatXValueFormat)};
     _groups = BonusEffectStats::Build(sources, formats);
     if (_closeButton)
         _closePressed = _closeButton->onClick().Subscribe([this] {
@@ -134,9 +132,7 @@ void BonusEffectStatsPopup::FitHeight() {
     if (_statsScrollRect) _statsScrollRect->setVerticalNormalizedPosition(1.0f);
 }
 
-bool BonusEffectStatsPopup::scrolling() const {
-    return _statsScrollRect && _statsScrollRect->vertical();
-}
+bool BonusEffectStatsPopup::scrolling() const { return _statsScrollRect && _statsScrollRect->vertical(); }
 
 void BonusEffectStatsPopup::Hid() {
     UI::Core::Popup::Hid();
