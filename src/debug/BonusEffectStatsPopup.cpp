@@ -2,6 +2,7 @@
 
 #include "crew/IBonusEffectService.h"
 #include "debug/BonusEffectStatsElements.h"
+#include "debug/DestroyChildren.h"
 #include "engine/base/MathUtil.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
@@ -138,14 +139,8 @@ void BonusEffectStatsPopup::Hid() {
     UI::Core::Popup::Hid();
     _headlines.clear();
     _items.clear();
-    if (!_contentTransform) return;
-    for (int i = _contentTransform->childCount() - 1; i >= 0; --i) {
-        Engine::SceneObject* child = _contentTransform->GetChild(i)->sceneObject();
-        // Detached at once, so a showing in this frame starts from an empty column.
-        child->SetActive(false);
-        child->transform()->SetParent(nullptr);
-        Engine::Object::Destroy(child);
-    }
+    // Detached at once, so a showing in this frame starts from an empty column.
+    if (_contentTransform) DestroyChildren(*_contentTransform);
 }
 
 void BonusEffectStatsPopup::Update() {
