@@ -1,8 +1,12 @@
 #include "debug/DebugTypes.h"
 
+#include "debug/BonusEffectStatsElements.h"
+#include "debug/BonusEffectStatsPopup.h"
 #include "debug/DesignCalculator.h"
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
+#include "debug/NewUpdatePopup.h"
+#include "debug/OutfitStatsButton.h"
 #include "debug/OverlayPopup.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/PlayerProfileTab.h"
@@ -14,7 +18,9 @@
 #include "debug/SettingsTab.h"
 #include "debug/SpreadsheetUploader.h"
 #include "debug/Spreadsheets.h"
+#include "debug/SupportPopup.h"
 #include "debug/TestDrivers.h"
+#include "debug/UserFeedbackPopup.h"
 #include "debug/console/DiagnosticsConsole.h"
 #include "debug/console/UtilityConsole.h"
 #include "debug/tools/CardsDebugResources.h"
@@ -45,6 +51,14 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<PlayerInfoPopup>();
     registry.Register<PlayerProfileTab>();
     registry.Register<SettingsTab>();
+    registry.Register<SupportPopup>();
+    registry.Register<UserFeedbackPopup>();
+    registry.Register<NewUpdatePopup>();
+    registry.Register<UserFeedbackPopupOpener>();
+    registry.Register<BonusEffectStatsPopup>();
+    registry.Register<BonusEffectHeaderElement>();
+    registry.Register<BonusEffectItemElement>();
+    registry.Register<OutfitStatsButton>();
 #ifdef VG_DEVELOPMENT_BUILD
     // The designers' tools exist only in a development build.
     registry.Register<DesignCalculator>();
@@ -89,6 +103,13 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<PlayerInfoPopup>();
     components.Register<PlayerProfileTab>();
     components.Register<SettingsTab>();
+    components.Register<SupportPopup>();
+    components.Register<UserFeedbackPopup>();
+    components.Register<NewUpdatePopup>();
+    components.Register<BonusEffectStatsPopup>();
+    components.Register<BonusEffectHeaderElement>();
+    components.Register<BonusEffectItemElement>();
+    components.Register<OutfitStatsButton>();
 #ifdef VG_DEVELOPMENT_BUILD
     components.Register<MovementTrigger>();
     components.Register<RandomInputTester>();

@@ -4,8 +4,10 @@
 // preferences; high-quality graphics and high frame rate as the quality
 // service stores and applies them), the support and privacy pages of the
 // downloaded settings (opened in the browser, an address that is empty or
-// not http(s) refused with an error log), the quality benchmark, and the
-// product facts of the footer. Answered by the application.
+// not http(s) refused with an error log), whether the downloaded settings
+// allow codes (the support popup then stands in for the support page) and
+// their code help page, the quality benchmark, and the product facts of the
+// footer. Answered by the application.
 
 #include <string>
 
@@ -27,6 +29,11 @@ public:
     // Whether the page was handed to the browser.
     virtual bool OpenSupportPage() = 0;
     virtual bool OpenPrivacyPage() = 0;
+    virtual bool promoCodesAllowed() const = 0;
+    virtual bool OpenPromoCodeHelpPage() = 0;
+    // Any other external address (the store's), refused and logged as
+    // "<what> page" when empty or not http(s).
+    virtual bool OpenPage(const std::string& what, const std::string& url) = 0;
     // Abandons an automatic quality benchmark that is running.
     virtual void QuitBenchmark() = 0;
 

@@ -3,6 +3,7 @@
 #include "core/app/IDeviceLocaleProvider.h"
 #include "core/app/IDeviceUtility.h"
 #include "core/timing/Timer.h"
+#include "debug/DestroyChildren.h"
 #include "debug/IDiagnosticsFacts.h"
 #include "economy/CoinParameters.h"
 #include "economy/KeyParameters.h"
@@ -277,16 +278,8 @@ void SecretPopup::GenerateGroupTab(const std::string& title, const PayloadList& 
 
 void SecretPopup::ShowCells(const PayloadList& items) {
     _currentCells.clear();
-    if (_scrollListContent) {
-        Engine::Transform* content = _scrollListContent->transform();
-        for (int i = content->childCount() - 1; i >= 0; --i) {
-            Engine::SceneObject* child = content->GetChild(i)->sceneObject();
-            // Detached at once, so the layout and the reads below see only the new cells.
-            child->SetActive(false);
-            child->transform()->SetParent(nullptr);
-            Engine::Object::Destroy(child);
-        }
-    }
+    // Detached at once, so the layout and the reads below see only the new cells.
+    if (_scrollListContent) DestroyChildren(*_scrollListContent->transform());
     for (const auto& payload : items)
         if (SecretCellBase* cell = InstantiateCell(payload)) _currentCells.push_back(cell);
     AlignList();

@@ -4,6 +4,7 @@
 #include "core/app/RoutineUtil.h"
 #include "debug/ISettingsServices.h"
 #include "debug/SettingsEntry.h"
+#include "debug/SupportPopup.h"
 #include "engine/base/TextFormat.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/routines/Routine.h"
@@ -38,6 +39,11 @@ Engine::Routine AlignAtEndOfFrameRoutine(Engine::Handle<UI::Core::BaseLayout> la
 void ShowPopup(UI::Core::IUISystem* ui, const char* name) {
     if (!ui) return;
     if (auto* popup = dynamic_cast<UI::Core::Popup*>(ui->popups().TryGetBound(name))) popup->Show();
+}
+
+// The registry's support popup, made on first use; none when it is not bound.
+SupportPopup* FindSupportPopup(UI::Core::IUISystem* ui) {
+    return ui ? dynamic_cast<SupportPopup*>(ui->popups().TryGetBound("supportPopup")) : nullptr;
 }
 
 } // namespace
@@ -100,9 +106,14 @@ void SettingsContent::Loaded(Localization::IStrings& strings, UI::Core::IUISyste
         payload.onButtonTapped = std::move(tap);
         return payload;
     };
-    // The support page, built again at every refresh.
+    // Support, built again at every refresh: the support popup while the
+    // downloaded settings allow codes, else the support page.
     if (SettingsEntry* support = AddEntry())
         support->Init(std::function<SettingsEntryPayload()>([this, pageEntry] {
+            if (SupportPopup* popup = FindSupportPopup(_uiSystem); popup && popup->supportPopupEnabled())
+                return pageEntry(StringID::SettingsSupportTitle, nullptr, false, [this] {
+                    if (SupportPopup* shown = FindSupportPopup(_uiSystem)) shown->Show();
+                });
             return pageEntry(StringID::SettingsSupportTitle, StringID::SettingsSupportExternalSubtitle, true,
                              [this] { services().OpenSupportPage(); });
         }));

@@ -5,6 +5,10 @@
 // _compactViewBottomPadding) and full in the player profile's settings
 // tab (also support, privacy and, for a player who was an adult the first
 // time the list was shown, the consent popup; the footer; padding 0).
+// The support entry is built again at every refresh: while the registry's
+// support popup is enabled (the downloaded settings allow codes) it has no
+// subtitle and no link icon and opens that popup, else it opens the
+// support page.
 // Each place holds its own instance.
 //
 // Loaded (once, by the owner) builds the footer ("SettingsFooterTitle"

@@ -51,6 +51,16 @@ bool SettingsServices::OpenPrivacyPage() {
     return OpenPage("privacy", urls ? urls->privacyUrl : std::string());
 }
 
+bool SettingsServices::promoCodesAllowed() const {
+    const auto& codes = _parts.onlineSettings ? _parts.onlineSettings->data().promoCodeSettings : std::nullopt;
+    return codes && codes->promoCodesAllowed;
+}
+
+bool SettingsServices::OpenPromoCodeHelpPage() {
+    const auto& codes = _parts.onlineSettings ? _parts.onlineSettings->data().promoCodeSettings : std::nullopt;
+    return OpenPage("code help", codes ? codes->promoCodeHelpUrl : std::string());
+}
+
 bool SettingsServices::OpenPage(const std::string& what, const std::string& url) {
     if (!_parts.urlOpener || !Engine::UrlOpener::IsAllowed(url)) {
         Engine::Console::LogError("[Settings] Refused to open " + what + " page: '" + url + "'");

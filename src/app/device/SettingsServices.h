@@ -2,8 +2,9 @@
 // The settings list's side of the application: sound effects and music as
 // the save's preferences hold them and the audio system toggles them, the
 // two graphics options of the quality service, the quality benchmark, and
-// the support and privacy pages of the downloaded settings, opened through
-// the URL opener. An address that is empty or not an absolute http(s) one
+// the support, privacy and code help pages of the downloaded settings (and
+// the store's address for the update notice), opened through the URL
+// opener. An address that is empty or not an absolute http(s) one
 // is refused with the error "[Settings] Refused to open <what> page:
 // '<address>'" and nothing is opened. The footer names the product, the
 // version the client announces and the build's flavour.
@@ -65,6 +66,9 @@ public:
     void setHighFrameRate(bool value) override;
     bool OpenSupportPage() override;
     bool OpenPrivacyPage() override;
+    bool promoCodesAllowed() const override;
+    bool OpenPromoCodeHelpPage() override;
+    bool OpenPage(const std::string& what, const std::string& url) override;
     void QuitBenchmark() override;
     std::string productName() const override { return ProductName; }
     std::string version() const override { return _parts.version; }
@@ -73,8 +77,6 @@ public:
     static void Reflect(Engine::TypeBuilder<SettingsServices>& t);
 
 private:
-    bool OpenPage(const std::string& what, const std::string& url);
-
     Parts _parts;
 };
 

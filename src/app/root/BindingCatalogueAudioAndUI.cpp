@@ -23,9 +23,13 @@
 #include "core/injection/Resolver.h"
 #include "core/states/IStateMachine.h"
 #include "core/values/DataObjectSelector.h"
+#include "debug/BonusEffectStatsPopup.h"
+#include "debug/NewUpdatePopup.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/SecretPopup.h"
 #include "debug/SettingsPopup.h"
+#include "debug/SupportPopup.h"
+#include "debug/UserFeedbackPopup.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
 #include "economy/IMicroMissions.h"
@@ -417,6 +421,14 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
     BindPopup<Debug::SettingsPopup>(r, "settingsPopup");
     BindPopup<Debug::SecretPopup>(r, "secretPopup");
     BindPopup<Debug::PlayerInfoPopup>(r, "playerInfoPopup");
+    BindPopup<Debug::SupportPopup>(r, "supportPopup");
+    BindPopup<Debug::UserFeedbackPopup>(r, "userFeedbackPopup");
+    BindPopup<Debug::NewUpdatePopup>(r, "newUpdatePopup");
+    BindPopup<Debug::BonusEffectStatsPopup>(r, "bonusEffectStatsPopup");
+    // The user-feedback service asks its question in the registry's popup.
+    r.ResultOf([](std::shared_ptr<UI::Core::IUISystem> ui) {
+         return std::make_shared<Debug::UserFeedbackPopupOpener>(std::move(ui));
+     }).Resolves<Online::IUserFeedbackPopup>();
     BindPopup<UI::Menu::Missions::MissionDetailsPopup>(r, "missionDetailsPopup");
     BindPopup<UI::Menu::Missions::MissionAssigneeSelectionPopup>(r, "missionAssigneeSelectionPopup");
     BindPopup<UI::Menu::Missions::CrewBusyPopup>(r, "crewBusyPopup");

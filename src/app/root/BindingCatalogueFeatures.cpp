@@ -936,7 +936,7 @@ void BindingCatalogue::BindFeatures(Resolver& r, const BindingContext& context) 
          });
      }).Resolves<Economy::IPlayerCurrencySnapshotAnalytics>();
     // 207. UserFeedbackService -> own type; UserFeedbackDataStore argument: payload userFeedbackDataStore.
-    //   The question opens in the user feedback popup once the settings screens bind one.
+    //   The question opens in the registry's user feedback popup (IUserFeedbackPopup, bound with the popups).
     r.ResultOf([&r](std::shared_ptr<States::AppLoadingStatePayload> payload,
                     std::shared_ptr<Online::IDateTimeProvider> clock,
                     std::shared_ptr<Interactables::PowerupReferences> powerups,

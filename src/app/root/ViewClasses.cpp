@@ -1,9 +1,13 @@
 #include "app/root/ViewClasses.h"
 
+#include "debug/BonusEffectStatsPopup.h"
+#include "debug/NewUpdatePopup.h"
 #include "debug/OverlayPopup.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/SecretPopup.h"
 #include "debug/SettingsPopup.h"
+#include "debug/SupportPopup.h"
+#include "debug/UserFeedbackPopup.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/base/Errors.h"
 #include "liveops/progressionviews/PiggyBankInfoPopup.h"
@@ -130,6 +134,10 @@ void BindViewClasses(UI::Core::PopupResources& popups) {
     popups.Bind<Debug::SettingsPopup>("settingsPopup");
     popups.Bind<Debug::SecretPopup>("secretPopup");
     popups.Bind<Debug::PlayerInfoPopup>("playerInfoPopup");
+    popups.Bind<Debug::SupportPopup>("supportPopup");
+    popups.Bind<Debug::UserFeedbackPopup>("userFeedbackPopup");
+    popups.Bind<Debug::NewUpdatePopup>("newUpdatePopup");
+    popups.Bind<Debug::BonusEffectStatsPopup>("bonusEffectStatsPopup");
     popups.Bind<UI::Menu::Missions::MissionDetailsPopup>("missionDetailsPopup");
     popups.Bind<UI::Menu::Missions::MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     popups.Bind<UI::Menu::Missions::CrewBusyPopup>("crewBusyPopup");

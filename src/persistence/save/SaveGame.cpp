@@ -255,8 +255,23 @@ void SaveGame::ReadRecord(const Storage::IFile& file, const Engine::TypeInfo& ty
         // The analytics of a suspended run are worth less than the run: a
         // part that cannot be read starts afresh instead of losing the run's
         // coins and score with the whole device record.
-        if (&type == &Engine::TypeRegistry::Default().Get<DeviceData>())
+        if (&type == &Engine::TypeRegistry::Default().Get<DeviceData>()) {
             ReplaceUnreadableRunAnalytics(tree.asDictionary());
+            // Nor is the feedback question's record: one that cannot be
+            // read is the empty record (questions allowed, none asked).
+            if (Serialization::Value* feedback = tree.asDictionary().Find("userFeedbackData");
+                feedback != nullptr && !feedback->isNull()) {
+                Online::UserFeedbackSaveData probe;
+                try {
+                    _serializer->ConvertValue(Engine::TypeRegistry::Default().Get<Online::UserFeedbackSaveData>(),
+                                              &probe, *feedback);
+                } catch (const Engine::InvalidDataError&) {
+                    _log->Error("The feedback record cannot be read; it starts empty: " +
+                                DescribeChain(std::current_exception()));
+                    *feedback = Serialization::Value::MakeDictionary(tree.asDictionary().ignoreCase());
+                }
+            }
+        }
         _serializer->ConvertValue(type, record, tree);
     });
 }

@@ -1,6 +1,8 @@
-// The settings list's pages: an address from the downloaded settings that
-// is empty or not absolute http(s) is refused with an error and nothing is
-// opened; a valid one goes to the URL opener.
+// The settings list's pages (support, privacy, code help) and any other
+// external address (the store's): one that is empty or not absolute
+// http(s) is refused with an error and nothing is opened; a valid one goes
+// to the URL opener. Codes are allowed exactly when the downloaded
+// settings say so.
 #include "app/device/SettingsServices.h"
 
 #include "engine/loop/Console.h"
@@ -48,6 +50,7 @@ TEST(SettingsServicesTest, PagesOpenOnlyForHttpAddressesAndARefusalIsLogged) {
         Engine::PlatformJournal journal;
         auto settings = std::make_shared<FixedSettings>();
         settings->record.supportUrls = Online::SupportUrls{c.url, c.url};
+        settings->record.promoCodeSettings->promoCodeHelpUrl = c.url;
         SettingsServices::Parts parts;
         parts.onlineSettings = settings;
         parts.urlOpener = std::make_shared<Engine::UrlOpener>(journal);
@@ -59,15 +62,33 @@ TEST(SettingsServicesTest, PagesOpenOnlyForHttpAddressesAndARefusalIsLogged) {
             });
         EXPECT_EQ(services.OpenSupportPage(), c.opened);
         EXPECT_EQ(services.OpenPrivacyPage(), c.opened);
-        EXPECT_EQ(journal.Count("UrlOpener.OpenUrl"), c.opened ? 2u : 0u) << journal.Describe();
+        EXPECT_EQ(services.OpenPromoCodeHelpPage(), c.opened);
+        EXPECT_EQ(services.OpenPage("store", c.url), c.opened);
+        EXPECT_EQ(journal.Count("UrlOpener.OpenUrl"), c.opened ? 4u : 0u) << journal.Describe();
         if (c.opened) {
             EXPECT_TRUE(errors.empty());
         } else {
             EXPECT_EQ(errors, (std::vector<std::string>{
                                   "[Settings] Refused to open support page: '" + std::string(c.url) + "'",
-                                  "[Settings] Refused to open privacy page: '" + std::string(c.url) + "'"}));
+                                  "[Settings] Refused to open privacy page: '" + std::string(c.url) + "'",
+                                  "[Settings] Refused to open code help page: '" + std::string(c.url) + "'",
+                                  "[Settings] Refused to open store page: '" + std::string(c.url) + "'"}));
         }
     }
+}
+
+TEST(SettingsServicesTest, CodesAreAllowedOnlyWhenTheDownloadedSettingsSaySo) {
+    auto settings = std::make_shared<FixedSettings>();
+    SettingsServices::Parts parts;
+    parts.onlineSettings = settings;
+    SettingsServices services(std::move(parts));
+    EXPECT_FALSE(services.promoCodesAllowed()) << "the default";
+    settings->record.promoCodeSettings->promoCodesAllowed = true;
+    EXPECT_TRUE(services.promoCodesAllowed()) << "read at every call";
+    settings->record.promoCodeSettings.reset();
+    EXPECT_FALSE(services.promoCodesAllowed());
+    EXPECT_FALSE(services.OpenPromoCodeHelpPage()) << "no code settings, no address";
+    EXPECT_FALSE(SettingsServices(SettingsServices::Parts{}).promoCodesAllowed()) << "no settings at all";
 }
 
 } // namespace

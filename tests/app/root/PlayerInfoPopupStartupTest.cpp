@@ -4,8 +4,7 @@
 // settings list, whose footer title, tapped three times, opens the
 // diagnostics popup; hiding reports the pages seen; the next opening
 // starts on the statistics page again.
-#include "StartupHarness.h"
-#include "ViewsFlow.h"
+#include "PlayerInfoPopupFlow.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/PlayerProfileTab.h"
 #include "debug/SecretPopup.h"
@@ -32,47 +31,6 @@ namespace Vellgate::Tests {
 namespace {
 
 using App::Root::Service;
-
-struct ProfileFlow {
-    ViewsFlow flow{"player-info-popup"};
-    std::shared_ptr<Engine::PlatformJournal> journal = std::make_shared<Engine::PlatformJournal>();
-    std::shared_ptr<Debug::PlayerInfoPopup> popup;
-
-    void Start() {
-        flow.harness.settings.analyticsJournal = journal;
-        flow.Start();
-        ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 300));
-        popup = Service::Get<Debug::PlayerInfoPopup>();
-    }
-    void Open() {
-        auto bars = Service::Get<UI::Menu::StatusBarManager>();
-        ASSERT_TRUE(flow.StepUntil(
-            [&bars] {
-                UI::Menu::StatusBar* b = bars->currentStatusBar();
-                return b && b->allowButtonPresses() && !b->isSliding() && !bars->isAnimating();
-            },
-            300));
-        UI::Menu::StatusBar* bar = bars->currentStatusBar();
-        ASSERT_TRUE(bar->characterProfileButton());
-        flow.Tap(ViewsFlow::CentreOf(*bar->characterProfileButton()->GetComponent<Engine::Button>()));
-        ASSERT_TRUE(flow.StepUntil(
-            [this] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
-    }
-    void Close() {
-        flow.Tap(ViewsFlow::CentreOf(*popup->_closeButton));
-        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 120));
-    }
-    UI::Core::TabPageCollection& Pages() { return *popup->_tabPageCollection; }
-    Debug::PlayerProfileTab& Stats() { return *dynamic_cast<Debug::PlayerProfileTab*>(Pages()._tabs[0]); }
-    Debug::SettingsTab& Settings() { return *dynamic_cast<Debug::SettingsTab*>(Pages()._tabs[1]); }
-    std::vector<std::vector<std::string>> TabsVisitedEvents() {
-        std::vector<std::vector<std::string>> events;
-        for (const auto& arguments : journal->CallsTo("EventSdk.logEvent"))
-            if (!arguments.empty() && arguments[0] == "PlayerProfileTabsVisited") events.push_back(arguments);
-        return events;
-    }
-};
 
 TEST(PlayerInfoPopupStartup, TheProfileButtonOpensTheStatisticsPageOfAFreshPlayer) {
     ProfileFlow s;

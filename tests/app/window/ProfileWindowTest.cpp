@@ -1,12 +1,21 @@
 // The player profile's statistics page as the status bar's profile button
 // opens it, drawn on the offscreen GL context: its tabs, title, the
 // score-multiplier note, a fresh player's distances and the locked
-// leaderboard notice, with their real text.
+// leaderboard notice, with their real text; then its stats button's
+// bonus-effect stats popup over a few live effects.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
+#include "crew/FreeReviveBonusEffect.h"
+#include "crew/IBonusEffectAdminService.h"
+#include "crew/LeftLaneScoreMultiplierBonusEffect.h"
+#include "crew/PermanentScoreMultiplierBonusEffect.h"
+#include "crew/PowerupDurationBonusEffect.h"
+#include "debug/BonusEffectStatsPopup.h"
+#include "debug/OutfitStatsButton.h"
 #include "debug/PlayerInfoPopup.h"
+#include "debug/PlayerProfileTab.h"
 #include "engine/base/Random.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
@@ -14,6 +23,8 @@
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "engine/window/SdlInputSource.h"
+#include "interactables/CoinMagnetPowerup.h"
+#include "ui/core/TabPageCollection.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
 
@@ -65,13 +76,48 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
             if (label.path.find("PlayerInfoPopup") != std::string::npos) texts.push_back(label.text);
         EXPECT_EQ(texts, (std::vector<std::string>{"Profile", "Collect score tokens to raise your score multiplier.",
                                                    "Total distance", "0m", "Longest run", "0m",
-                                                   "Run further to unlock the leaderboard", "Settings", "Profile"}))
+                                                   "Run further to unlock the leaderboard", "Bonus effects", "Settings",
+                                                   "Profile"}))
             << "the active page's tab is drawn last";
         const Engine::RgbaImage image{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
         const auto result = Engine::ScreenshotComparison::Compare(
             image, TestSupport::SourcePath("tests/app/window/reference/profile_statistics.png"),
             TestSupport::TestOutputFolder(), 2, 0.005);
         EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+
+        const Vellgate::Crew::PermanentScoreMultiplierBonusEffect score{0.25f, "Test"};
+        const Vellgate::Crew::LeftLaneScoreMultiplierBonusEffect leftLane{0.1f, "Test"};
+        const Vellgate::Crew::PowerupDurationBonusEffect<Vellgate::Interactables::CoinMagnetPowerup> magnet{0.5f,
+                                                                                                            "Test"};
+        const Vellgate::Crew::FreeReviveBonusEffect revives{2, "Test"};
+        auto effects = Service::Get<Vellgate::Crew::IBonusEffectAdminService>();
+        for (const Vellgate::Crew::IBonusEffect* effect :
+             std::initializer_list<const Vellgate::Crew::IBonusEffect*>{&score, &leftLane, &magnet, &revives})
+            effects->ActivateEffect(*effect);
+        popup->_tabPageCollection->_tabs[0]
+            ->GetComponentInChildren<Vellgate::Debug::OutfitStatsButton>()
+            ->GetComponent<Engine::Button>()
+            ->Click();
+        auto stats = Service::Get<Vellgate::Debug::BonusEffectStatsPopup>();
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return flow.Ui().currentPopup() == stats.get() && ViewsFlow::Settled(stats.get()); }, 120));
+        flow.Step(10);
+        texts.clear();
+        for (const auto& label : Vellgate::Tests::DrawnLabels())
+            if (label.path.find("BonusEffectStatsPopup") != std::string::npos) texts.push_back(label.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"Bonus effects", "Score", "Score bonus", "25%",
+                                                   "Score in the left lane", "10%", "Power-up durations", "Coin magnet",
+                                                   "50%", "Gameplay", "Free revives", "x2"}));
+        const Engine::RgbaImage statsImage{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
+        const auto statsResult = Engine::ScreenshotComparison::Compare(
+            statsImage, TestSupport::SourcePath("tests/app/window/reference/bonus_effect_stats.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
+        EXPECT_TRUE(statsResult.matches) << statsResult.message << " (" << window->renderer() << ")";
+        flow.Ui().CloseAllPopups();
+        flow.Step(30);
+        for (const Vellgate::Crew::IBonusEffect* effect :
+             std::initializer_list<const Vellgate::Crew::IBonusEffect*>{&score, &leftLane, &magnet, &revives})
+            effects->DeactivateEffect(*effect);
         pipeline.reset();
         input.reset();
     }

@@ -608,4 +608,42 @@ TEST_F(SaveGameTest, AnUnreadableRunAnalyticsPartOfTheResumeRecordStartsAfresh) 
     }
 }
 
+// The feedback question's record that does not read (a damaged or edited
+// file) loads as the empty record, with one error; the rest of the device
+// record is kept.
+TEST_F(SaveGameTest, AnUnreadableFeedbackRecordLoadsEmptyAndKeepsTheRestOfTheDeviceRecord) {
+    SaveCoins(5);
+    struct Case {
+        const char* what;
+        const char* feedback;
+        bool error;
+    } cases[] = {
+        {"a word where a flag belongs", R"({"allowedToShowFeedbackPrompt": "no"})", true},
+        {"asked questions that are no map", R"({"feedbackAsked": [1]})", true},
+        {"an entry that is no entry", R"({"feedbackAsked": {"Run1000": {"Item1": "soon", "Item2": 1}}})", true},
+        {"not a record", R"("lost")", true},
+        {"a readable record", R"({"allowedToShowFeedbackPrompt": false, "feedbackAsked": {"Run1000": {"Item2": 3}}})",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteJson("deviceData",
+                  std::string(R"({"dataVersion": 1, "currentVersion": "1.2.3", "resumeRunData": {"appVersion": "1.0",
+                      "runId": "r1", "savedRunData": {"score": 300}}, "userFeedbackData": )") +
+                      c.feedback + "}",
+                  SaveSalts::DeviceData());
+        Warnings errors(Vellgate::Core::Logging::LogLevel::Error);
+        auto game = Start();
+        ASSERT_FALSE(game->loadError()) << Engine::DescribeException(game->loadError());
+        const Vellgate::Online::UserFeedbackSaveData& record = game->device().userFeedbackData;
+        EXPECT_EQ(record.allowedToShowFeedbackPrompt, c.error) << "the empty record allows questions";
+        EXPECT_EQ(record.feedbackAsked.size(), c.error ? 0u : 1u);
+        EXPECT_EQ(errors.lines.size(), c.error ? 1u : 0u);
+        EXPECT_EQ(errors.Any("The feedback record cannot be read; it starts empty"), c.error);
+        EXPECT_EQ(game->device().currentVersion, "1.2.3");
+        EXPECT_EQ(game->device().resumeRunData.runId, "r1");
+        EXPECT_EQ(game->inventory().GetCurrencyCount("coins"), 5) << "the user file loads as it was";
+    }
+}
+
 } // namespace
