@@ -4,7 +4,6 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "ui/menu/ToolTipSpeechBubble.h"
 
-
 namespace Vellgate::UI::Menu {
 
 void ToolTipTextWithParameters::DoInit(ToolTipSpeechBubble* speechBubble) {
