@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <thread>
 
 using namespace Vellgate;
@@ -190,14 +191,23 @@ TEST_F(NetworkTimeStartupTest, ARestartOnTheSameBootIsTrustedAtOnce) {
 // Offline nothing is asked, so no failure is reported: not on a fresh
 // start, nor on a restart that the stored anchor of this boot trusts.
 TEST_F(NetworkTimeStartupTest, AnOfflineStartReportsNoSynchronisationItNeverAttempted) {
+    // The start's workers log on their own threads while the test reads.
+    std::mutex linesMutex;
     std::vector<std::string> lines;
     Engine::Subscription console;
     auto listen = [&] {
-        lines.clear();
+        {
+            std::lock_guard lock(linesMutex);
+            lines.clear();
+        }
         console = Engine::Console::messageReceivedThreaded().Subscribe(
-            [&](const std::string& message, const std::string&, Engine::LogType) { lines.push_back(message); });
+            [&](const std::string& message, const std::string&, Engine::LogType) {
+                std::lock_guard lock(linesMutex);
+                lines.push_back(message);
+            });
     };
     auto failures = [&] {
+        std::lock_guard lock(linesMutex);
         return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
             return line.find("Failed to synchronize time.") != std::string::npos;
         });
