@@ -355,6 +355,7 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          parts.analytics = optional(std::type_identity<Analytics::IGameOverScreenAnalytics>{});
          parts.seasonPass = optional(std::type_identity<LiveOps::Progression::ISeasonPassService>{});
          parts.playersJourney = optional(std::type_identity<LiveOps::Progression::IPlayersJourneyService>{});
+         parts.celebrationPopup = optional(std::type_identity<Onboarding::CelebrationPopup>{});
          return std::shared_ptr<UI::Run::IGameOverScreenHost>(
              std::make_shared<States::GameOverScreenHost>(std::move(parts)));
      }).ResolvesOwnType();

@@ -6,9 +6,12 @@
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
 #include "economy/IRandomLootParameter.h"
+#include "economy/Loot.h"
 #include "economy/LootParameters.h"
 #include "economy/Wallet.h"
 #include "liveops/progression/PlayersJourneyLoot.h"
+#include "onboarding/PresentationObject.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -60,6 +63,20 @@ GameOverScreenHost::JourneyRewardIcons(const LiveOps::Progression::PlayersJourne
     if (const auto* random = dynamic_cast<const Economy::IRandomLootParameter*>(kind))
         if (Economy::LootParameters* rolled = random->previouslyRolledLoot()) icons.rolledIcon = rolled->icon();
     return icons;
+}
+
+void GameOverScreenHost::CelebrateSpecialJourneyReward(const LiveOps::Progression::PlayersJourneyLoot& reward,
+                                                       std::function<void()> onDismissed) {
+    // The reward was paid when the run ended: the popup only presents it.
+    if (!_parts.celebrationPopup || !reward.parameters()) {
+        if (onDismissed) onDismissed();
+        return;
+    }
+    Onboarding::CelebrationPopup::Payload payload;
+    payload.loot.push_back(std::make_shared<Onboarding::PresentationObject>(
+        std::make_shared<const Economy::Loot>(reward.parameters(), reward.amount())));
+    payload.dismissAction = std::move(onDismissed);
+    _parts.celebrationPopup->Show(std::move(payload));
 }
 
 void GameOverScreenHost::LogGameOverScreenButtonPressed(std::string_view button,

@@ -5,10 +5,12 @@
 // tutorial), videos through the ad system (without one every video
 // answers false), coins paid into the wallet and saved at once, and the
 // screen's analytics (nothing without them), the season pass and the
-// players' journey.
+// players' journey, whose special rewards are celebrated in the shared
+// celebration popup (without one they are not shown).
 
 #include "ui/run/IGameOverScreenHost.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vellgate::Analytics {
@@ -24,6 +26,9 @@ class IPlayersJourneyService;
 class ISeasonPassService;
 class PlayersJourneyLoot;
 } // namespace Vellgate::LiveOps::Progression
+namespace Vellgate::Onboarding {
+class CelebrationPopup;
+}
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
 }
@@ -48,6 +53,7 @@ public:
         std::shared_ptr<Analytics::IGameOverScreenAnalytics> analytics;
         std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass;
         std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney;
+        std::shared_ptr<Onboarding::CelebrationPopup> celebrationPopup;
     };
 
     explicit GameOverScreenHost(Parts parts) : _parts(std::move(parts)) {}
@@ -64,6 +70,8 @@ public:
     std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass() const override { return _parts.seasonPass; }
     UI::Run::PlayersJourneyRewardIcons
     JourneyRewardIcons(const LiveOps::Progression::PlayersJourneyLoot& reward) const override;
+    void CelebrateSpecialJourneyReward(const LiveOps::Progression::PlayersJourneyLoot& reward,
+                                       std::function<void()> onDismissed) override;
     std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney() const override {
         return _parts.playersJourney;
     }

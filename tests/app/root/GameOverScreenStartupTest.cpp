@@ -1,8 +1,9 @@
 // The game-over screen through the real composition root: doubling the
 // run's coins pays once and is saved at once, the header and status bar
 // follow the energy, the back key leaves for the main screen, the reveal
-// shows what the run collected row by row, and the buttons and the
-// doubling are logged.
+// shows what the run collected row by row, a special journey reward
+// crossed on the way is celebrated in the celebration popup, and the
+// buttons and the doubling are logged.
 
 #include "AnalyticsJournal.h"
 #include "SourceTree.h"
@@ -14,6 +15,7 @@
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
+#include "economy/Loot.h"
 #include "economy/Wallet.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -27,6 +29,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/progression/IPlayersJourneyService.h"
+#include "liveops/progression/PlayersJourneyChapter.h"
+#include "liveops/progression/PlayersJourneyLoot.h"
+#include "liveops/progression/PlayersJourneySaveData.h"
+#include "onboarding/PresentationObject.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -46,6 +53,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -99,14 +107,16 @@ protected:
         ASSERT_GT(game.StepUntilMenu(600), 0);
         screen = Service::Get<GameOverScreen>();
     }
-    // A run of `coins` coins ended by the game: the game-over screen current.
-    void PlayToGameOver(int coins) {
+    // A run of `coins` coins (and a score of at least minScore) ended by the
+    // game: the game-over screen current.
+    void PlayToGameOver(int coins, int minScore = 0) {
         if (!Controller().currentRun() || !game.machine() ||
             !dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()))
             ASSERT_TRUE(Controller().TryStartNewRun(Run::RunIntro::Skip, false));
         ASSERT_TRUE(StepUntil([&] { return InNormalRun(); }, 600));
         game.Step(30);
         Run::IRunData* data = Controller().runData();
+        ASSERT_TRUE(StepUntil([&] { return data->score().value() >= minScore; }, 600));
         for (const auto& [kind, amount] : data->currencyAmount())
             if (kind == &Coins()) coins -= amount;
         data->AddCurrency(Coins(), coins);
@@ -181,6 +191,38 @@ TEST_F(GameOverScreenStartupTest, TheRevealShowsTheScoreThenEachCollectedRow) {
         screen->_mainMenuButton->Click();
         game.Step(30);
     }
+}
+
+// The reward was paid when the run ended: the popup presents it once, and
+// the reveal goes on after its dismissal.
+TEST_F(GameOverScreenStartupTest, ASpecialJourneyRewardOnTheWayIsCelebratedAndTheRevealGoesOn) {
+    Start();
+    auto journey = Service::Get<LiveOps::Progression::IPlayersJourneyService>();
+    const LiveOps::Progression::PlayersJourneyLoot* special = nullptr;
+    for (const auto& chapter : journey->chapters())
+        for (const auto& reward : chapter.chapterRewards())
+            if (!special && reward.isSpecialReward()) special = &reward;
+    ASSERT_TRUE(special);
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    save->playersJourney().setAccumulatedScore(special->totalRequiredScore() - 1);
+    auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+
+    PlayToGameOver(0, 1); // the run's own celebrations are closed on the way
+    const std::size_t shownBefore = celebration->shown().size();
+    const auto& crossed = screen->lastPayload()->playersJourneyLoot;
+    ASSERT_TRUE(std::any_of(crossed.begin(), crossed.end(), [&](const auto& r) { return r.id() == special->id(); }))
+        << "score " << screen->lastPayload()->score;
+    EXPECT_TRUE(save->playersJourney().claimedRewardsGUID().contains(special->id()));
+    ASSERT_TRUE(StepUntil([&] { return celebration->isOpen(); }, 1200)) << "the special reward is celebrated";
+    EXPECT_TRUE(screen->isAnimating()) << "the reveal waits for the celebration";
+    celebration->Dismiss();
+    ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 1200)) << "the reveal went on";
+    ASSERT_EQ(celebration->shown().size(), shownBefore + 1);
+    const auto& loot = celebration->shown().back().loot;
+    ASSERT_EQ(loot.size(), 1u);
+    ASSERT_TRUE(loot.front()->reward);
+    EXPECT_EQ(loot.front()->reward->parameters(), special->parameters());
+    EXPECT_EQ(loot.front()->reward->amount(), special->amount());
 }
 
 TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
