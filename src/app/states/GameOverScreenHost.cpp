@@ -12,6 +12,8 @@
 #include "liveops/progression/PlayersJourneyLoot.h"
 #include "onboarding/PresentationObject.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "online/IReviewAppService.h"
+#include "online/services/UserFeedbackService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -77,6 +79,17 @@ void GameOverScreenHost::CelebrateSpecialJourneyReward(const LiveOps::Progressio
         std::make_shared<const Economy::Loot>(reward.parameters(), reward.amount())));
     payload.dismissAction = std::move(onDismissed);
     _parts.celebrationPopup->Show(std::move(payload));
+}
+
+void GameOverScreenHost::ShowFeedbackPromptIfNeeded(
+    const std::string& cause, int runLength, const std::vector<std::string>& powerupsPickedUp,
+    const Engine::OrderedMap<Level::LevelWorld, std::set<Level::LevelZone>>& visitedAreas) {
+    if (_parts.userFeedback)
+        _parts.userFeedback->ShowFeedbackPromptIfNeeded(cause, runLength, powerupsPickedUp, visitedAreas);
+}
+
+void GameOverScreenHost::TryShowReviewAppPopup() {
+    if (_parts.reviewApp) _parts.reviewApp->TryShowReviewAppPopup();
 }
 
 void GameOverScreenHost::LogGameOverScreenButtonPressed(std::string_view button,

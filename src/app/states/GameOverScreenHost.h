@@ -6,7 +6,8 @@
 // answers false), coins paid into the wallet and saved at once, and the
 // screen's analytics (nothing without them), the season pass and the
 // players' journey, whose special rewards are celebrated in the shared
-// celebration popup (without one they are not shown).
+// celebration popup (without one they are not shown), and the feedback
+// question and review prompt after the reveal.
 
 #include "ui/run/IGameOverScreenHost.h"
 
@@ -29,6 +30,10 @@ class PlayersJourneyLoot;
 namespace Vellgate::Onboarding {
 class CelebrationPopup;
 }
+namespace Vellgate::Online {
+class IReviewAppService;
+class UserFeedbackService;
+} // namespace Vellgate::Online
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
 }
@@ -54,6 +59,8 @@ public:
         std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass;
         std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney;
         std::shared_ptr<Onboarding::CelebrationPopup> celebrationPopup;
+        std::shared_ptr<Online::UserFeedbackService> userFeedback;
+        std::shared_ptr<Online::IReviewAppService> reviewApp;
     };
 
     explicit GameOverScreenHost(Parts parts) : _parts(std::move(parts)) {}
@@ -72,6 +79,10 @@ public:
     JourneyRewardIcons(const LiveOps::Progression::PlayersJourneyLoot& reward) const override;
     void CelebrateSpecialJourneyReward(const LiveOps::Progression::PlayersJourneyLoot& reward,
                                        std::function<void()> onDismissed) override;
+    void ShowFeedbackPromptIfNeeded(
+        const std::string& cause, int runLength, const std::vector<std::string>& powerupsPickedUp,
+        const Engine::OrderedMap<Level::LevelWorld, std::set<Level::LevelZone>>& visitedAreas) override;
+    void TryShowReviewAppPopup() override;
     std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney() const override {
         return _parts.playersJourney;
     }

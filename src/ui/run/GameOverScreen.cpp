@@ -310,6 +310,10 @@ Engine::Routine GameOverScreen::Reveal() {
         co_yield Wait(RevealStepDelay);
         co_yield _seasonPassDisplay->AnimateXpCountUp();
     }
+    if (auto host = Host()) {
+        host->ShowFeedbackPromptIfNeeded("EndOfRun", shown.runLength, shown.powerupsPickedUp, shown.visitedAreas);
+        host->TryShowReviewAppPopup();
+    }
     _isAnimating = false;
 }
 

@@ -12,6 +12,7 @@
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
 #include "core/util/NumberExtensions.h"
+#include "debug/UserFeedbackPopup.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
@@ -28,6 +29,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/LevelWorld.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "liveops/progression/PlayersJourneyChapter.h"
 #include "liveops/progression/PlayersJourneyLoot.h"
@@ -107,16 +110,16 @@ protected:
         ASSERT_GT(game.StepUntilMenu(600), 0);
         screen = Service::Get<GameOverScreen>();
     }
-    // A run of `coins` coins (and a score of at least minScore) ended by the
-    // game: the game-over screen current.
-    void PlayToGameOver(int coins, int minScore = 0) {
+    // A run of `coins` coins ended by the game once `until` holds for its
+    // data: the game-over screen current.
+    void PlayToGameOver(int coins, const std::function<bool(const Run::IRunData&)>& until = {}) {
         if (!Controller().currentRun() || !game.machine() ||
             !dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()))
             ASSERT_TRUE(Controller().TryStartNewRun(Run::RunIntro::Skip, false));
         ASSERT_TRUE(StepUntil([&] { return InNormalRun(); }, 600));
         game.Step(30);
         Run::IRunData* data = Controller().runData();
-        ASSERT_TRUE(StepUntil([&] { return data->score().value() >= minScore; }, 600));
+        if (until) ASSERT_TRUE(StepUntil([&] { return until(*data); }, 900));
         for (const auto& [kind, amount] : data->currencyAmount())
             if (kind == &Coins()) coins -= amount;
         data->AddCurrency(Coins(), coins);
@@ -207,7 +210,8 @@ TEST_F(GameOverScreenStartupTest, ASpecialJourneyRewardOnTheWayIsCelebratedAndTh
     save->playersJourney().setAccumulatedScore(special->totalRequiredScore() - 1);
     auto celebration = Service::Get<Onboarding::CelebrationPopup>();
 
-    PlayToGameOver(0, 1); // the run's own celebrations are closed on the way
+    // The run's own celebrations are closed on the way.
+    PlayToGameOver(0, [](const Run::IRunData& data) { return data.score().value() >= 1; });
     const std::size_t shownBefore = celebration->shown().size();
     const auto& crossed = screen->lastPayload()->playersJourneyLoot;
     ASSERT_TRUE(std::any_of(crossed.begin(), crossed.end(), [&](const auto& r) { return r.id() == special->id(); }))
@@ -223,6 +227,45 @@ TEST_F(GameOverScreenStartupTest, ASpecialJourneyRewardOnTheWayIsCelebratedAndTh
     ASSERT_TRUE(loot.front()->reward);
     EXPECT_EQ(loot.front()->reward->parameters(), special->parameters());
     EXPECT_EQ(loot.front()->reward->amount(), special->amount());
+}
+
+// The content asks from the tenth run on, once a day at most: the first
+// reveal past it ends with the question about a world the run visited,
+// the next reveal asks nothing.
+TEST_F(GameOverScreenStartupTest, TheRevealEndsWithTheFeedbackQuestionOnceItIsDue) {
+    Start();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    auto feedback = Service::Get<Debug::UserFeedbackPopup>();
+    PlayToGameOver(5);
+    ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 900));
+    EXPECT_FALSE(Ui().IsPopupActive()) << "too few runs yet";
+    screen->_mainMenuButton->Click();
+    game.Step(30);
+    auto& stats = save->stats().characterStats();
+    ASSERT_FALSE(stats.empty());
+    stats.begin()->second.runs += 9 - save->stats().totalRuns();
+    ASSERT_EQ(save->stats().totalRuns(), 9) << "the next run is the tenth";
+    for (const bool due : {true, false}) {
+        SCOPED_TRACE(due);
+        // The content asks about the rooftops: the run passes through them.
+        PlayToGameOver(5, [](const Run::IRunData&) {
+            Level::LevelChunk rooftops;
+            rooftops._world = Level::LevelWorld::Rooftops;
+            Controller().runData()->ChunkEntered(rooftops);
+            return true;
+        });
+        ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 900));
+        game.Step(2);
+        EXPECT_EQ(Ui().currentPopup() == feedback.get(), due);
+        if (due) {
+            EXPECT_EQ(feedback->GetCauseString(), "EndOfRun");
+            Ui().CloseCurrentPopup();
+            game.Step(30);
+        }
+        EXPECT_FALSE(Ui().IsPopupActive());
+        screen->_mainMenuButton->Click();
+        game.Step(30);
+    }
 }
 
 TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
