@@ -3,7 +3,9 @@
 // distance yet, the leaderboard locked); its settings page shows the full
 // settings list, whose footer title, tapped three times, opens the
 // diagnostics popup; hiding reports the pages seen; the next opening
-// starts on the statistics page again.
+// starts on the statistics page again; the profile button's tap is
+// reported as the status bar's button press.
+#include "AnalyticsJournal.h"
 #include "PlayerInfoPopupFlow.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/PlayerProfileTab.h"
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,12 @@ TEST(PlayerInfoPopupStartup, TheProfileButtonOpensTheStatisticsPageOfAFreshPlaye
     EXPECT_FALSE(s.Stats()._highscoreUnlockedState->activeSelf()) << "the leaderboard is locked";
     EXPECT_TRUE(s.Stats()._highscoreLockedState->activeSelf());
     EXPECT_EQ(s.Stats()._highscoreLockedLabel->text(), "Run further to unlock the leaderboard");
+    const auto events = TestSupport::EventSdkEventsOf(*s.journal);
+    const std::vector<std::pair<std::string, std::string>> button{{"ButtonId", "Player Profile Button"}};
+    EXPECT_EQ(
+        std::count_if(events.begin(), events.end(),
+                      [&](const auto& event) { return event.eventId == "TopBarButton" && event.parameters == button; }),
+        1);
 }
 
 TEST(PlayerInfoPopupStartup, TheSettingsPageShowsTheFullListAndItsFooterOpensTheDiagnostics) {
