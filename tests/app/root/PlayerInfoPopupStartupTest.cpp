@@ -156,6 +156,16 @@ TEST(PlayerInfoPopupStartup, TheOutfitPageShowsEverySkinInItsStateAndKeepsModels
     EXPECT_EQ(racer._perkBonusText->text(), "1");
     EXPECT_EQ(racer._tooltipText->GetText(), "<style=InlineBonusEffect>1</style> free revive in every run");
 
+    // A card with a perk opens its tooltip; one without stays closed.
+    s.flow.Tap(ViewsFlow::CentreOf(*racer._cardButton));
+    s.flow.Step(2);
+    EXPECT_TRUE(racer._tooltipBubble->tooltipActive());
+    Debug::OutfitCollectionCard& shop = *cards.at("NiloShop");
+    s.flow.Tap(ViewsFlow::CentreOf(*shop._cardButton));
+    s.flow.Step(2);
+    EXPECT_FALSE(shop._tooltipBubble->tooltipActive());
+    EXPECT_FALSE(racer._tooltipBubble->tooltipActive()) << "the next touch closes it";
+
     // The first and the last of a row shift their tooltip inwards, the middle one not.
     for (std::size_t column = 0; column < 3; ++column)
         EXPECT_FLOAT_EQ(page.skinCards()[column]->_tooltipBubble->transform()->localPosition().x,
@@ -172,6 +182,10 @@ TEST(PlayerInfoPopupStartup, TheOutfitPageShowsEverySkinInItsStateAndKeepsModels
     for (Debug::OutfitCollectionCard* card : page.skinCards())
         EXPECT_EQ(card->_renderedImage->addedCount(), 1);
     EXPECT_EQ(page.skinCards().size(), 8u) << "the cards are made once";
+    s.Close();
+    if (testing::Test::HasFatalFailure()) return;
+    const std::string described = s.journal->Describe();
+    EXPECT_NE(described.find("OutfitCollectionTabVisited"), std::string::npos) << described;
 }
 
 } // namespace
