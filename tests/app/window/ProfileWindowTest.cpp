@@ -1,8 +1,9 @@
 // The player profile's statistics page as the status bar's profile button
 // opens it, drawn on the offscreen GL context: its tabs, title, the
 // score-multiplier note, a fresh player's distances and the locked
-// leaderboard notice, with their real text; then its stats button's
-// bonus-effect stats popup over a few live effects.
+// leaderboard notice, with their real text; then its outfit page (a card
+// per outfit in its rarity's colour, owned or locked) and that page's
+// stats button's bonus-effect stats popup over a few live effects.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
@@ -13,6 +14,7 @@
 #include "crew/PermanentScoreMultiplierBonusEffect.h"
 #include "crew/PowerupDurationBonusEffect.h"
 #include "debug/BonusEffectStatsPopup.h"
+#include "debug/OutfitCollectionTab.h"
 #include "debug/OutfitStatsButton.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/PlayerProfileTab.h"
@@ -74,10 +76,10 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         std::vector<std::string> texts;
         for (const auto& label : Vellgate::Tests::DrawnLabels())
             if (label.path.find("PlayerInfoPopup") != std::string::npos) texts.push_back(label.text);
-        EXPECT_EQ(texts, (std::vector<std::string>{"Profile", "Collect score tokens to raise your score multiplier.",
-                                                   "Total distance", "0m", "Longest run", "0m",
-                                                   "Run further to unlock the leaderboard", "Bonus effects", "Settings",
-                                                   "Profile"}))
+        EXPECT_EQ(texts,
+                  (std::vector<std::string>{"Profile", "Collect score tokens to raise your score multiplier.",
+                                            "Total distance", "0m", "Longest run", "0m",
+                                            "Run further to unlock the leaderboard", "Outfits", "Settings", "Profile"}))
             << "the active page's tab is drawn last";
         const Engine::RgbaImage image{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
         const auto result = Engine::ScreenshotComparison::Compare(
@@ -94,10 +96,23 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         for (const Vellgate::Crew::IBonusEffect* effect :
              std::initializer_list<const Vellgate::Crew::IBonusEffect*>{&score, &leftLane, &magnet, &revives})
             effects->ActivateEffect(*effect);
-        popup->_tabPageCollection->_tabs[0]
-            ->GetComponentInChildren<Vellgate::Debug::OutfitStatsButton>()
-            ->GetComponent<Engine::Button>()
-            ->Click();
+        auto* outfits = dynamic_cast<Vellgate::Debug::OutfitCollectionTab*>(popup->_tabPageCollection->_tabs[1]);
+        ASSERT_TRUE(outfits);
+        outfits->selectTabButton()->Click();
+        ASSERT_TRUE(flow.StepUntil([&] { return popup->_tabPageCollection->activeTab() == outfits; }, 60));
+        flow.Step(10);
+        texts.clear();
+        for (const auto& label : Vellgate::Tests::DrawnLabels())
+            if (label.path.find("OutfitCollectionTab") != std::string::npos) texts.push_back(label.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"Outfits", "3", "/", "8", "Score multiplier", "+1", "Free revive",
+                                                   "1", "Mission rewards", "+25%", "Bonus effects"}))
+            << "the locked outfits with a perk show it";
+        const Engine::RgbaImage outfitImage{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
+        const auto outfitResult = Engine::ScreenshotComparison::Compare(
+            outfitImage, TestSupport::SourcePath("tests/app/window/reference/profile_outfits.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
+        EXPECT_TRUE(outfitResult.matches) << outfitResult.message << " (" << window->renderer() << ")";
+        outfits->GetComponentInChildren<Vellgate::Debug::OutfitStatsButton>()->GetComponent<Engine::Button>()->Click();
         auto stats = Service::Get<Vellgate::Debug::BonusEffectStatsPopup>();
         ASSERT_TRUE(flow.StepUntil(
             [&] { return flow.Ui().currentPopup() == stats.get() && ViewsFlow::Settled(stats.get()); }, 120));
