@@ -3,11 +3,18 @@
 // reward of every achieved goal: between rewards of one goal only the loot
 // part fades, between goals the whole block with its medal; each reward
 // plays its medal's sound by tier; a tap halves the later transitions and
-// pauses but not the final wait.
+// pauses but not the final wait. Against real status bars: coins and keys
+// count up from the amounts before the rewards, other kinds fly nothing,
+// and the bar is handed back at the end.
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
 
+#include "../../ui/menu/StatusBarFixture.h"
 #include "CelebrationFixture.h"
 #include "TestMedal.h"
+#include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/KeyParameters.h"
 #include "economy/Loot.h"
 #include "engine/text/Label.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,6 +22,7 @@
 #include "liveops/events/IChallengeEventGoal.h"
 #include "liveops/events/IMedal.h"
 #include "ui/core/IUISound.h"
+#include "ui/core/MovingIcon.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +208,104 @@ TEST_F(ChallengeMedalCelebrationFlowTest, ATapHalvesTheLaterTransitionsAndPauses
     EXPECT_NEAR(timings[1].secondToThird, 33, 2) << "halved once tapped";
     EXPECT_NEAR(timings[0].thirdToEnd - timings[1].thirdToEnd, 27, 2)
         << "0.45 s shorter: the final 0.5 s stays as it is";
+}
+
+// The medal flow's currencies are the coin and key kinds its currency
+// data names, made before the fixture's bars.
+struct MedalCurrencies {
+    Economy::CoinParameters coins;
+    Economy::KeyParameters keys;
+    Economy::CurrencyData data;
+};
+
+class ChallengeMedalFlightTest : protected MedalCurrencies, public UI::Menu::Testing::StatusBarFixture {
+protected:
+    ChallengeMedalFlightTest() : StatusBarFixture(&coins, &keys) {
+        statusBarManager = manager;
+        data._coinParameters = &coins;
+        data._keyParameters = &keys;
+        // The small bar's labels carry their icons, where the flights land.
+        for (UI::Menu::StatusLabelCurrency* label : {small.coins, small.keys}) {
+            Engine::SceneObject* icon = Engine::RectTransform::Create("Icon", label->transform());
+            label->_currencyIcon = icon->AddComponent<Engine::Image>();
+        }
+        Engine::RectTransform& root = Element("CelebrationPopup");
+        popup = root.sceneObject()->AddComponent<CelebrationPopup>();
+        popup->_flowContainer = &Element("Flows", false, &root);
+        popup->_whiteOutImage = Element("WhiteOut", false, &root).sceneObject()->AddComponent<Engine::Image>();
+        root.sceneObject()->SetActive(false);
+        wallet->Set(coinType, 125);
+        wallet->Set(keyType, 8);
+    }
+    Economy::CurrencyLootParameters* Currency(Economy::CurrencyParameters* type) {
+        auto kind = std::make_unique<Economy::CurrencyLootParameters>();
+        kind->_currencyType = type;
+        Economy::CurrencyLootParameters* made = kind.get();
+        kinds_.push_back(std::move(kind));
+        return made;
+    }
+    std::string Text(Economy::CurrencyParameters* type) const {
+        return manager->GetCurrencyLabel(type)->label()->text();
+    }
+    static std::string Shown(int amount) { return UI::Menu::StatusLabel::GetCurrencyFormatted(amount); }
+
+    CelebrationPopup* popup = nullptr;
+    std::vector<std::unique_ptr<Economy::LootParameters>> kinds_;
+};
+
+TEST_F(ChallengeMedalFlightTest, CoinsAndKeysCountUpFromTheAmountsBeforeAndOtherKindsDoNotFly) {
+    Engine::SceneObject* object =
+        Engine::SceneManager::active()->CreateTemplate("Medal", std::make_unique<Engine::RectTransform>());
+    auto* flowTemplate = object->AddComponent<ChallengeMedalCelebrationFlow>();
+    flowTemplate->_currencyData = &data;
+    flowTemplate->_movingIconStart = &Element("Start", false, object->transform());
+    flowTemplate->_movingCoinIcon =
+        Element("CoinIcon", true, object->transform()).sceneObject()->AddComponent<UI::Core::MovingIcon>();
+    flowTemplate->_movingKeyIcon =
+        Element("KeyIcon", true, object->transform()).sceneObject()->AddComponent<UI::Core::MovingIcon>();
+    flowTemplate->_movingIconStart->setPosition(Engine::Vector3(-3000.0f, 0.0f, 0.0f)); // flights of over a second
+    flowTemplate->_movingIconSpeed = 2000.0f;
+    auto medalKind = std::make_unique<Economy::CurrencyLootParameters>();
+    medalKind->_flow = flowTemplate;
+    kinds_.push_back(std::move(medalKind));
+    kinds_.push_back(std::make_unique<PlainKind>());
+    Economy::LootParameters* other = kinds_.back().get();
+    const Tests::TestMedal gold{"Gold", 3};
+    // A loot is never below 1, so there is no coin reward of 0 to show.
+    const FixedGoal goal(
+        &gold, {Economy::Loot(Currency(coinType), 25), Economy::Loot(other, 7), Economy::Loot(Currency(keyType), 3)});
+    auto entry = std::make_shared<ChallengeMedalPresentationObject>(
+        std::make_shared<const Economy::Loot>(kinds_.front().get(), 1), nullptr, "900",
+        std::vector<const LiveOps::Events::IChallengeEventGoal*>{&goal}, 100, 5);
+    popup->Open(*ui, {{entry}, false, nullptr});
+    auto* flow = dynamic_cast<ChallengeMedalCelebrationFlow*>(popup->currentFlow());
+    ASSERT_NE(flow, nullptr);
+
+    Frames(14); // the 0.2 s start wait: the content animation begins
+    EXPECT_EQ(Text(coinType), Shown(100)) << "the coins before the rewards";
+    EXPECT_EQ(Text(keyType), Shown(5));
+    int coinFlights = 0, keyFlights = 0;
+    bool coinFlying = false, keyFlying = false;
+    std::vector<std::string> coinTexts{Text(coinType)};
+    for (int i = 0; i < 900 && !flow->canClick(); ++i) {
+        Frames(1);
+        coinFlights += !coinFlying && flow->_movingCoinIcon->isAnimating();
+        keyFlights += !keyFlying && flow->_movingKeyIcon->isAnimating();
+        coinFlying = flow->_movingCoinIcon->isAnimating();
+        keyFlying = flow->_movingKeyIcon->isAnimating();
+        if (Text(coinType) != coinTexts.back()) coinTexts.push_back(Text(coinType));
+    }
+    ASSERT_TRUE(flow->canClick());
+    EXPECT_EQ(coinFlights, 1) << "the other kind flies nothing";
+    EXPECT_EQ(keyFlights, 1);
+    EXPECT_EQ(coinTexts, (std::vector<std::string>{Shown(100), Shown(125)}));
+    EXPECT_EQ(Text(keyType), Shown(8));
+    EXPECT_EQ(manager->currentStatusBarMode(), UI::Menu::StatusBarMode::None);
+
+    popup->TapCurrentFlow();
+    Frames(3);
+    wallet->Set(coinType, 300);
+    EXPECT_EQ(Text(coinType), Shown(300)) << "handed back: the label follows the wallet again";
 }
 
 } // namespace
