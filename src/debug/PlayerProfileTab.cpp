@@ -12,12 +12,14 @@
 #include "localization/StringID.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
+#include "run/IMultiplierService.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LocalizedText.h"
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ViewServices.h"
+#include "ui/presentation/assignees/ScoreMultiplierContainer.h"
 
 namespace Vellgate::Debug {
 
@@ -35,6 +37,7 @@ void AlignLayout(UI::Core::BaseLayout* layout) {
 
 PlayerProfileTab::PlayerProfileTab(const PlayerProfileTab& other)
     : UI::Core::TabPage(other), _titleLabel(other._titleLabel),
+      _scoreMultiplierContainer(other._scoreMultiplierContainer),
       _scoreMultiplierInfoLabel(other._scoreMultiplierInfoLabel), _totalDistanceLabel(other._totalDistanceLabel),
       _longestRunLabel(other._longestRunLabel), _highscoreLabel(other._highscoreLabel),
       _highscoreUnlockedState(other._highscoreUnlockedState), _highscoreLockedState(other._highscoreLockedState),
@@ -64,6 +67,8 @@ void PlayerProfileTab::OnLoaded() {
 
 void PlayerProfileTab::OnActiveChanged(bool active) {
     if (!active) return;
+    auto multiplier = UI::Core::ViewServices::Get<Run::IMultiplierService>();
+    if (_scoreMultiplierContainer && multiplier && strings()) _scoreMultiplierContainer->Setup(*multiplier, *strings());
     SetLabel(_scoreMultiplierInfoLabel, Text(Localization::StringID::PlayerProfileScoreMultiplierInfo));
     if (_scoreMultiplierInfoLabel) ShowObject(_scoreMultiplierInfoLabel->sceneObject(), true);
     LoadStats();
@@ -108,6 +113,7 @@ std::unique_ptr<Engine::Component> PlayerProfileTab::Clone() const {
 void PlayerProfileTab::OnCloned(const Engine::CloneMap& map) {
     UI::Core::TabPage::OnCloned(map);
     _titleLabel = map.Map(_titleLabel);
+    _scoreMultiplierContainer = map.Map(_scoreMultiplierContainer);
     _scoreMultiplierInfoLabel = map.Map(_scoreMultiplierInfoLabel);
     _totalDistanceLabel.titleLabel = map.Map(_totalDistanceLabel.titleLabel);
     _totalDistanceLabel.valueLabel = map.Map(_totalDistanceLabel.valueLabel);
@@ -134,6 +140,7 @@ void PlayerProfileTab::Reflect(Engine::TypeBuilder<PlayerProfileTab>& t) {
     t.Name("PlayerProfileTab")
         .Base<UI::Core::TabPage>()
         .Field("_titleLabel", &PlayerProfileTab::_titleLabel)
+        .Field("_scoreMultiplierContainer", &PlayerProfileTab::_scoreMultiplierContainer)
         .Field("_scoreMultiplierInfoLabel", &PlayerProfileTab::_scoreMultiplierInfoLabel)
         .Field("_totalDistanceLabel", &PlayerProfileTab::_totalDistanceLabel)
         .Field("_longestRunLabel", &PlayerProfileTab::_longestRunLabel)

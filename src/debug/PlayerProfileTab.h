@@ -30,6 +30,9 @@ class TypeBuilder;
 namespace Vellgate::UI::Core {
 class BaseLayout;
 }
+namespace Vellgate::UI::Presentation {
+class ScoreMultiplierContainer;
+}
 
 namespace Vellgate::Debug {
 
@@ -52,6 +55,7 @@ public:
     PlayerProfileTab(const PlayerProfileTab& other);
 
     Engine::Label* _titleLabel = nullptr;
+    UI::Presentation::ScoreMultiplierContainer* _scoreMultiplierContainer = nullptr;
     Engine::Label* _scoreMultiplierInfoLabel = nullptr;
     RunStat _totalDistanceLabel;
     RunStat _longestRunLabel;

@@ -1,6 +1,8 @@
 // The player profile through the real composition root: the status bar's
 // profile button opens it on its statistics page (a fresh player: no
-// distance yet, the leaderboard locked); its settings page shows the full
+// distance yet, the leaderboard locked, the score-multiplier block at x1
+// with no token of the 15 the next level needs, and its level boxes done,
+// unlocked and locked for x1 to x3); its settings page shows the full
 // settings list, whose footer title, tapped three times, opens the
 // diagnostics popup; hiding reports the pages seen; the next opening
 // starts on the statistics page again; the profile button's tap is
@@ -24,6 +26,7 @@
 #include "onboarding/OnboardingSaveKey.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupResources.h"
+#include "ui/core/SynchronizedLabels.h"
 #include "ui/core/TabPageCollection.h"
 #include "ui/core/VerticalLayout.h"
 #include "ui/menu/SetTextTooltipText.h"
@@ -31,6 +34,10 @@
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/ToolTipSpeechBubble.h"
 #include "ui/presentation/RenderedImage.h"
+#include "ui/presentation/ScoreTokenSlot.h"
+#include "ui/presentation/assignees/ScoreMultiplierContainer.h"
+#include "ui/presentation/celebration/LevelUpRewardBox.h"
+#include "ui/presentation/celebration/LevelUpRewardContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +73,41 @@ TEST(PlayerInfoPopupStartup, TheProfileButtonOpensTheStatisticsPageOfAFreshPlaye
         std::count_if(events.begin(), events.end(),
                       [&](const auto& event) { return event.eventId == "TopBarButton" && event.parameters == button; }),
         1);
+
+    const UI::Presentation::ScoreMultiplierContainer& block = *s.Stats()._scoreMultiplierContainer;
+    EXPECT_EQ(block._headerLabel->text(), "Score Multiplier");
+    EXPECT_EQ(block._currentMultiplierText->text(), "x1");
+    EXPECT_EQ(block._nextMultiplierText->text(), "x2");
+    EXPECT_EQ(block._progressionText->text(), "0/15");
+    ASSERT_EQ(block._scoreTokenSlots.size(), 20u);
+    for (std::size_t i = 0; i < block._scoreTokenSlots.size(); ++i) {
+        const UI::Presentation::ScoreTokenSlot& slot = *block._scoreTokenSlots[i];
+        EXPECT_EQ(slot.sceneObject()->activeSelf(), i < 15) << "slot " << i;
+        EXPECT_FALSE(slot._activeContainer->activeSelf()) << "slot " << i << ": no token owned";
+    }
+    s.flow.Step(90); // the boxes grow in a second after the page shows
+    const UI::Presentation::LevelUpRewardContainer& boxes = *block._levelRewards;
+    struct Row {
+        const UI::Presentation::LevelUpRewardBox* box;
+        UI::Presentation::LevelRewardState state;
+        const char* label;
+    };
+    using UI::Presentation::LevelRewardState;
+    const Row rows[] = {{boxes.unlockedRewardBox(), LevelRewardState::Done, "x1"},
+                        {boxes.currentRewardBox(), LevelRewardState::Unlocked, "x2"},
+                        {boxes.lockedRewardBox(), LevelRewardState::Locked, "x3"},
+                        {boxes.jokerRewardBox(), LevelRewardState::None, "x4"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        EXPECT_EQ(row.box->state(), row.state);
+        EXPECT_EQ(row.box->_rewardLabel->text(), row.label);
+        EXPECT_EQ(row.box->transform()->parent()->localScale().x, 1.0f);
+    }
+    EXPECT_FALSE(boxes.jokerRewardBox()->sceneObject()->activeSelf()) << "the joker waits hidden";
+    EXPECT_EQ(boxes.currentRewardBox()->_currentRewardLabel->text(), "0/15");
+    EXPECT_FALSE(boxes.currentRewardBox()->_checkmark->sceneObject()->activeSelf());
+    EXPECT_TRUE(boxes.unlockedRewardBox()->_checkmark->sceneObject()->activeSelf());
+    EXPECT_TRUE(boxes.lockedRewardBox()->_lock->sceneObject()->activeSelf());
 }
 
 TEST(PlayerInfoPopupStartup, TheSettingsPageShowsTheFullListAndItsFooterOpensTheDiagnostics) {

@@ -1,9 +1,10 @@
 // The player profile's statistics page as the status bar's profile button
 // opens it, drawn on the offscreen GL context: its tabs, title, the
-// score-multiplier note, a fresh player's distances and the locked
-// leaderboard notice, with their real text; then its outfit page (a card
-// per outfit in its rarity's colour, owned or locked) and that page's
-// stats button's bonus-effect stats popup over a few live effects.
+// score-multiplier block with its token slots and level boxes, its note, a
+// fresh player's distances and the locked leaderboard notice, with their
+// real text; then its outfit page (a card per outfit in its rarity's
+// colour, owned or locked) and that page's stats button's bonus-effect
+// stats popup over a few live effects.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
@@ -76,10 +77,13 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         std::vector<std::string> texts;
         for (const auto& label : Vellgate::Tests::DrawnLabels())
             if (label.path.find("PlayerInfoPopup") != std::string::npos) texts.push_back(label.text);
-        EXPECT_EQ(texts,
-                  (std::vector<std::string>{"Profile", "Collect score tokens to raise your score multiplier.",
-                                            "Total distance", "0m", "Longest run", "0m",
-                                            "Run further to unlock the leaderboard", "Outfits", "Settings", "Profile"}))
+        // The score-multiplier block: the header, x1 and x2, the tokens
+        // toward x2, then the level boxes x1 (done), x2 (unlocked, with the
+        // tokens) and x3 (locked).
+        EXPECT_EQ(texts, (std::vector<std::string>{
+                             "Profile", "Collect score tokens to raise your score multiplier.", "Total distance", "0m",
+                             "Longest run", "0m", "Run further to unlock the leaderboard", "Score Multiplier", "x1",
+                             "x2", "0/15", "x1", "x2", "0/15", "x3", "Outfits", "Settings", "Profile"}))
             << "the active page's tab is drawn last";
         const Engine::RgbaImage image{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
         const auto result = Engine::ScreenshotComparison::Compare(
