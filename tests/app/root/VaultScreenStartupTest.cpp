@@ -751,8 +751,7 @@ TEST(VaultScreenStartup, TheFirstVisitGivesOneFreeVaultAndTheRobotIntroductionFi
         EXPECT_TRUE(reached) << "both lines end after their timeout";
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
-                  (std::vector<std::string>{"This is the vault room. Vaults you win are hacked open here.",
-                                            "Here's one on the house. Tap it and the hacking starts!"}));
+                  (std::vector<std::string>{"Vaults you win are hacked here.", "Here's a free one. Tap to hack!"}));
         ASSERT_NE(onboarding.vaultModelRoot(), nullptr);
         EXPECT_EQ(onboarding.vaultModelRoot()->name(), "VaultOnboardingModelRoot");
         EXPECT_EQ(onboarding._tapToHackLabel->text(), "Tap to hack");
@@ -800,10 +799,7 @@ TEST(VaultScreenStartup, TheFirstVisitGivesOneFreeVaultAndTheRobotIntroductionFi
 
     // The slots appear; taps on them are ignored until the robot button.
     ASSERT_TRUE(g.flow.StepUntil(
-        [&] {
-            return references()->dialogBox()->_text->text() == "Robots hack faster. Tap here to put one on the vault!";
-        },
-        600));
+        [&] { return references()->dialogBox()->_text->text() == "Robots hack faster. Add one!"; }, 600));
     EXPECT_TRUE(screen->assigneeDisplay()->sceneObject()->activeSelf());
     const auto& cells = screen->assigneeDisplay()->cells();
     cells[1]->_button->Click();
@@ -822,8 +818,7 @@ TEST(VaultScreenStartup, TheFirstVisitGivesOneFreeVaultAndTheRobotIntroductionFi
     ASSERT_TRUE(g.flow.StepUntil(
         [&] {
             return references()->characterGuide()->_speechBubbleTitle->text() == "Hacking power" &&
-                   references()->characterGuide()->_speechBubbleLabel->text() ==
-                       "Each robot adds its hacking power. More power opens the vault sooner.";
+                   references()->characterGuide()->_speechBubbleLabel->text() == "Robots add hacking power.";
         },
         600));
     ASSERT_TRUE(g.flow.StepUntil(

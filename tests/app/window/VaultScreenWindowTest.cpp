@@ -98,7 +98,7 @@ TEST_F(VaultScreenWindowTest, TheFreeVaultIntroductionIsDrawnWithItsFirstLine) {
         *std::dynamic_pointer_cast<Vellgate::UI::Core::UISystem>(Service::Get<Vellgate::UI::Core::IUISystem>())
              ->root()
              ->onboardingReferences();
-    const std::string line = "This is the vault room. Vaults you win are hacked open here.";
+    const std::string line = "Vaults you win are hacked here.";
     ASSERT_TRUE(flow.StepUntil([&] { return references.dialogBox()->_text->text() == line; }, 600));
     flow.Step(60);
     EXPECT_TRUE(Matches("vault_screen_onboarding.png")) << "the first guide's line over the dark overlay";
