@@ -715,7 +715,7 @@ TEST(VaultScreenStartup, ARobotGoesIntoASlotThroughTheChooserAndTheExtraSlotIsBo
 // end it, only the tap-to-hack button does; it gives one Tier1 and starts
 // hacking it. A kill before the next save loses the key and the vault
 // together, so the next visit plays it again and still gives one vault; after
-// a save neither comes back. The robots: only with the robot room unlocked
+// a save neither comes back; an owned Tier1 is used instead of a new one. The robots: only with the robot room unlocked
 // and a robot free; the slots ignore taps while it runs; the robot button
 // puts a free robot (the guide robot is locked here) in the first slot.
 TEST(VaultScreenStartup, TheFirstVisitGivesOneFreeVaultAndTheRobotIntroductionFillsTheFirstSlot) {
@@ -843,6 +843,13 @@ TEST(VaultScreenStartup, TheFirstVisitGivesOneFreeVaultAndTheRobotIntroductionFi
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->vaultScreenOnboarding()->currentOnboarding(), nullptr) << "nothing replays";
     EXPECT_TRUE(screen->assigneeDisplay()->sceneObject()->activeSelf());
+
+    // An owned Tier1 is the free vault: the button adds none.
+    g.Key(VaultScreenGame::FreeVaultKey).setCompleted(false);
+    g.vaults().AddVault(VaultType::Tier1, "Test");
+    screen->vaultScreenOnboarding()->TapToHackButtonTapped();
+    EXPECT_TRUE(g.Key(VaultScreenGame::FreeVaultKey).completed());
+    EXPECT_EQ(g.vaults().GetVaultCount(VaultType::Tier1), 1);
 }
 
 } // namespace
