@@ -49,6 +49,7 @@
 #include "ui/core/ScreenResources.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
+#include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
@@ -212,6 +213,7 @@ TEST(VaultScreenStartup, AVaultChosenOnThePanelHacksOnTheTrustedClockAndOpensOnc
               std::to_string(screen->currentFinishCost()->count()));
 
     // Tap to open waits for the last packet.
+    EXPECT_FALSE(screen->_vaultCanBeClaimedBreadcrumb->enabledOverride().value_or(false));
     screen->OnTapToOpenPressed();
     EXPECT_TRUE(g.vaults().IsVaultActive());
 
@@ -225,6 +227,9 @@ TEST(VaultScreenStartup, AVaultChosenOnThePanelHacksOnTheTrustedClockAndOpensOnc
     EXPECT_TRUE(screen->_tapToOpenContainer->activeSelf());
     EXPECT_EQ(screen->_tapToOpenButtonText->text(), "Tap to open");
     EXPECT_FALSE(screen->openNowButton()->sceneObject()->activeSelf());
+    ASSERT_NE(screen->_vaultCanBeClaimedBreadcrumb, nullptr);
+    EXPECT_EQ(screen->_vaultCanBeClaimedBreadcrumb->enabledOverride(), std::optional<bool>(true))
+        << "the vault-ready badge";
     ASSERT_TRUE(g.save().Save());
     const long before = g.Wealth();
 
