@@ -119,16 +119,8 @@ TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) 
     Service::Get<Vellgate::Crew::IRobotService>()->GetRobot("RobotBolt").Unlock();
     flow.Step(5); // the navigation bar takes the hideout's unlock
 
-    auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
-    auto* page = main.GetPage<Vellgate::UI::Menu::HideoutPage>();
-    ASSERT_NE(page, nullptr);
-    main.navigationButtons()[3]->_button->Click();
-    ASSERT_TRUE(flow.StepUntil([page] { return page->isFocused(); }, 300));
-    flow.Step(70);
-    page->_vaultButton->_thisButton->Click();
-    auto* screen = dynamic_cast<VaultScreen*>(flow.Ui().screens().TryGetBound("vault"));
+    VaultScreen* screen = OpenFromTheHideoutPage(flow);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120));
     flow.Step(20);
     std::vector<std::string> order;
     for (VaultSelectionButton* button : screen->panel()->shownButtons())
