@@ -28,6 +28,7 @@
 #include "shop/views/ShopFlashPayCell.h"
 #include "shop/views/ShopFreeCell.h"
 #include "shop/views/ShopPopup.h"
+#include "shop/views/VaultDealCell.h"
 #include "ui/core/HGridLayout.h"
 #include "ui/core/VerticalLayout.h"
 
@@ -63,7 +64,8 @@ ShopContent::ShopContent(const ShopContent& other)
       _smallCellTemplate(other._smallCellTemplate), _conversionCellTemplate(other._conversionCellTemplate),
       _freeCellTemplate(other._freeCellTemplate), _flashAdCell(other._flashAdCell),
       _flashPayTemplate(other._flashPayTemplate), _adCellTemplate(other._adCellTemplate),
-      _keysStringKey(other._keysStringKey), _coinsStringKey(other._coinsStringKey) {}
+      _vaultCellTemplate(other._vaultCellTemplate), _keysStringKey(other._keysStringKey),
+      _coinsStringKey(other._coinsStringKey) {}
 
 void ShopContent::InitializeType(Engine::Provider<Services::InAppData> inAppData,
                                  Engine::Provider<Services::IInAppPurchaseService> purchases,
@@ -186,10 +188,19 @@ void ShopContent::Init(const Localization::IStrings& strings,
         RefreshFlashDeals(false);
     }
 
-    // Vault deals: the offers bring them.
+    // Vault deals, in the offers' order.
     _vaultDealsHeader = AddHeader(Text(Localization::StringIDKey("VaultDealHeader")),
                                   Text(Localization::StringIDKey("VaultDealSubTitle")));
-    AddGrid(_conversionCellTemplate);
+    if (UI::Core::HGridLayout* vaults = AddGrid(_conversionCellTemplate)) {
+        if (_offers)
+            for (const VaultDeal& deal : _offers->GetVaultDeals())
+                if (VaultDealCell* cell = AddCell(_vaultCellTemplate, vaults)) {
+                    cell->Init(&deal, _wallet, _ui, _piggyBank);
+                    _vaultDealCells.push_back(cell);
+                    _refreshableCells.push_back(cell);
+                }
+        vaults->Align();
+    }
 
     // Keys: the catalogue's key packs, in its order, then the video offer.
     _keysHeader = AddHeader(Text(_keysStringKey), {});
@@ -355,6 +366,7 @@ void ShopContent::OnCloned(const Engine::CloneMap& map) {
     _flashAdCell = map.Map(_flashAdCell);
     _flashPayTemplate = map.Map(_flashPayTemplate);
     _adCellTemplate = map.Map(_adCellTemplate);
+    _vaultCellTemplate = map.Map(_vaultCellTemplate);
 }
 
 void ShopContent::Reflect(Engine::TypeBuilder<ShopContent>& t) {
@@ -370,6 +382,7 @@ void ShopContent::Reflect(Engine::TypeBuilder<ShopContent>& t) {
         .Field("_flashAdCell", &ShopContent::_flashAdCell)
         .Field("_flashPayTemplate", &ShopContent::_flashPayTemplate)
         .Field("_adCellTemplate", &ShopContent::_adCellTemplate)
+        .Field("_vaultCellTemplate", &ShopContent::_vaultCellTemplate)
         .Field("_keysStringKey", &ShopContent::_keysStringKey)
         .Field("_coinsStringKey", &ShopContent::_coinsStringKey)
         .Method("InitializeType", &ShopContent::InitializeType);

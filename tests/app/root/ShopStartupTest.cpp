@@ -93,7 +93,7 @@ TEST(ShopStartup, TheCurrencyButtonOpensTheShopPopupUnscrolledWithItsGroupsAndKe
     EXPECT_EQ(column->GetChild(2), content->vaultDealsHeader()->transform());
     EXPECT_EQ(column->GetChild(4), content->keysHeader()->transform());
     EXPECT_EQ(column->GetChild(6), content->coinsHeader()->transform());
-    EXPECT_EQ(column->GetChild(3)->childCount(), 0) << "no vault deals yet: the header stays";
+    EXPECT_EQ(column->GetChild(3)->childCount(), 2) << "the two vault deals";
 
     // The catalogue's key packs in its order, priced as the store has not answered.
     struct Row {
