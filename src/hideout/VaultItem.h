@@ -19,9 +19,7 @@ public:
     int count() const { return _count; }
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("VaultItem")
-            .Field("_vaultParameters", &VaultItem::_vaultParameters)
-            .Field("_count", &VaultItem::_count);
+        t.Name("VaultItem").Field("_vaultParameters", &VaultItem::_vaultParameters).Field("_count", &VaultItem::_count);
     }
 
 private:

@@ -68,8 +68,8 @@ void VaultDealCell::OnClick() {
         vaultAnalyticsProvider() ? vaultAnalyticsProvider()() : nullptr;
     std::vector<std::shared_ptr<Onboarding::PresentationObject>> entries;
     for (int i = 0; i < _deal->toVault.count(); ++i) {
-        auto entry = std::make_shared<Onboarding::PresentationObject>(
-            std::make_shared<Economy::Loot>(kind->lootVault(), 1));
+        auto entry =
+            std::make_shared<Onboarding::PresentationObject>(std::make_shared<Economy::Loot>(kind->lootVault(), 1));
         std::vector<std::shared_ptr<const Economy::Loot>> contents;
         for (const Economy::Loot& loot : kind->RollLoot()) {
             std::optional<Economy::Loot> paid = loot.Payout(Source);
