@@ -55,6 +55,7 @@ public:
     static void Reflect(Engine::TypeBuilder<InAppCurrencyCell>& t);
 
 protected:
+    const Localization::IStrings* strings() const { return _strings; }
     void OnEnable() override;
     void OnDisable() override;
 

@@ -29,6 +29,7 @@
 #include "shop/views/ShopFreeCell.h"
 #include "shop/views/ShopPopup.h"
 #include "shop/views/VaultDealCell.h"
+#include "shop/views/WelcomeBundleCell.h"
 #include "ui/core/HGridLayout.h"
 #include "ui/core/VerticalLayout.h"
 
@@ -64,8 +65,8 @@ ShopContent::ShopContent(const ShopContent& other)
       _smallCellTemplate(other._smallCellTemplate), _conversionCellTemplate(other._conversionCellTemplate),
       _freeCellTemplate(other._freeCellTemplate), _flashAdCell(other._flashAdCell),
       _flashPayTemplate(other._flashPayTemplate), _adCellTemplate(other._adCellTemplate),
-      _vaultCellTemplate(other._vaultCellTemplate), _keysStringKey(other._keysStringKey),
-      _coinsStringKey(other._coinsStringKey) {}
+      _vaultCellTemplate(other._vaultCellTemplate), _welcomeBundleCell(other._welcomeBundleCell),
+      _keysStringKey(other._keysStringKey), _coinsStringKey(other._coinsStringKey) {}
 
 void ShopContent::InitializeType(Engine::Provider<Services::InAppData> inAppData,
                                  Engine::Provider<Services::IInAppPurchaseService> purchases,
@@ -175,6 +176,16 @@ void ShopContent::Init(const Localization::IStrings& strings,
         if (!_scrollRect) _scrollRect = _viewport->sceneObject()->AddComponent<Engine::ScrollRect>();
         _scrollRect->setContent(Engine::RectTransform::Of(_scrollListContentLayout->sceneObject()));
         _scrollRect->setHorizontal(false);
+    }
+
+    // The welcome bundle: the catalogue's welcome pack, while it is offered.
+    if (_welcomeBundleCell) {
+        const bool offered = _inAppData && _inAppData->IsProductAvailable(_inAppData->welcomePackInAppItem);
+        _welcomeBundleCell->sceneObject()->SetActive(offered);
+        if (_inAppData) {
+            _welcomeBundleCell->SetOrigin(sceneObject()->name());
+            _welcomeBundleCell->Init(&_inAppData->welcomePackInAppItem, _purchases, _strings);
+        }
     }
 
     // Flash deals: the current period's, rebuilt when it ends.
@@ -332,12 +343,18 @@ void ShopContent::RefreshUI() {
     RefreshFlashDeals(false);
     for (IRefreshableCell* cell : _refreshableCells)
         cell->RefreshUI();
+    if (_welcomeBundleCell) _welcomeBundleCell->RefreshUI();
     if (_scrollListContentLayout) _scrollListContentLayout->Align();
 }
 
 void ShopContent::UpdateUIAfterPurchase(const std::string& productId) {
-    // Consumable products keep their cells.
-    (void)productId;
+    // Consumable products keep their cells; the welcome bundle goes once
+    // it is no longer offered.
+    if (!_welcomeBundleCell || !_inAppData || !_welcomeBundleCell->item()) return;
+    const Services::InAppItem& bundle = *_welcomeBundleCell->item();
+    if (bundle.productId != productId || _inAppData->IsProductAvailable(bundle)) return;
+    _welcomeBundleCell->sceneObject()->SetActive(false);
+    if (_scrollListContentLayout) _scrollListContentLayout->Align();
 }
 
 void ShopContent::ScrollToKeys() { ScrollTo(_keysHeader); }
@@ -367,6 +384,7 @@ void ShopContent::OnCloned(const Engine::CloneMap& map) {
     _flashPayTemplate = map.Map(_flashPayTemplate);
     _adCellTemplate = map.Map(_adCellTemplate);
     _vaultCellTemplate = map.Map(_vaultCellTemplate);
+    _welcomeBundleCell = map.Map(_welcomeBundleCell);
 }
 
 void ShopContent::Reflect(Engine::TypeBuilder<ShopContent>& t) {
@@ -383,6 +401,7 @@ void ShopContent::Reflect(Engine::TypeBuilder<ShopContent>& t) {
         .Field("_flashPayTemplate", &ShopContent::_flashPayTemplate)
         .Field("_adCellTemplate", &ShopContent::_adCellTemplate)
         .Field("_vaultCellTemplate", &ShopContent::_vaultCellTemplate)
+        .Field("_welcomeBundleCell", &ShopContent::_welcomeBundleCell)
         .Field("_keysStringKey", &ShopContent::_keysStringKey)
         .Field("_coinsStringKey", &ShopContent::_coinsStringKey)
         .Method("InitializeType", &ShopContent::InitializeType);

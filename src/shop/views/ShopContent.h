@@ -27,6 +27,11 @@
 // the content's height minus the header's y minus 200, lasting 0.1 s plus
 // 0.4 s times the move's length over 600 (at most 0.5 s).
 //
+// The welcome bundle cell, when the template places one, sells the
+// catalogue's welcome pack item: shown from Init only while the catalogue
+// offers it, redrawn on each refresh, and hidden after a purchase of its
+// product once the catalogue no longer offers it.
+//
 // Showing reports the shop as shown ("ShopShown", with whether the store
 // can take purchases) before it refreshes.
 //
@@ -91,6 +96,7 @@ class ShopFlashPayCell;
 class ShopFreeCell;
 class ShopOfferCell;
 class VaultDealCell;
+class WelcomeBundleCell;
 
 class ShopContent : public Engine::Behaviour {
 public:
@@ -120,6 +126,8 @@ public:
     ShopFlashPayCell* _flashPayTemplate = nullptr;
     InAppAdCell* _adCellTemplate = nullptr;
     VaultDealCell* _vaultCellTemplate = nullptr;
+    // Optional: the welcome bundle cell placed in the template.
+    WelcomeBundleCell* _welcomeBundleCell = nullptr;
     Localization::StringIDKey _keysStringKey;
     Localization::StringIDKey _coinsStringKey;
 
@@ -169,6 +177,7 @@ public:
     const std::vector<CurrencyConversionCell*>& conversionCells() const { return _conversionCells; }
     const std::vector<VaultDealCell*>& vaultDealCells() const { return _vaultDealCells; }
     InAppAdCell* keysAdCell() const { return _keysAdCell; }
+    WelcomeBundleCell* welcomeBundleCell() const { return _welcomeBundleCell; }
     InAppAdCell* coinsAdCell() const { return _coinsAdCell; }
     // The last scroll to a group; null before one.
     const std::shared_ptr<Engine::Tween>& scrollTween() const { return _scrollTween; }

@@ -17,6 +17,7 @@
 #include "shop/views/ShopPage.h"
 #include "shop/views/ShopPopup.h"
 #include "shop/views/VaultDealCell.h"
+#include "shop/views/WelcomeBundleCell.h"
 
 namespace Vellgate::Shop::Views {
 
@@ -36,6 +37,7 @@ void RegisterShopViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<InAppAdCell>();
     registry.Register<PricedOfferCell>();
     registry.Register<VaultDealCell>();
+    registry.Register<WelcomeBundleCell>();
 }
 
 void RegisterShopViewsComponents(Engine::ComponentFactory& components) {
@@ -50,6 +52,7 @@ void RegisterShopViewsComponents(Engine::ComponentFactory& components) {
     components.Register<ShopAdFlashCell>();
     components.Register<InAppAdCell>();
     components.Register<VaultDealCell>();
+    components.Register<WelcomeBundleCell>();
 }
 
 } // namespace Vellgate::Shop::Views

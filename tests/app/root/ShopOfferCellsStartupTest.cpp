@@ -175,11 +175,11 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_TRUE(content.flashDealsHeader()->_clock->activeSelf()) << "the period's countdown";
     EXPECT_FALSE(content.vaultDealsHeader()->_clock->activeSelf()) << "vault deals have none";
     const Engine::Transform* column = content.flashDealsHeader()->transform()->parent();
-    ASSERT_EQ(column->childCount(), 8);
-    EXPECT_EQ(column->GetChild(0), content.flashDealsHeader()->transform());
-    EXPECT_EQ(column->GetChild(2), content.vaultDealsHeader()->transform());
-    EXPECT_EQ(column->GetChild(4), content.keysHeader()->transform());
-    EXPECT_EQ(column->GetChild(6), content.coinsHeader()->transform());
+    ASSERT_EQ(column->childCount(), 9) << "the welcome bundle first";
+    EXPECT_EQ(column->GetChild(1), content.flashDealsHeader()->transform());
+    EXPECT_EQ(column->GetChild(3), content.vaultDealsHeader()->transform());
+    EXPECT_EQ(column->GetChild(5), content.keysHeader()->transform());
+    EXPECT_EQ(column->GetChild(7), content.coinsHeader()->transform());
 
     // The period's deals: one free deal first, three in all.
     const auto deals = Service::Get<Shop::IShopOffersManager>()->GetFlashDeals();
@@ -192,10 +192,10 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_FALSE(free->locked());
 
     // Each currency group ends with its video cell; the coins hold the conversions first.
-    const auto& keyGrid = *content.keysHeader()->transform()->parent()->GetChild(5);
+    const auto& keyGrid = *content.keysHeader()->transform()->parent()->GetChild(6);
     EXPECT_EQ(keyGrid.GetChild(keyGrid.childCount() - 1), content.keysAdCell()->transform());
     ASSERT_EQ(content.conversionCells().size(), 3u);
-    const auto& coinGrid = *column->GetChild(7);
+    const auto& coinGrid = *column->GetChild(8);
     ASSERT_EQ(coinGrid.childCount(), 4);
     EXPECT_EQ(coinGrid.GetChild(3), content.coinsAdCell()->transform());
     struct ConversionRow {
@@ -319,7 +319,7 @@ TEST(ShopOfferCellsStartup, AVaultDealSpendsOnceAndOpensEachOfItsVaultsOnTheSpot
 
     // The vault group holds the offers' deals, in order, under its header.
     const Engine::Transform* column = content.vaultDealsHeader()->transform()->parent();
-    const Engine::Transform& vaultGrid = *column->GetChild(3);
+    const Engine::Transform& vaultGrid = *column->GetChild(4);
     ASSERT_EQ(content.vaultDealCells().size(), 2u);
     ASSERT_EQ(vaultGrid.childCount(), 2);
     struct VaultRow {
@@ -360,6 +360,7 @@ TEST(ShopOfferCellsStartup, AVaultDealSpendsOnceAndOpensEachOfItsVaultsOnTheSpot
     for (std::size_t i = 1; i < s.journal->lines.size(); ++i)
         EXPECT_EQ(s.journal->lines[i].rfind("earned ShopVaultDeal ", 0), 0u) << "spent once: " << s.journal->lines[i];
     EXPECT_EQ(s.vaults->added, (std::vector<std::string>{"Tier3 ShopVaultDeal", "Tier3 ShopVaultDeal"}));
+    ASSERT_TRUE(s.flow.StepUntil([&] { return s.flow.Ui().currentPopup() == celebration.get(); }, 120));
     ASSERT_TRUE(s.BackToShop(shop));
     ASSERT_EQ(celebration->shown().size(), shownBefore + 1);
     const auto& entries = celebration->shown().back().loot;
