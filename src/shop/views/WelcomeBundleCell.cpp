@@ -46,7 +46,11 @@ void WelcomeBundleCell::RefreshUI() {
         SetAmount(_coinLabel, {});
         SetAmount(_tokenLabel, {});
     }
-    if (_priceLabel && texts) _priceLabel->setText(ShopPriceText::For(*_priceLabel, *bundle, *texts));
+    if (_priceLabel && texts) {
+        // The store's text is shown as written, never read as markup.
+        _priceLabel->setRichText(false);
+        _priceLabel->setText(ShopPriceText::For(*_priceLabel, *bundle, *texts));
+    }
 }
 
 void WelcomeBundleCell::OnCloned(const Engine::CloneMap& map) {

@@ -108,6 +108,7 @@ TEST(ShopStartup, TheCurrencyButtonOpensTheShopPopupUnscrolledWithItsGroupsAndKe
                                          "000");
     EXPECT_EQ(Text(welcome->_tokenLabel), "25") << "five packs of five tokens";
     EXPECT_EQ(Text(welcome->_priceLabel), "Price unknown");
+    EXPECT_FALSE(welcome->_priceLabel->richText()) << "the store's text is never read as markup";
 
     // The catalogue's key packs in its order, priced as the store has not answered.
     struct Row {

@@ -1,6 +1,6 @@
 // The shop page as a player reaches it from the menu's navigation bar,
-// drawn by the GL back end on the offscreen window: at its top the flash
-// deals of one fixed period and the vault deals under them, then scrolled
+// drawn by the GL back end on the offscreen window: at its top the welcome
+// bundle, the flash deals of one fixed period and the vault deals, then scrolled
 // to the coins (the conversions and the coin video offer). Checked against committed reference pictures,
 // with a headless read of the same cells.
 #include "../root/DrawnLabels.h"
@@ -19,6 +19,7 @@
 #include "shop/views/ShopOfferCell.h"
 #include "shop/views/ShopPage.h"
 #include "shop/views/VaultDealCell.h"
+#include "shop/views/WelcomeBundleCell.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
@@ -52,10 +53,15 @@ TEST(ShopPageWindowTest, TheShopPageIsDrawnAtItsFlashDealsAndVaultDealsAndScroll
 
             // Headless, the same page: titles, amounts, prices and states.
             Vellgate::Shop::Views::ShopContent& content = *page->_shopContent;
-            std::vector<std::string> shown{content.flashDealsHeader()->_title->text(),
+            const auto* welcome = content.welcomeBundleCell();
+            ASSERT_NE(welcome, nullptr);
+            std::vector<std::string> shown{welcome->_titleLabel->text(),
+                                           welcome->_amountLabel->text() + " keys " + welcome->_priceLabel->text(),
+                                           content.flashDealsHeader()->_title->text(),
                                            content.flashDealsHeader()->_subTitle->text(),
                                            content.vaultDealsHeader()->_title->text(),
-                                           content.keysHeader()->_title->text(), content.coinsHeader()->_title->text()};
+                                           content.keysHeader()->_title->text(),
+                                           content.coinsHeader()->_title->text()};
             for (const auto* cell : content.flashDealCells())
                 shown.push_back(cell->_amountLabel->text() + (cell->locked() ? " taken" : ""));
             for (const auto* cell : content.vaultDealCells())
@@ -67,9 +73,10 @@ TEST(ShopPageWindowTest, TheShopPageIsDrawnAtItsFlashDealsAndVaultDealsAndScroll
             shown.push_back(content.coinsAdCell()->_amountLabel->text() + " x" +
                             content.coinsAdCell()->_remainingUsesLabel->text());
             EXPECT_EQ(shown,
-                      (std::vector<std::string>{"Flash deals", "New deals in", "Vault deals", "Keys", "Coins", "1", "3",
-                                                "10", "1 vaults for 25", "2 vaults for 60", "20 Price unknown",
-                                                "60 Price unknown", "150 Price unknown", "1000 for 10", "5000 for 45",
+                      (std::vector<std::string>{"Special offer", "30 keys Price unknown", "Flash deals", "New deals in",
+                                                "Vault deals", "Keys", "Coins", "1", "3", "10", "1 vaults for 25",
+                                                "2 vaults for 60", "20 Price unknown", "60 Price unknown",
+                                                "150 Price unknown", "1000 for 10", "5000 for 45",
                                                 "10\xE2\x80\x89"
                                                 "000 for 80",
                                                 "250 x3"}));
