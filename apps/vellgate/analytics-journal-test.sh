@@ -10,15 +10,19 @@
 # once, the main screen's timed events in pairs, each death with its two
 # run-caught reports and the game-over screen's Go press is reported. A
 # launch killed in the foreground is reported once by the next, a clean
-# quit never.
+# quit never. A launch without --seed prints the seed it drew, and a launch
+# on a fresh data folder given that seed plays the same runs: the same
+# journal (but for the new install's user id and the SDKs' threads) and the
+# same autopilot lines.
 # Usage: analytics-journal-test.sh <vellgate binary> <content folder> [part]
-# with part "launches" (the two launches) or "runs" (the launch of runs),
-# both when none is given, so that the two can run side by side.
+# with part "launches" (the two launches), "runs" (the launch of runs) or
+# "seed" (the launch played again), all when none is given, so that they
+# can run side by side.
 set -u
 game="$1"
 content="$2"
 only="${3:-}"
-case "$only" in "" | launches | runs) ;; *) echo "analytics journal: no part '$only'"; exit 2 ;; esac
+case "$only" in "" | launches | runs | seed) ;; *) echo "analytics journal: no part '$only'"; exit 2 ;; esac
 wanted() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -106,5 +110,29 @@ if wanted runs; then
   grep -q -x -E '(RunCaughtTechnical RunCaught )+' <<< "$caught" || fail "the run-caught events are not pairs: $caught"
   grep -q -F '"operation":"logEvent","arguments":["GameOverScreenButtons",[["ButtonPressed","GoButton"]' "$journal" \
     || fail "no game-over Go press reported"
+fi
+if wanted seed; then
+  # A journal line as two installs share it: their own user id and the
+  # threads the SDKs answer on aside.
+  shared() { sed -e "s/$(user_id "$1")/<user>/g" -e 's/"thread":"[a-z]*",//' "$1"; }
+  played() { grep -E '^(\[ *[0-9.]+ s\] (autopilot|state): |run: )' "$1"; }
+  for run in 1 2; do
+    seed_args=()
+    [ "$run" -eq 2 ] && seed_args=(--seed "$seed")
+    "$game" --headless --autoplay --seconds 60 --content "$content" --data-dir "$work/data-seed-$run" \
+      "${seed_args[@]}" --analytics-journal "$work/journal-seed-$run.jsonl" > "$work/log" 2>&1 ||
+      fail "seeded launch $run exited with $?"
+    cp "$work/log" "$work/log-seed-$run"
+    if [ "$run" -eq 1 ]; then
+      seed=$(sed -n 's/^vellgate: seed \(-\{0,1\}[0-9][0-9]*\)$/\1/p' "$work/log")
+      [ -n "$seed" ] || fail "a launch without --seed printed no seed"
+    fi
+  done
+  [ "$(grep -c '^run: ' "$work/log-seed-1")" -ge 2 ] || fail "the launch without --seed played fewer than two runs"
+  grep -q "^run: seed=$seed " "$work/log-seed-1" || fail "the runs do not report the seed $seed"
+  diff <(played "$work/log-seed-1") <(played "$work/log-seed-2") > "$work/log" ||
+    fail "seed $seed played other runs the second time"
+  diff <(shared "$work/journal-seed-1.jsonl") <(shared "$work/journal-seed-2.jsonl") > "$work/log" ||
+    fail "seed $seed wrote another journal the second time"
 fi
 echo "analytics journal: ok"
