@@ -265,7 +265,9 @@ TEST(WorkshopScreenStartup, TheUpgradeOnboardingGuidesTheMagnetsFirstPurchaseWhe
     auto save = Service::Get<Persistence::Save::ISaveGame>();
     save->inventory().SetIsNew("SlowFallDurationUpgradeUnlock", true);
     EXPECT_FALSE(badge.AllowShow()) << "the workshop room is locked";
-    Service::Get<Economy::IUnlockService>()->Unlock(*Service::Get<Hideout::WorkshopRoom>());
+    auto unlocks = Service::Get<Economy::IUnlockService>();
+    unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
+    unlocks->Unlock(*Service::Get<Hideout::WorkshopRoom>());
     EXPECT_TRUE(badge.AllowShow());
 
     WorkshopScreen* screen = OpenFromTheHideoutPage(flow);
@@ -301,6 +303,7 @@ TEST(WorkshopScreenStartup, TheUpgradeOnboardingGuidesTheMagnetsFirstPurchaseWhe
     EXPECT_EQ(screen->selectedCard(), screen->techElements().front());
     Engine::Button* button = screen->_levelUpElement->_levelUpButton->sceneObject()->GetComponent<Engine::Button>();
     ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(flow.StepUntil([&] { return !screen->_levelUpElement->purchasePending(); }, 120));
     button->Click();
     ASSERT_TRUE(flow.StepUntil([&] { return screen->onboardingHandle()->state() == Playback::Done; }, 300));
     flow.Step(3);

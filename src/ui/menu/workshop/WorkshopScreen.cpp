@@ -358,6 +358,22 @@ void WorkshopScreen::SetOnlyOnboardingPowerupsActive(bool active) {
     }
 }
 
+std::vector<std::shared_ptr<Onboarding::AbstractSequence>> WorkshopScreen::OnboardingOpening() {
+    namespace O = Onboarding;
+    Engine::SceneObject* model = _modelImage ? _modelImage->sceneObject() : nullptr;
+    Engine::Handle<WorkshopScreen> self(this);
+    return {
+        std::make_shared<O::SetInputActiveSequence>(false, false),
+        std::make_shared<O::RunActionSequence>([self] {
+            if (!self || self->_techElements.empty()) return;
+            self->_techElements.front()->OnClick();
+            self->SetOnlyOnboardingPowerupsActive(true);
+        }),
+        std::make_shared<O::SetObjectActiveSequence>(_topContent, false),
+        std::make_shared<O::SetObjectActiveSequence>(model, false),
+    };
+}
+
 void WorkshopScreen::ShowOnboarding() {
     namespace O = Onboarding;
     using Presentation::ShowSide;
@@ -368,43 +384,38 @@ void WorkshopScreen::ShowOnboarding() {
     if (_onboardingFreeLootButton) lootButton.push_back(_onboardingFreeLootButton);
     auto analytics = From(featureUnlockAnalyticsProvider);
     Engine::Handle<WorkshopScreen> self(this);
-    std::vector<std::shared_ptr<O::AbstractSequence>> steps{
-        std::make_shared<O::SetInputActiveSequence>(false, false),
-        std::make_shared<O::RunActionSequence>([self] {
-            if (!self || self->_techElements.empty()) return;
-            self->_techElements.front()->OnClick();
-            self->SetOnlyOnboardingPowerupsActive(true);
-        }),
-        std::make_shared<O::SetObjectActiveSequence>(_topContent, false),
-        std::make_shared<O::SetObjectActiveSequence>(model, false),
-        std::make_shared<O::FadeDarkOverlaySequence>(true, 0.5f),
-        std::make_shared<O::SetInputActiveSequence>(false, true),
-        std::make_shared<O::ShowCharacterSequence>(ShowSide::Left, _onboardingLeftCharacter, nullptr, true),
-        std::make_shared<O::ShowCharacterSequence>(ShowSide::Right, _onboardingRightCharacter, nullptr),
-        O::ScaleCharacterSequence::ScaleUp(ShowSide::Left, true),
-        std::make_shared<O::ShowDialogSequence>(ShowSide::Left, Text(OnboardingDialogKey), ""),
-        std::make_shared<O::WaitForBackgroundClickedSequence>(0.0f, true),
-        std::make_shared<O::HideDialogSequence>(),
-        O::ScaleCharacterSequence::Reset(ShowSide::Left),
-        std::make_shared<O::HideCharacterSequence>(ShowSide::Left),
-        std::make_shared<O::SetInputActiveSequence>(false, true),
-        std::make_shared<O::ShowGuideSequence>(Text(OnboardingFreeLootKey), "", 0.0f, false, nullptr, lootButton),
-        std::make_shared<O::WaitForOnboardingKey>(_onboardingClaimFreeLoot),
-        std::make_shared<O::HideGuideSequence>(nullptr, false, true),
-        std::make_shared<O::SetObjectActiveSequence>(_topContent, true),
-        std::make_shared<O::SetObjectActiveSequence>(model, true),
-        std::make_shared<O::SaveOnboardingCompletionSequence>(_onboardingSave),
-        std::make_shared<O::RunActionSequence>([analytics] {
-            if (analytics) analytics->LogFeatureUnlock(OnboardingFeatureId);
-        }),
-        std::make_shared<O::FadeDarkOverlaySequence>(false, 0.5f, true),
-        std::make_shared<O::SetInputActiveSequence>(true, true),
-        std::make_shared<O::RunActionSequence>([self] {
-            if (!self || self->_techElements.empty()) return;
-            self->SetOnlyOnboardingPowerupsActive(false);
-            self->_techElements.front()->OnClick();
-        }),
-    };
+    std::vector<std::shared_ptr<O::AbstractSequence>> steps = OnboardingOpening();
+    steps.insert(
+        steps.end(),
+        {
+            std::make_shared<O::FadeDarkOverlaySequence>(true, 0.5f),
+            std::make_shared<O::SetInputActiveSequence>(false, true),
+            std::make_shared<O::ShowCharacterSequence>(ShowSide::Left, _onboardingLeftCharacter, nullptr, true),
+            std::make_shared<O::ShowCharacterSequence>(ShowSide::Right, _onboardingRightCharacter, nullptr),
+            O::ScaleCharacterSequence::ScaleUp(ShowSide::Left, true),
+            std::make_shared<O::ShowDialogSequence>(ShowSide::Left, Text(OnboardingDialogKey), ""),
+            std::make_shared<O::WaitForBackgroundClickedSequence>(0.0f, true),
+            std::make_shared<O::HideDialogSequence>(),
+            O::ScaleCharacterSequence::Reset(ShowSide::Left),
+            std::make_shared<O::HideCharacterSequence>(ShowSide::Left),
+            std::make_shared<O::SetInputActiveSequence>(false, true),
+            std::make_shared<O::ShowGuideSequence>(Text(OnboardingFreeLootKey), "", 0.0f, false, nullptr, lootButton),
+            std::make_shared<O::WaitForOnboardingKey>(_onboardingClaimFreeLoot),
+            std::make_shared<O::HideGuideSequence>(nullptr, false, true),
+            std::make_shared<O::SetObjectActiveSequence>(_topContent, true),
+            std::make_shared<O::SetObjectActiveSequence>(model, true),
+            std::make_shared<O::SaveOnboardingCompletionSequence>(_onboardingSave),
+            std::make_shared<O::RunActionSequence>([analytics] {
+                if (analytics) analytics->LogFeatureUnlock(OnboardingFeatureId);
+            }),
+            std::make_shared<O::FadeDarkOverlaySequence>(false, 0.5f, true),
+            std::make_shared<O::SetInputActiveSequence>(true, true),
+            std::make_shared<O::RunActionSequence>([self] {
+                if (!self || self->_techElements.empty()) return;
+                self->SetOnlyOnboardingPowerupsActive(false);
+                self->_techElements.front()->OnClick();
+            }),
+        });
     _onboardingHandle = system().QueueOnboardingSequence(std::make_shared<O::OnboardingSequence>(std::move(steps)));
 }
 
@@ -423,45 +434,42 @@ void WorkshopScreen::ShowUpgradeOnboarding() {
     auto magnetCard = lift(Engine::RectTransform::Of(_techElements.front()->sceneObject()));
     auto title =
         lift(_titleWithLevelElement ? Engine::RectTransform::Of(_titleWithLevelElement->sceneObject()) : nullptr);
+    std::shared_ptr<Hideout::Upgrades::Upgrade> magnet =
+        _services->upgradeHandler ? _services->upgradeHandler->coinMagnetDuration : nullptr;
     Engine::Handle<WorkshopScreen> self(this);
-    std::vector<std::shared_ptr<O::AbstractSequence>> steps{
-        std::make_shared<O::SetInputActiveSequence>(false, false),
-        std::make_shared<O::RunActionSequence>([self] {
-            if (!self || self->_techElements.empty()) return;
-            self->_techElements.front()->OnClick();
-            self->SetOnlyOnboardingPowerupsActive(true);
-        }),
-        std::make_shared<O::SetObjectActiveSequence>(_topContent, false),
-        std::make_shared<O::SetObjectActiveSequence>(model, false),
-        levelUpArea,
-        magnetCard,
-        title,
-        std::make_shared<O::FadeDarkOverlaySequence>(true, 0.5f),
-        std::make_shared<O::ShowCharacterSequence>(ShowSide::Right, _onboardingRightCharacter, nullptr),
-        std::make_shared<O::ShowGuideSequence>(Text(OnboardingUpgradeKey), "", 0.0f, false, nullptr,
-                                               std::vector<Engine::SceneObject*>{}),
-        std::make_shared<O::SetObjectActiveSequence>(_levelUpButton, true),
-        std::make_shared<O::SetInputActiveSequence>(false, true),
-        std::make_shared<O::WaitForChangeSequence>([self]() -> const void* {
-            const PowerupUpgradeCell* cell = self ? self->_currentSelectedPowerupCell : nullptr;
-            return cell && cell->upgrade() ? cell->upgrade()->currentTier() : nullptr;
-        }),
-        std::make_shared<O::SetInputActiveSequence>(false, false),
-        std::make_shared<O::RunActionSequence>([self] {
-            if (!self) return;
-            self->SetOnlyOnboardingPowerupsActive(false);
-            Vellgate::Core::App::RoutineUtil::StartRoutine(RefreshNextFrame(self));
-        }),
-        std::make_shared<O::SetObjectActiveSequence>(_topContent, true),
-        std::make_shared<O::SetObjectActiveSequence>(model, true),
-        std::make_shared<O::FadeDarkOverlaySequence>(false, 0.0f, true),
-        std::make_shared<O::RevertHighlightSequence>(magnetCard),
-        std::make_shared<O::RevertHighlightSequence>(levelUpArea),
-        std::make_shared<O::RevertHighlightSequence>(title),
-        std::make_shared<O::HideGuideSequence>(nullptr, false, true),
-        std::make_shared<O::SaveOnboardingCompletionSequence>(_onboardingLeveledUpMagnet),
-        std::make_shared<O::SetInputActiveSequence>(true, true),
-    };
+    std::vector<std::shared_ptr<O::AbstractSequence>> steps = OnboardingOpening();
+    steps.insert(steps.end(),
+                 {
+                     levelUpArea,
+                     magnetCard,
+                     title,
+                     std::make_shared<O::FadeDarkOverlaySequence>(true, 0.5f),
+                     std::make_shared<O::ShowCharacterSequence>(ShowSide::Right, _onboardingRightCharacter, nullptr),
+                     std::make_shared<O::ShowGuideSequence>(Text(OnboardingUpgradeKey), "", 0.0f, false, nullptr,
+                                                            std::vector<Engine::SceneObject*>{}),
+                     std::make_shared<O::SetObjectActiveSequence>(_levelUpButton, true),
+                     std::make_shared<O::SetInputActiveSequence>(false, true),
+                     // Until the magnet leaves tier 0; bought before this step, it ends at
+                     // once rather than wait for a second purchase with input off.
+                     std::make_shared<O::WaitForChangeSequence>([magnet]() -> const void* {
+                         return magnet && magnet->currentTierIndex().value_or(0) == 0 ? magnet->currentTier() : nullptr;
+                     }),
+                     std::make_shared<O::SetInputActiveSequence>(false, false),
+                     std::make_shared<O::RunActionSequence>([self] {
+                         if (!self) return;
+                         self->SetOnlyOnboardingPowerupsActive(false);
+                         Vellgate::Core::App::RoutineUtil::StartRoutine(RefreshNextFrame(self));
+                     }),
+                     std::make_shared<O::SetObjectActiveSequence>(_topContent, true),
+                     std::make_shared<O::SetObjectActiveSequence>(model, true),
+                     std::make_shared<O::FadeDarkOverlaySequence>(false, 0.0f, true),
+                     std::make_shared<O::RevertHighlightSequence>(magnetCard),
+                     std::make_shared<O::RevertHighlightSequence>(levelUpArea),
+                     std::make_shared<O::RevertHighlightSequence>(title),
+                     std::make_shared<O::HideGuideSequence>(nullptr, false, true),
+                     std::make_shared<O::SaveOnboardingCompletionSequence>(_onboardingLeveledUpMagnet),
+                     std::make_shared<O::SetInputActiveSequence>(true, true),
+                 });
     _onboardingHandle = system().QueueOnboardingSequence(std::make_shared<O::OnboardingSequence>(std::move(steps)));
 }
 

@@ -91,8 +91,9 @@ class IPiggyBankService;
 class IPlayersJourneyService;
 } // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::Onboarding {
+class AbstractSequence;
 class OnboardingSaveKey;
-}
+} // namespace Vellgate::Onboarding
 namespace Vellgate::Run {
 class IGameController;
 }
@@ -226,6 +227,9 @@ private:
     // The upgrade onboarding's condition (see above).
     bool UpgradeOnboardingDue() const;
     void FinishOnboarding();
+    // Both onboardings' first steps: input off, only the magnet's card
+    // (clicked), the top content and the model hidden.
+    std::vector<std::shared_ptr<Onboarding::AbstractSequence>> OnboardingOpening();
     std::string Text(const char* key) const;
 
     std::unique_ptr<Services> _services;
