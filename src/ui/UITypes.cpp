@@ -157,6 +157,7 @@
 #include "ui/presentation/AssigneeModelAppearance.h"
 #include "ui/presentation/AssigneeRenderTextureAppearance.h"
 #include "ui/presentation/AssigneeUIAppearanceState.h"
+#include "ui/presentation/CardModule.h"
 #include "ui/presentation/CharacterAnimation.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/ModelAnchor.h"
@@ -347,6 +348,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::CollectedItemEntryInfo>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
+    registry.Register<Presentation::CardModuleColors>();
+    registry.Register<Presentation::CardModule>();
     registry.Register<Presentation::UI3DRenderPass>([](Engine::TypeBuilder<Presentation::UI3DRenderPass>& t) {
         t.Name("Vellgate::UI::Presentation::UI3DRenderPass")
             .Value("Before", Presentation::UI3DRenderPass::Before)
@@ -630,6 +633,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::Widget>();
     components.Register<Vellgate::UI::Core::ClosePopupButton>();
     components.Register<Presentation::RenderedImage>();
+    components.Register<Presentation::CardModule>();
     components.Register<Presentation::UI3DImage>();
     components.Register<Presentation::AssigneeModelAppearance>();
     components.Register<Presentation::AssigneeRenderTextureAppearance>();
