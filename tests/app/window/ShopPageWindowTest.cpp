@@ -19,9 +19,9 @@
 #include "shop/views/ShopOfferCell.h"
 #include "shop/views/ShopPage.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 
 #include <gtest/gtest.h>
 
