@@ -1,7 +1,8 @@
+#include "ui/menu/HorizontalScrollSnap.h"
+
 #include "StatusBarFixture.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/ScrollRect.h"
-#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/Page.h"
 
 #include <cmath>
