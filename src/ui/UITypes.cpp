@@ -103,6 +103,7 @@
 #include "ui/menu/HintSpeechBubble.h"
 #include "ui/menu/HintSpeechBubbleResources.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/InfinitePowerupStickerButton.h"
 #include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainMenuButtonBase.h"
@@ -114,7 +115,6 @@
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/NavigationButtonHandler.h"
 #include "ui/menu/Page.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/PiggyBankNoticeSlideIn.h"
 #include "ui/menu/PiggyBankSideSlideIn.h"
 #include "ui/menu/PopupSuppressSettings.h"
@@ -545,7 +545,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::SelectedFloatDifferences>();
     registry.Register<Menu::ButtonContent>();
     registry.Register<Menu::MainMenuScreenData>();
-    registry.Register<Menu::PageStrip>();
+    registry.Register<Menu::ScrollSnapBase>();
+    registry.Register<Menu::HorizontalScrollSnap>();
     registry.Register<Menu::NavigationButtonHandler>();
     registry.Register<Menu::NavigationButton>();
     registry.Register<Menu::StatusBarManager>();
@@ -678,7 +679,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Hideout::HideoutRoomActivePresentation>();
     components.Register<Hideout::RoomStateMaterials>();
     components.Register<Hideout::RandomRotationController>();
-    components.Register<Menu::PageStrip>();
+    components.Register<Menu::HorizontalScrollSnap>();
     components.Register<Menu::NavigationButtonHandler>();
     components.Register<Menu::NavigationButton>();
     components.Register<Menu::StatusBarManager>();

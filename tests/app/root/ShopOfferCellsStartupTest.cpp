@@ -257,6 +257,9 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     const int coinsBefore = s.Amount(coins);
     s.journal->lines.clear();
     Shop::Views::CurrencyConversionCell* small = content.conversionCells()[0];
+    // Taps reach only what the list shows: scrolled to the coins first.
+    content.ScrollToCoins();
+    s.flow.Step(60);
     s.flow.Tap(ViewsFlow::CentreOf(*small->_button));
     EXPECT_EQ(s.Amount(keys), 0);
     EXPECT_EQ(s.Amount(coins), coinsBefore + 1000);
@@ -281,6 +284,8 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_EQ(Text(video->_remainingUsesLabel), std::to_string(uses));
     EXPECT_EQ(Text(video->_amountLabel), std::to_string(reward.count()));
     s.journal->lines.clear();
+    content.ScrollToKeys();
+    s.flow.Step(60);
     s.flow.Tap(ViewsFlow::CentreOf(*video->_button));
     ASSERT_EQ(s.videos->placements, (std::vector<std::string>{"ShopAdOffer_Keys"}));
     s.videos->Answer(0, true);

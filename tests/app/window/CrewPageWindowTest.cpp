@@ -33,9 +33,9 @@
 #include "onboarding/celebrations/SkinRewardLayout.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/PopupResources.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
@@ -73,7 +73,8 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
         auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
         ASSERT_NE(page, nullptr);
         main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         ASSERT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
         ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
         flow.Step(30);
@@ -138,7 +139,8 @@ TEST(CrewPageWindowTest, TheSkinStripIsDrawnWithItsPricesInTheirColours) {
         auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
         ASSERT_NE(page, nullptr);
         main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         page->_presentationModulePayload.skinsButtonElement->_button->Click();
         flow.Step(60);
 
@@ -191,7 +193,9 @@ TEST(CrewPageWindowTest, TheSkinUnlockIsCelebratedWithTheSkinFlow) {
             auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
             ASSERT_NE(page, nullptr);
             main.navigationButtons()[0]->_button->Click();
-            ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+            ASSERT_TRUE(flow.StepUntil(
+                [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); },
+                300));
             page->_presentationModulePayload.skinsButtonElement->_button->Click();
             flow.Step(60);
             auto& strip = *page->_presentationModulePayload.skinSelectionElement;

@@ -19,9 +19,9 @@
 #include "engine/window/SdlInputSource.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,8 @@ TEST(HideoutPageWindowTest, TheHideoutPageIsDrawnWithItsModelButtonsAndLabels) {
         auto* page = main.GetPage<Vellgate::UI::Menu::HideoutPage>();
         ASSERT_NE(page, nullptr);
         main.navigationButtons()[3]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         flow.Step(40);
 
         std::vector<std::string> names;

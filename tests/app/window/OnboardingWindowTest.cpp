@@ -29,9 +29,9 @@
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/OnboardingDialogBox.h"
@@ -61,7 +61,8 @@ TEST(OnboardingWindowTest, TheOnboardingViewDrawsItsOverlayTheLiftedButtonTheGui
         ASSERT_NE(page, nullptr);
         ASSERT_GE(main.navigationButtons().size(), 4u);
         main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
         Engine::RectTransform* button = Engine::RectTransform::Of(main.navigationButtons()[3]->sceneObject());
         auto highlight = std::make_shared<HighlightObjectSequence>(std::vector<Engine::RectTransform*>{button});

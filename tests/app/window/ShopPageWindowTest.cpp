@@ -21,9 +21,9 @@
 #include "shop/views/VaultDealCell.h"
 #include "shop/views/WelcomeBundleCell.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 
 #include <gtest/gtest.h>
 

@@ -20,9 +20,9 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "engine/window/SdlInputSource.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/TalentCard.h"
 #include "ui/menu/TalentTierLayout.h"
 #include "ui/menu/TalentsPage.h"
@@ -52,7 +52,8 @@ TEST(TalentsPageWindowTest, TheTalentsPageIsDrawnWithItsTiersCardsAndLabels) {
         auto* page = main.GetPage<Vellgate::UI::Menu::TalentsPage>();
         ASSERT_NE(page, nullptr);
         main.navigationButtons()[1]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         ASSERT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
         ASSERT_EQ(page->tierLayouts().size(), 3u);
         page->tierLayouts()[0]->talentCards()[0]->OnClicked();
