@@ -92,10 +92,9 @@ void GameOverScreenHost::TryShowReviewAppPopup() {
     if (_parts.reviewApp) _parts.reviewApp->TryShowReviewAppPopup();
 }
 
-void GameOverScreenHost::LogGameOverScreenButtonPressed(std::string_view button,
+void GameOverScreenHost::LogGameOverScreenButtonPressed(std::string_view button, std::string_view mainMenuBreadcrumb,
                                                         const std::optional<std::string>& vaultType) {
-    // The main-menu button carries no breadcrumb yet.
-    if (_parts.analytics) _parts.analytics->LogGameOverScreenButtonPressed(button, "", vaultType);
+    if (_parts.analytics) _parts.analytics->LogGameOverScreenButtonPressed(button, mainMenuBreadcrumb, vaultType);
 }
 
 void GameOverScreenHost::LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) {

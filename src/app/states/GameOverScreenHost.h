@@ -72,7 +72,8 @@ public:
     void EarnCoins(std::string_view source, int amount) override;
     Economy::CurrencyParameters* coinCurrency() const override;
     int coinBalance() const override;
-    void LogGameOverScreenButtonPressed(std::string_view button, const std::optional<std::string>& vaultType) override;
+    void LogGameOverScreenButtonPressed(std::string_view button, std::string_view mainMenuBreadcrumb,
+                                        const std::optional<std::string>& vaultType) override;
     void LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) override;
     std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass() const override { return _parts.seasonPass; }
     UI::Run::PlayersJourneyRewardIcons

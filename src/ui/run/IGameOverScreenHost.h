@@ -72,10 +72,13 @@ public:
         (void)visitedAreas;
     }
     virtual void TryShowReviewAppPopup() {}
-    // The screen's analytics: a button press (with the type of the vault
+    // The screen's analytics: a button press (with the kind the main-menu
+    // button's badge shows, "" for none, and the type of the vault
     // collected in the run, if any) and whether the coins were doubled.
-    virtual void LogGameOverScreenButtonPressed(std::string_view button, const std::optional<std::string>& vaultType) {
+    virtual void LogGameOverScreenButtonPressed(std::string_view button, std::string_view mainMenuBreadcrumb,
+                                                const std::optional<std::string>& vaultType) {
         (void)button;
+        (void)mainMenuBreadcrumb;
         (void)vaultType;
     }
     virtual void LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) {

@@ -27,6 +27,7 @@
 #include "engine/platform/RewardedVideo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "level/chunks/LevelChunk.h"
@@ -47,8 +48,11 @@
 #include "run/level/Level.h"
 #include "shop/AdNetworkAdSystem.h"
 #include "test-backend/AdResponder.h"
+#include "ui/core/GlowEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/Breadcrumb.h"
+#include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -304,6 +308,38 @@ TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
                         "DoubleCoinsInfo DoubledUp=False CoinsAmount=" + coins,
                         button("GoButton", secondGlow),
                     }));
+}
+
+// The player's run count is set while the reveal runs: its end decides the
+// glow. The main-menu badge stays hidden until then.
+TEST_F(GameOverScreenStartupTest, TheGoButtonGlowsAfterTheFirstRunOnlyAndTheHomeBadgeWaitsForTheReveal) {
+    Start();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    UI::Menu::Breadcrumb* badge = screen->_mainMenuBreadcrumb;
+    ASSERT_TRUE(badge && screen->_energyPlayButtonController);
+    UI::Core::GlowEffect* glow = screen->_energyPlayButtonController->_pulsatingGlow;
+    ASSERT_TRUE(glow);
+    auto glowing = [&] { return glow->glowSequence() && glow->glowSequence()->isPlaying(); };
+    struct Row {
+        int runs;
+        bool glows;
+    } rows[] = {{0, false}, {1, true}, {2, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.runs);
+        PlayToGameOver(5);
+        ASSERT_TRUE(screen->isAnimating());
+        EXPECT_FALSE(glowing()) << "out while the reveal runs";
+        EXPECT_FALSE(badge->sceneObject()->activeSelf());
+        auto& stats = save->stats().characterStats();
+        const int others = save->stats().totalRuns() - stats.begin()->second.runs;
+        stats.begin()->second.runs = row.runs - others;
+        ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 900));
+        EXPECT_EQ(glowing(), row.glows);
+        EXPECT_TRUE(badge->sceneObject()->activeSelf());
+        screen->_mainMenuButton->Click();
+        game.Step(30);
+        EXPECT_FALSE(glowing()) << "out once hidden";
+    }
 }
 
 // The video is the ad responder's: the first closed without a reward pays
