@@ -260,6 +260,7 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     // Taps reach only what the list shows: scrolled to the coins first.
     content.ScrollToCoins();
     s.flow.Step(60);
+    ASSERT_TRUE(s.BackToShop(shop)) << "a celebration still queued closes first";
     s.flow.Tap(ViewsFlow::CentreOf(*small->_button));
     EXPECT_EQ(s.Amount(keys), 0);
     EXPECT_EQ(s.Amount(coins), coinsBefore + 1000);
