@@ -8,6 +8,7 @@
 // label texts.
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/CharacterState.h"
@@ -101,11 +102,7 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
         EXPECT_EQ(payload.powerElement->_currentPowerLabel->text(), std::to_string(runner.missionPowerProvided()));
         ASSERT_NE(page->presentationModule()->characterInstance(), nullptr);
 
-        const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/crew_page.png"), TestSupport::TestOutputFolder(),
-            2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_page.png");
     });
 }
 
@@ -158,11 +155,7 @@ TEST(CrewPageWindowTest, TheSkinStripIsDrawnWithItsPricesInTheirColours) {
         content.setAnchoredPosition(content.anchoredPosition() - Engine::Vector2(twoCards, 0.0f));
         flow.Step(2);
 
-        const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/crew_skin_strip.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_skin_strip.png");
     });
 }
 
@@ -220,11 +213,7 @@ TEST(CrewPageWindowTest, TheSkinUnlockIsCelebratedWithTheSkinFlow) {
                 skinFlow->_rewardLayout->_perkDescription->text().find("<size=\"36px\"><style=InlineBonusEffect>"),
                 std::string::npos);
 
-            const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
-            const auto result = Engine::ScreenshotComparison::Compare(
-                image, TestSupport::SourcePath("tests/app/window/reference/crew_skin_celebration.png"),
-                TestSupport::TestOutputFolder(), 2, 0.005);
-            EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+            Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_skin_celebration.png");
         });
 }
 

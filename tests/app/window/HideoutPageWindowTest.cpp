@@ -7,6 +7,7 @@
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/RenderPipeline.h"
@@ -68,11 +69,7 @@ TEST(HideoutPageWindowTest, TheHideoutPageIsDrawnWithItsModelButtonsAndLabels) {
             names.push_back(button->_lockedRoomLabel->text());
         EXPECT_EQ(names, (std::vector<std::string>{"Workshop", "Vault", "Missions", "Robots", "Research"}));
 
-        const Engine::RgbaImage image{HideoutWidth, HideoutHeight, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/hideout_page.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, HideoutWidth, HideoutHeight, "hideout_page.png");
         pipeline.reset();
         input.reset();
     }

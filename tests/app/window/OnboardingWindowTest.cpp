@@ -9,6 +9,7 @@
 // picture, with a headless read of the texts and the lifted button's layer.
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
@@ -85,11 +86,7 @@ TEST(OnboardingWindowTest, TheOnboardingViewDrawsItsOverlayTheLiftedButtonTheGui
         EXPECT_EQ(button->parent(), container);
         EXPECT_EQ(button->sceneObject()->layer(), container->sceneObject()->layer());
 
-        const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/onboarding_tutorial.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, Width, Height, "onboarding_tutorial.png");
         handle->Finish();
         flow.Step(2);
     });

@@ -9,6 +9,7 @@
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "crew/FreeReviveBonusEffect.h"
 #include "crew/IBonusEffectAdminService.h"
 #include "crew/LeftLaneScoreMultiplierBonusEffect.h"
@@ -85,11 +86,7 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
                              "Longest run", "0m", "Run further to unlock the leaderboard", "Score Multiplier", "x1",
                              "x2", "0/15", "x1", "x2", "0/15", "x3", "Outfits", "Settings", "Profile"}))
             << "the active page's tab is drawn last";
-        const Engine::RgbaImage image{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/profile_statistics.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, ProfileWidth, ProfileHeight, "profile_statistics.png");
 
         const Vellgate::Crew::PermanentScoreMultiplierBonusEffect score{0.25f, "Test"};
         const Vellgate::Crew::LeftLaneScoreMultiplierBonusEffect leftLane{0.1f, "Test"};
@@ -111,11 +108,7 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         EXPECT_EQ(texts, (std::vector<std::string>{"Outfits", "3", "/", "8", "Score multiplier", "+1", "Free revive",
                                                    "1", "Mission rewards", "+25%", "Bonus effects"}))
             << "the locked outfits with a perk show it";
-        const Engine::RgbaImage outfitImage{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
-        const auto outfitResult = Engine::ScreenshotComparison::Compare(
-            outfitImage, TestSupport::SourcePath("tests/app/window/reference/profile_outfits.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(outfitResult.matches) << outfitResult.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, ProfileWidth, ProfileHeight, "profile_outfits.png");
         outfits->GetComponentInChildren<Vellgate::Debug::OutfitStatsButton>()->GetComponent<Engine::Button>()->Click();
         auto stats = Service::Get<Vellgate::Debug::BonusEffectStatsPopup>();
         ASSERT_TRUE(flow.StepUntil(
@@ -127,11 +120,7 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         EXPECT_EQ(texts, (std::vector<std::string>{"Bonus effects", "Score", "Score bonus", "25%",
                                                    "Score in the left lane", "10%", "Power-up durations", "Coin magnet",
                                                    "50%", "Gameplay", "Free revives", "x2"}));
-        const Engine::RgbaImage statsImage{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
-        const auto statsResult = Engine::ScreenshotComparison::Compare(
-            statsImage, TestSupport::SourcePath("tests/app/window/reference/bonus_effect_stats.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(statsResult.matches) << statsResult.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, ProfileWidth, ProfileHeight, "bonus_effect_stats.png");
         flow.Ui().CloseAllPopups();
         flow.Step(30);
         for (const Vellgate::Crew::IBonusEffect* effect :

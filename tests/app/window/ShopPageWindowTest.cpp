@@ -7,6 +7,7 @@
 #include "../root/NetworkClockStandIn.h"
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/window/GlRenderBackend.h"
@@ -82,11 +83,7 @@ TEST(ShopPageWindowTest, TheShopPageIsDrawnAtItsFlashDealsAndVaultDealsAndScroll
                                                 "250 x3"}));
 
             const auto compare = [&](const char* name) {
-                const Engine::RgbaImage image{ShopWidth, ShopHeight, window.backend().ReadPixels()};
-                const auto result = Engine::ScreenshotComparison::Compare(
-                    image, TestSupport::SourcePath(std::string("tests/app/window/reference/") + name),
-                    TestSupport::TestOutputFolder(), 2, 0.005);
-                EXPECT_TRUE(result.matches) << name << ": " << result.message << " (" << window.renderer() << ")";
+                Vellgate::Tests::ExpectWindowPicture(window, ShopWidth, ShopHeight, name);
             };
             compare("shop_page.png");
             content.ScrollToCoins();

@@ -6,6 +6,7 @@
 #include "../root/DrawnLabels.h"
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "crew/ITalentService.h"
 #include "economy/UnlockAsset.h"
 #include "economy/records/IUnlockService.h"
@@ -73,11 +74,7 @@ TEST(TalentsPageWindowTest, TheTalentsPageIsDrawnWithItsTiersCardsAndLabels) {
         EXPECT_EQ(page->_talentPointLabel->text(), "4");
         EXPECT_FLOAT_EQ(page->sliderValue(), (2.0f + 1.0f / 3.0f) / 3.0f);
 
-        const Engine::RgbaImage image{TalentsWidth, TalentsHeight, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/talents_page.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, TalentsWidth, TalentsHeight, "talents_page.png");
     });
 }
 
