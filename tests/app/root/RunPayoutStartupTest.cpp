@@ -545,6 +545,45 @@ TEST(RunPayoutStartup, AKillBetweenTheMilestoneAndTheNextSavePaysTheRewardOnce) 
     }
 }
 
+// A bag taken, the run's record written and saved with its coin still
+// flying or after it landed, then the process killed right after the
+// landing, before the next save: the record holds the bag once (the run settles its bags
+// before writing it, and a landing after that pays nothing), and the
+// resumed run pays the wallet the bag once.
+TEST(RunPayoutStartup, AKillAfterABagsLandingKeepsTheBagTheRecordSettledOnce) {
+    for (const bool landedFirst : {false, true}) {
+        SCOPED_TRACE(landedFirst ? "landed before the record" : "still flying at the record");
+        ScriptedRun run("kill-after-bag");
+        run.Start(true);
+        if (HasFatalFailure()) return;
+        Service::Get<Interactables::PowerupHandler>()->EndAllPowerups();
+        auto hud = Service::Get<UI::Run::IngameScreen>();
+        Engine::SceneObject* amount = hud->_coinBagUI->_coinBagTransitionScaleGroup->sceneObject();
+        Run::IRunData* data = run.controller->runData();
+        const int start = run.RunCoins() - run.Track(run.currencies->coinParameters());
+        run.TakeBag(20);
+        if (landedFirst) ASSERT_TRUE(run.StepUntil([data] { return data->pendingCoinBagCoins() == 0; }, 600));
+        run.controller->SaveResumeRunData();
+        EXPECT_EQ(data->pendingCoinBagCoins(), 0) << "settled into the record";
+        const int recorded = run.RunCoins();
+        EXPECT_EQ(recorded - run.Track(run.currencies->coinParameters()) - start, 20);
+        PauseAndResumeApplication(run); // the save game writes its files
+        ASSERT_TRUE(run.StepUntil([amount] { return !amount->activeSelf(); }, 600)) << "the coin lands";
+        EXPECT_EQ(run.RunCoins() - run.Track(run.currencies->coinParameters()) - start, 20)
+            << "a landing after the record pays nothing";
+        run.RestartIntoTheResumedRun();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(run.RunCoins(), recorded) << "the resumed run carries the bag";
+        run.controller->ResumeRun();
+        run.game.Step(2);
+        const int before = run.RunCoins();
+        run.controller->EndRun();
+        ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+        run.game.Step(60);
+        EXPECT_EQ(run.Gained(run.currencies->coinParameters()), before) << "the bag among the run's coins, once";
+    }
+}
+
 // The coins a shield collects are the run's: counted in the run when its
 // end is told and in its summary, and paid into the wallet once, whether
 // the shield still runs at the end or a hit ended it and the HUD's payout
