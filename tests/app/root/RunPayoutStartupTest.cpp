@@ -194,6 +194,19 @@ struct ScriptedRun {
         scripted.insert(static_cast<ICurrencyPickup*>(bag));
         Detection<Run::Character::InteractableObjectDetection>()->OnTriggerEnter(ColliderOf(*bag));
     }
+    // The game over screen once it has shown the run's summary (a new
+    // player's first run is celebrated first), or none.
+    UI::Run::GameOverScreen* ShownGameOver(int limit) {
+        auto gameOver = Service::Get<UI::Run::GameOverScreen>();
+        auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+        const bool shown = StepUntil(
+            [&] {
+                if (celebration->isOpen()) celebration->Dismiss();
+                return gameOver->lastPayload() != nullptr;
+            },
+            limit);
+        return shown ? gameOver.get() : nullptr;
+    }
     // The run's own coin count (the HUD's coin counter follows it).
     int RunCoins() const {
         return controller->runData()->GetEventVariableForCurrency(*currencies->coinParameters()).value();
@@ -547,9 +560,9 @@ TEST(RunPayoutStartup, AKillBetweenTheMilestoneAndTheNextSavePaysTheRewardOnce) 
 
 // A bag taken, the run's record written and saved with its coin still
 // flying or after it landed, then the process killed right after the
-// landing, before the next save: the record holds the bag once (the run settles its bags
-// before writing it, and a landing after that pays nothing), and the
-// resumed run pays the wallet the bag once.
+// landing, before the next save: the record holds the bag once (the run
+// settles its bags before writing it, and a landing after that pays
+// nothing), and the resumed run pays the wallet the bag once.
 TEST(RunPayoutStartup, AKillAfterABagsLandingKeepsTheBagTheRecordSettledOnce) {
     for (const bool landedFirst : {false, true}) {
         SCOPED_TRACE(landedFirst ? "landed before the record" : "still flying at the record");
@@ -612,15 +625,8 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
         const int gained = run.Gained(coins);
         EXPECT_GE(gained, 20 + run.Track(coins)) << "the shield's coins are paid";
         EXPECT_EQ(counted, gained) << "the run counts them when its end is told";
-        // A new player's first run is celebrated before its summary shows.
-        auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
-        auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();
-        ASSERT_TRUE(run.StepUntil(
-            [&] {
-                if (celebration->isOpen()) celebration->Dismiss();
-                return gameOver->lastPayload() != nullptr;
-            },
-            600));
+        UI::Run::GameOverScreen* gameOver = run.ShownGameOver(600);
+        ASSERT_NE(gameOver, nullptr);
         EXPECT_EQ(gameOver->_coinLabel->text(), std::to_string(gained)) << "the summary shows what the wallet gained";
     }
 }
@@ -687,14 +693,8 @@ TEST(RunPayoutStartup, TheHudsCoinBagPaysTheBagIntoTheRunWhenItsCoinLands) {
         } else {
             run.controller->EndRun();
         }
-        auto gameOver = Service::Get<UI::Run::GameOverScreen>();
-        auto celebration = Service::Get<Onboarding::CelebrationPopup>();
-        ASSERT_TRUE(run.StepUntil(
-            [&] {
-                if (celebration->isOpen()) celebration->Dismiss();
-                return gameOver->lastPayload() != nullptr;
-            },
-            1200));
+        UI::Run::GameOverScreen* gameOver = run.ShownGameOver(1200);
+        ASSERT_NE(gameOver, nullptr);
         run.game.Step(60);
         EXPECT_EQ(run.Gained(coins), bags + run.Track(coins)) << "each bag once, with the track's";
         EXPECT_EQ(gameOver->lastPayload()->coinsEarned, run.Gained(coins)) << "the game over counts the bags";
