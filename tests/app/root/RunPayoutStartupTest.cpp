@@ -634,21 +634,24 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
 // The HUD's coin bag widget flies the bag's coin into the coin counter and
 // pays the bag into the run when it lands: the run's coins and the HUD's
 // count rise then, not at the pickup. A bag of 0 runs its sequence and pays
-// 0; two bags in one sequence pay each amount once. A bag whose flight the
-// run's end cuts (the run ended, or the getaway completed the run and hid
-// the HUD) is settled by the run and counted in the game over's coins.
-// Whichever way, the wallet gets each bag once.
+// 0; two bags in one sequence pay each amount once; the run's pause does
+// not hold the flight (it runs on the engine's frame time). A bag whose
+// flight the run's end cuts (the run ended, or the getaway completed the
+// run and hid the HUD) is settled by the run and counted in the game
+// over's coins. Whichever way, the wallet gets each bag once.
 TEST(RunPayoutStartup, TheHudsCoinBagPaysTheBagIntoTheRunWhenItsCoinLands) {
     enum class End { AfterTheLanding, AtOnce, ByTheGetaway };
     struct Row {
         const char* name;
         std::vector<int> bags; // taken 10 frames apart
         End end;
+        bool paused = false; // the run paused right after the pickups
     };
     const Row rows[] = {
         {"landed before the run ended", {20}, End::AfterTheLanding},
         {"a bag of 0 coins", {0}, End::AfterTheLanding},
         {"two bags during one sequence", {10, 20}, End::AfterTheLanding},
+        {"landed while the run was paused", {20}, End::AfterTheLanding, true},
         {"picked up right before the run ended", {20}, End::AtOnce},
         {"picked up right before the getaway completed the run and hid the HUD", {20}, End::ByTheGetaway},
     };
@@ -673,6 +676,10 @@ TEST(RunPayoutStartup, TheHudsCoinBagPaysTheBagIntoTheRunWhenItsCoinLands) {
         }
         EXPECT_EQ(data->pendingCoinBagCoins(), bags);
         EXPECT_EQ(ours(), start) << "nothing at the pickup";
+        if (row.paused) {
+            run.controller->PauseRun();
+            ASSERT_FALSE(run.InNormalState()) << "paused";
+        }
         if (row.end == End::AfterTheLanding) {
             Engine::SceneObject* amount = hud->_coinBagUI->_coinBagTransitionScaleGroup->sceneObject();
             EXPECT_TRUE(amount->activeSelf());
@@ -683,8 +690,9 @@ TEST(RunPayoutStartup, TheHudsCoinBagPaysTheBagIntoTheRunWhenItsCoinLands) {
                 << "the coins land";
             EXPECT_EQ(ours() - start, bags) << "each bag, paid at its landing";
             run.game.Step(40); // the HUD reads the coins twice a second
-            EXPECT_NE(hud->_coinsCollectedLabel->text().find(std::to_string(run.RunCoins())), std::string::npos)
-                << hud->_coinsCollectedLabel->text();
+            if (!row.paused)
+                EXPECT_NE(hud->_coinsCollectedLabel->text().find(std::to_string(run.RunCoins())), std::string::npos)
+                    << hud->_coinsCollectedLabel->text();
         }
         if (row.end == End::ByTheGetaway) {
             run.controller->StartGetawayDrone();
