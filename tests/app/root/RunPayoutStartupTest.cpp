@@ -2,20 +2,28 @@
 // pickups from the content's pools, touched by the runner's detections,
 // reach the wallet exactly once, whichever way the run ends (the pause
 // popup's give-up and a kill behind it included); coins still
-// in flight when it ends are not counted.
+// in flight when it ends are not counted. The HUD counts the pickups and
+// pays what it animates (bags, a shield's coins, rewards) when their icons
+// land, else the run settles them before its results are read.
 
 #include "StartupHarness.h"
 #include "app/states/AppGameOverState.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
+#include "crew/CharacterData.h"
+#include "crew/ICharacterDataService.h"
 #include "crew/ShieldCoinCollection.h"
 #include "economy/CoinBagParameters.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "economy/CurrencyLootParameters.h"
+#include "economy/HammerParameters.h"
 #include "economy/TokenParameters.h"
 #include "economy/Wallet.h"
+#include "engine/base/Random.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +31,9 @@
 #include "interactables/CoinPickup.h"
 #include "interactables/CoinPickupBag.h"
 #include "interactables/CurrencyPickupReaction.h"
+#include "interactables/HammerPickup.h"
 #include "interactables/PowerupHandler.h"
+#include "interactables/ShieldPickup.h"
 #include "interactables/ShieldPowerup.h"
 #include "interactables/TokenPickupRed.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
@@ -42,17 +52,25 @@
 #include "ui/core/MilestoneIngameFeedbackReferences.h"
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
+#include "ui/run/CoinBagUI.h"
 #include "ui/run/GameOverScreen.h"
+#include "ui/run/HammerCounter.h"
 #include "ui/run/IngamePayoutFeedback.h"
+#include "ui/run/IngamePowerupUI.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/LeavePopup.h"
 #include "ui/run/MilestoneFeedbackAnimator.h"
 #include "ui/run/PausePopup.h"
+#include "ui/run/ShieldCoinCounterUI.h"
+#include "ui/run/SideCounter.h"
+#include "ui/run/TokenCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Vellgate::Tests {
 namespace {
@@ -167,10 +185,31 @@ struct ScriptedRun {
             scripted.insert(static_cast<ICurrencyPickup*>(token));
             tokens->OnTriggerEnter(ColliderOf(*token));
         }
+        TakeBag(20);
+    }
+    // A bag of the given coins, taken by the runner's interactable detection.
+    void TakeBag(int coins) {
         CoinPickupBag* bag =
-            CoinPickupBag::Spawn(currencies->coinBagParameters(), 20, nullptr, Ahead(), Engine::QuaternionIdentity);
+            CoinPickupBag::Spawn(currencies->coinBagParameters(), coins, nullptr, Ahead(), Engine::QuaternionIdentity);
         scripted.insert(static_cast<ICurrencyPickup*>(bag));
-        any->OnTriggerEnter(ColliderOf(*bag));
+        Detection<Run::Character::InteractableObjectDetection>()->OnTriggerEnter(ColliderOf(*bag));
+    }
+    // The game over screen once it has shown the run's summary (a new
+    // player's first run is celebrated first), or none.
+    UI::Run::GameOverScreen* ShownGameOver(int limit) {
+        auto gameOver = Service::Get<UI::Run::GameOverScreen>();
+        auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+        const bool shown = StepUntil(
+            [&] {
+                if (celebration->isOpen()) celebration->Dismiss();
+                return gameOver->lastPayload() != nullptr;
+            },
+            limit);
+        return shown ? gameOver.get() : nullptr;
+    }
+    // The run's own coin count (the HUD's coin counter follows it).
+    int RunCoins() const {
+        return controller->runData()->GetEventVariableForCurrency(*currencies->coinParameters()).value();
     }
 
     int Gained(Economy::CurrencyParameters* kind) const {
@@ -519,6 +558,45 @@ TEST(RunPayoutStartup, AKillBetweenTheMilestoneAndTheNextSavePaysTheRewardOnce) 
     }
 }
 
+// A bag taken, the run's record written and saved with its coin still
+// flying or after it landed, then the process killed right after the
+// landing, before the next save: the record holds the bag once (the run
+// settles its bags before writing it, and a landing after that pays
+// nothing), and the resumed run pays the wallet the bag once.
+TEST(RunPayoutStartup, AKillAfterABagsLandingKeepsTheBagTheRecordSettledOnce) {
+    for (const bool landedFirst : {false, true}) {
+        SCOPED_TRACE(landedFirst ? "landed before the record" : "still flying at the record");
+        ScriptedRun run("kill-after-bag");
+        run.Start(true);
+        if (HasFatalFailure()) return;
+        Service::Get<Interactables::PowerupHandler>()->EndAllPowerups();
+        auto hud = Service::Get<UI::Run::IngameScreen>();
+        Engine::SceneObject* amount = hud->_coinBagUI->_coinBagTransitionScaleGroup->sceneObject();
+        Run::IRunData* data = run.controller->runData();
+        const int start = run.RunCoins() - run.Track(run.currencies->coinParameters());
+        run.TakeBag(20);
+        if (landedFirst) ASSERT_TRUE(run.StepUntil([data] { return data->pendingCoinBagCoins() == 0; }, 600));
+        run.controller->SaveResumeRunData();
+        EXPECT_EQ(data->pendingCoinBagCoins(), 0) << "settled into the record";
+        const int recorded = run.RunCoins();
+        EXPECT_EQ(recorded - run.Track(run.currencies->coinParameters()) - start, 20);
+        PauseAndResumeApplication(run); // the save game writes its files
+        ASSERT_TRUE(run.StepUntil([amount] { return !amount->activeSelf(); }, 600)) << "the coin lands";
+        EXPECT_EQ(run.RunCoins() - run.Track(run.currencies->coinParameters()) - start, 20)
+            << "a landing after the record pays nothing";
+        run.RestartIntoTheResumedRun();
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(run.RunCoins(), recorded) << "the resumed run carries the bag";
+        run.controller->ResumeRun();
+        run.game.Step(2);
+        const int before = run.RunCoins();
+        run.controller->EndRun();
+        ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+        run.game.Step(60);
+        EXPECT_EQ(run.Gained(run.currencies->coinParameters()), before) << "the bag among the run's coins, once";
+    }
+}
+
 // The coins a shield collects are the run's: counted in the run when its
 // end is told and in its summary, and paid into the wallet once, whether
 // the shield still runs at the end or a hit ended it and the HUD's payout
@@ -547,57 +625,168 @@ TEST(RunPayoutStartup, AShieldsCoinsAreTheRunsCoinsInItsCountSummaryAndWallet) {
         const int gained = run.Gained(coins);
         EXPECT_GE(gained, 20 + run.Track(coins)) << "the shield's coins are paid";
         EXPECT_EQ(counted, gained) << "the run counts them when its end is told";
-        // A new player's first run is celebrated before its summary shows.
-        auto gameOver = App::Root::Service::Get<UI::Run::GameOverScreen>();
-        auto celebration = App::Root::Service::Get<Onboarding::CelebrationPopup>();
-        ASSERT_TRUE(run.StepUntil(
-            [&] {
-                if (celebration->isOpen()) celebration->Dismiss();
-                return gameOver->lastPayload() != nullptr;
-            },
-            600));
+        UI::Run::GameOverScreen* gameOver = run.ShownGameOver(600);
+        ASSERT_NE(gameOver, nullptr);
         EXPECT_EQ(gameOver->_coinLabel->text(), std::to_string(gained)) << "the summary shows what the wallet gained";
     }
 }
 
 // The HUD's coin bag widget flies the bag's coin into the coin counter and
 // pays the bag into the run when it lands: the run's coins and the HUD's
-// count rise then, not at the pickup. A bag whose flight the run's end cuts
-// is settled by the run. Either way the wallet gets the bag once.
+// count rise then, not at the pickup. A bag of 0 runs its sequence and pays
+// 0; two bags in one sequence pay each amount once; the run's pause does
+// not hold the flight (it runs on the engine's frame time). A bag whose
+// flight the run's end cuts (the run ended, or the getaway completed the
+// run and hid the HUD) is settled by the run and counted in the game
+// over's coins. Whichever way, the wallet gets each bag once.
 TEST(RunPayoutStartup, TheHudsCoinBagPaysTheBagIntoTheRunWhenItsCoinLands) {
-    for (const bool landsFirst : {true, false}) {
-        SCOPED_TRACE(landsFirst ? "landed before the run ended" : "picked up right before the run ended");
+    enum class End { AfterTheLanding, AtOnce, ByTheGetaway };
+    struct Row {
+        const char* name;
+        std::vector<int> bags; // taken 10 frames apart
+        End end;
+        bool paused = false; // the run paused right after the pickups
+    };
+    const Row rows[] = {
+        {"landed before the run ended", {20}, End::AfterTheLanding},
+        {"a bag of 0 coins", {0}, End::AfterTheLanding},
+        {"two bags during one sequence", {10, 20}, End::AfterTheLanding},
+        {"landed while the run was paused", {20}, End::AfterTheLanding, true},
+        {"picked up right before the run ended", {20}, End::AtOnce},
+        {"picked up right before the getaway completed the run and hid the HUD", {20}, End::ByTheGetaway},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         ScriptedRun run("coin-bag-hud");
-        run.Start();
+        run.Start(row.end == End::ByTheGetaway);
         if (HasFatalFailure()) return;
         auto* hud = dynamic_cast<UI::Run::IngameScreen*>(Service::Get<UI::Core::IUISystem>()->currentScreen());
         ASSERT_NE(hud, nullptr);
         ASSERT_NE(hud->_coinBagUI, nullptr) << "the HUD template carries the coin bag widget";
+        Service::Get<Interactables::PowerupHandler>()->EndAllPowerups(); // nothing pulls coins into flight
         Run::IRunData* data = run.controller->runData();
         Economy::CurrencyParameters* coins = run.currencies->coinParameters();
-        auto runCoins = [data, coins] {
-            int total = 0;
-            for (const auto& [kind, amount] : data->currencyAmount())
-                if (kind == coins) total += amount;
-            return total;
-        };
-        run.Collect();
-        if (HasFatalFailure()) return;
-        EXPECT_EQ(data->pendingCoinBagCoins(), 20);
-        if (landsFirst) {
-            const int beforeLanding = runCoins() - run.Track(coins);
-            ASSERT_TRUE(run.StepUntil([data] { return data->pendingCoinBagCoins() == 0; }, 600)) << "the coin lands";
-            EXPECT_EQ(runCoins() - run.Track(coins) - beforeLanding, 20) << "the bag, paid at the landing";
-            run.game.Step(40); // the HUD reads the coins twice a second
-            EXPECT_NE(hud->_coinsCollectedLabel->text().find(std::to_string(runCoins())), std::string::npos)
-                << hud->_coinsCollectedLabel->text();
+        const auto ours = [&run] { return run.RunCoins() - run.Track(run.currencies->coinParameters()); };
+        const int start = ours();
+        int bags = 0;
+        for (std::size_t i = 0; i < row.bags.size(); ++i) {
+            if (i > 0) run.game.Step(10);
+            run.TakeBag(row.bags[i]);
+            bags += row.bags[i];
         }
-        run.controller->EndRun();
-        ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+        EXPECT_EQ(data->pendingCoinBagCoins(), bags);
+        EXPECT_EQ(ours(), start) << "nothing at the pickup";
+        if (row.paused) {
+            run.controller->PauseRun();
+            ASSERT_FALSE(run.InNormalState()) << "paused";
+        }
+        if (row.end == End::AfterTheLanding) {
+            Engine::SceneObject* amount = hud->_coinBagUI->_coinBagTransitionScaleGroup->sceneObject();
+            EXPECT_TRUE(amount->activeSelf());
+            EXPECT_EQ(hud->_coinBagUI->_coinBagTransitionAmountLabel->text(), std::to_string(row.bags.back()));
+            // The bags share the amount element: the first one's collapse may
+            // hide it while the second one's coin is still on its way.
+            ASSERT_TRUE(run.StepUntil([&] { return data->pendingCoinBagCoins() == 0 && !amount->activeSelf(); }, 600))
+                << "the coins land";
+            EXPECT_EQ(ours() - start, bags) << "each bag, paid at its landing";
+            run.game.Step(40); // the HUD reads the coins twice a second
+            if (!row.paused)
+                EXPECT_NE(hud->_coinsCollectedLabel->text().find(std::to_string(run.RunCoins())), std::string::npos)
+                    << hud->_coinsCollectedLabel->text();
+        }
+        if (row.end == End::ByTheGetaway) {
+            run.controller->StartGetawayDrone();
+            run.game.Step();
+            EXPECT_FALSE(hud->_coinBagUI->sceneObject()->activeInHierarchy()) << "the HUD is hidden mid-flight";
+        } else {
+            run.controller->EndRun();
+        }
+        UI::Run::GameOverScreen* gameOver = run.ShownGameOver(1200);
+        ASSERT_NE(gameOver, nullptr);
         run.game.Step(60);
-        EXPECT_EQ(run.Gained(coins), 30 + run.Track(coins)) << "the bag once, with ours and the track's";
-        EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
+        EXPECT_EQ(run.Gained(coins), bags + run.Track(coins)) << "each bag once, with the track's";
+        EXPECT_EQ(gameOver->lastPayload()->coinsEarned, run.Gained(coins)) << "the game over counts the bags";
+        if (run.Gained(coins) > 0) EXPECT_EQ(run.sources, std::set<std::string>{"Run"});
     }
+}
+
+// A seeded run whose runner takes a coin bag, a hammer, a line of the
+// selected character's tokens and a shield from the content's pools: the
+// HUD's side counters and the shield's counter show their counts, and the
+// HUD's coin count rises at each landing (the bag's coin, then the shield's
+// coins when it ends), each paid once into the wallet at the game over.
+TEST(RunPayoutStartup, ASeededRunsPickupsCountOnTheHudAndTheCoinCountRisesAtEachLanding) {
+    Engine::Random::ResetShared(11);
+    ScriptedRun run("hud-landings");
+    run.Start(true);
+    if (HasFatalFailure()) return;
+    auto hud = Service::Get<UI::Run::IngameScreen>();
+    auto powerups = Service::Get<Interactables::PowerupHandler>();
+    powerups->EndAllPowerups();
+    Run::IRunData* data = run.controller->runData();
+    Economy::CurrencyParameters* coins = run.currencies->coinParameters();
+    const auto ours = [&run] { return run.RunCoins() - run.Track(run.currencies->coinParameters()); };
+    // The HUD reads the coins twice a second.
+    const auto countShown = [&] {
+        return run.StepUntil(
+            [&] { return hud->_coinsCollectedLabel->text().find(std::to_string(run.RunCoins())) != std::string::npos; },
+            40);
+    };
+    const auto counted = [&](UI::Run::SideCounter& counter, Economy::CurrencyParameters& kind) {
+        Engine::Label* label = counter._pickupNotificationPayload.amountLabel;
+        const std::string total = std::to_string(data->GetEventVariableForCurrency(kind).value());
+        return run.StepUntil([&] { return counter.sceneObject()->activeSelf() && label->text() == total; }, 240);
+    };
+
+    const int beforeBag = ours();
+    run.TakeBag(15);
+    Engine::SceneObject* amount = hud->_coinBagUI->_coinBagTransitionScaleGroup->sceneObject();
+    ASSERT_TRUE(run.StepUntil([amount] { return !amount->activeSelf(); }, 600)) << "the bag's coin lands";
+    EXPECT_EQ(ours() - beforeBag, 15);
+    EXPECT_TRUE(countShown()) << hud->_coinsCollectedLabel->text();
+
+    auto* any = run.Detection<Run::Character::InteractableObjectDetection>();
+    auto* hammer = Interactables::HammerPickup::Spawn(nullptr, run.Ahead(), Engine::QuaternionIdentity);
+    run.scripted.insert(static_cast<ICurrencyPickup*>(hammer));
+    any->OnTriggerEnter(ColliderOf(*hammer));
+    EXPECT_TRUE(counted(*hud->_hammerCounter, *run.currencies->hammerParameters())) << "the hammer counter counts it";
+
+    Economy::CurrencyLootParameters* tokenLoot =
+        Service::Get<Crew::ICharacterDataService>()->GetSelected().currencyLootParameters();
+    ASSERT_TRUE(tokenLoot && tokenLoot->currencyType() == run.currencies->redTokenParameters())
+        << "the selected runner collects red tokens";
+    auto* tokens = run.Detection<Run::Character::TokenPickupDetection>();
+    for (int i = 0; i < 4; ++i) {
+        TokenPickupRed* token = TokenPickupRed::Spawn(nullptr, run.Ahead(), Engine::QuaternionIdentity);
+        run.scripted.insert(static_cast<ICurrencyPickup*>(token));
+        tokens->OnTriggerEnter(ColliderOf(*token));
+        run.game.Step(6);
+    }
+    EXPECT_TRUE(counted(*hud->_tokenCounter, *tokenLoot->currencyType())) << "the token counter counts the line";
+
+    auto* shieldPickup = Interactables::ShieldPickup::Spawn(nullptr, run.Ahead(), Engine::QuaternionIdentity);
+    any->OnTriggerEnter(ColliderOf(*shieldPickup));
+    Interactables::ShieldPowerup& shield = *powerups->shieldPowerup();
+    ASSERT_EQ(shield.state(), Interactables::Powerup::State::Active);
+    UI::Run::ShieldCoinCounterUI* shieldCounter = hud->powerupUi()->shieldCoinCounter();
+    ASSERT_NE(shieldCounter, nullptr);
+    run.game.Step(90);
+    EXPECT_TRUE(shieldCounter->sceneObject()->activeInHierarchy());
+    const int collected = std::stoi(shieldCounter->_label->text());
+    EXPECT_GT(collected, 0);
+    const int beforeShield = ours();
+    shield.End();
+    Run::RunPayoutLedger& ledger = data->payoutLedger();
+    EXPECT_EQ(ledger.pendingCount(), 1) << "credited; paid when its coin lands";
+    ASSERT_TRUE(run.StepUntil([&] { return ledger.pendingCount() == 0; }, 300));
+    EXPECT_GE(ours() - beforeShield, collected) << "the shield's coins, at the landing";
+    EXPECT_TRUE(countShown()) << hud->_coinsCollectedLabel->text();
+
+    const int runCoins = run.RunCoins();
+    run.controller->EndRun();
+    ASSERT_TRUE(run.StepUntil([&run] { return run.InMenu(); }, 1200));
+    run.game.Step(60);
+    EXPECT_EQ(run.Gained(coins), runCoins) << "what the run counted, once";
 }
 
 } // namespace
