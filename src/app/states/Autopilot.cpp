@@ -31,6 +31,7 @@
 #include "liveops/services/events/HackBallChallengeEvent.h"
 #include "liveops/services/events/TimeTrialChallengeEvent.h"
 #include "onboarding/PresentationObject.h"
+#include "debug/UserFeedbackPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "run/ChallengeGameMode.h"
 #include "run/GameMode.h"
@@ -332,6 +333,22 @@ bool Autopilot::DismissCelebrations() {
     return true;
 }
 
+// The question after a run is answered with its own button, as a player
+// who moves on would ("NotLike"), so that the game over's Go is not left
+// waiting behind it; without that button it is closed as the back key does.
+bool Autopilot::AnswerFeedbackQuestion() {
+    auto ui = TryService<UI::Core::IUISystem>();
+    auto popup = TryService<Debug::UserFeedbackPopup>();
+    if (!ui || !popup || ui->currentPopup() != popup.get() || !popup->showed()) return false;
+    Engine::Button* button = popup->_negativeButton;
+    Act("answer feedback");
+    if (button && button->sceneObject() && button->sceneObject()->activeInHierarchy() && button->interactable())
+        button->Click();
+    else
+        ui->CloseCurrentPopup();
+    return true;
+}
+
 // The gate's screens are answered through their own controls: with keys
 // the player would press (the age's digits, then Return; Return or N on
 // the consent), or, without an input to press them into, by clicking their
@@ -494,7 +511,7 @@ void Autopilot::Update() {
             return;
         }
         if (!inMenu || now - _phaseStart < menuSeconds) return;
-        if (DismissCelebrations()) return;
+        if (DismissCelebrations() || AnswerFeedbackQuestion()) return;
         if (!MoreRuns(now)) {
             _phase = Phase::Done;
             _quitRequested = true;

@@ -11,7 +11,8 @@
 // revive, closes the popup as the back key does, and a revived runner runs
 // runSeconds again
 // before it dies. Back in the menu it taps the celebrations of the last
-// run away before it starts the next: with the game-over screen's Go
+// run away and answers the after-run question with its "no" button before
+// it starts the next: with the game-over screen's Go
 // button while that screen is shown (the menu's play button when Go cannot
 // start one), else with the menu's play button. Should the run still be in its death deathSeconds after
 // the death (no end-run sequence to end it), it ends the run itself. With
@@ -93,7 +94,7 @@
 // consent", "skip consent", "start run", "start challenge", "resume run",
 // "tutorial rewind", "kill runner", "runner died", "revive", "revived on
 // the track", "revived in place", "no revive", "end run", "dismiss
-// celebration", "quit"); runEnded(line) as above; challengeReported(line)
+// celebration", "answer feedback", "quit"); runEnded(line) as above; challengeReported(line)
 // and refused(reason) as above.
 //
 // Fails: never throws; a refused start of a normal run (no energy) is
@@ -240,6 +241,7 @@ private:
     const void* _answeredPopup = nullptr;
     // Taps an open celebration away, as a player would; true when it did.
     bool DismissCelebrations();
+    bool AnswerFeedbackQuestion();
     // On the game-over screen: presses its Go button; true once the next
     // run has started from it.
     bool PressGameOverGo();

@@ -11,6 +11,7 @@
 #include "SuiteBackend.h"
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
+#include "app/states/Autopilot.h"
 #include "core/util/NumberExtensions.h"
 #include "debug/UserFeedbackPopup.h"
 #include "economy/CoinParameters.h"
@@ -51,6 +52,7 @@
 #include "ui/core/GlowEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/core/PopupResources.h"
 #include "ui/menu/Breadcrumb.h"
 #include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/MainScreen.h"
@@ -118,12 +120,15 @@ protected:
     // data: the game-over screen current.
     void PlayToGameOver(int coins, const std::function<bool(const Run::IRunData&)>& until = {}) {
         if (!Controller().currentRun() || !game.machine() ||
-            !dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()))
+            !dynamic_cast<App::States::AppRunState*>(game.machine()->currentState())) {
             ASSERT_TRUE(Controller().TryStartNewRun(Run::RunIntro::Skip, false));
+        }
         ASSERT_TRUE(StepUntil([&] { return InNormalRun(); }, 600));
         game.Step(30);
         Run::IRunData* data = Controller().runData();
-        if (until) ASSERT_TRUE(StepUntil([&] { return until(*data); }, 900));
+        if (until) {
+            ASSERT_TRUE(StepUntil([&] { return until(*data); }, 900));
+        }
         for (const auto& [kind, amount] : data->currencyAmount())
             if (kind == &Coins()) coins -= amount;
         data->AddCurrency(Coins(), coins);
@@ -270,6 +275,38 @@ TEST_F(GameOverScreenStartupTest, TheRevealEndsWithTheFeedbackQuestionOnceItIsDu
         screen->_mainMenuButton->Click();
         game.Step(30);
     }
+}
+
+// The autopilot answers the question over the game over with its "no"
+// button and then goes on with Go; it does not start a run under it.
+TEST_F(GameOverScreenStartupTest, TheAutopilotAnswersTheQuestionThenPressesGo) {
+    Start();
+    auto feedback = Service::Get<Debug::UserFeedbackPopup>();
+    PlayToGameOver(5);
+    ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 900));
+    Ui().popups().Get<Debug::UserFeedbackPopup>("userFeedbackPopup").Show({"EndOfRun", nullptr});
+    ASSERT_TRUE(StepUntil([&] { return Ui().currentPopup() == feedback.get() && feedback->showed(); }, 120));
+
+    Engine::SceneObject* pilotObject = game.runtime->scenes().CreateObject("Autopilot");
+    game.runtime->scenes().DontDestroyOnLoad(pilotObject);
+    auto* pilot = pilotObject->AddComponent<App::States::Autopilot>();
+    pilot->runs = 2;
+    std::vector<std::string> acts;
+    bool popupAtStart = true;
+    bool screenAtAnswer = false;
+    auto acted = pilot->acted().Subscribe([&](const std::string& act) {
+        acts.push_back(act);
+        if (act == "answer feedback") screenAtAnswer = Ui().currentScreen() == screen.get();
+        if (act == "start run") popupAtStart = Ui().IsPopupActive();
+    });
+    ASSERT_TRUE(StepUntil([&] { return std::find(acts.begin(), acts.end(), "start run") != acts.end(); }, 600));
+    ASSERT_GE(acts.size(), 2u);
+    EXPECT_EQ(acts[acts.size() - 2], "answer feedback");
+    EXPECT_EQ(feedback->feedbackResponds(), "NotLike");
+    EXPECT_FALSE(popupAtStart) << "a run started under the question";
+    EXPECT_TRUE(screenAtAnswer) << "answered over the game over";
+    EXPECT_NE(dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()), nullptr);
+    pilotObject->SetActive(false);
 }
 
 TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
