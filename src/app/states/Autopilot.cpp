@@ -7,6 +7,7 @@
 #include "app/states/AutopilotHackBallScreen.h"
 #include "app/states/StateMachineBehaviour.h"
 #include "core/values/IEventVariable.h"
+#include "debug/UserFeedbackPopup.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
@@ -31,7 +32,6 @@
 #include "liveops/services/events/HackBallChallengeEvent.h"
 #include "liveops/services/events/TimeTrialChallengeEvent.h"
 #include "onboarding/PresentationObject.h"
-#include "debug/UserFeedbackPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "run/ChallengeGameMode.h"
 #include "run/GameMode.h"
@@ -344,8 +344,7 @@ bool Autopilot::AnswerFeedbackQuestion() {
     Act("answer feedback");
     if (button && button->sceneObject() && button->sceneObject()->activeInHierarchy() && button->interactable())
         button->Click();
-    else
-        ui->CloseCurrentPopup();
+    else ui->CloseCurrentPopup();
     return true;
 }
 
