@@ -52,6 +52,7 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<CurrencyCelebrationFlow>();
     registry.Register<FirstRunCelebrationFlow>();
     registry.Register<WelcomePackCelebrationFlow>();
+    registry.Register<TokenInfo>();
     registry.Register<PackCelebrationFlow>();
     registry.Register<TokenPackCelebrationFlow>();
     registry.Register<BlueprintPackCelebrationFlow>();

@@ -5,7 +5,8 @@
 // three-chunk track to its end and reports the run's end of the challenge;
 // the same seed and frame times report the same; an id without a
 // challenge is refused before a run is built; a kill around the game over
-// leaves its rewards paid once or not at all.
+// leaves its rewards paid once or not at all. The medal's celebration
+// shows the event's title and the run's score.
 
 #include "ChallengeRunFlow.h"
 #include "app/root/Service.h"
@@ -21,7 +22,10 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
 #include "engine/platform/VirtualClock.h"
+#include "engine/text/Label.h"
 #include "level/chunks/LevelChunk.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
 #include "run/ChallengeGameMode.h"
 #include "run/GameMode.h"
 #include "run/IGameController.h"
@@ -65,6 +69,9 @@ struct Played {
     // The engine's time scale once the run is over; a hack-ball run's hits.
     float timeScaleAtEnd = -1.0f;
     std::vector<int> hackBallHits;
+    // What the medal's celebration showed: the event's title and the score.
+    std::string medalTitle;
+    std::string medalScore;
 };
 
 class ChallengeRunStartupTest : public ChallengeRunFlow {
@@ -74,6 +81,21 @@ protected:
     static int Coins() {
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
             *Service::Get<Economy::CurrencyData>()->coinParameters());
+    }
+
+    // The texts of the medal's flow while it shows (the autopilot dismisses
+    // it, so its walk of the rewards is the flow's own tests').
+    static void RecordMedal(Played& played) {
+        std::shared_ptr<Onboarding::CelebrationPopup> popup;
+        try {
+            popup = Service::Get<Onboarding::CelebrationPopup>();
+        } catch (const std::exception&) {
+            return;
+        }
+        auto* medal = popup ? dynamic_cast<Onboarding::ChallengeMedalCelebrationFlow*>(popup->currentFlow()) : nullptr;
+        if (!medal) return;
+        played.medalTitle = medal->_challengeEventTitle ? medal->_challengeEventTitle->text() : "";
+        played.medalScore = medal->_scoreLabel ? medal->_scoreLabel->text() : "";
     }
 
     // killAt >= 0 ends the start at that frame without saving, as a killed
@@ -131,6 +153,7 @@ protected:
                         if (to) played.chunks.back().push_back(to->name());
                     });
             }
+            RecordMedal(played);
             if (run && run->runData()) {
                 played.completed = run->runData()->runCompleted().value();
                 if (!run->runData()->getAwayDroneID().empty()) played.droneId = run->runData()->getAwayDroneID();
@@ -208,6 +231,9 @@ TEST_F(ChallengeRunStartupTest, AGoldRushRunCompletesItsTrackWithTheGetawayDrone
         << "the coins are paid first, under the event: " << first.reported[3];
     EXPECT_NE(first.reported[3].find("; GoldRushDowntown "), std::string::npos)
         << "then the goals' rewards, under the event id: " << first.reported[3];
+
+    EXPECT_EQ(first.medalScore, m[1].str()) << "the medal's celebration shows the run's score";
+    EXPECT_EQ(first.medalTitle, "Gold Rush: Downtown") << "and the event's title";
 
     const Played second = Play("GoldRushDowntown", 7);
     EXPECT_EQ(ChallengeLinesOf(second), ChallengeLinesOf(first));

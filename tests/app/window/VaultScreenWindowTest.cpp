@@ -4,8 +4,9 @@
 // (packets, bar, countdown, hacking power and the open-now price) and then
 // at the ready state (headline and tap to open), the robot slots with a
 // locked cell and the extra slot's offer, the robot chooser and the
-// extra-slot popup, each against its reference picture, with the labels
-// read headless.
+// extra-slot popup, and the opening's celebration at its overview of the
+// rewards, each against its reference picture, with the labels read
+// headless.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
@@ -27,6 +28,8 @@
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "onboarding/celebrations/VaultCelebrationFlow.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/ScreenResources.h"
@@ -45,6 +48,8 @@
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
 #include "ui/presentation/OnboardingDialogBox.h"
+#include "ui/presentation/celebration/CelebrationContentModule.h"
+#include "ui/presentation/celebration/RewardBox.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +112,7 @@ TEST_F(VaultScreenWindowTest, TheFreeVaultIntroductionIsDrawnWithItsFirstLine) {
     pipeline.reset();
 }
 
-TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) {
+TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2ReadyToOpenAndAtItsOpeningsOverview) {
     ViewsFlow flow("vault-screen-window");
     ASSERT_TRUE(StartToTheMenu(flow));
     UnlockTheVaultRoom(true);
@@ -180,6 +185,34 @@ TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) 
     EXPECT_TRUE(Drawn(ready, "Vault ready"));
     EXPECT_TRUE(Drawn(ready, "Tap to open"));
     EXPECT_FALSE(Drawn(ready, "Open now"));
+
+    // The opening: one tap per reward once it may be taken, until the overview is out.
+    auto& popup = flow.Ui().popups().Get<Vellgate::Onboarding::CelebrationPopup>("celebrationPopup");
+    screen->_tapToOpenButton->Click();
+    Vellgate::Onboarding::VaultCelebrationFlow* vault = nullptr;
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return (vault = dynamic_cast<Vellgate::Onboarding::VaultCelebrationFlow*>(popup.currentFlow())); }, 300));
+    ASSERT_TRUE(flow.StepUntil(
+        [&] {
+            if (!vault->rewardBoxes().empty()) return true;
+            if (vault->canClick()) popup.TapCurrentFlow();
+            return false;
+        },
+        3000));
+    ASSERT_TRUE(flow.StepUntil([&] { return vault->canClick(); }, 600));
+    flow.Step(40);
+    EXPECT_TRUE(Matches("vault_celebration_overview.png")) << "the reward boxes over the opened vault";
+    EXPECT_EQ(vault->_rewardsLeftLabel->text(), "0");
+    EXPECT_EQ(vault->_celebrationContentModule->_headerLabel->text(), "Uncommon vault")
+        << "the headline, faded out since the opening";
+    const std::vector<std::string> overview = DrawnTexts();
+    EXPECT_TRUE(Drawn(overview, "You collected"));
+    for (Vellgate::UI::Presentation::RewardBox* box : vault->rewardBoxes()) {
+        ASSERT_NE(box->_amount, nullptr);
+        EXPECT_TRUE(Drawn(overview, box->_amount->text())) << box->_amount->text();
+    }
+    popup.TapCurrentFlow();
+    ASSERT_TRUE(flow.StepUntil([&] { return !popup.isOpen(); }, 240)) << "a tap on the overview ends it";
     pipeline.reset();
 }
 
