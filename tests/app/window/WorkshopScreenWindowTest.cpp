@@ -24,6 +24,7 @@
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPowerup.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
@@ -49,9 +50,11 @@ TEST_F(WorkshopScreenWindowTest, TheWorkshopAndTheInfinitePowerupPopupAreDrawnWi
     unlocks->Unlock(*Service::Get<Vellgate::Hideout::WorkshopRoom>());
     unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
     unlocks->Unlock(*Service::Get<Vellgate::Interactables::PowerupHandler>()->shieldPowerup());
+    // Past the first visit's introduction; its 500 coins pay for the magnet's tier 1.
+    Service::Get<Vellgate::Hideout::WorkshopRoom>()->data()._onboardingSaveKey->setCompleted(true);
     // The magnet at tier 2: its next tier needs room level 1.
     auto& coins = *Vellgate::Economy::CurrencyParameters::allCurrencies().at("coins");
-    Service::Get<Vellgate::Economy::Wallet>()->Earn("Test", {Vellgate::Economy::CurrencyItem(&coins, 1500)});
+    Service::Get<Vellgate::Economy::Wallet>()->Earn("Test", {Vellgate::Economy::CurrencyItem(&coins, 1000)});
     auto& magnet = *Service::Get<Vellgate::Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration;
     auto purchases = Service::Get<Vellgate::Economy::PurchaseHandler>();
     for (int i = 0; i < 2; ++i)
