@@ -31,6 +31,7 @@
 #include "ui/presentation/celebration/AdRewardBox.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
+#include "ui/presentation/celebration/FreeLootButton.h"
 #include "ui/presentation/celebration/LevelRewardState.h"
 #include "ui/presentation/celebration/LevelUpRewardBox.h"
 #include "ui/presentation/celebration/LevelUpRewardContainer.h"
@@ -94,6 +95,7 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
         });
     registry.Register<UI::Presentation::LevelUpRewardBox>();
     registry.Register<UI::Presentation::LevelUpRewardContainer>();
+    registry.Register<UI::Presentation::FreeLootButton>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -135,6 +137,7 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<DailySurpriseCharacterCelebrationFlow>();
     components.Register<UI::Presentation::LevelUpRewardBox>();
     components.Register<UI::Presentation::LevelUpRewardContainer>();
+    components.Register<UI::Presentation::FreeLootButton>();
 }
 
 } // namespace Vellgate::Onboarding

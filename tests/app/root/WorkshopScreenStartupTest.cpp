@@ -34,6 +34,9 @@
 #include "interactables/ShieldPowerup.h"
 #include "interactables/SlowFallPowerup.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/OnboardingSequence.h"
+#include "onboarding/WaitForBackgroundClickedSequence.h"
+#include "onboarding/WaitForOnboardingKey.h"
 #include "persistence/save/ISaveGame.h"
 #include "persistence/save/Inventory.h"
 #include "run/IGameController.h"
@@ -42,8 +45,11 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/OnboardingHandle.h"
+#include "ui/core/OnboardingReferences.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/InfinitePowerupStickerButton.h"
 #include "ui/menu/InfinitePowerupTooltip.h"
@@ -57,8 +63,11 @@
 #include "ui/menu/workshop/WorkshopRequireRoomUpgradeElement.h"
 #include "ui/menu/workshop/WorkshopScreen.h"
 #include "ui/menu/workshop/WorkshopUpgradeElement.h"
+#include "ui/presentation/CharacterGuide.h"
+#include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/assignees/LevelUpElement.h"
 #include "ui/presentation/assignees/TitleWithLevelElement.h"
+#include "ui/presentation/celebration/FreeLootButton.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +84,7 @@ using App::Root::Service;
 using UI::Menu::Workshop::InfinitePowerupPopup;
 using UI::Menu::Workshop::WorkshopScreen;
 using UI::Menu::Workshop::WorkshopUpgradeElement;
+using Parameters = std::vector<std::pair<std::string, std::string>>;
 
 std::string IdOf(const Hideout::Upgrades::UpgradeTier* tier) { return tier ? tier->id() : "none"; }
 
@@ -82,8 +92,31 @@ Economy::CurrencyParameters& Coins() { return *Economy::CurrencyParameters::allC
 
 int CoinBalance() { return Service::Get<Economy::Wallet>()->GetCurrencyAmount(Coins()); }
 
+// The first visit plays the workshop's introduction (its own test below);
+// the other flows start past it, its coins spent again and saved, so they
+// start from a fresh save's balance.
+void PastTheIntroduction() {
+    const int before = CoinBalance();
+    Service::Get<Hideout::WorkshopRoom>()->data()._onboardingSaveKey->setCompleted(true);
+    if (const int paid = CoinBalance() - before; paid > 0)
+        ASSERT_TRUE(Service::Get<Economy::Wallet>()->TrySpend("Test", "Test", {Economy::CurrencyItem(&Coins(), paid)}));
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+}
+
 WorkshopScreen* Screen(ViewsFlow& flow) {
     return dynamic_cast<WorkshopScreen*>(flow.Ui().screens().TryGetBound("workshop"));
+}
+
+bool OnlyTheMagnetShows(WorkshopScreen& screen) {
+    const auto& cards = screen.techElements();
+    for (std::size_t i = 1; i < cards.size(); ++i)
+        if (cards[i]->sceneObject()->activeSelf()) return false;
+    return cards.front()->sceneObject()->activeSelf();
+}
+
+bool AllCardsShow(WorkshopScreen& screen) {
+    return std::all_of(screen.techElements().begin(), screen.techElements().end(),
+                       [](WorkshopUpgradeElement* card) { return card->sceneObject()->activeSelf(); });
 }
 
 // From the menu's hideout page, the workshop's room button.
@@ -113,6 +146,7 @@ TEST(WorkshopScreenStartup, TheMagnetsNextTierIsBoughtOnceFromTheWorkshopAndLeng
     flow.harness.settings.analyticsJournal = journal;
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    PastTheIntroduction();
     WorkshopScreen* screen = OpenFromTheHideoutPage(flow);
     ASSERT_NE(screen, nullptr) << "the hideout page's workshop button opens the bound screen";
 
@@ -241,21 +275,12 @@ TEST(WorkshopScreenStartup, TheUpgradeOnboardingGuidesTheMagnetsFirstPurchaseWhe
     ViewsFlow flow("workshop-upgrade-onboarding");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    PastTheIntroduction();
     auto wallet = Service::Get<Economy::Wallet>();
     const int held = CoinBalance();
     if (held > 0) ASSERT_TRUE(wallet->TrySpend("Test", "Test", {Economy::CurrencyItem(&Coins(), held)}));
     auto& key = *Engine::Resources::current().Load<Onboarding::OnboardingSaveKey>("Onboarding/MagnetOnboarding");
     ASSERT_FALSE(key.completed());
-    auto onlyMagnetActive = [](WorkshopScreen& screen) {
-        const auto& cards = screen.techElements();
-        for (std::size_t i = 1; i < cards.size(); ++i)
-            if (cards[i]->sceneObject()->activeSelf()) return false;
-        return cards.front()->sceneObject()->activeSelf();
-    };
-    auto allActive = [](WorkshopScreen& screen) {
-        return std::all_of(screen.techElements().begin(), screen.techElements().end(),
-                           [](WorkshopUpgradeElement* card) { return card->sceneObject()->activeSelf(); });
-    };
     using Playback = UI::Core::OnboardingHandle::PlaybackState;
 
     // The new-powerup badge: a new key shows it once the room is unlocked,
@@ -275,7 +300,7 @@ TEST(WorkshopScreenStartup, TheUpgradeOnboardingGuidesTheMagnetsFirstPurchaseWhe
     EXPECT_FALSE(badge.AllowShow()) << "seen on the screen";
     EXPECT_TRUE(save->inventory().IsNew("SlowFallDurationUpgradeUnlock")) << "the flag itself stays";
     EXPECT_EQ(screen->onboardingHandle(), nullptr) << "short of the 500 coins: no onboarding";
-    EXPECT_TRUE(allActive(*screen));
+    EXPECT_TRUE(AllCardsShow(*screen));
 
     // Paid for, leaving midway finishes it at once.
     wallet->Earn("Test", {Economy::CurrencyItem(&Coins(), 700)});
@@ -285,11 +310,11 @@ TEST(WorkshopScreenStartup, TheUpgradeOnboardingGuidesTheMagnetsFirstPurchaseWhe
     ASSERT_NE(screen->onboardingHandle(), nullptr);
     ASSERT_TRUE(flow.StepUntil([&] { return screen->onboardingHandle()->state() == Playback::Playing; }, 120));
     flow.Step(40);
-    EXPECT_TRUE(onlyMagnetActive(*screen));
+    EXPECT_TRUE(OnlyTheMagnetShows(*screen));
     screen->BackButtonPressed(); // the back key itself is held while the onboarding runs
     flow.Step(2);
     EXPECT_EQ(screen->onboardingHandle()->state(), Playback::Done);
-    EXPECT_TRUE(allActive(*screen));
+    EXPECT_TRUE(AllCardsShow(*screen));
     EXPECT_TRUE(key.completed()) << "a guide cut short is recorded";
 
     // A second visit with the key open again: the guided purchase.
@@ -299,7 +324,7 @@ TEST(WorkshopScreenStartup, TheUpgradeOnboardingGuidesTheMagnetsFirstPurchaseWhe
     ASSERT_NE(screen->onboardingHandle(), nullptr);
     ASSERT_TRUE(flow.StepUntil([&] { return screen->onboardingHandle()->state() == Playback::Playing; }, 120));
     flow.Step(60);
-    EXPECT_TRUE(onlyMagnetActive(*screen));
+    EXPECT_TRUE(OnlyTheMagnetShows(*screen));
     EXPECT_EQ(screen->selectedCard(), screen->techElements().front());
     Engine::Button* button = screen->_levelUpElement->_levelUpButton->sceneObject()->GetComponent<Engine::Button>();
     ASSERT_NE(button, nullptr);
@@ -311,13 +336,97 @@ TEST(WorkshopScreenStartup, TheUpgradeOnboardingGuidesTheMagnetsFirstPurchaseWhe
     EXPECT_EQ(IdOf(Service::Get<Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration->currentTier()),
               "coinmagnetduration1");
     EXPECT_TRUE(key.completed());
-    EXPECT_TRUE(allActive(*screen));
+    EXPECT_TRUE(AllCardsShow(*screen));
+}
+
+// A fresh save's first visit: the introduction shows the magnet's card
+// alone, then the guide holds the delivery, paid once however often it is
+// tapped; the room's onboarding payout follows, the prepared run is
+// rebuilt and the drone delivery's unlock is reported. After a restart
+// nothing plays or pays again, and the next visit guides the magnet's
+// purchase, which the payout now pays for.
+TEST(WorkshopScreenStartup, TheFirstVisitPlaysTheIntroductionWhoseDeliveryIsPaidOnce) {
+    ViewsFlow flow("workshop-introduction");
+    auto journal = std::make_shared<Engine::PlatformJournal>();
+    flow.harness.settings.analyticsJournal = journal;
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    using Playback = UI::Core::OnboardingHandle::PlaybackState;
+    // The kinds are the content's, loaded again at each start.
+    auto hammerBalance = [] {
+        return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
+            *Engine::Resources::current().Load<Economy::CurrencyParameters>("Economy/Currencies/Hammers"));
+    };
+    const int coins = CoinBalance();
+    const int held = hammerBalance();
+    auto controller = Service::Get<Run::IGameController>();
+    const Run::IRun* prepared = controller->currentRun();
+    auto references = [] {
+        return std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())
+            ->root()
+            ->onboardingReferences();
+    };
+
+    WorkshopScreen* screen = OpenFromTheHideoutPage(flow);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->onboardingHandle(), nullptr) << "the first visit";
+    auto* steps = dynamic_cast<Onboarding::OnboardingSequence*>(screen->onboardingHandle()->sequence().get());
+    ASSERT_NE(steps, nullptr);
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return dynamic_cast<Onboarding::WaitForBackgroundClickedSequence*>(steps->activeSequence()); }, 240));
+    flow.Step(30);
+    EXPECT_EQ(references()->dialogBox()->_text->text(),
+              "Welcome to the workshop! Here we make your power-ups last longer.");
+    EXPECT_TRUE(OnlyTheMagnetShows(*screen));
+    references()->backgroundButton()->GetComponent<Engine::Button>()->Click();
+
+    ASSERT_TRUE(
+        flow.StepUntil([&] { return dynamic_cast<Onboarding::WaitForOnboardingKey*>(steps->activeSequence()); }, 240));
+    flow.Step(30);
+    UI::Presentation::CharacterGuide& guide = *references()->characterGuide();
+    EXPECT_EQ(guide._speechBubbleLabel->text(), "A delivery just came in. Grab it!");
+    auto* delivery = guide.sceneObject()->GetComponentInChildren<UI::Presentation::FreeLootButton>();
+    ASSERT_NE(delivery, nullptr) << "the guide holds the delivery";
+    EXPECT_EQ(delivery->_collectLabel->text(), "Collect");
+    EXPECT_EQ(delivery->_amountLabel->text(), "3");
+    ASSERT_NE(delivery->_button, nullptr);
+    delivery->_button->Click();
+    delivery->_button->Click();
+    ASSERT_TRUE(flow.StepUntil([&] { return screen->onboardingHandle()->state() == Playback::Done; }, 300));
+    flow.Step(3);
+    EXPECT_EQ(hammerBalance() - held, 3) << "the delivery, paid once";
+    EXPECT_EQ(CoinBalance() - coins, 500) << "the room's onboarding payout";
+    EXPECT_TRUE(Service::Get<Hideout::WorkshopRoom>()->data()._onboardingSaveKey->completed());
+    EXPECT_NE(controller->currentRun(), prepared) << "the prepared run, rebuilt after the payout";
+    EXPECT_TRUE(AllCardsShow(*screen));
+    std::vector<Parameters> unlocked;
+    for (const TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+        if (event.eventId == "FeatureUnlocked") unlocked.push_back(event.parameters);
+    EXPECT_EQ(unlocked, (std::vector<Parameters>{{{"FeatureID", "dronedeliverymanager"}}}));
+
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    flow.harness.Restart();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    EXPECT_EQ(hammerBalance() - held, 3);
+    EXPECT_EQ(CoinBalance() - coins, 500);
+    screen = OpenFromTheHideoutPage(flow);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->onboardingHandle(), nullptr) << "the magnet's guided purchase";
+    EXPECT_TRUE(flow.StepUntil(
+        [&] {
+            return references()->characterGuide()->_speechBubbleLabel->text() ==
+                   "Let's upgrade the coin magnet. Tap the button to buy its next level.";
+        },
+        300));
+    EXPECT_EQ(hammerBalance() - held, 3) << "nothing paid again";
+    EXPECT_EQ(CoinBalance() - coins, 500);
 }
 
 TEST(WorkshopScreenStartup, CardsThatBecameAvailableUnlockOneByOneThenThePreparedRunIsRebuiltOnce) {
     ViewsFlow flow("workshop-unlocks");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    PastTheIntroduction();
     WorkshopScreen* screen = OpenFromTheHideoutPage(flow);
     ASSERT_NE(screen, nullptr);
     ASSERT_FALSE(screen->unlockRunning()) << "nothing became available";
@@ -365,6 +474,7 @@ TEST(WorkshopScreenStartup, SelectingACardClearsItsNewFlagForGoodAndTheIntroduct
     ViewsFlow flow("workshop-new-flags");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    PastTheIntroduction();
     auto unlocks = Service::Get<Economy::IUnlockService>();
     auto powerups = Service::Get<Interactables::PowerupHandler>();
     unlocks->Unlock(*powerups->shieldPowerup());

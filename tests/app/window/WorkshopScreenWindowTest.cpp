@@ -15,7 +15,9 @@
 #include "economy/records/IUnlockService.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "hideout/WorkshopRoom.h"
@@ -24,8 +26,17 @@
 #include "interactables/IInfinitePowerupService.h"
 #include "interactables/PowerupHandler.h"
 #include "interactables/ShieldPowerup.h"
+#include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/OnboardingSequence.h"
+#include "onboarding/WaitForBackgroundClickedSequence.h"
+#include "onboarding/WaitForOnboardingKey.h"
+#include "ui/core/IUISystem.h"
+#include "ui/core/OnboardingHandle.h"
+#include "ui/core/OnboardingReferences.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/WorkshopRequireRoomUpgradeElement.h"
 #include "ui/menu/workshop/WorkshopScreen.h"
@@ -49,9 +60,11 @@ TEST_F(WorkshopScreenWindowTest, TheWorkshopAndTheInfinitePowerupPopupAreDrawnWi
     unlocks->Unlock(*Service::Get<Vellgate::Hideout::WorkshopRoom>());
     unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
     unlocks->Unlock(*Service::Get<Vellgate::Interactables::PowerupHandler>()->shieldPowerup());
+    // Past the first visit's introduction; its 500 coins pay for the magnet's tier 1.
+    Service::Get<Vellgate::Hideout::WorkshopRoom>()->data()._onboardingSaveKey->setCompleted(true);
     // The magnet at tier 2: its next tier needs room level 1.
     auto& coins = *Vellgate::Economy::CurrencyParameters::allCurrencies().at("coins");
-    Service::Get<Vellgate::Economy::Wallet>()->Earn("Test", {Vellgate::Economy::CurrencyItem(&coins, 1500)});
+    Service::Get<Vellgate::Economy::Wallet>()->Earn("Test", {Vellgate::Economy::CurrencyItem(&coins, 1000)});
     auto& magnet = *Service::Get<Vellgate::Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration;
     auto purchases = Service::Get<Vellgate::Economy::PurchaseHandler>();
     for (int i = 0; i < 2; ++i)
@@ -92,6 +105,42 @@ TEST_F(WorkshopScreenWindowTest, TheWorkshopAndTheInfinitePowerupPopupAreDrawnWi
     EXPECT_TRUE(Drawn(popupTexts, "Infinite powerups"));
     EXPECT_TRUE(Drawn(popupTexts, "Shield"));
     EXPECT_TRUE(Drawn(popupTexts, "Coin Magnet"));
+    pipeline.reset();
+}
+
+// The first visit's introduction at its delivery: the dark overlay over the
+// magnet's card alone, the guide with its line and the delivery button
+// (its collect text, amount and icon) in the bubble.
+TEST_F(WorkshopScreenWindowTest, TheIntroductionsGuideHoldsTheDelivery) {
+    ViewsFlow flow("workshop-introduction-window");
+    ASSERT_TRUE(StartToTheMenu(flow));
+    auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
+    unlocks->Unlock(*Service::Get<Vellgate::Hideout::WorkshopRoom>());
+    unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
+    auto* screen = dynamic_cast<WorkshopScreen*>(flow.Ui().screens().TryGetBound("workshop"));
+    ASSERT_NE(screen, nullptr);
+    screen->Show();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120));
+    ASSERT_NE(screen->onboardingHandle(), nullptr) << "the first visit";
+    auto* steps = dynamic_cast<Vellgate::Onboarding::OnboardingSequence*>(screen->onboardingHandle()->sequence().get());
+    ASSERT_NE(steps, nullptr);
+    auto references = [] {
+        return std::dynamic_pointer_cast<Vellgate::UI::Core::UISystem>(Service::Get<Vellgate::UI::Core::IUISystem>())
+            ->root()
+            ->onboardingReferences();
+    };
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return dynamic_cast<Vellgate::Onboarding::WaitForBackgroundClickedSequence*>(steps->activeSequence()); },
+        240));
+    references()->backgroundButton()->GetComponent<Engine::Button>()->Click();
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return dynamic_cast<Vellgate::Onboarding::WaitForOnboardingKey*>(steps->activeSequence()); }, 240));
+    flow.Step(60);
+    EXPECT_TRUE(Matches("workshop_introduction.png")) << "the guide and the delivery over the magnet's card";
+    const std::vector<std::string> texts = DrawnTexts();
+    EXPECT_TRUE(Drawn(texts, "A delivery just came in. Grab it!"));
+    EXPECT_TRUE(Drawn(texts, "Collect"));
+    EXPECT_TRUE(Drawn(texts, "3"));
     pipeline.reset();
 }
 
