@@ -7,6 +7,7 @@
 // challenge is refused before a run is built; a kill around the game over
 // leaves its rewards paid once or not at all.
 
+#include "AnalyticsJournal.h"
 #include "ChallengeRunFlow.h"
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
@@ -20,6 +21,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/PlatformJournal.h"
 #include "engine/platform/VirtualClock.h"
 #include "level/chunks/LevelChunk.h"
 #include "run/ChallengeGameMode.h"
@@ -32,6 +34,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -65,6 +69,8 @@ struct Played {
     // The engine's time scale once the run is over; a hack-ball run's hits.
     float timeScaleAtEnd = -1.0f;
     std::vector<int> hackBallHits;
+    // The parameters of the last "HackAttackChallenge" sent to the journal.
+    std::map<std::string, std::string> hackAttack;
 };
 
 class ChallengeRunStartupTest : public ChallengeRunFlow {
@@ -83,6 +89,8 @@ protected:
                 bool hackBallTaps = true) {
         Engine::Random::ResetShared(seed);
         StartupHarness game("challenge-run");
+        auto journal = std::make_shared<Engine::PlatformJournal>();
+        game.settings.analyticsJournal = journal;
         UseNetwork(game);
         game.Start();
         // The menu comes when the backend's answers arrive, on the workers'
@@ -154,6 +162,10 @@ protected:
         played.coinsAtEnd = Coins();
         played.timeScaleAtEnd = Engine::Time::timeScale();
         if (const auto* screen = pilot->hackBallScreen()) played.hackBallHits = screen->hits();
+        for (const TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+            if (event.eventId == "HackAttackChallenge")
+                played.hackAttack =
+                    std::map<std::string, std::string>(event.parameters.begin(), event.parameters.end());
         played.quit = pilot->quitRequested();
         played.exitCode = game.runtime->loop().exitCode();
         // In the run state, or holding a prepared run of a challenge.
@@ -300,6 +312,26 @@ TEST_F(ChallengeRunStartupTest, AHackBallRunThrowsItsBallsAndScoresItsTapsTheSam
               0u)
         << tapped.reported[0];
     EXPECT_EQ(tapped.timeScaleAtEnd, 1.0f);
+    // The journal's end of the run: the points, each ball's fate and each monitor's points in the order met.
+    std::string hits;
+    for (int hit : tapped.hackBallHits)
+        hits += (hits.empty() ? "" : ";") + std::to_string(hit);
+    const auto sent = [&tapped](const char* key) {
+        const auto found = tapped.hackAttack.find(key);
+        return found != tapped.hackAttack.end() ? found->second : std::string("(not sent)");
+    };
+    // Monitors and balls of chunks set up ahead of the runner as the track ends stay at -1 (never reached, still
+    // open) after the ones met.
+    EXPECT_EQ(sent("TotalPoints"), std::to_string(points));
+    EXPECT_EQ(sent("Points").rfind(hits, 0), 0u) << sent("Points");
+    EXPECT_TRUE(std::regex_match(sent("Points").substr(hits.size()), std::regex("(;-1)*"))) << sent("Points");
+    const std::string balls = sent("BallsPickedUp");
+    EXPECT_TRUE(std::regex_match(balls, std::regex("1(;1)*(;-1)*"))) << balls;
+    // The balls taken: the 1s that are not part of a -1.
+    EXPECT_EQ(std::to_string(std::count(balls.begin(), balls.end(), '1') - std::count(balls.begin(), balls.end(), '-')),
+              sent("TotalBallsPickedUp"))
+        << balls;
+    EXPECT_EQ(sent("CompletionState"), "Success");
 
     const Played again = Play("HackAttackDowntown", 7);
     ASSERT_FALSE(again.reported.empty());
