@@ -3,9 +3,10 @@
 // elements, the popup's cells (reverse order, the locked, away and
 // unaffordable rows), a start refused for currency or for the crew, a
 // start paid once, the progress and finish price on the trusted clock (a
-// device clock a day ahead finishes nothing), the finished transition, the
+// device clock a day ahead finishes nothing, a research running on across
+// a restart), the finished transition, the back key in each state, the
 // claim paid once across a kill, and the finish bought once with its
-// "ResearchDone" report.
+// "ResearchDone" report after an assignee's busy panel led back to it.
 
 #include "AnalyticsJournal.h"
 #include "ViewsFlow.h"
