@@ -16,6 +16,7 @@
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -23,6 +24,9 @@
 #include "engine/loop/Time.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/VirtualClock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "interactables/HackBallMonitorTarget.h"
 #include "level/chunks/LevelChunk.h"
 #include "run/ChallengeGameMode.h"
 #include "run/GameMode.h"
@@ -69,6 +73,8 @@ struct Played {
     // The engine's time scale once the run is over; a hack-ball run's hits.
     float timeScaleAtEnd = -1.0f;
     std::vector<int> hackBallHits;
+    // Whether the monitors' hack sound was playing as each hit landed.
+    std::vector<bool> hackSoundAtHits;
     // The parameters of the last "HackAttackChallenge" sent to the journal.
     std::map<std::string, std::string> hackAttack;
 };
@@ -76,6 +82,22 @@ struct Played {
 class ChallengeRunStartupTest : public ChallengeRunFlow {
 protected:
     static constexpr int PilotFrame = 300;
+
+    // A sound playing at a hacked monitor: one-shots layer on a borrowed
+    // source, which follows the monitor it plays for.
+    static bool HackSoundPlaying() {
+        std::vector<Engine::AudioSource*> sources;
+        Engine::SceneObject::FindObjectsOfType(sources);
+        std::vector<Interactables::HackBallMonitorTarget*> monitors;
+        Engine::SceneObject::FindObjectsOfType(monitors);
+        return std::any_of(sources.begin(), sources.end(), [&monitors](const Engine::AudioSource* source) {
+            return source->isPlaying() &&
+                   std::any_of(monitors.begin(), monitors.end(), [source](Interactables::HackBallMonitorTarget* m) {
+                       return m->hacked() &&
+                              glm::length(m->transform()->position() - source->transform()->position()) < 1e-3f;
+                   });
+        });
+    }
 
     static int Coins() {
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
@@ -115,6 +137,7 @@ protected:
         Engine::Subscription entered;
         const Run::IRun* watched = nullptr;
         bool wasInRun = false;
+        std::size_t hitsSeen = 0;
         for (int i = 0; i < frames && !pilot->quitRequested(); ++i) {
             if (i == killAt) break;
             if (i == quitAt) {
@@ -138,6 +161,10 @@ protected:
                     [&played](Level::LevelChunk*, Level::LevelChunk* to) {
                         if (to) played.chunks.back().push_back(to->name());
                     });
+            }
+            if (const auto* screen = pilot->hackBallScreen(); screen && screen->hits().size() > hitsSeen) {
+                hitsSeen = screen->hits().size();
+                played.hackSoundAtHits.push_back(HackSoundPlaying());
             }
             if (run && run->runData()) {
                 played.completed = run->runData()->runCompleted().value();
@@ -332,6 +359,8 @@ TEST_F(ChallengeRunStartupTest, AHackBallRunThrowsItsBallsAndScoresItsTapsTheSam
               sent("TotalBallsPickedUp"))
         << balls;
     EXPECT_EQ(sent("CompletionState"), "Success");
+    EXPECT_EQ(tapped.hackSoundAtHits, std::vector<bool>(tapped.hackBallHits.size(), true))
+        << "each hacked monitor plays the shared hack sound";
 
     const Played again = Play("HackAttackDowntown", 7);
     ASSERT_FALSE(again.reported.empty());
