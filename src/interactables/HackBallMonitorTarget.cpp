@@ -27,7 +27,8 @@ HackBallMonitorTarget::HackBallMonitorTarget() : _id(Engine::Guid::NewGuid().ToS
 
 HackBallMonitorTarget::HackBallMonitorTarget(const HackBallMonitorTarget& other)
     : Obstacle(other), ballTarget(other.ballTarget), onHitTrigger(other.onHitTrigger), normal(other.normal),
-      hackedLook(other.hackedLook), vfx(other.vfx), _id(Engine::Guid::NewGuid().ToString()) {}
+      hackedLook(other.hackedLook), vfx(other.vfx), audioDefinition(other.audioDefinition),
+      _id(Engine::Guid::NewGuid().ToString()) {}
 
 void HackBallMonitorTarget::InitializeType(RunDataProvider runData, HackSound hackSound) {
     MonitorType().runData = std::move(runData);
@@ -76,7 +77,8 @@ void HackBallMonitorTarget::Reflect(Engine::TypeBuilder<HackBallMonitorTarget>& 
         .Field("_onHitTrigger", &HackBallMonitorTarget::onHitTrigger)
         .Field("_normal", &HackBallMonitorTarget::normal)
         .Field("_hacked", &HackBallMonitorTarget::hackedLook)
-        .Field("_vfx", &HackBallMonitorTarget::vfx);
+        .Field("_vfx", &HackBallMonitorTarget::vfx)
+        .Field("_audioDefinition", &HackBallMonitorTarget::audioDefinition);
 }
 
 } // namespace Vellgate::Interactables

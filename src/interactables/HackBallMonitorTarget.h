@@ -3,7 +3,8 @@
 // normal look shows until a ball arrives; OnHit shows the hacked look and
 // its effect, then performs onHitTrigger when set. Every SetHacked, also
 // the SetHacked(false) of each enabling, moves the one hack sound all
-// monitors share to this monitor and plays it (InitializeType's hackSound;
+// monitors share to this monitor and plays it (InitializeType's hackSound,
+// which the running game makes from the first monitor's audioDefinition;
 // none without it). OnInit (its chunk set up) records the monitor in the
 // run data with -1 points unless it is there already. It needs no update
 // and does nothing when its chunk is entered.
@@ -44,6 +45,8 @@ public:
     Engine::SceneObject* normal = nullptr;
     Engine::SceneObject* hackedLook = nullptr;
     Engine::SceneObject* vfx = nullptr;
+    // The hack sound's audio definition (its name under the definitions).
+    std::string audioDefinition;
 
     static void Reflect(Engine::TypeBuilder<HackBallMonitorTarget>& t);
 

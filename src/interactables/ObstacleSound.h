@@ -38,6 +38,9 @@ public:
     void SetVolume(float volume) {
         if (_sound) _sound->SetVolume(volume);
     }
+    void Follow(Engine::Transform* target) {
+        if (_sound) _sound->SetFollowTarget(target);
+    }
     // 1 at the runner, falling to 0 at MinAudioDistance.
     static float VolumeAt(float distance);
 

@@ -149,10 +149,14 @@ TEST_F(LiveOpsAnalyticsTest, EachChallengeModeEndsItsRunWithItsOwnParameters) {
     TimeTrialChallengeEventAnalytics timeTrial(clock, Docks());
     GoldRushChallengeAnalytics goldRush(clock, Docks());
     HackBallChallengeAnalytics hackBall(clock, Docks());
-    hackBall.hackBallRunData()->AddHackBallState("b1", Interactables::HackBallBallStates::PickedUp);
-    hackBall.hackBallRunData()->AddHackBallState("b2", Interactables::HackBallBallStates::Missed);
-    hackBall.hackBallRunData()->AddHackBallState("b3", Interactables::HackBallBallStates::CouldNotPickup);
+    // Ids out of their text order: the values keep the order they were first added in.
+    hackBall.hackBallRunData()->AddHackBallState("c7", Interactables::HackBallBallStates::PickedUp);
+    hackBall.hackBallRunData()->AddHackBallState("a2", Interactables::HackBallBallStates::Missed);
+    hackBall.hackBallRunData()->AddHackBallState("b9", Interactables::HackBallBallStates::CouldNotPickup);
     hackBall.hackBallRunData()->AddHackBallPickedUp();
+    hackBall.hackBallRunData()->AddScreenPoints("m2", -1);
+    hackBall.hackBallRunData()->AddScreenPoints("m1", -1);
+    hackBall.hackBallRunData()->UpdateScreenPoints("m2", 10);
 
     timeTrial.LogEndOfRun(timed, 12.5f, 3, true);
     timeTrial.LogEndOfRun(timed, 0.0625f, 0, false); // 62.5 ms exactly: the half goes to the even 62
@@ -178,7 +182,7 @@ TEST_F(LiveOpsAnalyticsTest, EachChallengeModeEndsItsRunWithItsOwnParameters) {
          {{"TotalPoints", "50"},
           {"TotalBallsPickedUp", "1"},
           {"BallsPickedUp", "1;0;-1"},
-          {"Points", ""},
+          {"Points", "10;-1"},
           {"CompletionState", "Failed"}}},
     };
     const std::vector<LoggedEvent> events = Events();

@@ -16,6 +16,7 @@
 #include "interactables/HackBallSceneObject.h"
 #include "interactables/HackBallSpawnerSingle.h"
 #include "interactables/IPickupRunContext.h"
+#include "run/level/GameTime.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,8 @@ TEST_F(HackBallPiecesTest, ASecondSpawnInOneRunKeepsTheFirstSpawnsState) {
 }
 
 // A ball 20 units from its monitor's target point flies at 40 a second of
-// its clock; then the hit, the monitor's OnHit and the despawn, in order.
+// its clock (the run's game time, slowed with the engine's time scale);
+// then the hit, the monitor's OnHit and the despawn, in order.
 TEST_F(HackBallPiecesTest, AThrownBallArrivesOnItsClockThenHitsAndDespawns) {
     auto* monitorObject = Engine::SceneObject::Create("Monitor");
     auto* target = Engine::SceneObject::Create("BallTarget");
@@ -194,13 +196,18 @@ TEST_F(HackBallPiecesTest, AThrownBallArrivesOnItsClockThenHitsAndDespawns) {
 
     struct Case {
         const char* name;
-        float clockRate; // game seconds per real second
+        float clockRate;       // game seconds per real second
+        float engineTimeScale; // the run's game time follows the engine's scaled frame time
         int framesToArrive;
     };
     // 0.5 s of game time: 30 frames at 1/60 s; at half speed 60.
-    const Case cases[] = {{"game time as the frame", 1.0f, 30}, {"the game slowed to a half", 0.5f, 60}};
+    const Case cases[] = {{"game time as the frame", 1.0f, 1.0f, 30},
+                          {"the game slowed to a half", 0.5f, 1.0f, 60},
+                          {"the engine slowed to a half, on the run's game time", 1.0f, 0.5f, 60}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        Engine::Time::setTimeScale(c.engineTimeScale);
+        Run::Level::GameTime runTime(1.0f);
         sounds.clear();
         HackBallPickup* pickup = Spawned();
         HackBallSceneObject* ball = pickup->DetachHackBall(runner);
@@ -213,7 +220,8 @@ TEST_F(HackBallPiecesTest, AThrownBallArrivesOnItsClockThenHitsAndDespawns) {
         ball->Throw(
             *monitor, [&] { order.push_back(std::string("onHit hacked=") + (monitor->hacked() ? "yes" : "no")); },
             [&, rate] {
-                const float step = Engine::Time::unscaledDeltaTime() * rate;
+                runTime.Update();
+                const float step = runTime.deltaTime() * rate;
                 gameTime += step;
                 return step;
             });
@@ -235,6 +243,7 @@ TEST_F(HackBallPiecesTest, AThrownBallArrivesOnItsClockThenHitsAndDespawns) {
         monitorObject->SetActive(true);
         EXPECT_FALSE(monitor->hacked()) << "enabled again, the monitor is normal";
         spawner->DespawnObjects();
+        Engine::Time::setTimeScale(1.0f);
     }
 }
 

@@ -275,6 +275,8 @@ constexpr double LaneWidth = 2.0;
 // throw triggers run.
 constexpr double MonitorTriggerLead = 15.0;
 constexpr const char* ThrowHackBallDataAsset = "Interactables/HackBall/ThrowHackBallData";
+// The sound a monitor plays when it is hacked (and set back to normal).
+constexpr const char* HackAudioDefinition = "HackBallMonitorHack";
 constexpr const char* ChunkFolder = "Level/Chunks";
 constexpr const char* DescriptionPath = "Level/ChunkTemplates.txt";
 constexpr const char* BlobShadowMaterialAsset = "Level/Obstacles/BlobShadowMaterial";
@@ -1991,7 +1993,8 @@ private:
                                    JsonObject{{"_noColliders", true},
                                               {"_ballTarget", ObjRef(target)},
                                               {"_normal", ObjRef(normal)},
-                                              {"_hacked", ObjRef(hacked)}})},
+                                              {"_hacked", ObjRef(hacked)},
+                                              {"_audioDefinition", Json(HackAudioDefinition)}})},
                JsonArray{Part("Stand", {0, 0.95, 0}, {0.2, 1.9, 0.2}, Json("#60606AFF")), std::move(targetNode),
                          std::move(normalNode), std::move(hackedNode)});
         _children.push_back(std::move(node));

@@ -38,6 +38,7 @@ bool ObstacleAudioInstance::isPlaying() const { return _instance->isPlaying(); }
 void ObstacleAudioInstance::Play() { _instance->Play(); }
 void ObstacleAudioInstance::Stop() { _instance->Stop(); }
 void ObstacleAudioInstance::SetVolume(float volume) { _instance->SetVolume(volume); }
+void ObstacleAudioInstance::SetFollowTarget(Engine::Transform* target) { _instance->SetFollowTarget(target); }
 void ObstacleAudioInstance::Release() { _instance->Release(); }
 
 } // namespace Vellgate::App::Audio

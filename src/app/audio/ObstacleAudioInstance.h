@@ -34,6 +34,7 @@ public:
     void Stop() override;
     void SetVolume(float volume) override;
     void Release() override;
+    void SetFollowTarget(Engine::Transform* target) override;
 
 private:
     std::shared_ptr<const AudioDefinition> _definition;

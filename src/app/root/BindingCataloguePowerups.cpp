@@ -46,6 +46,7 @@
 #include "interactables/MicroMissionPowerup.h"
 #include "interactables/MovingObstacleServices.h"
 #include "interactables/ObstacleCameraShake.h"
+#include "interactables/ObstacleSound.h"
 #include "interactables/PowerGlovesPickup.h"
 #include "interactables/PowerGlovesPowerup.h"
 #include "interactables/PowerupData.h"
@@ -309,7 +310,18 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
              return analytics ? analytics->hackBallRunData() : nullptr;
          };
          HackBallPickup::InitializeType([weakRun] { return weakRun.lock().get(); }, hackBallRunData);
-         HackBallMonitorTarget::InitializeType(hackBallRunData);
+         // One hack sound for every monitor: made from the audio definition of
+         // the first monitor that needs it, then moved to each monitor it
+         // plays for.
+         auto hackAudio = std::make_shared<ObstacleSound>();
+         const std::weak_ptr<ObstacleSound> weakHackAudio = hackAudio;
+         HackBallMonitorTarget::InitializeType(hackBallRunData, [weakHackAudio](HackBallMonitorTarget& monitor) {
+             std::shared_ptr<ObstacleSound> audio = weakHackAudio.lock();
+             if (!audio) return;
+             audio->Create(monitor.audioDefinition, monitor.transform());
+             audio->Follow(monitor.transform());
+             audio->Play();
+         });
          HackBallThrowTrigger::InitializeType([weakRun] { return weakRun.lock().get(); });
          SetCurrencyReaction<CoinPickup, FiveCoinPickup, TokenPickupRed, TokenPickupGreen, TokenPickupBlue,
                              TokenPickupYellow, TokenPickupPurple, TokenPickupPack, HammerPickup, CoinPickupBag>(
@@ -337,10 +349,9 @@ void BindingCatalogue::BindPowerupsAndPickups(Resolver& r, const BindingContext&
          // The contexts and the powerup pickups' reactions live as long as
          // the reaction that uses them.
          // When the last user lets go, the class-wide providers go too.
-         return std::shared_ptr<CurrencyPickupReaction>(
-             reaction.get(), [reaction, run, spawners, powerupPickups, powerupSpawners](CurrencyPickupReaction*) {
-                 ForgetProviders();
-             });
+         return std::shared_ptr<CurrencyPickupReaction>(reaction.get(),
+                                                        [reaction, run, spawners, powerupPickups, powerupSpawners,
+                                                         hackAudio](CurrencyPickupReaction*) { ForgetProviders(); });
      })
         .ResolvesOwnType()
         .And<IInteractableObjectReaction<CoinPickup>>()

@@ -8,6 +8,7 @@
 // leaves its rewards paid once or not at all. The medal's celebration
 // shows the event's title and the run's score.
 
+#include "AnalyticsJournal.h"
 #include "ChallengeRunFlow.h"
 #include "app/root/Service.h"
 #include "app/states/AppRunState.h"
@@ -16,13 +17,18 @@
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/loop/FrameLoop.h"
 #include "engine/loop/Time.h"
+#include "engine/platform/PlatformJournal.h"
 #include "engine/platform/VirtualClock.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
+#include "interactables/HackBallMonitorTarget.h"
 #include "level/chunks/LevelChunk.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/ChallengeMedalCelebrationFlow.h"
@@ -36,6 +42,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <regex>
 #include <string>
 #include <vector>
@@ -72,11 +80,31 @@ struct Played {
     // What the medal's celebration showed: the event's title and the score.
     std::string medalTitle;
     std::string medalScore;
+    // Whether the monitors' hack sound was playing as each hit landed.
+    std::vector<bool> hackSoundAtHits;
+    // The parameters of the last "HackAttackChallenge" sent to the journal.
+    std::map<std::string, std::string> hackAttack;
 };
 
 class ChallengeRunStartupTest : public ChallengeRunFlow {
 protected:
     static constexpr int PilotFrame = 300;
+
+    // A sound playing at a hacked monitor: one-shots layer on a borrowed
+    // source, which follows the monitor it plays for.
+    static bool HackSoundPlaying() {
+        std::vector<Engine::AudioSource*> sources;
+        Engine::SceneObject::FindObjectsOfType(sources);
+        std::vector<Interactables::HackBallMonitorTarget*> monitors;
+        Engine::SceneObject::FindObjectsOfType(monitors);
+        return std::any_of(sources.begin(), sources.end(), [&monitors](const Engine::AudioSource* source) {
+            return source->isPlaying() &&
+                   std::any_of(monitors.begin(), monitors.end(), [source](Interactables::HackBallMonitorTarget* m) {
+                       return m->hacked() &&
+                              glm::length(m->transform()->position() - source->transform()->position()) < 1e-3f;
+                   });
+        });
+    }
 
     static int Coins() {
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
@@ -105,6 +133,8 @@ protected:
                 bool hackBallTaps = true) {
         Engine::Random::ResetShared(seed);
         StartupHarness game("challenge-run");
+        auto journal = std::make_shared<Engine::PlatformJournal>();
+        game.settings.analyticsJournal = journal;
         UseNetwork(game);
         game.Start();
         // The menu comes when the backend's answers arrive, on the workers'
@@ -129,6 +159,7 @@ protected:
         Engine::Subscription entered;
         const Run::IRun* watched = nullptr;
         bool wasInRun = false;
+        std::size_t hitsSeen = 0;
         for (int i = 0; i < frames && !pilot->quitRequested(); ++i) {
             if (i == killAt) break;
             if (i == quitAt) {
@@ -154,6 +185,10 @@ protected:
                     });
             }
             RecordMedal(played);
+            if (const auto* screen = pilot->hackBallScreen(); screen && screen->hits().size() > hitsSeen) {
+                hitsSeen = screen->hits().size();
+                played.hackSoundAtHits.push_back(HackSoundPlaying());
+            }
             if (run && run->runData()) {
                 played.completed = run->runData()->runCompleted().value();
                 if (!run->runData()->getAwayDroneID().empty()) played.droneId = run->runData()->getAwayDroneID();
@@ -177,6 +212,10 @@ protected:
         played.coinsAtEnd = Coins();
         played.timeScaleAtEnd = Engine::Time::timeScale();
         if (const auto* screen = pilot->hackBallScreen()) played.hackBallHits = screen->hits();
+        for (const TestSupport::LoggedEvent& event : TestSupport::EventSdkEventsOf(*journal))
+            if (event.eventId == "HackAttackChallenge")
+                played.hackAttack =
+                    std::map<std::string, std::string>(event.parameters.begin(), event.parameters.end());
         played.quit = pilot->quitRequested();
         played.exitCode = game.runtime->loop().exitCode();
         // In the run state, or holding a prepared run of a challenge.
@@ -326,6 +365,28 @@ TEST_F(ChallengeRunStartupTest, AHackBallRunThrowsItsBallsAndScoresItsTapsTheSam
               0u)
         << tapped.reported[0];
     EXPECT_EQ(tapped.timeScaleAtEnd, 1.0f);
+    // The journal's end of the run: the points, each ball's fate and each monitor's points in the order met.
+    std::string hits;
+    for (int hit : tapped.hackBallHits)
+        hits += (hits.empty() ? "" : ";") + std::to_string(hit);
+    const auto sent = [&tapped](const char* key) {
+        const auto found = tapped.hackAttack.find(key);
+        return found != tapped.hackAttack.end() ? found->second : std::string("(not sent)");
+    };
+    // Monitors and balls of chunks set up ahead of the runner as the track ends stay at -1 (never reached, still
+    // open) after the ones met.
+    EXPECT_EQ(sent("TotalPoints"), std::to_string(points));
+    EXPECT_EQ(sent("Points").rfind(hits, 0), 0u) << sent("Points");
+    EXPECT_TRUE(std::regex_match(sent("Points").substr(hits.size()), std::regex("(;-1)*"))) << sent("Points");
+    const std::string balls = sent("BallsPickedUp");
+    EXPECT_TRUE(std::regex_match(balls, std::regex("1(;1)*(;-1)*"))) << balls;
+    // The balls taken: the 1s that are not part of a -1.
+    EXPECT_EQ(std::to_string(std::count(balls.begin(), balls.end(), '1') - std::count(balls.begin(), balls.end(), '-')),
+              sent("TotalBallsPickedUp"))
+        << balls;
+    EXPECT_EQ(sent("CompletionState"), "Success");
+    EXPECT_EQ(tapped.hackSoundAtHits, std::vector<bool>(tapped.hackBallHits.size(), true))
+        << "each hacked monitor plays the shared hack sound";
 
     const Played again = Play("HackAttackDowntown", 7);
     ASSERT_FALSE(again.reported.empty());

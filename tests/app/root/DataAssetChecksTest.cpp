@@ -4,7 +4,8 @@
 // a milestone interval of 0, a negative run cost, a daily-goal set with
 // fewer goals than reward slots, a cost ability that would make missions
 // free, a room without its starting level, a balance snapshot without its
-// currency kinds. Each refusal comes once, from the load;
+// currency kinds, a hack-ball score table that leaves the arrow's farthest
+// offset without a row. Each refusal comes once, from the load;
 // the shipped assets pass.
 #include "StartupHarness.h"
 #include "TestTempFolder.h"
@@ -17,6 +18,7 @@
 #include "engine/base/Errors.h"
 #include "hideout/MissionRoomData.h"
 #include "onboarding/celebrations/CelebrationContentCheck.h"
+#include "run/HackBallGameModePayload.h"
 #include "run/milestones/MilestoneData.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 
@@ -57,6 +59,11 @@ void WriteNeighbours(const std::filesystem::path& root) {
     Write(root / "Cheaper.json", R"({"type": "CheaperMissionsAbility", "fields": {}})");
     Write(root / "Slots.json", R"({"type": "DailyGoalsRewardParameters", "fields": {"_slots": [{}, {}, {}]}})");
     Write(root / "Coins.json", R"({"type": "CoinParameters", "fields": {}})");
+    Write(root / "Chunk.json", R"({"type": "Template", "root": {"id": 1, "name": "Chunk", "active": true,
+        "transform": {"position": [0, 0, 0]}, "components": [], "children": []}})");
+    Write(root / "Level.json", R"({"type": "LevelData", "fields": {}})");
+    Write(root / "Chunks.json", R"({"type": "LevelChunkTemplatesData", "fields": {"_levelChunkList": {
+        "_levelChunks": [{"$asset": "Chunk"}], "_chunksSelectedForUse": [1]}}})");
 }
 
 TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFileAndField) {
@@ -111,6 +118,11 @@ TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFil
         {"a mission room level of negative slots", "Room",
          R"({"type": "MissionRoomData", "fields": {"_upgrades": [{}, {"_missionSlots": -1}]}})",
          LoadAs<Hideout::MissionRoomData>, "Room.json: _upgrades[1]._missionSlots: must not be negative"},
+        {"a hack-ball score table whose last row stops short of the arrow limit", "HackBall",
+         R"({"type": "HackBallGameModePayload", "fields": {"_levelData": {"$asset": "Level"},
+             "_chunkTemplatesData": {"$asset": "Chunks"}, "_hackBallScoreData": [
+             {"absMaxPosition": 20, "scoreGained": 100}, {"absMaxPosition": 199.5, "scoreGained": 10}]}})",
+         LoadAs<Run::HackBallGameModePayload>, "_hackBallScoreData: the last row must cover the arrow limit 200"},
     };
     for (const BadAsset& row : rows) {
         SCOPED_TRACE(row.name);
@@ -129,6 +141,7 @@ TEST(DataAssetChecks, BrokenNumbersAreRefusedAtLoadAndByTheContentCheckNamingFil
         EXPECT_NE(problems[0].find(row.problem), std::string::npos) << problems[0];
 
         Engine::AssetDatabase fresh(root.path());
+        App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), fresh.components()); // its chunk templates
         try {
             row.load(fresh, row.path);
             ADD_FAILURE() << "loaded";
@@ -314,7 +327,7 @@ TEST(DataAssetChecks, TheContentCheckNotesIconOnlyCelebratedKindsAndUnknownChara
     Write(root.path() / "Onboarding/Celebrations/FirstRunStranger.json",
           flowTemplate(5, "FirstRunCelebrationFlow", R"("_character": {"$asset": "Crew/Characters/Stranger"})"));
     Write(root.path() / "Model.json", R"({"type": "Template", "root": {"id": 7, "name": "Model", "active": true,
-        "transform": {"$type": "Transform"}, "components": [], "children": []}})");
+        "transform": {"position": [0, 0, 0]}, "components": [], "children": []}})");
     Write(root.path() / "Economy/Loot/IconOnly.json",
           R"({"type": "CurrencyLootParameters", "fields": {"_flow": {"$asset": "Onboarding/Celebrations/Coins"}}})");
     Write(root.path() / "Economy/Loot/WithModel.json",

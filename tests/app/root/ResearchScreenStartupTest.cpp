@@ -3,9 +3,10 @@
 // elements, the popup's cells (reverse order, the locked, away and
 // unaffordable rows), a start refused for currency or for the crew, a
 // start paid once, the progress and finish price on the trusted clock (a
-// device clock a day ahead finishes nothing), the finished transition, the
+// device clock a day ahead finishes nothing, a research running on across
+// a restart), the finished transition, the back key in each state, the
 // claim paid once across a kill, and the finish bought once with its
-// "ResearchDone" report.
+// "ResearchDone" report after an assignee's busy panel led back to it.
 
 #include "AnalyticsJournal.h"
 #include "ViewsFlow.h"
@@ -22,6 +23,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/platform/VirtualClock.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -33,6 +35,7 @@
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
+#include "ui/core/ButtonEffect.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/OnboardingReferences.h"
@@ -48,6 +51,7 @@
 #include "ui/menu/research/ResearchScreen.h"
 #include "ui/menu/research/ResearchSelectionPopup.h"
 #include "ui/presentation/OnboardingDialogBox.h"
+#include "ui/presentation/assignees/AssigneeBusyPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -291,7 +295,7 @@ TEST(ResearchScreenStartup, AResearchIsChosenStartedOnceAndClaimedOnceAcrossAKil
     EXPECT_EQ(screen->_purchaseFinishPostText->text(), "17") << "4 hours at 100 a day";
 
     // A device clock a day ahead finishes nothing; the trusted clock counts.
-    g.clock->Advance(TimeSpan::FromDays(1));
+    g.clock->setUtcNow(g.clock->utcNow() + TimeSpan::FromDays(1)); // the wall clock alone, as a player sets it
     g.Step(5);
     EXPECT_EQ(screen->currentState(), State::Started);
     const TimeSpan total = g.Slot(0).totalTime();
@@ -300,11 +304,29 @@ TEST(ResearchScreenStartup, AResearchIsChosenStartedOnceAndClaimedOnceAcrossAKil
     EXPECT_EQ(screen->_topProgress->text(), "99%");
     EXPECT_EQ(screen->_purchaseFinishPostText->text(), "10") << "the minimum as the time runs out";
 
+    // Saved and started again: the research runs on across the restart. This game is offline, so the restarted
+    // one has only the device clock to go by: the player has put it right first.
+    ASSERT_TRUE(g.save().Save());
+    g.clock->setUtcNow(g.clock->utcNow() - TimeSpan::FromDays(1));
+    spent = {};
+    changed = {};
+    g.flow.harness.Restart();
+    ASSERT_TRUE(g.Menu());
+    ASSERT_TRUE(g.OpenFromTheHideoutPage());
+    screen = g.screen();
+    ASSERT_EQ(screen->selectedAssignment(), &g.Slot(0)) << "the room's active research";
+    g.ExpectElementsOf(State::Started);
+    EXPECT_EQ(screen->_topProgress->text(), "99%");
+
     // Past the end: the finished transition, then the reveal claims once.
     g.Pass(TimeSpan::FromMinutes(1));
     g.Step(90);
     g.ExpectElementsOf(State::Finished);
     EXPECT_FALSE(screen->_topProgress->enabled()) << "no progress once finished";
+    g.ui().HandleBackButtonPressed();
+    ASSERT_TRUE(g.flow.StepUntil([&g] { return g.flow.MainScreenInFront(); }, 300)) << "back from Finished: the menu";
+    ASSERT_TRUE(g.OpenFromTheHideoutPage());
+    g.ExpectElementsOf(State::Finished);
     ASSERT_TRUE(g.save().Save());
     const std::string robotsBefore = g.Robots();
     const int blueprintsBefore = g.Blueprints();
@@ -400,7 +422,23 @@ TEST(ResearchScreenStartup, AFinishBoughtOnceReportsItsPriceAndAnOnMissionCellCa
     screen->UpdateView(true);
     EXPECT_EQ(screen->_purchaseFinishPostText->color(), screen->_normalCurrencyColor->value()) << "redrawn";
     const int keys = g.wallet().GetCurrencyAmount(*price.type());
-    screen->returnToMainScreenOnFinish = true;
+
+    // Back from Started: the menu. Aria's busy panel leads back to her research, asking for the menu after the claim.
+    g.ui().HandleBackButtonPressed();
+    ASSERT_TRUE(g.flow.StepUntil([&g] { return g.flow.MainScreenInFront(); }, 300)) << "back from Started: the menu";
+    EXPECT_FALSE(screen->returnToMainScreenOnFinish);
+    Engine::SceneObject* panelObject = Engine::SceneManager::active()->Instantiate(
+        *Engine::Resources::current().LoadTemplate("UI/Crew/AssigneeBusyPanel"),
+        std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())->root()->screens());
+    auto* busy = panelObject->GetComponent<UI::Presentation::AssigneeBusyPanel>();
+    busy->Show(g.Character("CharAria"));
+    EXPECT_EQ(busy->assignmentType(), UI::Presentation::AssignmentType::Research);
+    busy->_busyButton->_button->Click();
+    ASSERT_TRUE(g.flow.StepUntil([&g, screen] { return g.ui().currentScreen() == screen; }, 120))
+        << "the busy panel shows the research screen";
+    Engine::Object::Destroy(panelObject);
+    EXPECT_TRUE(screen->returnToMainScreenOnFinish);
+    EXPECT_EQ(screen->currentState(), State::Started);
     screen->_purchaseFinishResearchButton->Click();
     screen->_purchaseFinishResearchButton->Click();
     g.Step(10);
@@ -412,7 +450,7 @@ TEST(ResearchScreenStartup, AFinishBoughtOnceReportsItsPriceAndAnOnMissionCellCa
     ASSERT_TRUE(celebration->isOpen());
     celebration->Dismiss();
     ASSERT_TRUE(g.flow.StepUntil([&g] { return g.flow.MainScreenInFront(); }, 300))
-        << "asked to, the claim returns to the main screen";
+        << "asked by the busy panel, the claim returns to the main screen";
     EXPECT_FALSE(screen->returnToMainScreenOnFinish);
 }
 

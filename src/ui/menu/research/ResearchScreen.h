@@ -16,6 +16,7 @@
 // only redraws. The finish-now button pays the finish price, then claims;
 // the reveal button claims once the time is up. A claim reports
 // "ResearchDone" and clears the selection; with returnToMainScreenOnFinish
+// (set by an assignee's busy panel, through IReturnsToMainScreenOnFinish)
 // the celebration's dismissal shows the main screen.
 //
 // Each showing of a state takes one action: a second press of a button
@@ -40,6 +41,7 @@
 #include "hideout/ResearchRoom.h"
 #include "ui/core/HideoutRoomScreenOf.h"
 #include "ui/presentation/TransformSetup.h"
+#include "ui/presentation/assignees/AssigneeAssignmentNavigation.h"
 
 #include <memory>
 #include <optional>
@@ -93,7 +95,8 @@ namespace Vellgate::UI::Menu::Research {
 
 class InfoCell;
 
-class ResearchScreen : public Core::HideoutRoomScreenOf<Hideout::ResearchRoom> {
+class ResearchScreen : public Core::HideoutRoomScreenOf<Hideout::ResearchRoom>,
+                       public Presentation::IReturnsToMainScreenOnFinish {
 public:
     enum class State { Empty = 0, Selected = 1, Started = 2, Finished = 3 };
     using Slot = Hideout::ResearchRoom::AssignmentInfo;
@@ -169,6 +172,7 @@ public:
 
     // Set by a caller (a busy panel) that wants the main screen back after the claim.
     bool returnToMainScreenOnFinish = false;
+    void SetReturnToMainScreenOnFinish(bool value) override { returnToMainScreenOnFinish = value; }
 
     Slot* selectedAssignment() const { return _selectedAssignment; }
     State currentState() const { return _currentState; }

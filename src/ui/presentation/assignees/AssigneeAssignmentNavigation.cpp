@@ -19,13 +19,14 @@ const std::shared_ptr<::Vellgate::Core::Logging::Log>& NavigationLog() {
     return log;
 }
 
-void ShowScreen(const char* property) {
+Core::Screen* BoundScreen(const char* property) {
     auto* screen = dynamic_cast<Core::Screen*>(Core::View::system().screens().TryGetBound(property));
-    if (!screen) {
-        NavigationLog()->Error(std::string("No screen for ") + property);
-        return;
-    }
-    screen->Show();
+    if (!screen) NavigationLog()->Error(std::string("No screen for ") + property);
+    return screen;
+}
+
+void ShowScreen(const char* property) {
+    if (Core::Screen* screen = BoundScreen(property)) screen->Show();
 }
 
 } // namespace
@@ -42,7 +43,14 @@ void AssigneeAssignmentNavigation::ShowMissionInProgressDetails(Hideout::Mission
     popup->Show();
 }
 
-void AssigneeAssignmentNavigation::ShowResearchScreen() { ShowScreen("research"); }
+void AssigneeAssignmentNavigation::ShowResearchScreen(bool returnToMainScreenOnFinish) {
+    Core::Screen* screen = BoundScreen("research");
+    if (!screen) return;
+    if (returnToMainScreenOnFinish)
+        if (auto* returning = dynamic_cast<IReturnsToMainScreenOnFinish*>(screen))
+            returning->SetReturnToMainScreenOnFinish(true);
+    screen->Show();
+}
 
 void AssigneeAssignmentNavigation::ShowVaultScreen() { ShowScreen("vault"); }
 

@@ -7,6 +7,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "hideout/missions/MissionAssignment.h"
 #include "localization/StringID.h"
 #include "online/IDateTimeProvider.h"
@@ -57,8 +58,14 @@ void AssigneeBusyPanel::ListenToTimerFinished() {
     });
 }
 
+void AssigneeBusyPanel::ListenToButton() {
+    if (_buttonClicked.active() || !_busyButton || !_busyButton->_button) return;
+    _buttonClicked = _busyButton->_button->onClick().Subscribe([this] { OnButtonPressed(); });
+}
+
 void AssigneeBusyPanel::Show(Crew::IAssigneeStats& assignee) {
     ListenToTimerFinished();
+    ListenToButton();
     _assignee = &assignee;
     // Every show starts over, so an unrecognised assignment never acts on an earlier one.
     _assignmentType = AssignmentType::None;
@@ -128,7 +135,7 @@ void AssigneeBusyPanel::OnButtonPressed() {
         else AssigneeAssignmentNavigation::ShowMissionInProgressDetails(*_missionAssignment);
         return;
     case AssignmentType::Research:
-        AssigneeAssignmentNavigation::ShowResearchScreen();
+        AssigneeAssignmentNavigation::ShowResearchScreen(true);
         break;
     case AssignmentType::Hacking:
         AssigneeAssignmentNavigation::ShowVaultScreen();

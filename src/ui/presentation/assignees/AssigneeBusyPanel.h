@@ -4,7 +4,8 @@
 // researching (countdown to the research's end on the trusted clock, or
 // completed with go-to-research) or hacking a vault (go-to-vaults). A
 // countdown that finishes shows the panel again, so a finished mission or
-// research changes to its completed look.
+// research changes to its completed look. The research button shows the
+// research screen told to return to the main screen after the claim.
 //
 // Every Show starts over: the stored kind and mission are reset first, so
 // the button of an assignee without a recognised assignment only puts the
@@ -72,7 +73,7 @@ public:
 
     void Show(Crew::IAssigneeStats& assignee);
     void Hide();
-    // Bound to the busy button.
+    // Bound to the busy button from the first Show on.
     void OnButtonPressed();
 
     AssignmentType assignmentType() const { return _assignmentType; }
@@ -82,6 +83,7 @@ public:
 
 private:
     void ListenToTimerFinished();
+    void ListenToButton();
 
     Crew::IAssigneeStats* _assignee = nullptr;
     AssignmentType _assignmentType = AssignmentType::None;
@@ -89,6 +91,7 @@ private:
     std::size_t _timerTextCount = 0;
     Engine::Subscription _timerUpdated;
     Engine::Subscription _timerFinished;
+    Engine::Subscription _buttonClicked;
 };
 
 } // namespace Vellgate::UI::Presentation
