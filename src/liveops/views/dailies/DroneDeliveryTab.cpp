@@ -1,5 +1,6 @@
 #include "liveops/views/dailies/DroneDeliveryTab.h"
 
+#include "core/app/RoutineUtil.h"
 #include "core/util/CollectionExtensions.h"
 #include "core/util/LocalDay.h"
 #include "economy/CurrencyData.h"
@@ -154,7 +155,7 @@ void DroneDeliveryTab::OnActiveChanged(bool active) {
     if (!active) {
         _countdownFinished = {};
         if (_revealRoutine.IsRunning()) {
-            StopRoutine(_revealRoutine);
+            Core::App::RoutineUtil::StopRoutine(_revealRoutine);
             _revealRoutine = {};
             if (_todaysLootLabel) _todaysLootLabel->sceneObject()->SetActive(false);
             if (_previewObject) _previewObject->SetActive(false);
@@ -185,7 +186,17 @@ void DroneDeliveryTab::OnActiveChanged(bool active) {
     }
     drone->setCrateShufflingSeenForCurrentLoot(true);
     _blockInput = true;
-    _revealRoutine = StartRoutine(RevealRoutine());
+    // On the global runner: the tab may be activated before its popup is shown.
+    _revealRoutine = Core::App::RoutineUtil::StartRoutine(RevealRoutine());
+}
+
+void DroneDeliveryTab::OnDestroy() {
+    Core::App::RoutineUtil::StopRoutine(_revealRoutine);
+    if (Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active()) {
+        scheduler->CancelInvokes(this);
+        scheduler->CancelInvokes(&_guideTarget);
+    }
+    UI::Core::TabPage::OnDestroy();
 }
 
 void DroneDeliveryTab::Play(const std::unique_ptr<UI::Core::IUISound>& sound) const {

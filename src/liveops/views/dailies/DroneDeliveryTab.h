@@ -180,6 +180,9 @@ public:
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<DroneDeliveryTab>& t);
 
+protected:
+    void OnDestroy() override;
+
 private:
     std::string Text(const char* key) const;
     bool CanSpendHammer() const;
