@@ -386,6 +386,14 @@ TEST(DailiesGoalsStartup, ClaimableGoalsComeFirstAndAClaimPaysOnceAndUnlocksTheN
     EXPECT_TRUE(tab.rewardBoxes()[0]->lockAnimation()->isComplete());
     EXPECT_TRUE(tab.rewardBoxes()[1]->locked());
     EXPECT_EQ(tab.CellsInOrder().back(), &openGame) << "a completed goal goes last";
+    // The completed look's colours: its own highlight, and the cell faded.
+    Engine::Color blue, green, grey;
+    ASSERT_TRUE(Engine::ParseHtmlString("#46B4FFFF", blue));
+    ASSERT_TRUE(Engine::ParseHtmlString("#3CC86EFF", green));
+    ASSERT_TRUE(Engine::ParseHtmlString("#AEB8CCFF", grey));
+    EXPECT_EQ(openGame._highlight->color(), green);
+    EXPECT_NE(openGame._completedTitle->color(), grey) << "faded";
+    EXPECT_EQ(shown[1]->_highlight->color(), blue) << "in progress";
 
     // A second claim is refused and logged; nothing more is paid.
     std::vector<std::string> errors;

@@ -55,6 +55,7 @@ void RegisterDailiesViewsTypes(Engine::TypeRegistry& registry) {
             .Value("Destroyed", CrateModelState::Destroyed);
     });
     registry.Register<CrateModelStateMeshMap>();
+    registry.Register<DailyGoalsCellColors>();
     registry.Register<CrateModel>();
     registry.Register<TapToOpenHand>();
 }
