@@ -586,6 +586,12 @@ TEST(DailiesDroneStartup, TheFirstVisitGrantsOneHammerAndACrateIsPaidOnceAtTheTa
     s.flow.Tap(ViewsFlow::CentreOf(other));
     EXPECT_EQ(FlyingBrief(), std::make_pair(std::string("No hammers left"), 22));
     EXPECT_FALSE(s.Manager()->IsCrateOpen(other.index()));
+    // The count and its icon are punched, and back at their size after 0.2 s.
+    EXPECT_NE(tab._hammerCountText->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(tab._hammerIcon->localScale(), tab._hammerCountText->transform()->localScale());
+    s.flow.Step(13);
+    EXPECT_FLOAT_EQ(tab._hammerCountText->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(tab._hammerIcon->localScale().x, 1.0f);
     // The opening ends once the crate's reward has been celebrated on the tab's overlay.
     ASSERT_TRUE(s.flow.StepUntil([&] { return !tab.isCrateOpening(); }, 900));
     EXPECT_TRUE(tab.cells()[static_cast<std::size_t>(crate)]->opened());
