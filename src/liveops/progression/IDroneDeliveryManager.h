@@ -47,6 +47,10 @@ public:
     virtual bool droneDeliveryTabSeenAfterUnlock() const = 0;
     // Set by the drone delivery tab at its first showing after the unlock.
     virtual void setDroneDeliveryTabSeenAfterUnlock(bool value) { (void)value; }
+    // Whether the tab has played its reveal for the current grid (a new
+    // grid clears it).
+    virtual bool crateShufflingSeenForCurrentLoot() const { return true; }
+    virtual void setCrateShufflingSeenForCurrentLoot(bool value) { (void)value; }
     // The grid's expiry as stored: the local midnight marked UTC.
     virtual Engine::DateTime expireTime() const = 0;
     // One entry per crate; none for an empty crate. No roll-over check.

@@ -53,13 +53,15 @@ void TapToPlayHand::Enabled() {
     if (_started) return;
     _started = true;
     if (_tapToPlayImage) _tapToPlayImage->setColor(Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
-    if (_waitForIdle && _startUp && RunsNow() != _numberOfRunsOnStartup) {
+    if (_waitForIdle && WaitsForIdle()) {
         _waitRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(IdleWait());
         return;
     }
     _animateRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(Hint());
     _startUp = true;
 }
+
+bool TapToPlayHand::WaitsForIdle() const { return _startUp && RunsNow() != _numberOfRunsOnStartup; }
 
 void TapToPlayHand::Disabled() {
     Vellgate::Core::App::RoutineUtil::StopRoutine(_animateRoutine);

@@ -14,7 +14,8 @@
 // at the start of a cycle once the hand's object is inactive.
 //
 // The number of runs comes from the class's source (InitializeType);
-// without one it counts as 0.
+// without one it counts as 0. A subclass may wait on its own rule
+// (WaitsForIdle).
 
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
@@ -81,6 +82,10 @@ public:
 
 protected:
     void Awake() override;
+    // Whether this start waits _idleDelay first (with _waitForIdle).
+    virtual bool WaitsForIdle() const;
+    // The hint has run since start-up.
+    bool startedUp() const { return _startUp; }
 
 private:
     Engine::Routine Hint();

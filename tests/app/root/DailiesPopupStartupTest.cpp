@@ -27,6 +27,7 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/progression/IDroneDeliveryManager.h"
 #include "liveops/services/progression/DailyGiftParameters.h"
 #include "liveops/services/progression/DailyGiftSystem.h"
@@ -40,6 +41,7 @@
 #include "liveops/views/dailies/DailyGoalsRewardBox.h"
 #include "liveops/views/dailies/DailyGoalsTab.h"
 #include "liveops/views/dailies/DroneDeliveryTab.h"
+#include "liveops/views/dailies/TapToOpenHand.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "online/DefaultNotificationsPlatform.h"
@@ -53,6 +55,7 @@
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/presentation/assignees/CrewPageParts.h"
 
 #include <gtest/gtest.h>
 
@@ -159,8 +162,28 @@ TEST(DailiesPopupStartup, TheDailiesButtonOpensTheGiftTabAndTodaysCardAnimatesIn
     DailyGiftCard& today = *tab.cards()[2];
     ASSERT_TRUE(s.flow.StepUntil([&] { return today.sceneObject()->activeSelf(); }, 60));
     EXPECT_LE(Engine::Time::frameCount() - opened, DailyGiftTab::CardInFrames + 1);
+    const int shown = Engine::Time::frameCount();
     EXPECT_LT(today.transform()->localScale().x, 1.0f);
+    // Two frames after the card shows, the unlock effect plays over it and
+    // then goes back to the pool.
+    ASSERT_NE(tab._unlockEffect, nullptr);
+    EXPECT_EQ(tab.unlockEffectsPooled(), 0u) << "taken for the card";
+    UI::Presentation::UnlockEffect* effect = nullptr;
+    ASSERT_TRUE(s.flow.StepUntil(
+        [&] {
+            std::vector<UI::Presentation::UnlockEffect*> playing;
+            today.transform()->parent()->sceneObject()->GetComponentsInChildren(playing);
+            effect = playing.empty() ? nullptr : playing.front();
+            return effect != nullptr;
+        },
+        10));
+    EXPECT_EQ(Engine::Time::frameCount() - shown, DailyGiftTab::EffectFrames - DailyGiftTab::CardInFrames);
+    EXPECT_EQ(effect->playCount(), 1);
+    EXPECT_EQ(Engine::RectTransform::Of(effect->sceneObject())->anchoredPosition(),
+              Engine::RectTransform::Of(today.sceneObject())->anchoredPosition());
     s.flow.Step(60);
+    EXPECT_EQ(tab.unlockEffectsPooled(), 1u) << "returned once played";
+    EXPECT_FALSE(effect->sceneObject()->activeSelf());
     EXPECT_NEAR(today.transform()->localScale().x, 1.0f, 1e-4f);
     EXPECT_TRUE(today.glowing());
     EXPECT_TRUE(today.look().todayClaimable);
@@ -363,6 +386,14 @@ TEST(DailiesGoalsStartup, ClaimableGoalsComeFirstAndAClaimPaysOnceAndUnlocksTheN
     EXPECT_TRUE(tab.rewardBoxes()[0]->lockAnimation()->isComplete());
     EXPECT_TRUE(tab.rewardBoxes()[1]->locked());
     EXPECT_EQ(tab.CellsInOrder().back(), &openGame) << "a completed goal goes last";
+    // The completed look's colours: its own highlight, and the cell faded.
+    Engine::Color blue, green, grey;
+    ASSERT_TRUE(Engine::ParseHtmlString("#46B4FFFF", blue));
+    ASSERT_TRUE(Engine::ParseHtmlString("#3CC86EFF", green));
+    ASSERT_TRUE(Engine::ParseHtmlString("#AEB8CCFF", grey));
+    EXPECT_EQ(openGame._highlight->color(), green);
+    EXPECT_NE(openGame._completedTitle->color(), grey) << "faded";
+    EXPECT_EQ(shown[1]->_highlight->color(), blue) << "in progress";
 
     // A second claim is refused and logged; nothing more is paid.
     std::vector<std::string> errors;
@@ -486,7 +517,19 @@ struct DroneFlow : DailiesFlow {
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(
             *Service::Get<Economy::CurrencyData>()->hammerParameters());
     }
+    // The menu with the drone delivery unlocked, then the popup.
+    void OpenUnlocked() {
+        Start();
+        if (testing::Test::HasFatalFailure()) return;
+        Service::Get<App::States::AppLoadingStatePayload>()->droneDeliveryData->requiredOnboarding->setCompleted(true);
+        Open();
+    }
+    // Shows the drone tab and lets a first showing's reveal play out.
     void ShowDrone() {
+        ShowDroneAsTapped();
+        ASSERT_TRUE(flow.StepUntil([this] { return !Drone().inputBlocked(); }, 300));
+    }
+    void ShowDroneAsTapped() {
         flow.Tap(ViewsFlow::CentreOf(*popup->TabAt(DailiesPopup::DroneDeliveryIndex)->selectTabButton()));
         ASSERT_EQ(popup->activeTabIndex(), DailiesPopup::DroneDeliveryIndex);
     }
@@ -531,7 +574,7 @@ TEST(DailiesDroneStartup, TheFirstVisitGrantsOneHammerAndACrateIsPaidOnceAtTheTa
         if (s.Manager()->GetLootAt(n)) crate = n;
     ASSERT_GE(crate, 0);
     CrateCell& cell = *tab.cells()[static_cast<std::size_t>(crate)];
-    s.flow.Tap(ViewsFlow::CentreOf(*cell._button));
+    s.flow.Tap(ViewsFlow::CentreOf(cell));
     EXPECT_EQ(s.Hammers(), 0);
     EXPECT_TRUE(s.Manager()->IsCrateOpen(crate));
     EXPECT_TRUE(tab.isCrateOpening());
@@ -540,9 +583,15 @@ TEST(DailiesDroneStartup, TheFirstVisitGrantsOneHammerAndACrateIsPaidOnceAtTheTa
 
     // Without a hammer a tap is refused with the brief; nothing is paid.
     CrateCell& other = *tab.cells()[static_cast<std::size_t>((crate + 1) % s.Manager()->crateCount())];
-    s.flow.Tap(ViewsFlow::CentreOf(*other._button));
+    s.flow.Tap(ViewsFlow::CentreOf(other));
     EXPECT_EQ(FlyingBrief(), std::make_pair(std::string("No hammers left"), 22));
     EXPECT_FALSE(s.Manager()->IsCrateOpen(other.index()));
+    // The count and its icon are punched, and back at their size after 0.2 s.
+    EXPECT_NE(tab._hammerCountText->transform()->localScale().x, 1.0f);
+    EXPECT_EQ(tab._hammerIcon->localScale(), tab._hammerCountText->transform()->localScale());
+    s.flow.Step(13);
+    EXPECT_FLOAT_EQ(tab._hammerCountText->transform()->localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(tab._hammerIcon->localScale().x, 1.0f);
     // The opening ends once the crate's reward has been celebrated on the tab's overlay.
     ASSERT_TRUE(s.flow.StepUntil([&] { return !tab.isCrateOpening(); }, 900));
     EXPECT_TRUE(tab.cells()[static_cast<std::size_t>(crate)]->opened());
@@ -550,16 +599,14 @@ TEST(DailiesDroneStartup, TheFirstVisitGrantsOneHammerAndACrateIsPaidOnceAtTheTa
 
 TEST(DailiesDroneStartup, LeavingTheTabMidOpeningEndsItAndASecondCrateNeedsAnotherHammer) {
     DroneFlow s;
-    s.Start();
-    if (testing::Test::HasFatalFailure()) return;
-    Service::Get<App::States::AppLoadingStatePayload>()->droneDeliveryData->requiredOnboarding->setCompleted(true);
-    s.Open();
+    s.OpenUnlocked();
     if (testing::Test::HasFatalFailure()) return;
     s.ShowDrone();
     if (testing::Test::HasFatalFailure()) return;
     DroneDeliveryTab& tab = s.Drone();
     ASSERT_EQ(s.Hammers(), 1);
     tab.cells()[0]->OnClicked();
+    tab.cells()[0]->OnRelease();
     ASSERT_TRUE(tab.isCrateOpening());
     s.ShowGift();
     if (testing::Test::HasFatalFailure()) return;
@@ -571,6 +618,103 @@ TEST(DailiesDroneStartup, LeavingTheTabMidOpeningEndsItAndASecondCrateNeedsAnoth
     EXPECT_FALSE(tab.CanBeClicked(1)) << "no hammer left";
     EXPECT_FALSE(s.Manager()->OpenCrate(1).has_value());
     EXPECT_EQ(s.Hammers(), 0);
+}
+
+// The first showing of a grid reveals it with input blocked for the
+// reveal's 2.6 s (0.5 + 0.5 + 0.2 + 0.4 + 0.5 + 0.5): the rewards show at the
+// grid's centre, fly to shuffled slots, turn into crates and fly back. Then
+// the hint hand points, after its 3 s, at the closed crate nearest the
+// grid's top-left corner: the top row's middle one first (the grid of three
+// columns hangs from its top centre), then, that one open, the first.
+TEST(DailiesDroneStartup, TheFirstShowingRevealsTheCratesThenTheHandPointsAtTheNextOne) {
+    DroneFlow s;
+    s.OpenUnlocked();
+    if (testing::Test::HasFatalFailure()) return;
+    s.ShowDroneAsTapped();
+    if (testing::Test::HasFatalFailure()) return;
+    DroneDeliveryTab& tab = s.Drone();
+    const float start = Engine::Time::time();
+    const auto elapsed = [&] { return Engine::Time::time() - start; };
+    ASSERT_TRUE(tab.inputBlocked());
+    ASSERT_EQ(s.Hammers(), 1);
+    EXPECT_FALSE(tab.CanBeClicked(0)) << "a hammer, but the reveal runs";
+    EXPECT_TRUE(tab._todaysLootLabel->sceneObject()->activeSelf());
+    EXPECT_EQ(tab._todaysLootLabel->text(), "Today's loot");
+    EXPECT_FALSE(tab._countdownGroup->activeSelf());
+    const std::size_t count = tab.cells().size();
+    ASSERT_EQ(count, 9u);
+    const auto positions = [&] {
+        std::vector<std::pair<float, float>> at;
+        for (CrateCell* cell : tab.cells())
+            at.emplace_back(cell->rectTransform()->anchoredPosition().x, cell->rectTransform()->anchoredPosition().y);
+        return at;
+    };
+    // Every reward waits at the centre first.
+    s.flow.Step(12);
+    const auto centre = positions();
+    for (const auto& p : centre)
+        EXPECT_EQ(p, centre[0]);
+    for (CrateCell* cell : tab.cells())
+        EXPECT_FALSE(cell->_crateImage->activeSelf()) << "the reward shows, no crate";
+    // At 1.05 s every reward sits in a slot of the grid, not all in their own.
+    ASSERT_TRUE(s.flow.StepUntil([&] { return elapsed() >= 1.05f; }, 120));
+    std::vector<std::pair<float, float>> shuffled = positions();
+    ASSERT_TRUE(s.flow.StepUntil([&] { return !tab.inputBlocked(); }, 240));
+    const float blocked = elapsed();
+    EXPECT_NEAR(blocked, 2.6f, 0.1f);
+    const auto finals = positions();
+    EXPECT_NE(shuffled, finals);
+    std::ranges::sort(shuffled);
+    auto sortedFinals = finals;
+    std::ranges::sort(sortedFinals);
+    EXPECT_EQ(shuffled, sortedFinals) << "a reordering of the slots";
+    for (CrateCell* cell : tab.cells()) {
+        EXPECT_TRUE(cell->_crateImage->activeSelf());
+        EXPECT_FALSE(cell->_rewardImage->sceneObject()->activeSelf());
+        EXPECT_FALSE(cell->showTrail());
+    }
+    EXPECT_TRUE(tab._countdownGroup->activeSelf());
+    EXPECT_FALSE(tab._todaysLootLabel->sceneObject()->activeSelf());
+    EXPECT_TRUE(tab.CanBeClicked(0));
+
+    // The hand: 3 s later over the top row's middle crate.
+    ASSERT_NE(tab.guideTarget(), nullptr);
+    EXPECT_EQ(tab.guideTarget()->index(), 1);
+    EXPECT_FALSE(tab._tapToOpenHand->sceneObject()->activeSelf());
+    ASSERT_TRUE(s.flow.StepUntil([&] { return tab._tapToOpenHand->sceneObject()->activeSelf(); }, 240));
+    EXPECT_NEAR(elapsed() - blocked, 3.0f, 0.1f);
+    EXPECT_TRUE(tab._tapToOpenHand->started());
+    EXPECT_EQ(tab._tapToOpenHand->transform()->localPosition(), tab.cells()[1]->transform()->localPosition());
+
+    // Shown again: no second reveal.
+    s.ShowGift();
+    s.ShowDroneAsTapped();
+    if (testing::Test::HasFatalFailure()) return;
+    EXPECT_FALSE(tab.inputBlocked());
+
+    // Its crate opened with the last hammer: no hand without a hammer.
+    s.flow.Tap(ViewsFlow::CentreOf(*tab.cells()[1]));
+    ASSERT_TRUE(s.Manager()->IsCrateOpen(1));
+    EXPECT_EQ(tab.guideTarget(), nullptr);
+    ASSERT_TRUE(s.flow.StepUntil([&] { return !tab.isCrateOpening(); }, 900));
+    s.flow.Step(240);
+    EXPECT_FALSE(tab._tapToOpenHand->sceneObject()->activeSelf()) << "no hammer";
+    // Given hammers, the first crate is next (ties go to the lower index).
+    Service::Get<Economy::Wallet>()->Earn(
+        "Test", {Economy::CurrencyItem(Service::Get<Economy::CurrencyData>()->hammerParameters(), 20)});
+    tab.RefreshGuideHand();
+    ASSERT_NE(tab.guideTarget(), nullptr);
+    EXPECT_EQ(tab.guideTarget()->index(), 0);
+    // Every crate open: the completed look, and no hand.
+    for (int n = 0; n < s.Manager()->crateCount(); ++n)
+        s.Manager()->OpenCrate(n);
+    s.ShowGift();
+    s.ShowDroneAsTapped();
+    if (testing::Test::HasFatalFailure()) return;
+    s.flow.Step(240);
+    EXPECT_TRUE(tab._completedGroup->activeSelf());
+    EXPECT_EQ(tab.guideTarget(), nullptr);
+    EXPECT_FALSE(tab._tapToOpenHand->sceneObject()->activeSelf());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "engine/window/SdlInputSource.h"
 #include "liveops/services/progression/DroneDeliveryData.h"
 #include "liveops/views/dailies/DailiesPopup.h"
+#include "liveops/views/dailies/DroneDeliveryTab.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "ui/core/TabPage.h"
 
@@ -76,6 +77,9 @@ TEST_P(DailiesPopupWindowTest, TheTabIsDrawnWithItsTextsAndCountdown) {
             [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
         ASSERT_EQ(popup->activeTabIndex(), c.tab);
         flow.Step(90); // the card-in animation and the layouts settle
+        // The drone tab's first showing reveals its crates with input blocked.
+        auto* drone = dynamic_cast<LiveOps::Views::Dailies::DroneDeliveryTab*>(popup->TabAt(c.tab));
+        ASSERT_TRUE(flow.StepUntil([drone] { return !drone || !drone->inputBlocked(); }, 300));
 
         std::vector<std::string> texts;
         const std::string page = popup->TabAt(c.tab)->sceneObject()->name();

@@ -96,6 +96,14 @@ void DroneDeliveryManager::setDroneDeliveryTabSeenAfterUnlock(bool value) {
     save().setDroneDeliveryTabSeenAfterUnlock(value);
 }
 
+bool DroneDeliveryManager::crateShufflingSeenForCurrentLoot() const {
+    return save().crateShufflingSeenForCurrentLoot();
+}
+
+void DroneDeliveryManager::setCrateShufflingSeenForCurrentLoot(bool value) {
+    save().setCrateShufflingSeenForCurrentLoot(value);
+}
+
 Engine::DateTime DroneDeliveryManager::expireTime() const { return save().droneDeliveryExpireTime(); }
 
 int DroneDeliveryManager::HammerCount() const {

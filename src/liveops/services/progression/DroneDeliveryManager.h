@@ -85,6 +85,8 @@ public:
     Economy::LootParameters* requiredUnlock() const override;
     bool droneDeliveryTabSeenAfterUnlock() const override;
     void setDroneDeliveryTabSeenAfterUnlock(bool value) override;
+    bool crateShufflingSeenForCurrentLoot() const override;
+    void setCrateShufflingSeenForCurrentLoot(bool value) override;
     Engine::DateTime expireTime() const override;
     const std::vector<std::optional<Economy::Loot>>& currentLootTable() const override { return _currentLootTable; }
 

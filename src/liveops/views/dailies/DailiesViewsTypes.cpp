@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "liveops/views/dailies/CrateCell.h"
+#include "liveops/views/dailies/CrateModel.h"
 #include "liveops/views/dailies/DailiesButton.h"
 #include "liveops/views/dailies/DailiesPopup.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
@@ -19,6 +20,7 @@
 #include "liveops/views/dailies/DroneDeliveryLootPopup.h"
 #include "liveops/views/dailies/DroneDeliveryLootPopupCell.h"
 #include "liveops/views/dailies/DroneDeliveryTab.h"
+#include "liveops/views/dailies/TapToOpenHand.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/presentation/CardModuleColors.h"
 
@@ -46,6 +48,16 @@ void RegisterDailiesViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<DailySurpriseButton>();
     registry.Register<DroneDeliveryLootPopup>();
     registry.Register<DroneDeliveryLootPopupCell>();
+    registry.Register<CrateModelState>([](Engine::TypeBuilder<CrateModelState>& t) {
+        t.Name("CrateModelState")
+            .Value("Closed", CrateModelState::Closed)
+            .Value("Damaged", CrateModelState::Damaged)
+            .Value("Destroyed", CrateModelState::Destroyed);
+    });
+    registry.Register<CrateModelStateMeshMap>();
+    registry.Register<DailyGoalsCellColors>();
+    registry.Register<CrateModel>();
+    registry.Register<TapToOpenHand>();
 }
 
 void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
@@ -68,6 +80,8 @@ void RegisterDailiesViewsComponents(Engine::ComponentFactory& components) {
     components.Register<DailySurpriseButton>();
     components.Register<DroneDeliveryLootPopup>();
     components.Register<DroneDeliveryLootPopupCell>();
+    components.Register<CrateModel>();
+    components.Register<TapToOpenHand>();
 }
 
 } // namespace Vellgate::LiveOps::Views::Dailies

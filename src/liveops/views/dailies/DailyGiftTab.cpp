@@ -2,6 +2,7 @@
 
 #include "core/timing/FrameTimer.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/SceneManager.h"
@@ -10,12 +11,14 @@
 #include "engine/text/Label.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "liveops/progression/IDailyGiftSystem.h"
 #include "liveops/views/dailies/DailyGiftCard.h"
 #include "localization/IStrings.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/HGridLayout.h"
 #include "ui/core/HorizontalLayout.h"
+#include "ui/presentation/assignees/CrewPageParts.h"
 
 namespace Vellgate::LiveOps::Views::Dailies {
 
@@ -136,10 +139,53 @@ void DailyGiftTab::RefreshCardsIfNeeded(bool countdownFinished) {
     if (_subheader) _subheader->Align();
 }
 
+UI::Presentation::UnlockEffect* DailyGiftTab::GetUnlockEffect(Engine::Component& target) {
+    Engine::Transform* parent = target.transform()->parent();
+    UI::Presentation::UnlockEffect* effect = nullptr;
+    if (!_unlockEffectPool.empty()) {
+        effect = _unlockEffectPool.back();
+        _unlockEffectPool.pop_back();
+    } else if (Engine::SceneManager* scenes = Engine::SceneManager::active(); scenes && _unlockEffect) {
+        effect = scenes->Instantiate(*_unlockEffect, parent);
+        effect->Initialize();
+    }
+    if (!effect) return nullptr;
+    effect->transform()->SetParent(parent, false);
+    auto* from = Engine::RectTransform::Of(target.sceneObject());
+    auto* to = Engine::RectTransform::Of(effect->sceneObject());
+    if (from && to) {
+        to->setPivot(from->pivot());
+        to->setAnchorMin(from->anchorMin());
+        to->setAnchorMax(from->anchorMax());
+        to->setAnchoredPosition(from->anchoredPosition());
+    }
+    return effect;
+}
+
+void DailyGiftTab::PutUnlockEffect(UI::Presentation::UnlockEffect* effect) {
+    if (!effect) return;
+    effect->sceneObject()->SetActive(false);
+    if (_unlockEffect) effect->transform()->SetParent(_unlockEffect->transform()->parent(), false);
+    _unlockEffectPool.push_back(effect);
+}
+
 void DailyGiftTab::AnimateCardIn(DailyGiftCard& card) {
     ++_cardsAnimatedIn;
     card.sceneObject()->SetActive(false);
     Engine::Handle<DailyGiftCard> handle = &card;
+    Engine::Handle<DailyGiftTab> self = this;
+    Engine::Handle<UI::Presentation::UnlockEffect> effect = GetUnlockEffect(card);
+    Core::Timing::FrameTimer::ExecuteWithDelay(EffectFrames, [self, effect] {
+        if (!effect) return;
+        effect->sceneObject()->SetActive(true);
+        effect->Play();
+        const auto back = [self, effect] {
+            if (self && effect) self->PutUnlockEffect(effect.get());
+        };
+        if (Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active())
+            scheduler->Invoke(back, effect->_duration, self.get());
+        else back();
+    });
     Core::Timing::FrameTimer::ExecuteWithDelay(CardInFrames, [handle] {
         if (!handle) return;
         handle->sceneObject()->SetActive(true);
@@ -171,6 +217,7 @@ void DailyGiftTab::OnCloned(const Engine::CloneMap& map) {
     _countdownText = map.Map(_countdownText);
     _timeLeftLayout = map.Map(_timeLeftLayout);
     _subheader = map.Map(_subheader);
+    _unlockEffect = map.Map(_unlockEffect);
 }
 
 void DailyGiftTab::Reflect(Engine::TypeBuilder<DailyGiftTab>& t) {
@@ -185,6 +232,7 @@ void DailyGiftTab::Reflect(Engine::TypeBuilder<DailyGiftTab>& t) {
         .Field("_countdownText", &DailyGiftTab::_countdownText)
         .Field("_timeLeftLayout", &DailyGiftTab::_timeLeftLayout)
         .Field("_subheader", &DailyGiftTab::_subheader)
+        .Field("_unlockEffect", &DailyGiftTab::_unlockEffect)
         .Method("InitializeType", &DailyGiftTab::InitializeType);
 }
 

@@ -28,6 +28,7 @@
 
 namespace Engine {
 class CloneMap;
+class Component;
 class Label;
 template <class T>
 class TypeBuilder;
@@ -35,6 +36,9 @@ class TypeBuilder;
 
 namespace Vellgate::LiveOps::Progression {
 class IDailyGiftSystem;
+}
+namespace Vellgate::UI::Presentation {
+class UnlockEffect;
 }
 namespace Vellgate::UI::Core {
 class Countdown;
@@ -61,7 +65,7 @@ public:
         : UI::Core::TabPage(other), _cardTemplateSmall(other._cardTemplateSmall),
           _cardTemplateBig(other._cardTemplateBig), _cardsLayout(other._cardsLayout), _headerText(other._headerText),
           _subheaderText(other._subheaderText), _countdown(other._countdown), _countdownText(other._countdownText),
-          _timeLeftLayout(other._timeLeftLayout), _subheader(other._subheader) {}
+          _timeLeftLayout(other._timeLeftLayout), _subheader(other._subheader), _unlockEffect(other._unlockEffect) {}
 
     DailyGiftCard* _cardTemplateSmall = nullptr;
     DailyGiftCard* _cardTemplateBig = nullptr;
@@ -72,6 +76,8 @@ public:
     Engine::Label* _countdownText = nullptr;
     UI::Core::HorizontalLayout* _timeLeftLayout = nullptr;
     UI::Core::HorizontalLayout* _subheader = nullptr;
+    // The effect played over a card that animates in (a template kept off).
+    UI::Presentation::UnlockEffect* _unlockEffect = nullptr;
 
     static void InitializeType(Engine::Provider<Progression::IDailyGiftSystem> dailyGiftSystemProvider);
     static void ResetTypeForTests();
@@ -80,6 +86,11 @@ public:
     void OnActiveChanged(bool active) override;
     void RefreshCardsIfNeeded(bool countdownFinished);
     void AnimateCardIn(DailyGiftCard& card);
+    // An effect from the pool (or a new one) placed over target; back to
+    // the pool when it has played.
+    UI::Presentation::UnlockEffect* GetUnlockEffect(Engine::Component& target);
+    void PutUnlockEffect(UI::Presentation::UnlockEffect* effect);
+    std::size_t unlockEffectsPooled() const { return _unlockEffectPool.size(); }
 
     // The cards by weekday index (the placeholder is not one of them).
     const std::vector<DailyGiftCard*>& cards() const { return _cards; }
@@ -97,6 +108,7 @@ private:
 
     std::shared_ptr<Progression::IDailyGiftSystem> _giftSystem;
     std::vector<DailyGiftCard*> _cards;
+    std::vector<UI::Presentation::UnlockEffect*> _unlockEffectPool;
     std::size_t _timerCharCount = 0;
     int _cardsAnimatedIn = 0;
     Engine::Subscription _countdownUpdated;

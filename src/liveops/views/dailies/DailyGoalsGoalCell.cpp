@@ -7,9 +7,12 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "liveops/views/dailies/DailyGoalsTab.h"
+#include "ui/core/ColorAsset.h"
 #include "ui/core/GlowEffect.h"
+#include "ui/core/UIFadeGroup.h"
 
 #include <algorithm>
 
@@ -23,7 +26,20 @@ DailyGoalsGoalCell::DailyGoalsGoalCell(const DailyGoalsGoalCell& other)
       _completedState(other._completedState), _inprogressTitle(other._inprogressTitle),
       _claimableTitle(other._claimableTitle), _completedTitle(other._completedTitle),
       _progressText(other._progressText), _progressFill(other._progressFill), _glowEffect(other._glowEffect),
-      _button(other._button) {}
+      _button(other._button), _highlight(other._highlight), _fadeGroup(other._fadeGroup),
+      _inprogressColors(other._inprogressColors), _claimableColors(other._claimableColors),
+      _completedColors(other._completedColors) {}
+
+void DailyGoalsCellColors::Reflect(Engine::TypeBuilder<DailyGoalsCellColors>& t) {
+    t.Name("DailyGoalsCellColors")
+        .Field("highlight", &DailyGoalsCellColors::highlight)
+        .Field("useOverlay", &DailyGoalsCellColors::useOverlay);
+}
+
+void DailyGoalsGoalCell::SetColors(const DailyGoalsCellColors& colors) {
+    if (_highlight && colors.highlight) _highlight->setColor(colors.highlight->value());
+    if (_fadeGroup) _fadeGroup->SetFade(colors.useOverlay);
+}
 
 Core::Logging::Log& DailyGoalsGoalCell::Log() {
     static const std::shared_ptr<Core::Logging::Log> log = Core::Logging::Log::Create("DailyGoalsTab");
@@ -63,6 +79,9 @@ void DailyGoalsGoalCell::UpdateVisualState() {
                            : state == State::Claimable ? _claimableTitle
                                                        : _completedTitle;
     if (label) label->setText(title());
+    SetColors(state == State::InProgress  ? _inprogressColors
+              : state == State::Claimable ? _claimableColors
+                                          : _completedColors);
     if (state == State::InProgress) {
         const int current = _objective->progressCurrent();
         const int max = _objective->progressMax();
@@ -96,6 +115,8 @@ void DailyGoalsGoalCell::OnCloned(const Engine::CloneMap& map) {
     _progressFill = map.Map(_progressFill);
     _glowEffect = map.Map(_glowEffect);
     _button = map.Map(_button);
+    _highlight = map.Map(_highlight);
+    _fadeGroup = map.Map(_fadeGroup);
 }
 
 void DailyGoalsGoalCell::Reflect(Engine::TypeBuilder<DailyGoalsGoalCell>& t) {
@@ -112,7 +133,12 @@ void DailyGoalsGoalCell::Reflect(Engine::TypeBuilder<DailyGoalsGoalCell>& t) {
         .Field("_progressText", &DailyGoalsGoalCell::_progressText)
         .Field("_progressFill", &DailyGoalsGoalCell::_progressFill)
         .Field("_glowEffect", &DailyGoalsGoalCell::_glowEffect)
-        .Field("_button", &DailyGoalsGoalCell::_button);
+        .Field("_button", &DailyGoalsGoalCell::_button)
+        .Field("_highlight", &DailyGoalsGoalCell::_highlight)
+        .Field("_fadeGroup", &DailyGoalsGoalCell::_fadeGroup)
+        .Field("_inprogressColors", &DailyGoalsGoalCell::_inprogressColors)
+        .Field("_claimableColors", &DailyGoalsGoalCell::_claimableColors)
+        .Field("_completedColors", &DailyGoalsGoalCell::_completedColors);
 }
 
 } // namespace Vellgate::LiveOps::Views::Dailies

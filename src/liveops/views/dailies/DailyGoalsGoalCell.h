@@ -2,7 +2,9 @@
 // One goal of the daily goals tab. Its look follows the objective's state:
 // in progress (progress "current/max", slider value current / max),
 // claimable (glowing; its button claims through the tab) and completed;
-// a locked goal keeps its look (the tab hides it). The title is the
+// a locked goal keeps its look (the tab hides it). Each look has its
+// colours (DailyGoalsCellColors): the highlight's colour, and whether the
+// cell is faded (the completed look). The title is the
 // objective's description, or its id when that is empty. A refused claim
 // logs "Something went wrong. Cannot claim objective: " and the id.
 
@@ -14,6 +16,7 @@
 namespace Engine {
 class Button;
 class CloneMap;
+class Image;
 class Label;
 class SceneObject;
 template <class T>
@@ -27,12 +30,21 @@ namespace Vellgate::Economy {
 class DailyGoalsObjective;
 }
 namespace Vellgate::UI::Core {
+class ColorAsset;
 class GlowEffect;
-}
+class UIFadeGroup;
+} // namespace Vellgate::UI::Core
 
 namespace Vellgate::LiveOps::Views::Dailies {
 
 class DailyGoalsTab;
+
+struct DailyGoalsCellColors {
+    UI::Core::ColorAsset* highlight = nullptr;
+    bool useOverlay = false;
+
+    static void Reflect(Engine::TypeBuilder<DailyGoalsCellColors>& t);
+};
 
 class DailyGoalsGoalCell : public Engine::Behaviour {
 public:
@@ -53,9 +65,15 @@ public:
     Engine::SceneObject* _progressFill = nullptr;
     UI::Core::GlowEffect* _glowEffect = nullptr;
     Engine::Button* _button = nullptr;
+    Engine::Image* _highlight = nullptr;
+    UI::Core::UIFadeGroup* _fadeGroup = nullptr;
+    DailyGoalsCellColors _inprogressColors;
+    DailyGoalsCellColors _claimableColors;
+    DailyGoalsCellColors _completedColors;
 
     void Init(std::shared_ptr<Economy::DailyGoalsObjective> objective, DailyGoalsTab* tab);
     void UpdateVisualState();
+    void SetColors(const DailyGoalsCellColors& colors);
     void OnClicked();
 
     Economy::DailyGoalsObjective* objective() const { return _objective.get(); }

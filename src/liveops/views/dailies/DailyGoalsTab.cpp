@@ -81,6 +81,7 @@ void DailyGoalsTab::OnActiveChanged(bool active) {
         if (!_service) return;
         _rebuilt = _service->objectivesChanged().Subscribe([this] { OnObjectiveRebuild(); });
         if (!_service->HasClaimedAllRewards()) SetupUI();
+        _lastSeasonPassActive = IsSeasonPassAvailable();
     }
     if (!_service) return;
     if (_touchGrab) _touchGrab->SetActive(false);
@@ -105,12 +106,18 @@ bool DailyGoalsTab::UpdateState() {
     if (completed) return true;
     for (DailyGoalsRewardBox* box : _rewardBoxes)
         if (box) box->UpdateAmount();
+    // The goals offered depend on whether the season pass counts.
+    if (const bool available = IsSeasonPassAvailable(); available != _lastSeasonPassActive) {
+        _lastSeasonPassActive = available;
+        OnObjectiveRebuild();
+    }
     return false;
 }
 
 void DailyGoalsTab::OnObjectiveRebuild() {
     ResetUI();
     SetupUI();
+    SortGoalCellsInHierarchy();
 }
 
 void DailyGoalsTab::SetupUI() {
@@ -147,7 +154,8 @@ void DailyGoalsTab::SetupUI() {
             _goalCells.push_back(cell);
         }
     }
-    FilterAndSortCells();
+    FilterInProgressCells();
+    SortGoalCellsInHierarchy();
     UpdateClaimedLabel();
 }
 
@@ -160,26 +168,40 @@ void DailyGoalsTab::ResetUI() {
     _goalCells.clear();
 }
 
-void DailyGoalsTab::FilterAndSortCells() {
-    if (_goalCells.empty()) return;
+std::vector<DailyGoalsOrder::Entry> DailyGoalsTab::OrderEntries() const {
     std::vector<DailyGoalsOrder::Entry> entries;
+    entries.reserve(_goalCells.size());
     for (DailyGoalsGoalCell* cell : _goalCells) {
         const Economy::DailyGoalsObjective& o = *cell->objective();
         entries.push_back({o.state(), o.group(), o.progressCurrent(), o.progressMax()});
     }
-    const std::vector<bool> shown = DailyGoalsOrder::Shown(entries);
+    return entries;
+}
+
+void DailyGoalsTab::FilterInProgressCells() {
+    const std::vector<bool> shown = DailyGoalsOrder::Shown(OrderEntries());
     for (std::size_t i = 0; i < _goalCells.size(); ++i)
         _goalCells[i]->sceneObject()->SetActive(shown[i]);
-    const std::vector<int> order = DailyGoalsOrder::Sorted(entries);
+}
+
+void DailyGoalsTab::SortGoalCellsInHierarchy() {
+    if (_goalCells.empty()) return;
+    const std::vector<int> order = DailyGoalsOrder::Sorted(OrderEntries());
     for (std::size_t position = 0; position < order.size(); ++position)
         _goalCells[static_cast<std::size_t>(order[position])]->transform()->SetSiblingIndex(static_cast<int>(position));
     if (_goalsLayout) _goalsLayout->Align();
 }
 
+bool DailyGoalsTab::IsSeasonPassAvailable() const {
+    auto seasonPass = TheGoalsProviders().seasonPass ? TheGoalsProviders().seasonPass() : nullptr;
+    return seasonPass && seasonPass->isActiveUnlockedAndOnboarded();
+}
+
 void DailyGoalsTab::UpdateGoals() {
     for (DailyGoalsGoalCell* cell : _goalCells)
         cell->UpdateVisualState();
-    FilterAndSortCells();
+    FilterInProgressCells();
+    SortGoalCellsInHierarchy();
 }
 
 void DailyGoalsTab::UpdateRewards(bool instant) {

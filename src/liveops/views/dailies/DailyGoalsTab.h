@@ -20,6 +20,7 @@
 
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
+#include "liveops/views/dailies/DailyGoalsOrder.h"
 #include "ui/core/TabPage.h"
 
 #include <cstddef>
@@ -94,6 +95,12 @@ public:
     void UpdateRewards(bool instant);
     void SetupUI();
     void ResetUI();
+    // Hides the locked goals and all but one in-progress goal of a group.
+    void FilterInProgressCells();
+    // Claimable, then in progress by fraction, then completed.
+    void SortGoalCellsInHierarchy();
+    // The season pass is active, unlocked and onboarded.
+    bool IsSeasonPassAvailable() const;
 
     // The goal cells in their hierarchy order, shown or not.
     std::vector<DailyGoalsGoalCell*> CellsInOrder() const;
@@ -106,7 +113,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void FilterAndSortCells();
+    std::vector<DailyGoalsOrder::Entry> OrderEntries() const;
     void ShowLastRewardCelebration();
     void UpdateClaimedLabel();
 
@@ -114,6 +121,7 @@ private:
     std::vector<DailyGoalsRewardBox*> _rewardBoxes;
     std::vector<DailyGoalsGoalCell*> _goalCells;
     std::vector<std::shared_ptr<Economy::DailyGoalsObjective>> _lastPaidFor;
+    bool _lastSeasonPassActive = false;
     Engine::Subscription _rebuilt;
     Engine::Subscription _countdownFinished;
 };

@@ -1,5 +1,7 @@
 #include "liveops/views/dailies/DroneDeliveryTab.h"
 
+#include "core/app/RoutineUtil.h"
+#include "core/util/CollectionExtensions.h"
 #include "core/util/LocalDay.h"
 #include "economy/CurrencyData.h"
 #include "economy/HammerParameters.h"
@@ -7,7 +9,10 @@
 #include "economy/LootParameters.h"
 #include "economy/Wallet.h"
 #include "economy/records/CurrencyItem.h"
+#include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/routines/WaitForSeconds.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Handle.h"
 #include "engine/scene/Object.h"
@@ -15,6 +20,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Easing.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
@@ -22,16 +29,20 @@
 #include "engine/ui/RectTransform.h"
 #include "liveops/progression/IDroneDeliveryManager.h"
 #include "liveops/views/dailies/DroneDeliveryLootPopup.h"
+#include "liveops/views/dailies/TapToOpenHand.h"
 #include "localization/IStrings.h"
 #include "ui/core/ColorAsset.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/HGridLayout.h"
+#include "ui/core/IUISound.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/PopupResources.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/presentation/celebration/OnScreenRewardCelebration.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Vellgate::LiveOps::Views::Dailies {
@@ -67,7 +78,13 @@ DroneDeliveryTab::DroneDeliveryTab(const DroneDeliveryTab& other)
       _hammerIcon(other._hammerIcon), _defaultHammerCountColor(other._defaultHammerCountColor),
       _noHammerCountColor(other._noHammerCountColor),
       _hammerScaleUpOnNoCurrencyClick(other._hammerScaleUpOnNoCurrencyClick), _briefText(other._briefText),
-      _rewardCelebration(other._rewardCelebration), _lootDetailsButton(other._lootDetailsButton) {}
+      _rewardCelebration(other._rewardCelebration), _lootDetailsButton(other._lootDetailsButton),
+      _todaysLootLabel(other._todaysLootLabel), _previewObject(other._previewObject),
+      _tapToOpenHand(other._tapToOpenHand), _secondsBeforeGuideTap(other._secondsBeforeGuideTap),
+      _setupCrateShuffleAudio(other._setupCrateShuffleAudio), _setupCrateRevealAudio(other._setupCrateRevealAudio),
+      _setupCrateTransformAudio(other._setupCrateTransformAudio), _crateBreakAudio(other._crateBreakAudio),
+      _crateOpenRewardAudio(other._crateOpenRewardAudio), _crateOpenEmptyAudio(other._crateOpenEmptyAudio),
+      _crateOpenNoHammersAudio(other._crateOpenNoHammersAudio), _reveal(other._reveal) {}
 
 void DroneDeliveryTab::InitializeType(Engine::Provider<Progression::IDroneDeliveryManager> droneDeliveryManager,
                                       Engine::Provider<Economy::Wallet> wallet,
@@ -106,6 +123,21 @@ void DroneDeliveryTab::OnLoaded() {
     UI::Core::TabPage::OnLoaded();
     if (_lootDetailsButton)
         _lootDetailsClicked = _lootDetailsButton->onClick().Subscribe([this] { OpenLootDetailsPopup(); });
+    HideGuideHand();
+    if (_previewObject) _previewObject->SetActive(false);
+    if (_todaysLootLabel) {
+        _todaysLootLabel->setText(Text("DroneDeliverySubHeaderLoot"));
+        _todaysLootLabel->sceneObject()->SetActive(false);
+    }
+    if (UI::Core::IUISystem* ui = uiSystem()) {
+        _shuffleSound = ui->CreateSound(_setupCrateShuffleAudio);
+        _revealSound = ui->CreateSound(_setupCrateRevealAudio);
+        _transformSound = ui->CreateSound(_setupCrateTransformAudio);
+        _breakSound = ui->CreateSound(_crateBreakAudio);
+        _rewardSound = ui->CreateSound(_crateOpenRewardAudio);
+        _emptySound = ui->CreateSound(_crateOpenEmptyAudio);
+        _noHammersSound = ui->CreateSound(_crateOpenNoHammersAudio);
+    }
     if (_titleLabel) _titleLabel->setText(Text("DroneDeliveryHeader"));
     if (_timerPrefixLabel) _timerPrefixLabel->setText(Text("DroneDeliveryTimerPrefix"));
     if (_completedLabel) _completedLabel->setText(Text("DroneDeliveryComplete"));
@@ -119,12 +151,21 @@ void DroneDeliveryTab::OnLoaded() {
 void DroneDeliveryTab::OnActiveChanged(bool active) {
     auto drone = ResolvedForDrones(TheDroneProviders().drone);
     if (!drone) return;
+    _blockInput = false;
     if (!active) {
         _countdownFinished = {};
+        if (_revealRoutine.IsRunning()) {
+            Core::App::RoutineUtil::StopRoutine(_revealRoutine);
+            _revealRoutine = {};
+            if (_todaysLootLabel) _todaysLootLabel->sceneObject()->SetActive(false);
+            if (_previewObject) _previewObject->SetActive(false);
+            ShowGroup(_countdownGroup, true);
+        }
         // An opening in progress ends with the grid; its crate was paid at the tap.
         if (_rewardCelebration) _rewardCelebration->Dismiss();
         _isCrateOpening = false;
         DestroyGrid();
+        HideGuideHand();
         return;
     }
     if (drone->droneDeliveryUnlocked() && !drone->droneDeliveryTabSeenAfterUnlock()) {
@@ -138,6 +179,145 @@ void DroneDeliveryTab::OnActiveChanged(bool active) {
         _countdownFinished = _countdown->finished().Subscribe([this](UI::Core::Countdown&) { RefreshTab(); });
     }
     RefreshTab();
+    if (!drone->droneDeliveryUnlocked() || drone->droneDeliveryComplete() ||
+        drone->crateShufflingSeenForCurrentLoot()) {
+        RefreshGuideHand();
+        return;
+    }
+    drone->setCrateShufflingSeenForCurrentLoot(true);
+    _blockInput = true;
+    // On the global runner: the tab may be activated before its popup is shown.
+    _revealRoutine = Core::App::RoutineUtil::StartRoutine(RevealRoutine());
+}
+
+void DroneDeliveryTab::OnDestroy() {
+    Core::App::RoutineUtil::StopRoutine(_revealRoutine);
+    if (Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active()) {
+        scheduler->CancelInvokes(this);
+        scheduler->CancelInvokes(&_guideTarget);
+    }
+    UI::Core::TabPage::OnDestroy();
+}
+
+void DroneDeliveryTab::Play(const std::unique_ptr<UI::Core::IUISound>& sound) const {
+    if (sound) sound->Play();
+}
+
+Engine::Routine DroneDeliveryTab::MoveCells(const std::vector<Engine::Vector2>& targets, float seconds,
+                                            Engine::Ease ease) {
+    std::vector<Engine::Vector2> starts;
+    starts.reserve(_cells.size());
+    for (CrateCell* cell : _cells)
+        starts.push_back(cell->rectTransform()->anchoredPosition());
+    float elapsed = 0.0f;
+    while (true) {
+        const float t = seconds > 0.0f ? std::clamp(elapsed / seconds, 0.0f, 1.0f) : 1.0f;
+        const float k = Engine::Easing::Evaluate(ease, t);
+        for (std::size_t n = 0; n < _cells.size() && n < targets.size(); ++n) {
+            const Engine::Vector2 p = starts[n] + (targets[n] - starts[n]) * k;
+            _cells[n]->rectTransform()->setAnchoredPosition(Engine::Vector2(std::round(p.x), std::round(p.y)));
+        }
+        if (t >= 1.0f) break;
+        co_yield nullptr;
+        elapsed += Engine::Time::deltaTime();
+    }
+}
+
+Engine::Routine DroneDeliveryTab::RevealRoutine() {
+    if (_todaysLootLabel) _todaysLootLabel->sceneObject()->SetActive(true);
+    ShowGroup(_countdownGroup, false);
+    if (_previewObject) _previewObject->SetActive(true);
+    for (CrateCell* cell : _cells)
+        cell->HideContent(0.0f);
+    if (_crateGrid) _crateGrid->Align();
+    std::vector<Engine::Vector2> finals;
+    for (CrateCell* cell : _cells)
+        finals.push_back(cell->rectTransform()->anchoredPosition());
+    std::vector<Engine::Vector2> shuffled = finals;
+    auto drone = ResolvedForDrones(TheDroneProviders().drone);
+    // Its own generator, seeded by the grid: the same grid shuffles alike.
+    const int seed = drone ? static_cast<int>(drone->expireTime().ticks() % std::numeric_limits<int>::max()) : 0;
+    Core::Util::CollectionExtensions::Shuffle(shuffled, seed);
+    Engine::Vector2 centre(0.0f);
+    if (auto* grid = _crateGrid ? Engine::RectTransform::Of(_crateGrid->sceneObject()) : nullptr)
+        centre = Engine::Vector2(grid->rect().width / 2.0f, -grid->rect().height / 2.0f);
+    for (CrateCell* cell : _cells) {
+        cell->rectTransform()->setAnchoredPosition(centre);
+        cell->setShowTrail(true);
+        cell->GetShowRewardSequence(false, 0.0f);
+    }
+    co_yield Engine::WaitForSeconds(_reveal.delayBeforeFirstPositioningOfRewards);
+    Engine::Handle<DroneDeliveryTab> self = this;
+    if (Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active())
+        scheduler->Invoke(
+            [self] {
+                if (self && self->_revealRoutine.IsRunning()) self->Play(self->_shuffleSound);
+            },
+            0.25f, this);
+    Play(_revealSound);
+    if (_previewObject) _previewObject->SetActive(false);
+    co_yield MoveCells(shuffled, _reveal.durationForTransitionToFirstPosition,
+                       _reveal.easingForTransitionToFirstPosition);
+    co_yield Engine::WaitForSeconds(_reveal.delayBeforeSwitchToCrate);
+    for (CrateCell* cell : _cells) {
+        cell->GetHideRewardSequence(_reveal.durationForSwitchToCrate / 2.0f);
+        cell->ShowCrate(true, _reveal.durationForSwitchToCrate, _reveal.easingForSwitchToCrate);
+    }
+    Play(_transformSound);
+    co_yield Engine::WaitForSeconds(_reveal.durationForSwitchToCrate);
+    co_yield Engine::WaitForSeconds(_reveal.delayBeforeSecondPositioningOfRewards);
+    co_yield MoveCells(finals, _reveal.durationForTransitionToFinalPosition,
+                       _reveal.easingForTransitionToFinalPosition);
+    EndReveal();
+}
+
+void DroneDeliveryTab::EndReveal() {
+    for (CrateCell* cell : _cells)
+        cell->setShowTrail(false);
+    if (_todaysLootLabel) _todaysLootLabel->sceneObject()->SetActive(false);
+    ShowGroup(_countdownGroup, true);
+    RefreshGuideHand();
+    _blockInput = false;
+}
+
+void DroneDeliveryTab::HideGuideHand() {
+    if (Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active())
+        scheduler->CancelInvokes(&_guideTarget);
+    _guideTarget = nullptr;
+    if (!_tapToOpenHand) return;
+    _tapToOpenHand->Disabled();
+    _tapToOpenHand->sceneObject()->SetActive(false);
+}
+
+void DroneDeliveryTab::RefreshGuideHand() {
+    HideGuideHand();
+    if (!_crateGrid || !CanSpendHammer()) return;
+    const float w = _crateGrid->cellSize().x;
+    const Engine::Vector3 corner(-w / 2.0f, w / 2.0f, 0.0f);
+    CrateCell* nearest = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (CrateCell* cell : _cells) {
+        if (!cell || cell->opened()) continue;
+        const Engine::Vector3 d = cell->transform()->localPosition() - corner;
+        const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+        if (distance < best) {
+            best = distance;
+            nearest = cell;
+        }
+    }
+    if (!nearest) return;
+    _guideTarget = nearest;
+    if (!_tapToOpenHand) return;
+    _tapToOpenHand->transform()->setLocalPosition(nearest->transform()->localPosition());
+    Engine::Handle<TapToOpenHand> hand = _tapToOpenHand;
+    const auto show = [hand] {
+        if (!hand) return;
+        hand->sceneObject()->SetActive(true);
+        hand->Enabled();
+    };
+    if (Engine::RoutineScheduler* scheduler = Engine::RoutineScheduler::active())
+        scheduler->Invoke(show, _secondsBeforeGuideTap, &_guideTarget);
+    else show();
 }
 
 void DroneDeliveryTab::RefreshTab() {
@@ -179,7 +359,7 @@ void DroneDeliveryTab::BuildGrid() {
         CrateCell* cell = scenes->Instantiate(*_crateCellTemplate, _crateGrid->sceneObject()->transform());
         cell->sceneObject()->SetActive(true);
         const std::optional<Economy::Loot> loot = drone->GetLootAt(n);
-        cell->Setup(n, this, loot.has_value(), loot ? loot->icon() : std::string(), drone->IsCrateOpen(n));
+        cell->Setup(n, this, loot.has_value(), loot ? loot->icon() : std::string(), nullptr, drone->IsCrateOpen(n));
         _cells.push_back(cell);
     }
     _crateGrid->Align();
@@ -201,21 +381,27 @@ void DroneDeliveryTab::RefreshHammerCount() {
 
 bool DroneDeliveryTab::CanBeClicked(int index) {
     auto drone = ResolvedForDrones(TheDroneProviders().drone);
-    if (_isCrateOpening || !drone || drone->IsCrateOpen(index)) return false;
+    if (_isCrateOpening || _blockInput || !drone || drone->IsCrateOpen(index)) return false;
     return CanSpendHammer();
 }
 
 void DroneDeliveryTab::OnCellClicked(int index) {
     auto drone = ResolvedForDrones(TheDroneProviders().drone);
     if (!drone) return;
+    RefreshGuideHand();
+    Play(_breakSound);
     _isCrateOpening = true;
     drone->OpenCrate(index);
     RefreshHammerCount();
+    HideGuideHand();
 }
+
+void DroneDeliveryTab::PlayCrateOpenedAudio(bool hasReward) { Play(hasReward ? _rewardSound : _emptySound); }
 
 void DroneDeliveryTab::OnCellClickButWasNotAllowed() {
     if (CanSpendHammer()) return;
     Punch();
+    Play(_noHammersSound);
     auto poster = ResolvedForDrones(TheDroneProviders().briefs);
     if (!poster) return;
     const std::string text = strings() ? strings()->Get(_briefText).value_or(_briefText.key()) : _briefText.key();
@@ -260,7 +446,9 @@ void DroneDeliveryTab::OnCrateOpened(int index) {
 
 void DroneDeliveryTab::EndOpening() {
     _isCrateOpening = false;
-    if (sceneObject()->activeInHierarchy()) RefreshTab();
+    if (!sceneObject()->activeInHierarchy()) return;
+    RefreshTab();
+    RefreshGuideHand();
 }
 
 void DroneDeliveryTab::OpenLootDetailsPopup() {
@@ -297,6 +485,9 @@ void DroneDeliveryTab::OnCloned(const Engine::CloneMap& map) {
     _hammerIcon = map.Map(_hammerIcon);
     _rewardCelebration = map.Map(_rewardCelebration);
     _lootDetailsButton = map.Map(_lootDetailsButton);
+    _todaysLootLabel = map.Map(_todaysLootLabel);
+    _previewObject = map.Map(_previewObject);
+    _tapToOpenHand = map.Map(_tapToOpenHand);
 }
 
 void DroneDeliveryTab::Reflect(Engine::TypeBuilder<DroneDeliveryTab>& t) {
@@ -326,6 +517,17 @@ void DroneDeliveryTab::Reflect(Engine::TypeBuilder<DroneDeliveryTab>& t) {
         .Field("_briefText", &DroneDeliveryTab::_briefText)
         .Field("_rewardCelebration", &DroneDeliveryTab::_rewardCelebration)
         .Field("_lootDetailsButton", &DroneDeliveryTab::_lootDetailsButton)
+        .Field("_todaysLootLabel", &DroneDeliveryTab::_todaysLootLabel)
+        .Field("_previewObject", &DroneDeliveryTab::_previewObject)
+        .Field("_tapToOpenHand", &DroneDeliveryTab::_tapToOpenHand)
+        .Field("_secondsBeforeGuideTap", &DroneDeliveryTab::_secondsBeforeGuideTap)
+        .Field("_setupCrateShuffleAudio", &DroneDeliveryTab::_setupCrateShuffleAudio)
+        .Field("_setupCrateRevealAudio", &DroneDeliveryTab::_setupCrateRevealAudio)
+        .Field("_setupCrateTransformAudio", &DroneDeliveryTab::_setupCrateTransformAudio)
+        .Field("_crateBreakAudio", &DroneDeliveryTab::_crateBreakAudio)
+        .Field("_crateOpenRewardAudio", &DroneDeliveryTab::_crateOpenRewardAudio)
+        .Field("_crateOpenEmptyAudio", &DroneDeliveryTab::_crateOpenEmptyAudio)
+        .Field("_crateOpenNoHammersAudio", &DroneDeliveryTab::_crateOpenNoHammersAudio)
         .Method("InitializeType", &DroneDeliveryTab::InitializeType);
 }
 
