@@ -39,9 +39,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 
 namespace Vellgate::Tests {
 namespace {
@@ -218,15 +216,7 @@ protected:
     }
     void TearDown() override { backend->ClearScripts(); }
 
-    // Frames, with a little real time each for the store's exchanges.
-    bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            flow.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done) { return flow.StepUntilAnswered(done); }
     bool StoreReady() {
         return StepUntil([] {
             return Service::Get<Shop::Services::IInAppPurchaseService>()->state() ==
@@ -244,6 +234,16 @@ protected:
         return Service::Get<App::Root::StorePlatform>()->journal().Count(call);
     }
     static int Restored() { return Service::Get<Persistence::Save::ISaveGame>()->inApp().restoredPurchaseCount(); }
+
+    // Started again on the save: premium, and the one purchase confirmed once.
+    void RestartAndExpectOnePurchase() {
+        StartToTheMenu(true);
+        ASSERT_TRUE(StoreReady());
+        flow.Step(30);
+        EXPECT_TRUE(Premium());
+        ASSERT_EQ(Bought().size(), 1u);
+        EXPECT_EQ(Bought()[0].confirmCount, 1);
+    }
 
     Tools::TestBackend::StoreResponder responder;
 };
@@ -271,12 +271,7 @@ TEST_F(SeasonPassStoreStartupTest, TheStoreButtonUnlocksPremiumOnceWithOneConfir
     EXPECT_EQ(Restored(), 0);
 
     // Started again on its save: still premium, nothing delivered again.
-    StartToTheMenu(true);
-    ASSERT_TRUE(StoreReady());
-    flow.Step(30);
-    EXPECT_TRUE(Premium());
-    EXPECT_EQ(Bought().size(), 1u);
-    EXPECT_EQ(Bought()[0].confirmCount, 1);
+    RestartAndExpectOnePurchase();
     EXPECT_EQ(Restored(), 0);
 }
 
@@ -304,12 +299,7 @@ TEST_F(SeasonPassStoreStartupTest, APurchaseDeliveredAgainAfterAKillBeforeItsSav
 
     // A third start finds nothing to pay or confirm.
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
-    StartToTheMenu(true);
-    ASSERT_TRUE(StoreReady());
-    flow.Step(30);
-    EXPECT_TRUE(Premium());
-    ASSERT_EQ(Bought().size(), 1u);
-    EXPECT_EQ(Bought()[0].confirmCount, 1);
+    RestartAndExpectOnePurchase();
 }
 
 } // namespace
