@@ -49,6 +49,7 @@
 #include "economy/PowerupMicroMission.h"
 #include "economy/PowerupMissionParameters.h"
 #include "economy/PowerupUnlockLootParameters.h"
+#include "economy/PremiumSeasonPassLootParameters.h"
 #include "economy/ProgressInPlayersJourneyObjectiveFactory.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/ResearchRoomUnlockLootParameters.h"
@@ -502,6 +503,8 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<Economy::StartMissionObjectiveFactory>(registry);
     // The season energy capacity reward joins with a bound season pass.
     list.Add<Economy::InfinitePowerupLootParameter>(registry);
+    // The season pass bought at the store unlocks the premium track through the service.
+    list.Add<Economy::PremiumSeasonPassLootParameters>(registry);
     list.Add<Run::MultiplierTokenLootParameters>(registry);
     // The micro-mission kinds: unlocks, powerups, references and infinite periods.
     list.Add<Economy::CoinMissionParameters>(registry);

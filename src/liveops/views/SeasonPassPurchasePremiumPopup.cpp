@@ -1,5 +1,6 @@
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 
+#include "core/timing/Timer.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/SkinRarityData.h"
 #include "economy/Loot.h"
@@ -65,6 +66,12 @@ void SeasonPassPurchasePremiumPopup::Showing() {
 void SeasonPassPurchasePremiumPopup::GainedFocus() {
     UI::Core::PopupOf<Payload>::GainedFocus();
     RefreshButtons();
+    if (!_closeOnFocus) return;
+    _closeOnFocus = false;
+    Vellgate::Core::Timing::Timer::ExecuteNextFrame([this, alive = std::weak_ptr<bool>(_alive)] {
+        if (!alive.lock() || system().currentPopup() != this) return;
+        system().CloseCurrentPopup();
+    });
 }
 
 void SeasonPassPurchasePremiumPopup::RefreshButtons() {
@@ -106,12 +113,14 @@ bool SeasonPassPurchasePremiumPopup::SetupSeasonSpecificSkin() {
 void SeasonPassPurchasePremiumPopup::OnPremiumPurchased() {
     // The payload is the popup's own: keep the callback before the toggle hides it.
     std::function<void()> purchased = payload().onPurchased;
-    ToggleShow(payload());
+    if (system().currentPopup() == this || !system().IsPopupShown(internalCallbacks())) ToggleShow(payload());
+    else _closeOnFocus = true;
     if (purchased) purchased();
 }
 
 void SeasonPassPurchasePremiumPopup::Hiding() {
     UI::Core::PopupOf<Payload>::Hiding();
+    _closeOnFocus = false;
     if (_iap) _iap->UnSubscribeEvents();
     ClearRenders();
 }

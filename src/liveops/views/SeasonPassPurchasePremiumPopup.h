@@ -11,8 +11,11 @@
 // showings hold one model per render.
 //
 // A purchase by either button closes the popup, then runs the payload's
-// onPurchased. Hiding releases the store button's registration and clears
-// the renders.
+// onPurchased. A store purchase ends while the store's overlay covers the
+// popup: the popup then closes the next frame after it is back on top
+// (closing the top popup at once would close the overlay instead and leave
+// this one open). Hiding releases the store button's registration and
+// clears the renders.
 
 #include "economy/records/CurrencyItem.h"
 #include "engine/base/Subscription.h"
@@ -21,6 +24,7 @@
 #include "ui/presentation/TransformSetup.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -102,6 +106,9 @@ private:
     void ClearRenders();
 
     std::vector<Engine::Subscription> _purchased;
+    // Bought while covered: close when the focus comes back.
+    bool _closeOnFocus = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 } // namespace Vellgate::LiveOps::Views

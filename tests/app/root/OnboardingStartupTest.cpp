@@ -4,7 +4,8 @@
 // it before the view's background does (while the foreground input is on);
 // the back key does
 // nothing while it runs; a tap on the background ends it and its key is
-// recorded in the save under the key's asset name. A kill before the next
+// recorded in the save under the key's asset name, which another key of the
+// same name shares, and its onCompleted is raised once. A kill before the next
 // save forgets the key whole (the tutorial would play again from its
 // start); after a save it survives a restart, with a name no key of the
 // build has kept beside it.
@@ -130,11 +131,25 @@ TEST(OnboardingStartup, ATutorialPlaysInTheOnboardingViewAndItsKeyIsSavedWhole) 
     EXPECT_EQ(ui->currentScreen(), screenBefore);
     EXPECT_FALSE(ui->IsPopupActive());
 
+    // A second key of the same name (another asset of the stored id) shares
+    // the completion; each key raises onCompleted once, for the write that
+    // completes the step, and never again for a later write of true.
+    OnboardingSaveKey twin;
+    twin.setName(KeyName);
+    int completions = 0, twinCompletions = 0;
+    Engine::Subscription completed = Key()->onCompleted().Subscribe([&completions] { ++completions; });
+    Engine::Subscription twinCompleted = twin.onCompleted().Subscribe([&twinCompletions] { ++twinCompletions; });
+
     references.backgroundButton()->GetComponent<Engine::Button>()->Click();
     ASSERT_TRUE(flow.StepUntil(
         [&] { return tutorial.handle->state() == UI::Core::OnboardingHandle::PlaybackState::Done; }, 60));
     EXPECT_EQ(tutorial.highlighted->parent(), tutorial.formerParent);
     EXPECT_TRUE(Key()->completed());
+    EXPECT_TRUE(twin.completed());
+    Key()->setCompleted(true);
+    twin.setCompleted(true);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(twinCompletions, 0) << "the twin's write changed nothing";
     EXPECT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->onboarding().GetOnboardingCompleted(KeyName));
 
     // Killed before the next save: the key is gone whole.

@@ -34,8 +34,11 @@ protected:
         };
         flow.harness.settings.UseBackend(backend->httpUrl("/"));
         flow.harness.settings.offline = false;
+        BeforeStart();
         StartToTheMenu(false);
     }
+    // For a fixture that gives the game more (a store) before it starts.
+    virtual void BeforeStart() {}
     void StartToTheMenu(bool restart) {
         if (restart) {
             // The scripted input belongs to the runtime that ends here.

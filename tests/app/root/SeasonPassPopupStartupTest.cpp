@@ -10,6 +10,7 @@
 #include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/input/KeyCode.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -392,6 +393,11 @@ TEST_F(SeasonPassPopupStartupTest, TheOnboardingIsQueuedOnceWithItsThirtyNineSte
     // Background taps (no time-out: only taps move it on) end it: the key is saved and the sequence let go.
     flow.Step(600);
     EXPECT_FALSE(onboarding->_onboardingSaveKey->completed()) << "ten seconds without a tap change nothing";
+    // The back key does nothing while it runs: the popup stays, the tour goes on.
+    flow.Press(Engine::KeyCode::Escape);
+    flow.Step(5);
+    EXPECT_EQ(flow.Ui().currentPopup(), &popup);
+    EXPECT_NE(onboarding->onboardingSequence(), nullptr);
     int taps = 0;
     ASSERT_TRUE(flow.StepUntil(
         [&] {
@@ -407,6 +413,17 @@ TEST_F(SeasonPassPopupStartupTest, TheOnboardingIsQueuedOnceWithItsThirtyNineSte
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
     StartToTheMenu(true);
     EXPECT_TRUE(Popup()._onboarding->_onboardingSaveKey->completed()) << "kept across a restart";
+    // Shown, covered and uncovered again after the restart: the tour is not queued.
+    Popup().Show(SeasonPassPopup::Payload{});
+    ASSERT_TRUE(ShownAndSettled(&Popup()));
+    settings = dynamic_cast<UI::Core::Popup*>(flow.Ui().popups().TryGetBound("settingsPopup"));
+    settings->Show();
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == settings; }, 300));
+    flow.Ui().CloseCurrentPopup();
+    ASSERT_TRUE(ShownAndSettled(&Popup()));
+    flow.Step(60);
+    EXPECT_EQ(Popup()._onboarding->onboardingSequence(), nullptr);
+    EXPECT_FALSE(flow.Ui().isRunningOnboarding());
 }
 
 } // namespace

@@ -4,9 +4,13 @@
 // service and shop. Keys unlock the premium track once and close the
 // popup; a missing price opens the shop at its keys; the progress purchase
 // pays once, then calls back and closes; the intro marks its season seen,
-// also across a restart.
+// also across a restart. Bought at the store (the test backend's store
+// responder), the season pass product unlocks the premium track once with
+// one confirm, also when the game is killed before its save and the store
+// delivers the purchase again.
 
 #include "SeasonPassFlow.h"
+#include "app/root/StorePlatform.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
@@ -23,7 +27,10 @@
 #include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassPurchaseTierPopup.h"
 #include "persistence/save/ISaveGame.h"
+#include "persistence/save/InAppSave.h"
+#include "shop/services/IInAppPurchaseService.h"
 #include "shop/views/ShopPopup.h"
+#include "test-backend/StoreResponder.h"
 #include "ui/core/ButtonEffect.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/IUISystem.h"
@@ -31,6 +38,8 @@
 #include "ui/presentation/RenderedImage.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace Vellgate::Tests {
 namespace {
@@ -147,8 +156,27 @@ TEST_F(SeasonPassPurchaseStartupTest, TheTierPopupBuysTheProgressThenCallsBackAn
     EXPECT_FALSE(shop->payload().scrollToCoins());
     EXPECT_EQ(bought, 0);
 
-    SetKeys(price->count());
+    // A popup showing a price below the service's (one shown before a
+    // price change): the service refuses, so nothing is spent or called
+    // back and the popup stays open.
+    ASSERT_GT(price->count(), 1);
+    SetKeys(1);
     flow.Ui().CloseCurrentPopup();
+    ASSERT_TRUE(Closed(shop.get()));
+    flow.Ui().CloseCurrentPopup();
+    ASSERT_TRUE(Closed(&popup));
+    popup.Show(SeasonPassPurchaseTierPopup::Payload(Economy::CurrencyItem(price->type(), 1), [&bought] { ++bought; }));
+    ASSERT_TRUE(ShownAndSettled(&popup));
+    flow.Tap(ViewsFlow::CentreOf(*popup._purchaseButton->_button));
+    flow.Step(30);
+    EXPECT_EQ(flow.Ui().currentPopup(), &popup);
+    EXPECT_EQ(bought, 0);
+    EXPECT_EQ(Keys(), 1);
+    flow.Ui().CloseCurrentPopup();
+    ASSERT_TRUE(Closed(&popup));
+
+    SetKeys(price->count());
+    popup.Show(SeasonPassPurchaseTierPopup::Payload(*price, [&bought] { ++bought; }));
     ASSERT_TRUE(ShownAndSettled(&popup));
     EXPECT_EQ(popup._purchaseButton->colors(), popup._normalButtonColor);
     const auto info = Pass()->GetCurrentSeasonInfo();
@@ -175,6 +203,103 @@ TEST_F(SeasonPassPurchaseStartupTest, TheIntroShowsTheReleaseTextAndMarksItsSeas
 
     StartToTheMenu(true);
     EXPECT_FALSE(Pass()->showSeasonIntro());
+}
+
+// The game with a store: the routes of a store responder of this test on
+// the suite's backend, taken away before the responder goes.
+class SeasonPassStoreStartupTest : public SeasonPassPurchaseStartupTest {
+protected:
+    void BeforeStart() override {
+        responder.Install(*backend);
+        flow.harness.settings.storeUrl = backend->httpUrl("/");
+        flow.harness.settings.storeKeyFile = responder.keyFile();
+    }
+    void TearDown() override { backend->ClearScripts(); }
+
+    bool StepUntil(const std::function<bool()>& done) { return flow.StepUntilAnswered(done); }
+    bool StoreReady() {
+        return StepUntil([] {
+            return Service::Get<Shop::Services::IInAppPurchaseService>()->state() ==
+                   Shop::Services::PurchaseServiceState::CanPurchase;
+        });
+    }
+    std::vector<Tools::TestBackend::StoreTransaction> Bought() const {
+        std::vector<Tools::TestBackend::StoreTransaction> bought;
+        for (const auto& t : responder.transactions())
+            if (t.productId == "vellgate.seasonpass.gold") bought.push_back(t);
+        return bought;
+    }
+    bool Premium() { return Pass()->HasUnlockedPremiumForSeason(*Pass()->GetCurrentSeasonId()); }
+    static std::size_t StoreCalls(std::string_view call) {
+        return Service::Get<App::Root::StorePlatform>()->journal().Count(call);
+    }
+    static int Restored() { return Service::Get<Persistence::Save::ISaveGame>()->inApp().restoredPurchaseCount(); }
+
+    // Started again on the save: premium, and the one purchase confirmed once.
+    void RestartAndExpectOnePurchase() {
+        StartToTheMenu(true);
+        ASSERT_TRUE(StoreReady());
+        flow.Step(30);
+        EXPECT_TRUE(Premium());
+        ASSERT_EQ(Bought().size(), 1u);
+        EXPECT_EQ(Bought()[0].confirmCount, 1);
+    }
+
+    Tools::TestBackend::StoreResponder responder;
+};
+
+TEST_F(SeasonPassStoreStartupTest, TheStoreButtonUnlocksPremiumOnceWithOneConfirmAndClosesThePopup) {
+    UnlockThePass();
+    ASSERT_TRUE(StoreReady());
+    int purchased = 0;
+    SeasonPassPurchasePremiumPopup& popup = ShowPremium(purchased);
+    ASSERT_TRUE(ShownAndSettled(&popup));
+    EXPECT_EQ(Text(popup._iap->_text), "7,99 \u20ac");
+
+    flow.Tap(ViewsFlow::CentreOf(*popup._iap->_button));
+    // A second tap while the first is under way starts nothing.
+    flow.Tap(ViewsFlow::CentreOf(*popup._iap->_button));
+    ASSERT_TRUE(StepUntil([&] { return Bought().size() == 1 && Bought()[0].confirmed && purchased == 1; }));
+    // It ends under the store's overlay; the popup closes once it is back on top.
+    ASSERT_TRUE(Closed(&popup));
+    EXPECT_TRUE(Premium());
+    EXPECT_EQ(purchased, 1);
+    EXPECT_EQ(StoreCalls("Store.InitiatePurchase"), 1u);
+    flow.Step(30);
+    ASSERT_EQ(Bought().size(), 1u);
+    EXPECT_EQ(Bought()[0].confirmCount, 1);
+    EXPECT_EQ(Restored(), 0);
+
+    // Started again on its save: still premium, nothing delivered again.
+    RestartAndExpectOnePurchase();
+    EXPECT_EQ(Restored(), 0);
+}
+
+TEST_F(SeasonPassStoreStartupTest, APurchaseDeliveredAgainAfterAKillBeforeItsSaveUnlocksPremiumOnceAsARestore) {
+    UnlockThePass();
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    ASSERT_TRUE(StoreReady());
+    const int restored = Restored();
+    int purchased = 0;
+    SeasonPassPurchasePremiumPopup& popup = ShowPremium(purchased);
+    ASSERT_TRUE(ShownAndSettled(&popup));
+    flow.Tap(ViewsFlow::CentreOf(*popup._iap->_button));
+    // Killed in the frame the store reports the purchase, before it is saved.
+    ASSERT_TRUE(StepUntil([] { return StoreCalls("Store.ProcessPurchase") == 1; }));
+    ASSERT_EQ(Bought().size(), 1u);
+    EXPECT_FALSE(Bought()[0].confirmed);
+
+    StartToTheMenu(true);
+    ASSERT_TRUE(StepUntil([&] { return Bought().size() == 1 && Bought()[0].confirmed; }));
+    flow.Step(30);
+    EXPECT_TRUE(Premium());
+    EXPECT_EQ(Bought()[0].confirmCount, 1);
+    EXPECT_EQ(Restored(), restored + 1);
+    EXPECT_EQ(purchased, 0) << "the popup of the killed game celebrates nothing";
+
+    // A third start finds nothing to pay or confirm.
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    RestartAndExpectOnePurchase();
 }
 
 } // namespace

@@ -199,14 +199,7 @@ struct ShopStore {
     }
     ~ShopStore() { backend.Stop(); }
 
-    bool StepUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            flow.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        return done();
-    }
+    bool StepUntil(const std::function<bool()>& done, int limit = 3000) { return flow.StepUntilAnswered(done, limit); }
     int Keys() const {
         auto* keys = Service::Get<Economy::CurrencyData>()->keyParameters();
         return Service::Get<Economy::Wallet>()->GetCurrencyAmount(*keys);

@@ -41,9 +41,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace Vellgate::Tests {
@@ -72,6 +74,16 @@ public:
     bool StepUntil(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit && !done(); ++i)
             Step();
+        return done();
+    }
+    // Frames with a little real time each, for exchanges with a backend
+    // (the store's) that answer between frames.
+    bool StepUntilAnswered(const std::function<bool()>& done, int limit = 3000) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Step();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
         return done();
     }
     void Press(Engine::KeyCode key) {

@@ -1,9 +1,11 @@
 // The season pass on the offscreen GL context, against a served season on
 // the test backend's network time: the main screen with the season pass
-// button, the open season pass popup (tiers, progress, bank, header) and,
-// after the season's end, the expired payout popup, each matching its
-// committed picture; the drawn row labels, progress text and the button's
-// face read as the headless game reads them.
+// button, the open season pass popup (tiers, progress, header; scrolled to
+// its end, the last tier, the bonus header and the bank cell), the premium
+// popup with its two prices and, after the season's end, the expired payout
+// popup, each matching its committed picture; the drawn row labels, prices,
+// progress text and the button's face read as the headless game reads
+// them.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
@@ -19,15 +21,20 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
 #include "engine/window/SdlInputSource.h"
 #include "liveops/progression/ISeasonPassService.h"
 #include "liveops/services/progression/SeasonPassParameters.h"
+#include "liveops/views/PremiumButtonCurrency.h"
+#include "liveops/views/PremiumButtonIAP.h"
+#include "liveops/views/SeasonBankRewardCell.h"
 #include "liveops/views/SeasonPassExpiredPayoutPopup.h"
 #include "liveops/views/SeasonPassMainScreenButton.h"
 #include "liveops/views/SeasonPassPopup.h"
 #include "liveops/views/SeasonPassPopupOnboarding.h"
+#include "liveops/views/SeasonPassPurchasePremiumPopup.h"
 #include "liveops/views/SeasonPassTierCell.h"
 #include "onboarding/OnboardingSaveKey.h"
 #include "test-backend/NtpResponder.h"
@@ -140,6 +147,18 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
         EXPECT_EQ(TextsUnder("/Header/"),
                   (std::vector<std::string>{"Season Pass", "Season ends in 22d", "60/100", "1"}));
         ExpectPicture(*window, "season_pass_popup.png");
+        // Scrolled to the end: the last tier row, the bonus header and the
+        // bank, locked while tiers are left, with its lock (no premium).
+        popup._tracksScrollRect->setNormalizedPosition({0.0f, 0.0f});
+        flow.Step(10);
+        const LiveOps::Views::SeasonBankRewardCell* bank = popup.coinVault();
+        ASSERT_NE(bank, nullptr);
+        EXPECT_TRUE(bank->_lockedState->activeSelf());
+        EXPECT_TRUE(bank->_lockIcon->activeSelf());
+        EXPECT_EQ(TextsUnder("SeasonBank"), (std::vector<std::string>{"Season bank", "0", "Up to 2500"}));
+        EXPECT_EQ(TextsUnder("Bonus"), (std::vector<std::string>{"Bonus tiers"}));
+        ExpectPicture(*window, "season_pass_bank_row.png");
+
         flow.Ui().CloseCurrentPopup();
         ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
 
@@ -156,6 +175,29 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
         EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopup(Clone)/Panel/Title"),
                   (std::vector<std::string>{"Season over"}));
         ExpectPicture(*window, "season_pass_expired_payout.png");
+        flow.Ui().CloseCurrentPopup();
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+
+        // The premium popup as the season pass popup's "Get it" opens it.
+        auto& premium =
+            flow.Ui().popups().Get<LiveOps::Views::SeasonPassPurchasePremiumPopup>("seasonPassPurchasePremiumPopup");
+        premium.Show(LiveOps::Views::SeasonPassPurchasePremiumPopup::Payload(pass->GetCurrentSeasonInfo(),
+                                                                             pass->currencyPriceForPremium(), [] {}));
+        ASSERT_TRUE(
+            flow.StepUntil([&] { return flow.Ui().currentPopup() == &premium && ViewsFlow::Settled(&premium); }, 300));
+        flow.Step(10);
+        EXPECT_EQ(premium._currency->_text->text(), std::to_string(pass->currencyPriceForPremium().count()));
+        // 100 keys of 250: the keys price in the unavailable look; no store
+        // in this game, so no store price.
+        EXPECT_FALSE(premium._currency->canAfford());
+        EXPECT_EQ(
+            TextsUnder("SeasonPassPurchasePremiumPopup"),
+            (std::vector<std::string>{"Get the Gold Pass", "Season ends in 22d", "Night Epic", "Gold Pass bonuses",
+                                      "Unlock every premium reward of the season", "Earn more season XP in every run",
+                                      "Fill the season bank with keys", "250", "Price unknown"}));
+        ExpectPicture(*window, "season_pass_premium_popup.png");
+        flow.Ui().CloseCurrentPopup();
+        ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
         pipeline.reset();
         input.reset();
     }
