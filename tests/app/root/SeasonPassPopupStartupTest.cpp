@@ -35,11 +35,16 @@
 #include "ui/core/ButtonEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/OnboardingHandle.h"
+#include "ui/core/OnboardingReferences.h"
+#include "ui/core/OnboardingView.h"
 #include "ui/core/PopupResources.h"
+#include "ui/core/UIRoot.h"
 #include "ui/core/UISlider.h"
+#include "ui/core/UISystem.h"
 #include "ui/core/VerticalLayout.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/celebration/OnScreenRewardCelebration.h"
 
 #include <gtest/gtest.h>
@@ -392,6 +397,19 @@ TEST_F(SeasonPassPopupStartupTest, TheOnboardingIsQueuedOnceWithItsThirtyNineSte
 
     // Background taps (no time-out: only taps move it on) end it: the key is saved and the sequence let go.
     flow.Step(600);
+    // Read headless: the tour's first dialog, and the free cell lifted into
+    // the highlight container's layer above the onboarding view.
+    UI::Core::UIRoot& root =
+        *std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())->root();
+    UI::Core::OnboardingReferences& references = *root.onboardingReferences();
+    EXPECT_EQ(references.dialogBox()->_text->text(), "Run to earn season XP and claim the free rewards on the left!");
+    Engine::RectTransform* container = flow.Ui().onboardingHighlightContainer();
+    ASSERT_NE(container, nullptr);
+    ASSERT_GE(container->childCount(), 1);
+    Engine::Transform* lifted = container->GetChild(0);
+    EXPECT_EQ(lifted->sceneObject()->name(), "FreeCell");
+    EXPECT_EQ(lifted->sceneObject()->layer(), container->sceneObject()->layer());
+    EXPECT_NE(container->sceneObject()->layer(), root.onboardingView()->sceneObject()->layer());
     EXPECT_FALSE(onboarding->_onboardingSaveKey->completed()) << "ten seconds without a tap change nothing";
     // The back key does nothing while it runs: the popup stays, the tour goes on.
     flow.Press(Engine::KeyCode::Escape);
