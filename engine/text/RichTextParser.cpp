@@ -88,6 +88,8 @@ private:
                 if (!_sizes.empty()) _sizes.pop_back();
             } else if (is("link")) {
                 _link = -1;
+            } else if (is("material")) {
+                // Read as markup: labels draw in their own material.
             } else if (is("style") && !inStyle) {
                 if (!_openStyles.empty()) {
                     const TextStyle* style = _openStyles.back();
@@ -108,6 +110,8 @@ private:
             int size = 0;
             if (!ReadValue(rest, value) || !ReadSize(value, size)) return false;
             _sizes.push_back(size);
+        } else if (is("material")) {
+            if (!_styles || !ReadValue(rest, value) || !_styles->FindMaterial(value)) return false;
         } else if (is("style") && !inStyle) {
             const TextStyle* style = _styles && ReadValue(rest, value) ? _styles->Find(value) : nullptr;
             if (!style) return false;

@@ -18,12 +18,12 @@
 // - <link=id> or <link> ... </link>: the span answers as that link; an
 //   unclosed link runs to the end, and a link opened inside another ends
 //   the outer one.
-// A closing tag ends the innermost open span of its kind; with none open
-// it is read and does nothing. Anything else between '<' and '>' is shown
-// as written: an unknown tag, a value that does not read (no hex colour, a
-// size out of range, a style or sprite the sheets lack or no sheet), a '<'
-// without its '>'. Reading takes time linear in the text (and the styles'
-// markup it reads); nothing here throws.
+// A closing tag ends the innermost open span of its kind; with none open it
+// does nothing. <material=name>, </material>: markup when the style sheet
+// names that text material (drawn as the rest). Anything else between '<'
+// and '>' is shown as written: an unknown tag, a value that does not read
+// (no hex colour, a size out of range, a style, material or sprite the
+// sheets lack or no sheet), a '<' without its '>'. Linear; never throws.
 
 #include "engine/base/Color.h"
 

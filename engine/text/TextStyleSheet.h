@@ -5,10 +5,15 @@
 // (closing, "</color>"), by the label's one rich-text reader. A style
 // therefore changes whatever tags can (colour, size, inline sprites).
 //
+// The sheet also names the text materials that <material=name> tags
+// switch a span to; the tag of a named material is markup, not text (the
+// span is drawn in its label's material).
+//
 // Fails: the load check refuses a sheet with a style without a name, two
 // styles of one name, or a style whose markup holds style tags (a style
-// is never defined through another), with InvalidDataError naming the
-// style.
+// is never defined through another), and a material without a name or two
+// materials of one name, with InvalidDataError naming the style or
+// material.
 
 #include <string>
 #include <string_view>
@@ -34,12 +39,24 @@ struct TextStyle {
     }
 };
 
+struct TextMaterial {
+    std::string name;
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("TextMaterial").Field("name", &TextMaterial::name);
+    }
+};
+
 class TextStyleSheet {
 public:
     std::vector<TextStyle> styles;
+    std::vector<TextMaterial> materials;
 
     // The style of that exact name, or null.
     const TextStyle* Find(std::string_view name) const;
+    // The material of that exact name, or null.
+    const TextMaterial* FindMaterial(std::string_view name) const;
     // Throws InvalidDataError for the first problem the header names.
     void Check() const;
 

@@ -40,7 +40,10 @@
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
+#include "ui/presentation/assignees/CharacterElements.h"
+#include "ui/presentation/assignees/CharacterPresentationModule.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
+#include "ui/presentation/assignees/LevelUpElementAssignee.h"
 #include "ui/presentation/assignees/PowerElement.h"
 #include "ui/presentation/assignees/SkinSelectionCard.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
@@ -103,6 +106,47 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
         ASSERT_NE(page->presentationModule()->characterInstance(), nullptr);
 
         Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_page.png");
+    });
+}
+
+// A tap on a locked character's card: its locked model and the locked
+// overlay with the character's name, "Locked", the story's how-to-unlock
+// line (its stroked-material tag read as markup, not drawn as text) and
+// the info button's caption; the level-up element is hidden.
+TEST(CrewPageWindowTest, ALockedCharacterShowsTheOverlayWithItsHowToUnlockLine) {
+    WithMenuInWindow("crew-locked-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
+        Engine::Resources::current()
+            .Load<Vellgate::Onboarding::OnboardingSaveKey>("Onboarding/CrewLevelUpOnboarding")
+            ->setCompleted(true);
+        auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
+        Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
+        ASSERT_FALSE(nilo.isUnlocked());
+        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+        auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+        ASSERT_NE(page, nullptr);
+        main.navigationButtons()[0]->_button->Click();
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
+        const auto& payload = page->_presentationModulePayload;
+        auto* card = payload.selectionCardPanel->GetCardForAssignee(nilo);
+        ASSERT_NE(card, nullptr);
+        card->_button->Click();
+        flow.Step(30);
+
+        auto* overlay = payload.lockedOverlay;
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->sceneObject()->activeInHierarchy());
+        EXPECT_FALSE(payload.levelUpElement->sceneObject()->activeInHierarchy());
+        EXPECT_EQ(page->presentationModule()->appearanceState(), Appearance::Locked);
+        EXPECT_EQ(overlay->_characterNameText->text(), nilo.displayName());
+        EXPECT_EQ(overlay->_lockedText->text(), "Locked");
+        EXPECT_EQ(overlay->_buttonText->text(), "How to unlock");
+        Engine::Label& howTo = *overlay->_howToUnlockText;
+        EXPECT_TRUE(howTo.text().starts_with("<material=\"ui_text_regular_stroked\">")) << howTo.text();
+        EXPECT_EQ(howTo.shownText(), U"Unlocks along the players' journey") << howTo.text();
+
+        Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_locked_overlay.png");
     });
 }
 
