@@ -65,22 +65,33 @@ using Appearance = Vellgate::UI::Presentation::AssigneeUIAppearanceState;
 constexpr int CrewWidth = 270;
 constexpr int CrewHeight = 480;
 
+// Pages to the crew page with the menu's crew button, its level-up
+// onboarding done, and waits until the page has settled and revealed any
+// new member; null (with the failure) when it does not get there.
+Vellgate::UI::Menu::CrewPage* PageToCrew(ViewsFlow& flow) {
+    Engine::Resources::current()
+        .Load<Vellgate::Onboarding::OnboardingSaveKey>("Onboarding/CrewLevelUpOnboarding")
+        ->setCompleted(true);
+    auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+    auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+    if (!page) return nullptr;
+    main.navigationButtons()[0]->_button->Click();
+    const bool settled = flow.StepUntil(
+        [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300);
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
+    const bool revealed = flow.StepUntil([&] { return !page->isRevealing(); }, 300);
+    EXPECT_TRUE(revealed);
+    return settled && revealed && main.GetPage(main.currentPage()) == page ? page : nullptr;
+}
+
 TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
     WithMenuInWindow("crew-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
-        Engine::Resources::current()
-            .Load<Vellgate::Onboarding::OnboardingSaveKey>("Onboarding/CrewLevelUpOnboarding")
-            ->setCompleted(true);
         auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
         Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
         nilo.Unlock(); // new, revealed when the page gains focus
-        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
-        auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+        auto* page = PageToCrew(flow);
         ASSERT_NE(page, nullptr);
-        main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil(
-            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
-        ASSERT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
-        ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
         flow.Step(30);
 
         const auto& payload = page->_presentationModulePayload;
@@ -115,19 +126,11 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
 // the info button's caption; the level-up element is hidden.
 TEST(CrewPageWindowTest, ALockedCharacterShowsTheOverlayWithItsHowToUnlockLine) {
     WithMenuInWindow("crew-locked-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
-        Engine::Resources::current()
-            .Load<Vellgate::Onboarding::OnboardingSaveKey>("Onboarding/CrewLevelUpOnboarding")
-            ->setCompleted(true);
         auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
         Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
         ASSERT_FALSE(nilo.isUnlocked());
-        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
-        auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+        auto* page = PageToCrew(flow);
         ASSERT_NE(page, nullptr);
-        main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil(
-            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
-        ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
         const auto& payload = page->_presentationModulePayload;
         auto* card = payload.selectionCardPanel->GetCardForAssignee(nilo);
         ASSERT_NE(card, nullptr);
