@@ -48,6 +48,8 @@ void TextStyleSheet::Check() const {
             throw InvalidDataError("materials[" + std::to_string(i) + "]: a material needs a name");
         if (FindMaterial(material.name) != &material)
             throw InvalidDataError("materials: two materials are named \"" + material.name + "\"");
+        if (!(material.outlineWidth >= 0.0f))
+            throw InvalidDataError("materials: the material \"" + material.name + "\" has a negative outline width");
     }
 }
 

@@ -6,14 +6,17 @@
 // therefore changes whatever tags can (colour, size, inline sprites).
 //
 // The sheet also names the text materials that <material=name> tags
-// switch a span to; the tag of a named material is markup, not text (the
-// span is drawn in its label's material).
+// switch a span to: a material draws its span's glyphs with its own
+// outline (its colour, and its width as a fraction of the text size) in
+// place of the label's.
 //
 // Fails: the load check refuses a sheet with a style without a name, two
 // styles of one name, or a style whose markup holds style tags (a style
-// is never defined through another), and a material without a name or two
-// materials of one name, with InvalidDataError naming the style or
-// material.
+// is never defined through another), and a material without a name, two
+// materials of one name or a negative outline width, with
+// InvalidDataError naming the style or material.
+
+#include "engine/base/Color.h"
 
 #include <string>
 #include <string_view>
@@ -41,10 +44,15 @@ struct TextStyle {
 
 struct TextMaterial {
     std::string name;
+    Color outlineColor = Color::Black;
+    float outlineWidth = 0.0f;
 
     template <class Builder>
     static void Reflect(Builder& t) {
-        t.Name("TextMaterial").Field("name", &TextMaterial::name);
+        t.Name("TextMaterial")
+            .Field("name", &TextMaterial::name)
+            .Field("outlineColor", &TextMaterial::outlineColor)
+            .Field("outlineWidth", &TextMaterial::outlineWidth);
     }
 };
 

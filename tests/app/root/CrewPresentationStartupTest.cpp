@@ -199,7 +199,9 @@ TEST_F(CrewPresentationStartupTest, TheModelAndTheLockedOverlayFollowTheSelected
         for (const Engine::RichTextParser::Element& e : shown.elements)
             shownText += static_cast<char>(e.character);
         EXPECT_EQ(shownText, row.howToUnlock) << howTo;
-        EXPECT_EQ(howTo.starts_with("<material=\"ui_text_regular_stroked\">"), row.stroked) << howTo;
+        ASSERT_FALSE(shown.elements.empty());
+        EXPECT_EQ(shown.elements.front().material != nullptr, row.stroked) << howTo;
+        if (row.stroked) EXPECT_EQ(shown.elements.front().material->name, "ui_text_regular_stroked");
         EXPECT_EQ(&characters->GetSelected(), &runner) << "a locked character never becomes the runner";
     }
     EXPECT_EQ(payload.lockedOverlay->_characterNameText->text(), Character("CharVesna").displayName());

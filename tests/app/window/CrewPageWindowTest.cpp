@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextStyleSheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GlRenderBackend.h"
@@ -122,9 +123,9 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
 
 // A tap on a locked character's card: its locked model and the locked
 // overlay with the character's name, "Locked", the story's how-to-unlock
-// line (its stroked-material tag read as markup, not drawn as text) and
+// line drawn in the stroked text material (its tag read, not drawn) and
 // the info button's caption; the level-up element is hidden.
-TEST(CrewPageWindowTest, ALockedCharacterShowsTheOverlayWithItsHowToUnlockLine) {
+TEST(CrewPageWindowTest, ALockedCharacterShowsTheOverlayWithItsStrokedHowToUnlockLine) {
     WithMenuInWindow("crew-locked-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
         auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
         Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
@@ -146,8 +147,12 @@ TEST(CrewPageWindowTest, ALockedCharacterShowsTheOverlayWithItsHowToUnlockLine) 
         EXPECT_EQ(overlay->_lockedText->text(), "Locked");
         EXPECT_EQ(overlay->_buttonText->text(), "How to unlock");
         Engine::Label& howTo = *overlay->_howToUnlockText;
-        EXPECT_TRUE(howTo.text().starts_with("<material=\"ui_text_regular_stroked\">")) << howTo.text();
         EXPECT_EQ(howTo.shownText(), U"Unlocks along the players' journey") << howTo.text();
+        ASSERT_FALSE(howTo.glyphs().empty());
+        for (const Engine::Label::PlacedGlyph& glyph : howTo.glyphs()) {
+            ASSERT_NE(glyph.material, nullptr);
+            EXPECT_EQ(glyph.material->name, "ui_text_regular_stroked");
+        }
 
         Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_locked_overlay.png");
     });

@@ -20,7 +20,7 @@ TextStyleSheet Styles() {
                     {"Star", "<sprite name=Star>", ""},
                     // Not a sheet the load check lets through: read anyway.
                     {"loop", "<style=loop>", "</style>"}};
-    sheet.materials = {{"stroked"}};
+    sheet.materials = {{"stroked", Color::Black, 0.1f}};
     return sheet;
 }
 
@@ -39,6 +39,7 @@ std::string Describe(const RichTextParser::Result& result) {
         if (e.color) key += " #" + ToHtmlStringRGBA(*e.color);
         if (e.link >= 0) key += " link=" + result.links[static_cast<std::size_t>(e.link)];
         if (e.sprite) key += " sprite=" + e.sprite->name;
+        if (e.material) key += " material=" + e.material->name;
         key += "]";
         if (key != last) out += key;
         last = key;
@@ -81,9 +82,9 @@ TEST(RichTextParserTest, ReadsEachTagTheGameWrites) {
                   "[14 link=https://example.org/a?b=1]x[14]y[14 link=]z"},
              Case{"<link=a>x<link=b>y</link>z", "[14 link=a]x[14 link=b]y[14]z"},
              Case{"<size=20>a\nb</size>\n", "[20]a\nb[14]\n"},
-             // A named material is markup; its span looks as the rest.
-             Case{"<material=\"stroked\">a</material>b", "[14]ab"},
-             Case{"<MATERIAL=stroked>a<color=#FF0000>b", "[14]a[14 #FF0000FF]b"},
+             Case{"<material=\"stroked\">a</material>b", "[14 material=stroked]a[14]b"},
+             // Unclosed, a material runs to the end, over other spans.
+             Case{"<MATERIAL=stroked>a<color=#FF0000>b", "[14 material=stroked]a[14 #FF0000FF material=stroked]b"},
          }) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Read(c.text), c.shown);
@@ -197,9 +198,10 @@ TEST(TextSheetTest, TheLoadCheckRefusesNamelessDoubledAndNestedStylesAndMaterial
         bool valid;
     };
     for (const MaterialCase& c : {
-             MaterialCase{{{"stroked"}, {"plain"}}, true},
-             MaterialCase{{{""}}, false},
-             MaterialCase{{{"a"}, {"a"}}, false},
+             MaterialCase{{{"stroked", Color::Black, 0.1f}, {"plain", Color::Black, 0.0f}}, true},
+             MaterialCase{{{"", Color::Black, 0.1f}}, false},
+             MaterialCase{{{"a", Color::Black, 0.1f}, {"a", Color::White, 0.2f}}, false},
+             MaterialCase{{{"a", Color::Black, -0.1f}}, false},
          }) {
         TextStyleSheet sheet;
         sheet.materials = c.materials;
