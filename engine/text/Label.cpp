@@ -12,6 +12,7 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/LabelDefaults.h"
 #include "engine/text/TextSpriteSheet.h"
+#include "engine/text/TextStyleSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -252,14 +253,14 @@ void Label::Layout() const {
                 const float bottom =
                     baseline + std::floor(static_cast<float>(m.ascender + m.descender - e.size) * 0.5f);
                 const Rect r{pen, bottom, static_cast<float>(step), static_cast<float>(e.size)};
-                _glyphs.push_back(PlacedGlyph{r, Vector4(0.0f, 0.0f, 1.0f, 1.0f), std::nullopt, e.sprite});
+                _glyphs.push_back(PlacedGlyph{r, Vector4(0.0f, 0.0f, 1.0f, 1.0f), std::nullopt, e.sprite, nullptr});
                 ink(r);
             } else if (const GlyphAtlas::Entry& g = atlas.Get(e.character, e.size); g.width > 0 && g.height > 0) {
                 const float x0 = pen + static_cast<float>(g.left);
                 const float y1 = baseline + static_cast<float>(g.top);
                 const Rect r{x0, y1 - static_cast<float>(g.height), static_cast<float>(g.width),
                              static_cast<float>(g.height)};
-                _glyphs.push_back(PlacedGlyph{r, g.uv, e.color, nullptr});
+                _glyphs.push_back(PlacedGlyph{r, g.uv, e.color, nullptr, e.material});
                 ink(r);
             }
             pen += static_cast<float>(step);
@@ -295,10 +296,18 @@ void Label::AppendQuads(const Canvas& canvas, DrawList& list) const {
                                            texture,
                                            coverage});
     };
-    // The shadow and outline layers: the glyphs in one colour.
-    auto pass = [&](Color c, float dx, float dy) {
+    // The shadow and outline layers: the glyphs (those the filter takes)
+    // in one colour.
+    auto pass = [&](Color c, float dx, float dy, auto&& filter) {
         for (const PlacedGlyph& g : _glyphs)
-            if (!g.sprite) quad(g, c, dx, dy, atlas, true);
+            if (!g.sprite && filter(g)) quad(g, c, dx, dy, atlas, true);
+    };
+    auto all = [](const PlacedGlyph&) { return true; };
+    // An outline: the eight offsets of width around the face.
+    auto ring = [](float width, auto&& draw) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dx != 0 || dy != 0) draw(static_cast<float>(dx) * width, static_cast<float>(dy) * width);
     };
     const float alpha = inheritedAlpha();
     auto faded = [alpha](Color c) { return Color(c.r, c.g, c.b, c.a * alpha); };
@@ -314,16 +323,23 @@ void Label::AppendQuads(const Canvas& canvas, DrawList& list) const {
         const float size = static_cast<float>(_fontSize);
         if (_material->IsKeywordEnabled(UnderlayKeyword))
             pass(faded(_material->GetColor(underlayColorId)), _material->GetFloat(underlayXId) * size,
-                 _material->GetFloat(underlayYId) * size);
+                 _material->GetFloat(underlayYId) * size, all);
         const float width = _material->GetFloat(outlineWidthId) * size;
         if (_material->IsKeywordEnabled(OutlineKeyword) && width > 0.0f) {
+            // Glyphs of a material span take that material's outline instead.
+            auto ownOutline = [](const PlacedGlyph& g) { return g.material == nullptr; };
             const Color outline = faded(_material->GetColor(outlineColorId));
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    if (dx != 0 || dy != 0)
-                        pass(outline, static_cast<float>(dx) * width, static_cast<float>(dy) * width);
+            ring(width, [&](float dx, float dy) { pass(outline, dx, dy, ownOutline); });
         }
         if (_material->HasProperty(faceId)) faceTint = _material->GetColor(faceId);
+    }
+    // Glyphs of material spans: their material's outline, its width a
+    // fraction of the label's size.
+    for (const PlacedGlyph& g : _glyphs) {
+        if (g.sprite || !g.material || !(g.material->outlineWidth > 0.0f)) continue;
+        const Color outline = faded(g.material->outlineColor);
+        ring(g.material->outlineWidth * static_cast<float>(_fontSize),
+             [&](float dx, float dy) { quad(g, outline, dx, dy, atlas, true); });
     }
     // The face: each glyph in its span's colour (the label's alpha over
     // it) or the label's, then the face tint; sprites in their own colour.

@@ -32,7 +32,9 @@
 //   y up);
 // - keyword "OUTLINE_ON" with "_OutlineWidth" > 0: the text in
 //   "_OutlineColor" shifted eight ways by the width (a fraction of the
-//   font size);
+//   font size); the glyphs of a <material=name> span are outlined by that
+//   text material instead (its colour and width, whether or not the
+//   label's keyword is on);
 // - the face, in the label's (or span's) colour times "_FaceColor" when
 //   that is set.
 // Sprites are drawn with the face only, untouched by "_FaceColor".
@@ -55,6 +57,7 @@ class TypeBuilder;
 
 class Font;
 class Material;
+struct TextMaterial;
 struct TextSprite;
 class TextSpriteSheet;
 class TextStyleSheet;
@@ -69,6 +72,8 @@ public:
         std::optional<Color> color;
         // A sprite's box (uv the whole texture); null for a glyph.
         const TextSprite* sprite = nullptr;
+        // Inside a material span: its outline in place of the label's.
+        const TextMaterial* material = nullptr;
     };
 
     static constexpr const char* FaceColorProperty = "_FaceColor";

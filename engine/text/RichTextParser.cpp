@@ -88,6 +88,8 @@ private:
                 if (!_sizes.empty()) _sizes.pop_back();
             } else if (is("link")) {
                 _link = -1;
+            } else if (is("material")) {
+                if (!_materials.empty()) _materials.pop_back();
             } else if (is("style") && !inStyle) {
                 if (!_openStyles.empty()) {
                     const TextStyle* style = _openStyles.back();
@@ -108,6 +110,10 @@ private:
             int size = 0;
             if (!ReadValue(rest, value) || !ReadSize(value, size)) return false;
             _sizes.push_back(size);
+        } else if (is("material")) {
+            const TextMaterial* material = _styles && ReadValue(rest, value) ? _styles->FindMaterial(value) : nullptr;
+            if (!material) return false;
+            _materials.push_back(material);
         } else if (is("style") && !inStyle) {
             const TextStyle* style = _styles && ReadValue(rest, value) ? _styles->Find(value) : nullptr;
             if (!style) return false;
@@ -136,8 +142,9 @@ private:
     }
 
     void Emit(char32_t character, const TextSprite* sprite) {
-        _result.elements.push_back(RichTextParser::Element{
-            character, size(), _colors.empty() ? std::optional<Color>() : _colors.back(), _link, sprite});
+        _result.elements.push_back(
+            RichTextParser::Element{character, size(), _colors.empty() ? std::optional<Color>() : _colors.back(), _link,
+                                    sprite, _materials.empty() ? nullptr : _materials.back()});
     }
 
     int _size;
@@ -147,6 +154,7 @@ private:
     std::vector<Color> _colors;
     std::vector<int> _sizes;
     std::vector<const TextStyle*> _openStyles;
+    std::vector<const TextMaterial*> _materials;
     int _link = -1;
 };
 
@@ -165,7 +173,7 @@ void RichTextParser::ParsePlain(std::string_view text, int size, Result& result)
     result.elements.clear();
     result.links.clear();
     for (std::size_t i = 0; i < text.size();)
-        result.elements.push_back(Element{Utf::DecodeNext(text, i), size, std::nullopt, -1, nullptr});
+        result.elements.push_back(Element{Utf::DecodeNext(text, i), size, std::nullopt, -1, nullptr, nullptr});
     result.endSize = size;
 }
 

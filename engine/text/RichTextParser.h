@@ -18,12 +18,14 @@
 // - <link=id> or <link> ... </link>: the span answers as that link; an
 //   unclosed link runs to the end, and a link opened inside another ends
 //   the outer one.
+// - <material=name> ... </material>: the named text material of the
+//   label's style sheet; the span's glyphs are drawn with its outline.
 // A closing tag ends the innermost open span of its kind; with none open
 // it is read and does nothing. Anything else between '<' and '>' is shown
 // as written: an unknown tag, a value that does not read (no hex colour, a
-// size out of range, a style or sprite the sheets lack or no sheet), a '<'
-// without its '>'. Reading takes time linear in the text (and the styles'
-// markup it reads); nothing here throws.
+// size out of range, a style, material or sprite the sheets lack or no
+// sheet), a '<' without its '>'. Reading takes time linear in the text
+// (and the styles' markup it reads); nothing here throws.
 
 #include "engine/base/Color.h"
 
@@ -34,6 +36,7 @@
 
 namespace Engine {
 
+struct TextMaterial;
 struct TextSprite;
 class TextSpriteSheet;
 class TextStyleSheet;
@@ -53,6 +56,8 @@ public:
         // Index in Result::links, -1 outside links.
         int link;
         const TextSprite* sprite;
+        // Set inside a material span.
+        const TextMaterial* material;
     };
 
     struct Result {

@@ -18,6 +18,7 @@ void TextContentTypes::Register(ComponentFactory& components) {
 
 void TextContentTypes::RegisterTypes(TypeRegistry& registry) {
     registry.Register<TextStyle>();
+    registry.Register<TextMaterial>();
     registry.Register<TextStyleSheet>();
     registry.Register<TextSprite>();
     registry.Register<TextSpriteSheet>();

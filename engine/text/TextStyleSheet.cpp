@@ -28,6 +28,12 @@ const TextStyle* TextStyleSheet::Find(std::string_view name) const {
     return nullptr;
 }
 
+const TextMaterial* TextStyleSheet::FindMaterial(std::string_view name) const {
+    for (const TextMaterial& material : materials)
+        if (material.name == name) return &material;
+    return nullptr;
+}
+
 void TextStyleSheet::Check() const {
     for (std::size_t i = 0; i < styles.size(); ++i) {
         const TextStyle& style = styles[i];
@@ -36,12 +42,22 @@ void TextStyleSheet::Check() const {
         if (HoldsStyleTag(style.opening) || HoldsStyleTag(style.closing))
             throw InvalidDataError("styles: the style \"" + style.name + "\" holds a style tag");
     }
+    for (std::size_t i = 0; i < materials.size(); ++i) {
+        const TextMaterial& material = materials[i];
+        if (material.name.empty())
+            throw InvalidDataError("materials[" + std::to_string(i) + "]: a material needs a name");
+        if (FindMaterial(material.name) != &material)
+            throw InvalidDataError("materials: two materials are named \"" + material.name + "\"");
+        if (!(material.outlineWidth >= 0.0f))
+            throw InvalidDataError("materials: the material \"" + material.name + "\" has a negative outline width");
+    }
 }
 
 void TextStyleSheet::Reflect(TypeBuilder<TextStyleSheet>& t) {
-    t.Name("TextStyleSheet").Field("styles", &TextStyleSheet::styles).LoadCheck([](const TextStyleSheet& sheet) {
-        sheet.Check();
-    });
+    t.Name("TextStyleSheet")
+        .Field("styles", &TextStyleSheet::styles)
+        .Field("materials", &TextStyleSheet::materials)
+        .LoadCheck([](const TextStyleSheet& sheet) { sheet.Check(); });
 }
 
 } // namespace Engine

@@ -5,10 +5,18 @@
 // (closing, "</color>"), by the label's one rich-text reader. A style
 // therefore changes whatever tags can (colour, size, inline sprites).
 //
+// The sheet also names the text materials that <material=name> tags
+// switch a span to: a material draws its span's glyphs with its own
+// outline (its colour, and its width as a fraction of the text size) in
+// place of the label's.
+//
 // Fails: the load check refuses a sheet with a style without a name, two
 // styles of one name, or a style whose markup holds style tags (a style
-// is never defined through another), with InvalidDataError naming the
-// style.
+// is never defined through another), and a material without a name, two
+// materials of one name or a negative outline width, with
+// InvalidDataError naming the style or material.
+
+#include "engine/base/Color.h"
 
 #include <string>
 #include <string_view>
@@ -34,12 +42,29 @@ struct TextStyle {
     }
 };
 
+struct TextMaterial {
+    std::string name;
+    Color outlineColor = Color::Black;
+    float outlineWidth = 0.0f;
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("TextMaterial")
+            .Field("name", &TextMaterial::name)
+            .Field("outlineColor", &TextMaterial::outlineColor)
+            .Field("outlineWidth", &TextMaterial::outlineWidth);
+    }
+};
+
 class TextStyleSheet {
 public:
     std::vector<TextStyle> styles;
+    std::vector<TextMaterial> materials;
 
     // The style of that exact name, or null.
     const TextStyle* Find(std::string_view name) const;
+    // The material of that exact name, or null.
+    const TextMaterial* FindMaterial(std::string_view name) const;
     // Throws InvalidDataError for the first problem the header names.
     void Check() const;
 

@@ -8,6 +8,7 @@
 #include "onboarding/ChangeDialogSequence.h"
 #include "onboarding/ChangeLayerSequence.h"
 #include "onboarding/ChangeParentToTargetSequence.h"
+#include "onboarding/DelaySequence.h"
 #include "onboarding/FadeDarkOverlaySequence.h"
 #include "onboarding/HideDialogSequence.h"
 #include "onboarding/HideGuideSequence.h"
@@ -88,14 +89,36 @@ TEST_F(OnboardingStepsTest, ForcedFinishShowsTheGuideAndDialogAtOnceAndAnInstant
     EXPECT_EQ(hide->state(), State::Done);
 }
 
+// Queued behind another tutorial, the dialog steps wait (Queued), play
+// (Playing) and end (Done). Played, the box ends hidden by its animation;
+// skipped while the show scales in, each step takes its instant form: the
+// change at once, and the instant hide leaves the box active at scale 0.
 TEST_F(OnboardingStepsTest, DialogStepsShowChangeAndHide) {
-    auto handle = Queue({Make<ShowDialogSequence>(ShowSide::Left, "One", "", false, Engine::Vector2(0.0f, 5.0f)),
-                         Make<ChangeDialogSequence>(ShowSide::Right, "Two"), Make<HideDialogSequence>()});
-    RunUntilDone(handle);
-    EXPECT_EQ(dialog()->_text->text(), "Two");
-    EXPECT_TRUE(dialog()->_rightTip->activeSelf());
-    EXPECT_FALSE(dialog()->sceneObject()->activeSelf());
-    EXPECT_EQ(Engine::RectTransform::Of(dialog()->sceneObject())->anchoredPosition(), Engine::Vector2(20.0f, 45.0f));
+    for (const bool skipped : {false, true}) {
+        SCOPED_TRACE(skipped ? "skipped" : "played");
+        auto before = Queue({Make<DelaySequence>(0.5f)});
+        auto handle = Queue({Make<ShowDialogSequence>(ShowSide::Left, "One", "", false, Engine::Vector2(0.0f, 5.0f)),
+                             Make<ChangeDialogSequence>(ShowSide::Right, "Two"), Make<HideDialogSequence>()});
+        EXPECT_EQ(handle->state(), State::Queued);
+        RunUntilDone(before);
+        Frames(1);
+        EXPECT_EQ(handle->state(), State::Playing);
+        if (skipped) {
+            Frames(5);
+            EXPECT_LT(Scale(dialog()), 1.0f) << "still scaling in";
+            handle->Finish();
+            Frames(2);
+        }
+        RunUntilDone(handle);
+        EXPECT_EQ(handle->state(), State::Done);
+        EXPECT_EQ(dialog()->_text->text(), "Two");
+        EXPECT_TRUE(dialog()->_rightTip->activeSelf());
+        EXPECT_FALSE(dialog()->_leftTip->activeSelf());
+        EXPECT_EQ(dialog()->sceneObject()->activeSelf(), skipped);
+        EXPECT_EQ(Scale(dialog()), 0.0f);
+        EXPECT_EQ(Engine::RectTransform::Of(dialog()->sceneObject())->anchoredPosition(),
+                  Engine::Vector2(20.0f, 45.0f));
+    }
 }
 
 TEST_F(OnboardingStepsTest, HighlightedSiblingsReturnToTheirPlacesAndLayers) {

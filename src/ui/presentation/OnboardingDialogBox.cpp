@@ -4,6 +4,7 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/core/IUISound.h"
 #include "ui/presentation/OnboardingWidgets.h"
@@ -19,7 +20,19 @@ Engine::RectTransform* OnboardingDialogBox::rect() {
     return _rectTransform;
 }
 
-void OnboardingDialogBox::SetScale(float value) { transform()->setLocalScale(Engine::Vector3(value)); }
+namespace {
+void StopScaleTween(Engine::Transform* box) {
+    if (Engine::TweenManager* tweens = Engine::TweenManager::active()) tweens->Kill(box);
+}
+} // namespace
+
+void OnboardingDialogBox::SetScale(float value) {
+    // A scale set outright ends the scale tween of an animation stopped
+    // before it (stopping the routine leaves its tween running), which would
+    // otherwise take the box back to where that animation was going.
+    StopScaleTween(transform());
+    transform()->setLocalScale(Engine::Vector3(value));
+}
 
 void OnboardingDialogBox::EnableTip(ShowSide side) {
     if (side != ShowSide::Left && side != ShowSide::Right) return;
@@ -36,6 +49,7 @@ void OnboardingDialogBox::Write(ShowSide side, const std::string& message, const
 void OnboardingDialogBox::StopAnimation() {
     StopRoutine(_animationRoutine);
     _animationRoutine = {};
+    StopScaleTween(transform());
 }
 
 Engine::RoutineHandle OnboardingDialogBox::ShowDialog(ShowSide side, const std::string& message,

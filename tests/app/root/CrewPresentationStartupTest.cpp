@@ -21,6 +21,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/text/RichTextParser.h"
+#include "engine/text/TextStyleSheet.h"
 #include "engine/ui/RectTransform.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "liveops/progression/IPiggyBankService.h"
@@ -170,10 +172,14 @@ TEST_F(CrewPresentationStartupTest, TheModelAndTheLockedOverlayFollowTheSelected
     struct Row {
         const char* id;
         const char* howToUnlock;
+        bool stroked;
     };
-    // Nilo is a story character; Vesna's daily surprise pays her on no day.
-    for (const Row& row : {Row{"CharNilo", "Unlocks along the players' journey"},
-                           Row{"CharVesna", "Unlocks on day -1 of the daily surprise"}}) {
+    const auto styles = Engine::Resources::current().Load<Engine::TextStyleSheet>("UI/TextStyleSheet");
+    ASSERT_NE(styles, nullptr);
+    // Nilo is a story character, his text in the stroked material; Vesna's
+    // daily surprise pays her on no day.
+    for (const Row& row : {Row{"CharNilo", "Unlocks along the players' journey", true},
+                           Row{"CharVesna", "Unlocks on day -1 of the daily surprise", false}}) {
         SCOPED_TRACE(row.id);
         payload.selectionCardPanel->SetSelectedAssignee(Character(row.id), true);
         EXPECT_EQ(module->selectedCharacterData(), &Character(row.id));
@@ -184,8 +190,18 @@ TEST_F(CrewPresentationStartupTest, TheModelAndTheLockedOverlayFollowTheSelected
         EXPECT_FALSE(payload.levelUpElement->sceneObject()->activeSelf());
         EXPECT_EQ(payload.lockedOverlay->_lockedText->text(), "Locked");
         EXPECT_EQ(payload.lockedOverlay->_buttonText->text(), "How to unlock");
-        EXPECT_NE(payload.lockedOverlay->_howToUnlockText->text().find(row.howToUnlock), std::string::npos)
-            << payload.lockedOverlay->_howToUnlockText->text();
+        // Read as the UI's labels read it: the stroked material's tag is
+        // markup, not text.
+        const std::string howTo = payload.lockedOverlay->_howToUnlockText->text();
+        Engine::RichTextParser::Result shown;
+        Engine::RichTextParser::Parse(howTo, 20, styles.get(), nullptr, shown);
+        std::string shownText;
+        for (const Engine::RichTextParser::Element& e : shown.elements)
+            shownText += static_cast<char>(e.character);
+        EXPECT_EQ(shownText, row.howToUnlock) << howTo;
+        ASSERT_FALSE(shown.elements.empty());
+        EXPECT_EQ(shown.elements.front().material != nullptr, row.stroked) << howTo;
+        if (row.stroked) EXPECT_EQ(shown.elements.front().material->name, "ui_text_regular_stroked");
         EXPECT_EQ(&characters->GetSelected(), &runner) << "a locked character never becomes the runner";
     }
     EXPECT_EQ(payload.lockedOverlay->_characterNameText->text(), Character("CharVesna").displayName());

@@ -21,6 +21,7 @@
 #include "run/HackBallGameModePayload.h"
 #include "run/milestones/MilestoneData.h"
 #include "ui/presentation/TemplateTransformSetup.h"
+#include "ui/presentation/assignees/CrewModelTemplateCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -406,6 +407,45 @@ TEST(DataAssetChecks, TheContentCheckRefusesAMissionCelebrationShortOfModelSlots
     EXPECT_NE(problems[0].find("ShortMission.json"), std::string::npos) << problems[0];
     EXPECT_NE(problems[0].find("_largeAssigneeRenders has 2 slots, a mission needs 3"), std::string::npos)
         << problems[0];
+    database.UnloadTemplates();
+    runtime.Shutdown();
+    ResetProcessState();
+}
+
+} // namespace
+} // namespace Vellgate::Tests
+
+namespace Vellgate::Tests {
+namespace {
+
+// The crew page shows each skin's UI template as a character model: a
+// skin whose template is not one (no CharacterUIAnimation) is refused by
+// the content check naming the skin's file; a character model passes.
+TEST(DataAssetChecks, TheContentCheckRefusesASkinWhoseUiTemplateIsNoCharacterModel) {
+    ResetProcessState();
+    Engine::Runtime runtime(std::make_unique<Engine::HeadlessClock>());
+    TestSupport::TestTempFolder root("vg-skin-models");
+    const auto model = [](const char* name, const char* component) {
+        return std::string(R"({"type": "Template", "root": {"id": 1, "name": ")") + name +
+               R"(", "active": true, "components": [{"type": ")" + component +
+               R"(", "id": 2, "fields": {}}], "children": []}})";
+    };
+    Write(root.path() / "UI/Characters/Model.json", model("Model", "CharacterUIAnimation"));
+    Write(root.path() / "UI/Characters/Flat.json", model("Flat", "Image"));
+    const auto skin = [](const char* templatePath) {
+        return std::string(R"({"type": "CharacterSkinParameters", "fields": {"uiCharacterTemplate": {"$asset": ")") +
+               templatePath + R"("}}})";
+    };
+    Write(root.path() / "Crew/Skins/Modelled.json", skin("UI/Characters/Model"));
+    Write(root.path() / "Crew/Skins/Flat.json", skin("UI/Characters/Flat"));
+    Engine::AssetDatabase database(root.path());
+    App::Root::RegisterGameTypes(Engine::TypeRegistry::Default(), database.components());
+    std::vector<std::string> problems;
+    for (const auto& problem : UI::Presentation::CrewModelTemplateCheck::Run(database))
+        problems.push_back(problem.message);
+    ASSERT_EQ(problems.size(), 1u) << ::testing::PrintToString(problems);
+    EXPECT_NE(problems[0].find("Crew/Skins/Flat.json"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("is not a character model"), std::string::npos) << problems[0];
     database.UnloadTemplates();
     runtime.Shutdown();
     ResetProcessState();

@@ -1,5 +1,6 @@
 // The robot screen's presentation module over the real robots: the first
-// card selected on a first activation and kept on the next, the title,
+// card selected on a first activation and kept on the next, its model
+// replaced by another robot's and kept when reselected, the title,
 // stars and level-up offer named by its text, one spend per level-up with
 // the room's effect and the sound, and the room level a robot's next star
 // needs.
@@ -25,6 +26,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
+#include "ui/presentation/UIAnimatable.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanelSorting.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
@@ -78,6 +80,7 @@ protected:
         payload.upgradeToLevelUpPanel = stand.Part<UpgradeRoomToLevelUpRobotPanel>("RoomPanel");
         payload.abilityElement = stand.Part<AbilityElement>("Ability");
         payload.levelUpEffectsKey = &levelUpKey;
+        anchor = Engine::RectTransform::Create("RobotAnchor", page->transform())->transform();
     }
     void TearDown() override {
         module.reset();
@@ -92,6 +95,7 @@ protected:
         services.wallet = wallet;
         module = std::make_unique<RobotPresentationModule>(payload, services);
         module->SetSoundForTests(std::make_unique<CountingSound>(sounds));
+        module->robotAnchor = anchor;
     }
     std::vector<RobotData*> Unlocked() {
         std::vector<RobotData*> list;
@@ -106,6 +110,7 @@ protected:
     Crew::Robots::RobotService* robots = nullptr;
     Economy::Wallet* wallet = nullptr;
     Engine::SceneObject* page = nullptr;
+    Engine::Transform* anchor = nullptr;
     PageStandIn stand;
     Hideout::RoomEffectsStateKey levelUpKey;
     std::shared_ptr<RobotSelectionCardsPanelSorting> sorting;
@@ -129,9 +134,20 @@ TEST_F(RobotPresentationStartupTest, TheFirstCardIsSelectedOnceAndOffersItsLevel
     EXPECT_EQ(payload.levelUpElement->purchaseName(), "Level up") << "the text of AssigneeStatusLevelUp";
     EXPECT_EQ(payload.levelUpElement->price(), *first->GetCostToLevelUp());
 
+    // The model stands under the anchor; a new robot replaces it, the same
+    // robot selected again keeps it.
+    UIAnimatable* firstModel = module->robotInstance();
+    ASSERT_NE(firstModel, nullptr);
+    EXPECT_EQ(firstModel->transform()->parent(), anchor);
     RobotData* other = &Robot(first->id() == "RobotBolt" ? "RobotSpark" : "RobotBolt");
     payload.selectionCardPanel->SetSelectedAssignee(*other, true);
     EXPECT_EQ(module->selectedRobotData(), other);
+    UIAnimatable* otherModel = module->robotInstance();
+    ASSERT_NE(otherModel, nullptr);
+    EXPECT_NE(otherModel, firstModel);
+    EXPECT_FALSE(firstModel->sceneObject()->alive()) << "the first robot's model is destroyed";
+    payload.selectionCardPanel->SetSelectedAssignee(*other, true);
+    EXPECT_EQ(module->robotInstance(), otherModel) << "reselected: the same model";
     module->SetActive(false, {});
     module->SetActive(true, Unlocked());
     EXPECT_EQ(module->selectedRobotData(), other) << "a later activation keeps the robot selected";

@@ -23,6 +23,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextStyleSheet.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/window/GlRenderBackend.h"
@@ -40,7 +41,10 @@
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
+#include "ui/presentation/assignees/CharacterElements.h"
+#include "ui/presentation/assignees/CharacterPresentationModule.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
+#include "ui/presentation/assignees/LevelUpElementAssignee.h"
 #include "ui/presentation/assignees/PowerElement.h"
 #include "ui/presentation/assignees/SkinSelectionCard.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
@@ -62,22 +66,33 @@ using Appearance = Vellgate::UI::Presentation::AssigneeUIAppearanceState;
 constexpr int CrewWidth = 270;
 constexpr int CrewHeight = 480;
 
+// Pages to the crew page with the menu's crew button, its level-up
+// onboarding done, and waits until the page has settled and revealed any
+// new member; null (with the failure) when it does not get there.
+Vellgate::UI::Menu::CrewPage* PageToCrew(ViewsFlow& flow) {
+    Engine::Resources::current()
+        .Load<Vellgate::Onboarding::OnboardingSaveKey>("Onboarding/CrewLevelUpOnboarding")
+        ->setCompleted(true);
+    auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+    auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+    if (!page) return nullptr;
+    main.navigationButtons()[0]->_button->Click();
+    const bool settled = flow.StepUntil(
+        [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300);
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
+    const bool revealed = flow.StepUntil([&] { return !page->isRevealing(); }, 300);
+    EXPECT_TRUE(revealed);
+    return settled && revealed && main.GetPage(main.currentPage()) == page ? page : nullptr;
+}
+
 TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
     WithMenuInWindow("crew-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
-        Engine::Resources::current()
-            .Load<Vellgate::Onboarding::OnboardingSaveKey>("Onboarding/CrewLevelUpOnboarding")
-            ->setCompleted(true);
         auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
         Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
         nilo.Unlock(); // new, revealed when the page gains focus
-        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
-        auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
+        auto* page = PageToCrew(flow);
         ASSERT_NE(page, nullptr);
-        main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil(
-            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
-        ASSERT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
-        ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
         flow.Step(30);
 
         const auto& payload = page->_presentationModulePayload;
@@ -103,6 +118,43 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
         ASSERT_NE(page->presentationModule()->characterInstance(), nullptr);
 
         Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_page.png");
+    });
+}
+
+// A tap on a locked character's card: its locked model and the locked
+// overlay with the character's name, "Locked", the story's how-to-unlock
+// line drawn in the stroked text material (its tag read, not drawn) and
+// the info button's caption; the level-up element is hidden.
+TEST(CrewPageWindowTest, ALockedCharacterShowsTheOverlayWithItsStrokedHowToUnlockLine) {
+    WithMenuInWindow("crew-locked-window", CrewWidth, CrewHeight, [](ViewsFlow& flow, Engine::GameWindow& window) {
+        auto characters = Service::Get<Vellgate::Crew::ICharacterDataService>();
+        Vellgate::Crew::CharacterData& nilo = characters->Get("CharNilo");
+        ASSERT_FALSE(nilo.isUnlocked());
+        auto* page = PageToCrew(flow);
+        ASSERT_NE(page, nullptr);
+        const auto& payload = page->_presentationModulePayload;
+        auto* card = payload.selectionCardPanel->GetCardForAssignee(nilo);
+        ASSERT_NE(card, nullptr);
+        card->_button->Click();
+        flow.Step(30);
+
+        auto* overlay = payload.lockedOverlay;
+        ASSERT_NE(overlay, nullptr);
+        EXPECT_TRUE(overlay->sceneObject()->activeInHierarchy());
+        EXPECT_FALSE(payload.levelUpElement->sceneObject()->activeInHierarchy());
+        EXPECT_EQ(page->presentationModule()->appearanceState(), Appearance::Locked);
+        EXPECT_EQ(overlay->_characterNameText->text(), nilo.displayName());
+        EXPECT_EQ(overlay->_lockedText->text(), "Locked");
+        EXPECT_EQ(overlay->_buttonText->text(), "How to unlock");
+        Engine::Label& howTo = *overlay->_howToUnlockText;
+        EXPECT_EQ(howTo.shownText(), U"Unlocks along the players' journey") << howTo.text();
+        ASSERT_FALSE(howTo.glyphs().empty());
+        for (const Engine::Label::PlacedGlyph& glyph : howTo.glyphs()) {
+            ASSERT_NE(glyph.material, nullptr);
+            EXPECT_EQ(glyph.material->name, "ui_text_regular_stroked");
+        }
+
+        Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_locked_overlay.png");
     });
 }
 

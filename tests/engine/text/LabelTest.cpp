@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -304,6 +306,48 @@ TEST_F(LabelTest, SpanColoursAndStylesColourTheirGlyphs) {
     ASSERT_EQ(label->glyphs().size(), tagged.size());
     for (std::size_t i = 0; i < tagged.size(); ++i)
         EXPECT_EQ(label->glyphs()[i].rect, tagged[i]);
+}
+
+// A <material=name> span outlines its glyphs with the named text
+// material, in place of the label's own outline, which the other glyphs
+// keep; with the label's keyword off only the span is outlined.
+TEST_F(LabelTest, AMaterialSpanOutlinesItsGlyphsWithItsOwnMaterial) {
+    TextStyleSheet styles;
+    styles.materials = {{"stroked", Color::Black, 0.05f}};
+    label->setStyleSheet(&styles);
+    label->setText("a<material=stroked>b</material>");
+    label->setColor(Color::White);
+    Material& m = label->material();
+    m.SetColor(Shader::PropertyToID(Label::OutlineColorProperty), Color(1, 0, 0, 1));
+    m.SetFloat(Shader::PropertyToID(Label::OutlineWidthProperty), 0.1f);
+    // How far a layer quad stands from a face, the larger of x and y.
+    auto offset = [](const OverlayQuad& layer, const OverlayQuad& face) {
+        return std::max(std::abs(layer.corners[0].x - face.corners[0].x),
+                        std::abs(layer.corners[0].y - face.corners[0].y));
+    };
+    struct Case {
+        bool labelOutline;
+        std::size_t redQuads;
+    };
+    for (const Case& c : {Case{true, 8}, Case{false, 0}}) {
+        SCOPED_TRACE(c.labelOutline);
+        m.setShaderKeywords({});
+        if (c.labelOutline) m.EnableKeyword(Label::OutlineKeyword);
+        pipeline.Render();
+        const auto& quads = backend.lastList().overlay;
+        ASSERT_EQ(quads.size(), c.redQuads + 8 + 2);
+        const OverlayQuad& faceA = quads[quads.size() - 2];
+        const OverlayQuad& faceB = quads.back();
+        for (std::size_t i = 0; i < c.redQuads; ++i) {
+            EXPECT_EQ(quads[i].color, Color(1, 0, 0, 1));
+            EXPECT_NEAR(offset(quads[i], faceA), 2.0f, 1e-3f) << "a tenth of 20 around the 'a'";
+        }
+        for (std::size_t i = c.redQuads; i < c.redQuads + 8; ++i) {
+            EXPECT_EQ(quads[i].color, Color::Black);
+            EXPECT_NEAR(offset(quads[i], faceB), 1.0f, 1e-3f) << "0.05 of 20 around the 'b'";
+        }
+        EXPECT_EQ(faceB.color, Color::White);
+    }
 }
 
 TEST_F(LabelTest, ClonesGetTheirOwnMaterial) {

@@ -20,6 +20,7 @@ TextStyleSheet Styles() {
                     {"Star", "<sprite name=Star>", ""},
                     // Not a sheet the load check lets through: read anyway.
                     {"loop", "<style=loop>", "</style>"}};
+    sheet.materials = {{"stroked", Color::Black, 0.1f}};
     return sheet;
 }
 
@@ -38,6 +39,7 @@ std::string Describe(const RichTextParser::Result& result) {
         if (e.color) key += " #" + ToHtmlStringRGBA(*e.color);
         if (e.link >= 0) key += " link=" + result.links[static_cast<std::size_t>(e.link)];
         if (e.sprite) key += " sprite=" + e.sprite->name;
+        if (e.material) key += " material=" + e.material->name;
         key += "]";
         if (key != last) out += key;
         last = key;
@@ -80,6 +82,9 @@ TEST(RichTextParserTest, ReadsEachTagTheGameWrites) {
                   "[14 link=https://example.org/a?b=1]x[14]y[14 link=]z"},
              Case{"<link=a>x<link=b>y</link>z", "[14 link=a]x[14 link=b]y[14]z"},
              Case{"<size=20>a\nb</size>\n", "[20]a\nb[14]\n"},
+             Case{"<material=\"stroked\">a</material>b", "[14 material=stroked]a[14]b"},
+             // Unclosed, a material runs to the end, over other spans.
+             Case{"<MATERIAL=stroked>a<color=#FF0000>b", "[14 material=stroked]a[14 #FF0000FF material=stroked]b"},
          }) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Read(c.text), c.shown);
@@ -108,6 +113,8 @@ TEST(RichTextParserTest, WhatDoesNotReadIsShownAsWritten) {
              Case{"<size=12.5px>x", "[14]<size=12.5px>x"},
              Case{"<size=50%>x", "[14]<size=50%>x"},
              Case{"<style=nope>x</style>", "[14]<style=nope>x"},
+             Case{"<material=nope>x</material>", "[14]<material=nope>x"},
+             Case{"<material>x", "[14]<material>x"},
              Case{"<sprite name=Moon>", "[14]<sprite name=Moon>"},
              Case{"<sprite=Star>", "[14]<sprite=Star>"},
              Case{"<sprite name=Star tint=1>", "[14]<sprite name=Star tint=1>"},
@@ -120,10 +127,10 @@ TEST(RichTextParserTest, WhatDoesNotReadIsShownAsWritten) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Read(c.text), c.shown);
     }
-    // Without sheets the style and sprite tags are text (a style's close,
-    // with none open, does nothing); the rest reads.
-    EXPECT_EQ(Read("<style=turquoise>a</style><sprite name=Star><color=#FF0000>b", false),
-              "[14]<style=turquoise>a<sprite name=Star>[14 #FF0000FF]b");
+    // Without sheets the style, material and sprite tags are text (a
+    // close, with none open, does nothing); the rest reads.
+    EXPECT_EQ(Read("<style=turquoise>a</style><material=stroked><sprite name=Star><color=#FF0000>b", false),
+              "[14]<style=turquoise>a<material=stroked><sprite name=Star>[14 #FF0000FF]b");
 }
 
 TEST(RichTextParserTest, HugeAndHostileTextsAreReadWhole) {
@@ -167,7 +174,7 @@ TEST(RichTextParserTest, TheSizeAtTheEndIsKept) {
     EXPECT_EQ(result.endSize, 14);
 }
 
-TEST(TextSheetTest, TheLoadCheckRefusesNamelessDoubledAndNestedStyles) {
+TEST(TextSheetTest, TheLoadCheckRefusesNamelessDoubledAndNestedStylesAndMaterials) {
     struct Case {
         std::vector<TextStyle> styles;
         bool valid;
@@ -183,6 +190,21 @@ TEST(TextSheetTest, TheLoadCheckRefusesNamelessDoubledAndNestedStyles) {
          }) {
         TextStyleSheet sheet;
         sheet.styles = c.styles;
+        if (c.valid) EXPECT_NO_THROW(sheet.Check());
+        else EXPECT_THROW(sheet.Check(), InvalidDataError);
+    }
+    struct MaterialCase {
+        std::vector<TextMaterial> materials;
+        bool valid;
+    };
+    for (const MaterialCase& c : {
+             MaterialCase{{{"stroked", Color::Black, 0.1f}, {"plain", Color::Black, 0.0f}}, true},
+             MaterialCase{{{"", Color::Black, 0.1f}}, false},
+             MaterialCase{{{"a", Color::Black, 0.1f}, {"a", Color::White, 0.2f}}, false},
+             MaterialCase{{{"a", Color::Black, -0.1f}}, false},
+         }) {
+        TextStyleSheet sheet;
+        sheet.materials = c.materials;
         if (c.valid) EXPECT_NO_THROW(sheet.Check());
         else EXPECT_THROW(sheet.Check(), InvalidDataError);
     }
