@@ -104,6 +104,7 @@
 #include "ui/menu/HintSpeechBubbleResources.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
 #include "ui/menu/InfinitePowerupStickerButton.h"
+#include "ui/menu/SettingsButton.h"
 #include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainMenuButtonBase.h"
 #include "ui/menu/MainMenuScreenData.h"
@@ -180,6 +181,7 @@
 #include "ui/presentation/UI3DImage.h"
 #include "ui/presentation/UI3DImageWithEvent.h"
 #include "ui/presentation/UI3DRenderPass.h"
+#include "ui/presentation/UnlockEffect.h"
 #include "ui/presentation/UIRenderTextureObject.h"
 #include "ui/run/ActivePowerupCell.h"
 #include "ui/run/ChallengeIntroScreen.h"
@@ -555,6 +557,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::StatusLabelScoreMultiplier>();
     registry.Register<Menu::StatusLabelScoreTokens>();
     registry.Register<Menu::StatusLabelTalentPoints>();
+    registry.Register<Presentation::UnlockEffect>();
+    registry.Register<Menu::SettingsButton>();
 }
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {
@@ -697,6 +701,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::RenderTextureCamera>();
     components.Register<Presentation::UI3DCamera>();
     components.Register<Core::FullscreenColorEffect>();
+    components.Register<Presentation::UnlockEffect>();
+    components.Register<Menu::SettingsButton>();
 }
 
 } // namespace Vellgate::UI

@@ -34,6 +34,7 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
+#include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/PausePopup.h"
@@ -111,9 +112,13 @@ public:
     static bool Settled(UI::Core::View* view) {
         return view && view->hasFocus() && view->inForeground() && view->showed();
     }
+    // In front and settled: no popup, its main page's buttons in place and
+    // its play button free.
     bool MainScreenInFront() const {
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(Ui().currentScreen());
-        return main && !Ui().IsPopupActive() && Settled(main);
+        if (!main || Ui().IsPopupActive() || !Settled(main)) return false;
+        const auto* page = main->GetPage<UI::Menu::MainPage>();
+        return !page || (page->animatingButtons() == 0 && !page->playButtonDisabled());
     }
     // The main page re-reads its feature buttons when the main screen
     // regains the focus: a popup (the settings popup) shown over it and

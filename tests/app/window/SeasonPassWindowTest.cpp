@@ -123,7 +123,7 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
         flow.Step(60);
         auto* screen = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
         auto* button = dynamic_cast<LiveOps::Views::SeasonPassMainScreenButton*>(
-            screen->GetPage<UI::Menu::MainPage>()->_featureButtons[0]);
+            screen->GetPage<UI::Menu::MainPage>()->_centerButtons[0]);
         ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
         EXPECT_FALSE(button->claimFaceShown()) << "60 XP of 100: the progress face";
         EXPECT_EQ(TextsUnder("SeasonPassButton"), (std::vector<std::string>{"Season Pass", "Season ends in 22d"}));

@@ -54,6 +54,7 @@
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
+#include "ui/menu/SettingsButton.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 
 #include <gtest/gtest.h>
@@ -395,7 +396,11 @@ TEST_F(ViewsWindowTest, TheMenusSettingsButtonOpensTheFourSwitches) {
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
     auto* main = dynamic_cast<Vellgate::UI::Menu::MainScreen*>(flow.Ui().currentScreen());
     ASSERT_NE(main, nullptr);
-    flow.Tap(ViewsFlow::CentreOf(*main->GetPage<Vellgate::UI::Menu::MainPage>()->_settingsButton));
+    auto* settings = main->GetPage<Vellgate::UI::Menu::MainPage>()
+                         ->sceneObject()
+                         ->GetComponentInChildren<Vellgate::UI::Menu::SettingsButton>();
+    ASSERT_NE(settings, nullptr);
+    flow.Tap(ViewsFlow::CentreOf(*settings->_button));
     auto popup = Service::Get<Vellgate::Debug::SettingsPopup>();
     ASSERT_TRUE(flow.StepUntil(
         [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));

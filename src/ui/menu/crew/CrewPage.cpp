@@ -63,7 +63,7 @@
 #include "ui/presentation/RenderedImage.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
+#include "ui/presentation/AssigneeTweens.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
 

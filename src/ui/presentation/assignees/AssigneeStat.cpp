@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
+#include "ui/presentation/AssigneeTweens.h"
 
 namespace Vellgate::UI::Presentation {
 
