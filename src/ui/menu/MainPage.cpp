@@ -47,9 +47,9 @@ void SlideTo(Engine::RectTransform& rect, Engine::Vector2 target, float duration
         return;
     }
     Engine::RectTransform* moved = &rect;
-    tweens->To<Engine::Vector2>([moved] { return moved->anchoredPosition(); },
-                                [moved](Engine::Vector2 value) { moved->setAnchoredPosition(value); }, target,
-                                duration)
+    tweens
+        ->To<Engine::Vector2>([moved] { return moved->anchoredPosition(); },
+                              [moved](Engine::Vector2 value) { moved->setAnchoredPosition(value); }, target, duration)
         ->SetTarget(moved)
         .SetLink(moved->sceneObject());
 }
@@ -195,8 +195,8 @@ void MainPage::PlayUnlockEffect(MainMenuButtonBase& button) {
         _unlockEffectPool.pop_back();
         effect->sceneObject()->transform()->SetParent(button.sceneObject()->transform()->parent(), false);
     } else {
-        effect = Engine::SceneManager::active()->Instantiate(*_unlockEffect,
-                                                             button.sceneObject()->transform()->parent());
+        effect =
+            Engine::SceneManager::active()->Instantiate(*_unlockEffect, button.sceneObject()->transform()->parent());
     }
     Engine::RectTransform* from = RectOf(button);
     if (Engine::RectTransform* rect = RectOf(*effect); rect && from) {

@@ -88,8 +88,8 @@ public:
           _rightSideAnchor(other._rightSideAnchor), _centerAnchor(other._centerAnchor),
           _leftSideButtons(other._leftSideButtons), _rightSideButtons(other._rightSideButtons),
           _centerButtons(other._centerButtons),
-          _buttonPositionAnimationDuration(other._buttonPositionAnimationDuration),
-          _unlockEffect(other._unlockEffect) {}
+          _buttonPositionAnimationDuration(other._buttonPositionAnimationDuration), _unlockEffect(other._unlockEffect) {
+    }
 
     Engine::Button* _playButton = nullptr;
     EnergyPlayButtonController* _energyPlayButtonController = nullptr;

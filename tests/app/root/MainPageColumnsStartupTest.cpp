@@ -8,8 +8,8 @@
 // the focus.
 
 #include "ViewsFlow.h"
-#include "economy/CurrencyData.h"
 #include "economy/CoinParameters.h"
+#include "economy/CurrencyData.h"
 #include "economy/Wallet.h"
 #include "engine/loop/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -70,8 +70,7 @@ TEST(MainPageColumnsStartup, ColumnsStackUnderTheStatusBarAndANewButtonAppearsTh
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
     MainPage& page = PageOf(flow);
-    ASSERT_EQ(Service::Get<UI::Menu::StatusBarManager>()->GetStatusBarHeight(UI::Menu::StatusBarMode::Default),
-              96.0f);
+    ASSERT_EQ(Service::Get<UI::Menu::StatusBarManager>()->GetStatusBarHeight(UI::Menu::StatusBarMode::Default), 96.0f);
     // Under the 96 of the bar: 30 + 115 / 2 for the first, 30 + 115 more
     // for each next; a new player has no dailies, piggy bank or season pass.
     EXPECT_EQ(Column(page._leftSideButtons),
@@ -80,8 +79,8 @@ TEST(MainPageColumnsStartup, ColumnsStackUnderTheStatusBarAndANewButtonAppearsTh
               (std::vector<std::string>{"EventHubButton -183.5", "SettingsButton -328.5",
                                         "SinglePlayerLeaderboardButton -473.5"}));
     EXPECT_EQ(Column(page._centerButtons),
-              (std::vector<std::string>{"SeasonPassButton -", "PlayersJourneyButton -183.5",
-                                        "BonusXpWeekendButton -", "InfinitePowerupStickerButton -"}));
+              (std::vector<std::string>{"SeasonPassButton -", "PlayersJourneyButton -183.5", "BonusXpWeekendButton -",
+                                        "InfinitePowerupStickerButton -"}));
     const float parked = Engine::RectTransform::Of(page._leftSideButtons[2]->sceneObject())->anchoredPosition().y;
     EXPECT_EQ(parked, 115.0f) << "a hidden button waits just above the top";
     EXPECT_EQ(page.pooledUnlockEffects(), 0) << "buttons present at load show without the effect";
@@ -128,8 +127,8 @@ TEST(MainPageColumnsStartup, ColumnsStackUnderTheStatusBarAndANewButtonAppearsTh
     EXPECT_EQ(Column(page._leftSideButtons),
               (std::vector<std::string>{"DailiesButton -", "DailySurpriseButton -", "PiggyBankButton -183.5"}));
     EXPECT_EQ(Column(page._centerButtons),
-              (std::vector<std::string>{"SeasonPassButton -", "PlayersJourneyButton -183.5",
-                                        "BonusXpWeekendButton -", "InfinitePowerupStickerButton -328.5"}));
+              (std::vector<std::string>{"SeasonPassButton -", "PlayersJourneyButton -183.5", "BonusXpWeekendButton -",
+                                        "InfinitePowerupStickerButton -328.5"}));
 
     // Hidden for a run: every button goes back above the top at once.
     page.HideAllButtons(true, true);

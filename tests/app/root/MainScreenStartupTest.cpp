@@ -249,7 +249,7 @@ TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     ViewsFlow flow("play-latch");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    flow.Step(5);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
     // The first run is the tutorial, which spends nothing; the next is not.
     flow.Press(Engine::KeyCode::Return);
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));

@@ -16,8 +16,8 @@
 #include "localization/IStrings.h"
 #include "ui/core/ButtonEffect.h"
 #include "ui/menu/Breadcrumb.h"
-#include "ui/presentation/assignees/AssigneeParts.h"
 #include "ui/presentation/AssigneeTweens.h"
+#include "ui/presentation/assignees/AssigneeParts.h"
 
 #include <cmath>
 #include <memory>
