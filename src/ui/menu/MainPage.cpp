@@ -1,9 +1,6 @@
 #include "ui/menu/MainPage.h"
 
-#include "core/app/RoutineUtil.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/routines/Routine.h"
-#include "engine/routines/WaitForSeconds.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
@@ -55,16 +52,17 @@ void SlideTo(Engine::RectTransform& rect, Engine::Vector2 target, float duration
 }
 
 // Runs done after delay seconds of scaled time (at once for 0), unless the
-// page's object is gone by then.
-void After(Engine::SceneObject* page, float delay, std::function<void()> done) {
+// page's object is gone by then; the wait, if any, is returned.
+std::shared_ptr<Engine::Tween> After(Engine::SceneObject* page, float delay, std::function<void()> done) {
     Engine::TweenManager* tweens = Engine::TweenManager::active();
     if (!tweens || delay <= 0.0f) {
         done();
-        return;
+        return nullptr;
     }
     std::shared_ptr<Engine::Sequence> wait = tweens->CreateSequence();
     wait->AppendInterval(delay);
     wait->OnComplete(std::move(done)).SetLink(page);
+    return wait;
 }
 
 } // namespace
@@ -120,9 +118,15 @@ bool MainPage::ShouldButtonBeShown(const MainMenuButtonBase& button) const {
     return !_hideAllButtons && button.shouldButtonBeShown();
 }
 
-void MainPage::UpdateButtons(bool immediately) {
+void MainPage::UpdateButtons(bool immediately) { UpdateButtons(immediately, false); }
+
+// The page that has just gained the focus is in front by definition (a
+// popup closing may still count as open while it hides).
+void MainPage::UpdateButtons(bool immediately, bool focused) {
     if (!_loaded) return;
-    if (!immediately && (!dynamic_cast<IMainScreen*>(system().currentScreen()) || system().IsPopupActive())) return;
+    if (!immediately && !focused &&
+        (!dynamic_cast<IMainScreen*>(system().currentScreen()) || system().IsPopupActive()))
+        return;
     if (_animatingButtons > 0) return;
     for (Slot& slot : _slots) {
         const bool shown = ShouldButtonBeShown(*slot.button);
@@ -231,15 +235,11 @@ void MainPage::HideAllButtons(bool hideAllButtons, bool immediately) {
         SlideTo(*play, {play->anchoredPosition().x, 0.0f}, PlayButtonMoveDuration);
 }
 
+// The wait dies with the page's object, so it never outlives the page.
 void MainPage::DisablePlayButtonForDuration(float duration) {
-    if (_disablePlayButtonRoutine.IsRunning()) Vellgate::Core::App::RoutineUtil::StopRoutine(_disablePlayButtonRoutine);
+    if (_disablePlayButton) _disablePlayButton->Kill();
     _playButtonDisabled = true;
-    _disablePlayButtonRoutine = Vellgate::Core::App::RoutineUtil::StartRoutine(BlockPlayButton(duration));
-}
-
-Engine::Routine MainPage::BlockPlayButton(float duration) {
-    co_yield std::make_unique<Engine::WaitForSeconds>(duration);
-    _playButtonDisabled = false;
+    _disablePlayButton = After(sceneObject(), duration, [this] { _playButtonDisabled = false; });
 }
 
 void MainPage::GainedFocus() {
@@ -250,8 +250,10 @@ void MainPage::GainedFocus() {
         button->SetActive(shown);
         button->UpdateRewardState();
     }
+    for (Slot& slot : _slots)
+        slot.button->UpdateRewardState();
     _hideAllButtons = false;
-    UpdateButtons(false);
+    UpdateButtons(false, true);
     DisablePlayButtonForDuration(PlayButtonBlockOnFocus);
     if (_infinitePowerupTooltip) _infinitePowerupTooltip->UpdateVisuals();
     if (!_energyPlayButtonController) return;

@@ -45,17 +45,17 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Subscription.h"
-#include "engine/routines/RoutineHandle.h"
 #include "ui/menu/Page.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
 class Button;
 class CloneMap;
 class RectTransform;
-class Routine;
+class Tween;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -146,18 +146,18 @@ private:
     bool RequiredTutorialsComplete() const;
     void CreateColumn(std::vector<MainMenuButtonBase*>& buttons, Engine::RectTransform* anchor, Column column);
     const std::vector<MainMenuButtonBase*>& ButtonsOf(Column column) const;
+    void UpdateButtons(bool immediately, bool focused);
     void AnimateButtonYPositions(Slot& source, bool immediately, std::function<void()> onComplete);
     void AnimateIn(Slot& slot, bool immediately);
     void AnimateOut(Slot& slot, bool immediately);
     void PlayUnlockEffect(MainMenuButtonBase& button);
-    Engine::Routine BlockPlayButton(float duration);
 
     std::vector<Slot> _slots;
     std::vector<Presentation::UnlockEffect*> _unlockEffectPool;
     int _animatingButtons = 0;
     bool _hideAllButtons = false;
     bool _playButtonDisabled = false;
-    Engine::RoutineHandle _disablePlayButtonRoutine;
+    std::shared_ptr<Engine::Tween> _disablePlayButton;
     Engine::Vector2 _energyPlayButtonStartPos{0.0f, 0.0f};
     bool _loaded = false;
 };

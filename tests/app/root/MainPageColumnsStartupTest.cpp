@@ -68,7 +68,7 @@ TEST(MainPageColumnsStartup, ColumnsStackUnderTheStatusBarAndANewButtonAppearsTh
     ViewsFlow flow("main-page-columns");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     MainPage& page = PageOf(flow);
     ASSERT_EQ(Service::Get<UI::Menu::StatusBarManager>()->GetStatusBarHeight(UI::Menu::StatusBarMode::Default), 96.0f);
     // Under the 96 of the bar: 30 + 115 / 2 for the first, 30 + 115 more
@@ -149,7 +149,7 @@ TEST(MainPageColumnsStartup, ThePlayButtonIsBlockedForAQuarterSecondAfterTheFocu
     ViewsFlow flow("main-page-play-block");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     MainPage& page = PageOf(flow);
     auto* settings = dynamic_cast<UI::Core::Popup*>(flow.Ui().popups().TryGetBound("settingsPopup"));
     settings->Show();

@@ -55,8 +55,7 @@ TEST(MainScreenStartup, TheMenuIsFivePagesOnTheStripOpeningOnTheMainPageWithThei
     ViewsFlow flow("main-screen-pages");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
-    flow.Step(5);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     UI::Menu::MainScreen& main = MainScreenOf(flow);
     auto bars = Service::Get<UI::Menu::StatusBarManager>();
     struct Row {
@@ -249,7 +248,7 @@ TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     ViewsFlow flow("play-latch");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     // The first run is the tutorial, which spends nothing; the next is not.
     flow.Press(Engine::KeyCode::Return);
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
@@ -275,7 +274,7 @@ TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     EXPECT_EQ(energy->energyAmount(), full - 1) << "one run, one energy";
 
     Service::Get<Run::IGameController>()->StopRun();
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     EXPECT_FALSE(main.runStarting()) << "shown again, the button is free";
     main.playButton()->Click();
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
@@ -290,8 +289,7 @@ TEST(MainScreenStartup, ARunStoppedDuringTheBarsSlideLeavesThePlayButtonFree) {
     ViewsFlow flow("play-latch-slide");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
-    flow.Step(5);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     UI::Menu::MainScreen& main = MainScreenOf(flow);
     auto bars = Service::Get<UI::Menu::StatusBarManager>();
     for (int attempt = 0; attempt < 2; ++attempt) {

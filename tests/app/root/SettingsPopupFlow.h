@@ -32,6 +32,7 @@ struct SettingsPopupFlow {
         popup = App::Root::Service::Get<Debug::SettingsPopup>();
     }
     void Open() {
+        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainPageSettled(); }, 300));
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
         ASSERT_NE(main, nullptr);
         auto* page = main->GetPage<UI::Menu::MainPage>();

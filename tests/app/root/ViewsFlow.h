@@ -113,12 +113,23 @@ public:
         return view && view->hasFocus() && view->inForeground() && view->showed();
     }
     // In front and settled: no popup, its main page's buttons in place and
-    // its play button free.
-    bool MainScreenInFront() const {
+    // its play button free (the page blocks it for a moment after each
+    // focus).
+    bool MainScreenInFront() const { return PlayButtonFree() && MainPageSettled(); }
+    bool MainPageSettled() const {
+        const auto* page = MainPage();
+        return PlayButtonFree() && (!page || page->animatingButtons() == 0);
+    }
+    // In front with its play button free (its buttons may still move).
+    bool PlayButtonFree() const {
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(Ui().currentScreen());
         if (!main || Ui().IsPopupActive() || !Settled(main)) return false;
         const auto* page = main->GetPage<UI::Menu::MainPage>();
-        return !page || (page->animatingButtons() == 0 && !page->playButtonDisabled());
+        return !page || !page->playButtonDisabled();
+    }
+    const UI::Menu::MainPage* MainPage() const {
+        auto* main = dynamic_cast<UI::Menu::MainScreen*>(Ui().currentScreen());
+        return main ? main->GetPage<UI::Menu::MainPage>() : nullptr;
     }
     // The main page re-reads its feature buttons when the main screen
     // regains the focus: a popup (the settings popup) shown over it and
@@ -129,7 +140,9 @@ public:
         settings->Show();
         if (!StepUntil([&] { return Ui().currentPopup() == settings && Settled(settings); }, 300)) return false;
         Ui().CloseCurrentPopup();
-        return StepUntil([this] { return MainScreenInFront(); }, 300);
+        // The page blocks its play button whenever it gains the focus.
+        if (!StepUntil([this] { return MainPage() && MainPage()->playButtonDisabled(); }, 300)) return false;
+        return StepUntil([this] { return MainPageSettled(); }, 300);
     }
 
     void Play(const std::function<void(const std::string&)>& atStop) {
@@ -149,7 +162,7 @@ public:
         journey->AccumulateScore(
             static_cast<int>(journey->chapters().front().chapterRewards().front().totalRequiredScore()));
 
-        if (!StepUntil([this] { return MainScreenInFront(); }, 300)) return;
+        if (!StepUntil([this] { return MainPageSettled(); }, 300)) return;
         Stop("menu", atStop);
         Press(Engine::KeyCode::Return);
         if (!StepUntil([this] { return InNormalState(); }, 900)) return;

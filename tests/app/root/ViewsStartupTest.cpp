@@ -249,7 +249,7 @@ TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {
     ViewsFlow flow("energy");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     auto energy = Service::Get<Economy::IEnergyService>();
     const int full = energy->energyAmount();
     ASSERT_GT(full, 1);
@@ -260,14 +260,14 @@ TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {
     EXPECT_EQ(energy->energyAmount(), full) << "the tutorial run spends nothing";
     ASSERT_TRUE(flow.harness.MarkPrimaryTutorialCompleted());
     Service::Get<Run::IGameController>()->StopRun();
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     flow.Press(Engine::KeyCode::Return);
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
     EXPECT_FALSE(flow.InTutorial());
     EXPECT_EQ(energy->energyAmount(), full - 1) << "the next run spends one";
 
     Service::Get<Run::IGameController>()->StopRun();
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.PlayButtonFree(); }, 300));
     while (energy->TryConsumeEnergy()) {
     }
     flow.Press(Engine::KeyCode::Return);

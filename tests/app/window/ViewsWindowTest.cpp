@@ -329,7 +329,7 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
             EXPECT_TRUE(popup._consentToggles[0].toggle->value());
             EXPECT_TRUE(popup._consentToggles[1].toggle->value());
             flow.Tap(ViewsFlow::CentreOf(*popup._okButton));
-            ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
+            ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 120));
         }
         flow.Press(Engine::KeyCode::Return);
         EXPECT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 30)) << "now Enter starts the run";
@@ -369,7 +369,7 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     Engine::Random::ResetShared(7);
     Drive(flow);
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     auto energy = Service::Get<Vellgate::Economy::IEnergyService>();
     while (energy->TryConsumeEnergy()) {
     }
@@ -393,7 +393,7 @@ TEST_F(ViewsWindowTest, TheMenusSettingsButtonOpensTheFourSwitches) {
     Engine::Random::ResetShared(7);
     Drive(flow);
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     auto* main = dynamic_cast<Vellgate::UI::Menu::MainScreen*>(flow.Ui().currentScreen());
     ASSERT_NE(main, nullptr);
     auto* settings = main->GetPage<Vellgate::UI::Menu::MainPage>()
