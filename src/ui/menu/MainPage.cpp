@@ -124,8 +124,7 @@ void MainPage::UpdateButtons(bool immediately) { UpdateButtons(immediately, fals
 // popup closing may still count as open while it hides).
 void MainPage::UpdateButtons(bool immediately, bool focused) {
     if (!_loaded) return;
-    if (!immediately && !focused &&
-        (!dynamic_cast<IMainScreen*>(system().currentScreen()) || system().IsPopupActive()))
+    if (!immediately && !focused && (!dynamic_cast<IMainScreen*>(system().currentScreen()) || system().IsPopupActive()))
         return;
     if (_animatingButtons > 0) return;
     for (Slot& slot : _slots) {
