@@ -663,9 +663,11 @@ int main(int argc, char** argv) {
                      folderError.message().c_str());
         return 1;
     }
-    // A recording must carry the seed it was played with.
-    if (!options.seed && !options.record.empty()) options.seed = static_cast<std::int32_t>(std::random_device{}());
-    if (options.seed) Engine::Random::ResetShared(static_cast<std::int32_t>(*options.seed));
+    // A launch without --seed draws one of its own and prints it, so that the
+    // runs it plays can be played again with that --seed (and a recording
+    // carries the seed it was played with).
+    if (!options.seed) options.seed = static_cast<std::int32_t>(std::random_device{}());
+    Engine::Random::ResetShared(static_cast<std::int32_t>(*options.seed));
 
     // Screen keeps the logical size in the window too, so layout and inch
     // thresholds are the same as headless.
@@ -700,8 +702,7 @@ int main(int argc, char** argv) {
     if (recording) replay = std::make_unique<Engine::SessionReplay>(*recording);
     std::unique_ptr<Engine::SessionRecorder> recorder;
     if (!options.record.empty())
-        recorder = std::make_unique<Engine::SessionRecorder>(options.seed.value_or(0), options.screenWidth,
-                                                             options.screenHeight);
+        recorder = std::make_unique<Engine::SessionRecorder>(*options.seed, options.screenWidth, options.screenHeight);
 
     int code = 0;
     try {
@@ -749,7 +750,7 @@ int main(int argc, char** argv) {
         Vellgate::App::Root::InstallGame(runtime.scenes(), database, settings);
 
         std::printf("vellgate: content %s, data %s\n", content->string().c_str(), settings.dataFolder.string().c_str());
-        if (options.seed) std::printf("vellgate: seed %lld\n", *options.seed);
+        std::printf("vellgate: seed %lld\n", *options.seed);
         StatePrinter printer;
         // After the window's own set-up, which may install handlers of its own.
         CatchQuitSignals();
@@ -781,7 +782,7 @@ int main(int argc, char** argv) {
             refusals = autopilot->refused().Subscribe(
                 [](const std::string& reason) { std::fprintf(stderr, "vellgate: %s\n", reason.c_str()); });
             autopilot->challengeEventId = options.challenge;
-            autopilot->seed = options.seed.value_or(0);
+            autopilot->seed = *options.seed;
             autopilot->steeringInput = &autopilotKeys;
             // The same in a window, headless and in a replay, so a recording
             // replays to the same runs: a person's play, runs ended by the

@@ -17,8 +17,9 @@
 // Determinism: own an instance per run (a simulation seeded by its run) and
 // draw only from it. shared() is the one process-wide instance for callers
 // that want no particular sequence; it is seeded from the OS random source on
-// first use, and ResetShared reseeds it (tests only). Not thread-safe; the
-// shared instance belongs to the main thread.
+// first use, and ResetShared reseeds it (the game as it launches, with its
+// seed, and tests). Not thread-safe; the shared instance belongs to the main
+// thread.
 
 #include "engine/base/Math.h"
 

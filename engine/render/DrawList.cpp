@@ -74,11 +74,14 @@ std::string DrawList::Describe() const {
         out += "\n";
     }
     for (const OverlayQuad& q : overlay) {
-        out += fmt::format("quad ({:.1f}, {:.1f})-({:.1f}, {:.1f}) colour ({:.3f}, {:.3f}, {:.3f}, {:.3f}) {}{}\n",
+        out += fmt::format("quad ({:.1f}, {:.1f})-({:.1f}, {:.1f}) colour ({:.3f}, {:.3f}, {:.3f}, {:.3f}) {}{}{}\n",
                            q.corners[0].x, q.corners[0].y, q.corners[2].x, q.corners[2].y, q.color.r, q.color.g,
                            q.color.b, q.color.a,
                            q.texture ? (q.coverage ? "glyphs " : "texture ") + q.texture->name() : std::string("flat"),
-                           q.vertexCount > 0 ? fmt::format(" mesh of {} triangles", q.vertexCount / 3) : std::string());
+                           q.vertexCount > 0 ? fmt::format(" mesh of {} triangles", q.vertexCount / 3) : std::string(),
+                           q.clipped ? fmt::format(" clipped ({:.1f}, {:.1f})-({:.1f}, {:.1f})", q.clip.x, q.clip.y,
+                                                   q.clip.z, q.clip.w)
+                                     : std::string());
     }
     return out;
 }

@@ -128,6 +128,10 @@ struct OverlayQuad {
     // quad belongs to, for shaders whose properties are in canvas units.
     const Material* material = nullptr;
     float canvasScale = 1.0f;
+    // Under a canvas mask: only the part inside clip (xMin, yMin, xMax,
+    // yMax in screen pixels) is drawn.
+    bool clipped = false;
+    Vector4 clip{0.0f};
 };
 
 struct OverlayVertex {

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/LabelDefaults.h"
 #include "engine/text/TextSpriteSheet.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -136,6 +137,14 @@ const Label::SizeMetrics& Label::MetricsAt(int size) const {
 }
 
 void Label::Layout() const {
+    if (!_font)
+        if (const LabelDefaults* defaults = LabelDefaults::Above(transform())) {
+            _font = defaults->font;
+            if (!_styleSheet) _styleSheet = defaults->styleSheet;
+            if (!_spriteSheet) _spriteSheet = defaults->spriteSheet;
+            _metrics.clear();
+            _dirty = true;
+        }
     const RectTransform* rt = rectTransform();
     const Rect area = rt ? rt->rect() : Rect{};
     const int generation = _font ? _font->atlas().generation() : -1;

@@ -16,7 +16,9 @@
 // Drawn as one coverage quad per visible glyph from the font's atlas, in
 // the label's colour or its span's, and one textured (or flat) quad per
 // sprite. Invalid UTF-8 shows the replacement character. A label without
-// a font lays out nothing. Nothing here throws, except a fontSize outside
+// a font takes the font and sheets of the nearest LabelDefaults at or above
+// it (the sheets only where it has none); with none there it lays out
+// nothing. Nothing here throws, except a fontSize outside
 // 1..512: ArgumentOutOfRangeError("fontSize").
 //
 // Links: a link span is shown without its tags and answers
@@ -140,12 +142,13 @@ private:
     const SizeMetrics& MetricsAt(int size) const;
 
     std::string _text;
-    std::shared_ptr<Font> _font;
+    // Taken from the LabelDefaults above on layout while none is set.
+    mutable std::shared_ptr<Font> _font;
     int _fontSize = 14;
     TextAnchor _alignment = TextAnchor::UpperLeft;
     bool _richText = true;
-    const TextStyleSheet* _styleSheet = nullptr;
-    const TextSpriteSheet* _spriteSheet = nullptr;
+    mutable const TextStyleSheet* _styleSheet = nullptr;
+    mutable const TextSpriteSheet* _spriteSheet = nullptr;
     mutable bool _dirty = true;
     mutable Rect _laidOutIn{};
     mutable int _atlasGeneration = -1;

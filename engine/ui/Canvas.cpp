@@ -4,14 +4,17 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ICanvasHierarchyListener.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -131,23 +134,68 @@ Vector2 Canvas::WorldToScreenPoint(Vector3 world) const {
 
 namespace {
 
-void AppendTree(const Canvas& canvas, Transform* t, DrawList& list) {
+// The clip of the masks above a part of the tree.
+struct Clip {
+    bool on = false;
+    Vector4 rect{0.0f};
+};
+
+// Marks the quads from first on with the clip and drops those outside it
+// (storage is reused: nothing is allocated).
+void ClipQuads(DrawList& list, std::size_t first, const Clip& clip) {
+    std::size_t kept = first;
+    for (std::size_t i = first; i < list.overlay.size(); ++i) {
+        OverlayQuad& q = list.overlay[i];
+        Vector2 lo = q.corners[0], hi = lo;
+        auto grow = [&lo, &hi](Vector2 p) {
+            lo = Vector2(std::min(lo.x, p.x), std::min(lo.y, p.y));
+            hi = Vector2(std::max(hi.x, p.x), std::max(hi.y, p.y));
+        };
+        if (q.vertexCount > 0) {
+            lo = hi = list.overlayVertices[static_cast<std::size_t>(q.firstVertex)].position;
+            for (int k = q.firstVertex; k < q.firstVertex + q.vertexCount; ++k)
+                grow(list.overlayVertices[static_cast<std::size_t>(k)].position);
+        } else {
+            for (const Vector2& c : q.corners)
+                grow(c);
+        }
+        if (!RectMask::Overlaps(clip.rect, lo, hi)) continue;
+        q.clipped = true;
+        q.clip = clip.rect;
+        if (kept != i) list.overlay[kept] = q;
+        ++kept;
+    }
+    list.overlay.resize(kept);
+}
+
+void AppendTree(const Canvas& canvas, Transform* t, DrawList& list, Clip clip) {
     if (!t->sceneObject()->activeInHierarchy()) return;
     SceneObject* o = t->sceneObject();
     // A nested canvas switched off takes its whole subtree out of the picture.
     if (t != canvas.transform())
         if (auto* nested = o->GetComponent<Canvas>(); nested && !nested->enabled()) return;
+    if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled() && dynamic_cast<RectTransform*>(t)) {
+        const Vector4 own = mask->ScreenClip(canvas);
+        clip.rect = clip.on ? RectMask::Intersect(clip.rect, own) : own;
+        clip.on = true;
+        // Nothing below can show.
+        if (clip.rect.z <= clip.rect.x || clip.rect.w <= clip.rect.y) return;
+    }
     for (int i = 0; i < o->componentCount(); ++i)
-        if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i)); g && g->enabled()) g->AppendQuads(canvas, list);
+        if (auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i)); g && g->enabled()) {
+            const std::size_t first = list.overlay.size();
+            g->AppendQuads(canvas, list);
+            if (clip.on) ClipQuads(list, first, clip);
+        }
     for (int i = 0; i < t->childCount(); ++i)
-        AppendTree(canvas, t->GetChild(i), list);
+        AppendTree(canvas, t->GetChild(i), list, clip);
 }
 
 } // namespace
 
 void Canvas::AppendOverlay(DrawList& list) {
     if (!isRootCanvas() || !drawsAsOverlay()) return;
-    AppendTree(*this, transform(), list);
+    AppendTree(*this, transform(), list, Clip{});
 }
 
 std::unique_ptr<Component> Canvas::Clone() const { return std::unique_ptr<Component>(new Canvas(*this)); }

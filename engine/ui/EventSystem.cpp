@@ -17,6 +17,8 @@
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/PointerDragModule.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RenderMode.h"
 
 #include <algorithm>
@@ -78,6 +80,11 @@ void RaycastTree(const Canvas& canvas, Transform* t, Vector2 point, Graphic*& hi
     if (!t->sceneObject()->activeInHierarchy()) return;
     SceneObject* o = t->sceneObject();
     if (auto* raycaster = o->GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return;
+    // What a mask hides takes no rays.
+    if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled() && dynamic_cast<RectTransform*>(t)) {
+        const Vector4 clip = mask->ScreenClip(canvas);
+        if (point.x < clip.x || point.x >= clip.z || point.y < clip.y || point.y >= clip.w) return;
+    }
     for (int i = 0; i < o->componentCount(); ++i) {
         auto* g = dynamic_cast<Graphic*>(o->GetComponentAt(i));
         if (g && g->enabled() && g->raycastTarget() && g->ContainsScreenPoint(canvas, point) && !BlockedByGroup(t) &&

@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformLayout.h"
 #include "engine/ui/ScrollRect.h"
@@ -36,6 +37,7 @@ void UIContentTypes::Register(ComponentFactory& components) {
     components.Register<Slider>();
     components.Register<Slider>();
     components.Register<AspectRatioFitter>();
+    components.Register<RectMask>();
 }
 
 } // namespace Engine

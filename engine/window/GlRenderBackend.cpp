@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <epoxy/gl.h>
 #include <string>
 #include <utility>
@@ -871,6 +872,8 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
     const GLint modeAt = glGetUniformLocation(_overlayProgram, "mode");
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(_overlayVao);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
     for (std::size_t i = 0; i < list.overlay.size();) {
         const OverlayQuad& first = list.overlay[i];
         _overlayVertices.clear();
@@ -878,7 +881,7 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
         for (; j < list.overlay.size(); ++j) {
             const OverlayQuad& q = list.overlay[j];
             if (q.texture != first.texture || q.coverage != first.coverage || q.material != first.material ||
-                q.canvasScale != first.canvasScale)
+                q.canvasScale != first.canvasScale || q.clipped != first.clipped || (q.clipped && q.clip != first.clip))
                 break;
             if (q.vertexCount > 0) {
                 // A graphic's modified mesh: its own triangles, colours and
@@ -896,6 +899,19 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
                                                                  q.corners[static_cast<std::size_t>(k)].y, uv[k].x,
                                                                  uv[k].y, q.color.r, q.color.g, q.color.b, q.color.a});
         }
+        if (first.clipped) {
+            // The mask's rectangle, in the viewport's pixels.
+            const float sx = static_cast<float>(viewport[2]) / std::max(1.0f, _overlayScreen.x);
+            const float sy = static_cast<float>(viewport[3]) / std::max(1.0f, _overlayScreen.y);
+            const auto x0 = static_cast<GLint>(std::lround(first.clip.x * sx));
+            const auto y0 = static_cast<GLint>(std::lround(first.clip.y * sy));
+            const auto x1 = static_cast<GLint>(std::lround(first.clip.z * sx));
+            const auto y1 = static_cast<GLint>(std::lround(first.clip.w * sy));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport[0] + x0, viewport[1] + y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         if (first.texture) TextureFor(*first.texture);
         const bool slider = first.material && first.material->shader() == SliderShaderName;
         if (slider) UseSlider(*first.material, first.canvasScale, first.texture != nullptr);
@@ -907,6 +923,7 @@ void GlRenderBackend::DrawOverlay(const DrawList& list) {
         if (slider) glUseProgram(_overlayProgram);
         i = j;
     }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }

@@ -10,17 +10,18 @@ void GameOverScreenAnalytics::LogGameOverScreenButtonPressed(std::string_view bu
     std::string runType = _runSuffix ? _runSuffix() : std::string();
     if (runType.empty()) runType = NormalRunString;
     AnalyticsParameters parameters;
-    parameters["ButtonPressed"] = std::string(buttonPressedID);
-    parameters["HomeBreadcrumb"] = homeBreadcrumb.empty() ? std::string(NoneString) : std::string(homeBreadcrumb);
-    parameters["GoBreadcrumb"] = (_totalRuns && _totalRuns() == 1) ? GoButtonGlowString : NoneString;
-    parameters["VaultOption"] = vaultType ? *vaultType : std::string(NoneString);
-    parameters["RunType"] = std::move(runType);
+    parameters[ButtonPressedParaName] = std::string(buttonPressedID);
+    parameters[ButtonHomeBreadcrumbParaName] =
+        homeBreadcrumb.empty() ? std::string(NoneString) : std::string(homeBreadcrumb);
+    parameters[ButtonGoBreadcrumbParaName] = (_totalRuns && _totalRuns() == 1) ? GoButtonGlowString : NoneString;
+    parameters[ButtonVaultBreadcrumbParaName] = vaultType ? *vaultType : std::string(NoneString);
+    parameters[ButtonRunTypeParaName] = std::move(runType);
     LogEvent(ButtonsEventName, parameters);
 }
 
 void GameOverScreenAnalytics::LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) {
-    LogEvent(DoubleCoinsEventName, AnalyticsParameters{{"DoubledUp", wasDoubled ? "True" : "False"},
-                                                       {"CoinsAmount", std::to_string(coinsAmount)}});
+    LogEvent(DoubleCoinsEventName, AnalyticsParameters{{DoubledUpParaName, wasDoubled ? "True" : "False"},
+                                                       {CoinsAmountParaName, std::to_string(coinsAmount)}});
 }
 
 void GameOverScreenAnalytics::Reflect(Engine::TypeBuilder<GameOverScreenAnalytics>& t) {

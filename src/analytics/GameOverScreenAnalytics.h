@@ -25,7 +25,14 @@ namespace Vellgate::Analytics {
 class GameOverScreenAnalytics final : public AnalyticsLogger, public IGameOverScreenAnalytics {
 public:
     static constexpr const char* ButtonsEventName = "GameOverScreenButtons";
+    static constexpr const char* ButtonPressedParaName = "ButtonPressed";
+    static constexpr const char* ButtonHomeBreadcrumbParaName = "HomeBreadcrumb";
+    static constexpr const char* ButtonGoBreadcrumbParaName = "GoBreadcrumb";
+    static constexpr const char* ButtonVaultBreadcrumbParaName = "VaultOption";
+    static constexpr const char* ButtonRunTypeParaName = "RunType";
     static constexpr const char* DoubleCoinsEventName = "DoubleCoinsInfo";
+    static constexpr const char* DoubledUpParaName = "DoubledUp";
+    static constexpr const char* CoinsAmountParaName = "CoinsAmount";
     static constexpr const char* NoneString = "None";
     static constexpr const char* GoButtonGlowString = "GoButtonGlow";
     static constexpr const char* NormalRunString = "NormalRun";

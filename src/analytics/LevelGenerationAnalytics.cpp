@@ -1,5 +1,6 @@
 #include "analytics/LevelGenerationAnalytics.h"
 
+#include "core/logging/Log.h"
 #include "core/util/ComponentExtensions.h"
 #include "engine/base/Errors.h"
 #include "engine/base/TextFormat.h"
@@ -16,7 +17,7 @@ namespace Vellgate::Analytics {
 
 void LevelGenerationAnalytics::LogCantFindNewRootError(const std::string& errorMessage) {
     LogEvent(EventIDLevelGenerationError,
-             AnalyticsParameters{{"ErrorType", ValueErrorTypeCantFindRoot}, {"ErrorMessage", errorMessage}});
+             AnalyticsParameters{{ParamIDErrorType, ValueErrorTypeCantFindRoot}, {ParamIDErrorMessage, errorMessage}});
 }
 
 std::string LevelGenerationAnalytics::VectorText(const Engine::Vector3& value) {
@@ -106,7 +107,7 @@ void LevelGenerationAnalytics::LogCantFindNewPath(const Level::Generation::Level
         return;
     }
     LogEvent(EventIDLevelGenerationError,
-             AnalyticsParameters{{"ErrorType", ValueErrorTypeCantFindNewPath}, {"ErrorMessage", message}});
+             AnalyticsParameters{{ParamIDErrorType, ValueErrorTypeCantFindNewPath}, {ParamIDErrorMessage, message}});
 }
 
 void LevelGenerationAnalytics::Reflect(Engine::TypeBuilder<LevelGenerationAnalytics>& t) {

@@ -23,6 +23,8 @@ namespace Vellgate::Analytics {
 class LevelGenerationAnalytics final : public AnalyticsLogger, public Level::Generation::ILevelGenerationAnalytics {
 public:
     static constexpr const char* EventIDLevelGenerationError = "LevelGenerationError";
+    static constexpr const char* ParamIDErrorType = "ErrorType";
+    static constexpr const char* ParamIDErrorMessage = "ErrorMessage";
     static constexpr const char* ValueErrorTypeCantFindRoot = "CantFindRoot";
     static constexpr const char* ValueErrorTypeCantFindNewPath = "CantFindNewPath";
 

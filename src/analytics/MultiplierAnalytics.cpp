@@ -12,8 +12,9 @@ void MultiplierAnalytics::OnMultiplierChanged(float newMultiplier) {
             if (!levels.empty()) levels += ';';
             levels += std::to_string(level);
         }
-    LogEvent(EventIDMultiplierUpgraded, AnalyticsParameters{{"NewMultiplier", Engine::FormatHalfEven(newMultiplier, 0)},
-                                                            {"PermaCharacterLevels", levels}});
+    LogEvent(EventIDMultiplierUpgraded,
+             AnalyticsParameters{{EventParamNewMultiplier, Engine::FormatHalfEven(newMultiplier, 0)},
+                                 {EventParamCharacterLevels, levels}});
 }
 
 void MultiplierAnalytics::Reflect(Engine::TypeBuilder<MultiplierAnalytics>& t) {

@@ -20,6 +20,8 @@ namespace Vellgate::Analytics {
 class MultiplierAnalytics final : public AnalyticsLogger, public IMultiplierAnalytics {
 public:
     static constexpr const char* EventIDMultiplierUpgraded = "ScoreMultiplierUpgraded";
+    static constexpr const char* EventParamNewMultiplier = "NewMultiplier";
+    static constexpr const char* EventParamCharacterLevels = "PermaCharacterLevels";
 
     // Each character's level, 0 for a locked one, in the characters' order.
     using CharacterLevels = std::function<std::vector<int>()>;

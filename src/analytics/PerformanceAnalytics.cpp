@@ -15,16 +15,17 @@ PerformanceAnalytics::PerformanceAnalytics(const SystemInfo& system, Sources sou
         missing += missing.empty() ? name : std::string(", ") + name;
         return std::string(Na);
     };
-    _loadingCompletedParameters.insert_or_assign("LoadDuration", "");
-    _loadingCompletedParameters.insert_or_assign("OperatingSystem", fact("OperatingSystem", system.operatingSystem));
-    _loadingCompletedParameters.insert_or_assign("GraphicsDeviceName",
-                                                 fact("GraphicsDeviceName", system.graphicsDeviceName));
-    _loadingCompletedParameters.insert_or_assign("GraphicsAPI", fact("GraphicsAPI", system.graphicsApi));
-    _loadingCompletedParameters.insert_or_assign(
-        "MemorySize", fact("MemorySize", system.memorySize > 0 ? std::to_string(system.memorySize) : ""));
+    const auto put = [&](const char* name, std::string value) {
+        _loadingCompletedParameters.insert_or_assign(name, fact(name, std::move(value)));
+    };
+    _loadingCompletedParameters.insert_or_assign(LoadDurationParameter, "");
+    put(ParamIDSystemInfoOperatingSystem, system.operatingSystem);
+    put(ParamIDSystemInfoGraphicsDeviceName, system.graphicsDeviceName);
+    put(ParamIDSystemInfoGraphicsApi, system.graphicsApi);
+    put(ParamIDSystemInfoMemorySize, system.memorySize > 0 ? std::to_string(system.memorySize) : "");
     if (!missing.empty()) log().Warning("The platform does not give the device's " + missing);
-    _memoryWarningParameters.insert_or_assign("ScreenID", "");
-    _memoryWarningParameters.insert_or_assign("PopupID", "");
+    _memoryWarningParameters.insert_or_assign(MemoryWarningScreenIDParameterName, "");
+    _memoryWarningParameters.insert_or_assign(MemoryWarningPopupIDParameterName, "");
 }
 
 std::string PerformanceAnalytics::LocaleCountry(std::string_view locale) {
@@ -42,10 +43,12 @@ void PerformanceAnalytics::LogLoadingCompleted(int loadTime) {
     _loadTime = loadTime;
     std::optional<std::string> season = _sources.seasonId ? _sources.seasonId() : std::nullopt;
     if (!season || season->empty()) season = ParamIDValueNoSeasonActive;
-    _loadingCompletedParameters["LoadDuration"] = std::to_string(loadTime);
-    _loadingCompletedParameters["ATTStatus"] = _sources.trackingStatus ? _sources.trackingStatus() : std::string(Na);
-    _loadingCompletedParameters["LocaleCountry"] = _sources.locale ? LocaleCountry(_sources.locale()) : std::string();
-    _loadingCompletedParameters["Season"] = *season;
+    _loadingCompletedParameters[LoadDurationParameter] = std::to_string(loadTime);
+    _loadingCompletedParameters[ParamIDAppTransparencyTrackingStatus] =
+        _sources.trackingStatus ? _sources.trackingStatus() : std::string(Na);
+    _loadingCompletedParameters[ParamIDLocaleCountry] =
+        _sources.locale ? LocaleCountry(_sources.locale()) : std::string();
+    _loadingCompletedParameters[ParamIDSeason] = *season;
     LogEvent(LoadingCompletedEventName, _loadingCompletedParameters);
 }
 
@@ -55,8 +58,8 @@ void PerformanceAnalytics::MemoryWarning() {
         std::string text = source ? StripTemplateInstanceName(source()) : std::string();
         return text.empty() ? std::string(Na) : text;
     };
-    _memoryWarningParameters["ScreenID"] = name(_sources.screenName);
-    _memoryWarningParameters["PopupID"] = name(_sources.popupName);
+    _memoryWarningParameters[MemoryWarningScreenIDParameterName] = name(_sources.screenName);
+    _memoryWarningParameters[MemoryWarningPopupIDParameterName] = name(_sources.popupName);
     LogEvent(MemoryWarningEventName, _memoryWarningParameters);
 }
 

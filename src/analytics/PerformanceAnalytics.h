@@ -32,8 +32,18 @@ namespace Vellgate::Analytics {
 class PerformanceAnalytics final : public AnalyticsLogger, public IPerformanceAnalytics {
 public:
     static constexpr const char* LoadingCompletedEventName = "LoadingCompleted";
+    static constexpr const char* LoadDurationParameter = "LoadDuration";
     static constexpr const char* MemoryWarningEventName = "MemoryWarning";
+    static constexpr const char* MemoryWarningScreenIDParameterName = "ScreenID";
+    static constexpr const char* MemoryWarningPopupIDParameterName = "PopupID";
     static constexpr const char* Na = "NA";
+    static constexpr const char* ParamIDSystemInfoOperatingSystem = "OperatingSystem";
+    static constexpr const char* ParamIDSystemInfoGraphicsDeviceName = "GraphicsDeviceName";
+    static constexpr const char* ParamIDSystemInfoGraphicsApi = "GraphicsAPI";
+    static constexpr const char* ParamIDSystemInfoMemorySize = "MemorySize";
+    static constexpr const char* ParamIDAppTransparencyTrackingStatus = "ATTStatus";
+    static constexpr const char* ParamIDLocaleCountry = "LocaleCountry";
+    static constexpr const char* ParamIDSeason = "Season";
     static constexpr const char* ParamIDValueNoSeasonActive = "NoSeasonActive";
 
     // The device's system information as the platform gives it.

@@ -50,16 +50,16 @@ void RevivalAnalytics::Revived(bool adAvailable, int cost, RevivalType result, c
     }
 
     const AnalyticsParameters parameters{
-        {"ActivePowerups", powerups},
-        {"WasAdAvailable", adAvailable ? "True" : "False"},
-        {"ChipCost", std::to_string(cost)},
-        {"Result", RevivalTypeName(result)},
-        {"CurrentLevelChunk", _sources.currentLevelChunk ? _sources.currentLevelChunk() : std::string()},
-        {"TimeSinceLastRevive", sinceLast},
-        {"CurrentMicroMission", mission},
-        {"MissionProgress", progress},
-        {"NewRankNotificationValue", rankGoalScore >= 0 ? std::to_string(rankGoalScore) : ParamValueNone},
-        {"NewRankNotificationType", rankGoalType},
+        {ParamIDActivePowerups, powerups},
+        {ParamIDActiveAdAvailability, adAvailable ? "True" : "False"},
+        {ParamIDActiveChipCost, std::to_string(cost)},
+        {ParamIDActiveResult, RevivalTypeName(result)},
+        {ParamIDActiveCurrentLevelChunk, _sources.currentLevelChunk ? _sources.currentLevelChunk() : std::string()},
+        {ParamIDActiveTimeSinceLastRevive, sinceLast},
+        {ParamIDActiveCurrentMicroMission, mission},
+        {ParamIDActiveMissionProgress, progress},
+        {ParamIDNewRankNotificationValue, rankGoalScore >= 0 ? std::to_string(rankGoalScore) : ParamValueNone},
+        {ParamIDNewRankNotificationType, rankGoalType},
     };
     LogEvent(EventIDRevive + (_sources.runSuffix ? _sources.runSuffix() : std::string()), parameters);
     if (result == RevivalType::TimeoutDeath || result == RevivalType::FastDeath) _lastRevive.reset();

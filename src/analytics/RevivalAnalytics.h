@@ -31,6 +31,16 @@ namespace Vellgate::Analytics {
 class RevivalAnalytics final : public AnalyticsLogger, public IRevivalAnalytics {
 public:
     static constexpr const char* EventIDRevive = "Revive";
+    static constexpr const char* ParamIDActivePowerups = "ActivePowerups";
+    static constexpr const char* ParamIDActiveAdAvailability = "WasAdAvailable";
+    static constexpr const char* ParamIDActiveChipCost = "ChipCost";
+    static constexpr const char* ParamIDActiveResult = "Result";
+    static constexpr const char* ParamIDActiveCurrentLevelChunk = "CurrentLevelChunk";
+    static constexpr const char* ParamIDActiveTimeSinceLastRevive = "TimeSinceLastRevive";
+    static constexpr const char* ParamIDActiveCurrentMicroMission = "CurrentMicroMission";
+    static constexpr const char* ParamIDActiveMissionProgress = "MissionProgress";
+    static constexpr const char* ParamIDNewRankNotificationValue = "NewRankNotificationValue";
+    static constexpr const char* ParamIDNewRankNotificationType = "NewRankNotificationType";
     static constexpr const char* ParamValueNone = "None";
     static constexpr const char* ValueLowerNone = "none";
 

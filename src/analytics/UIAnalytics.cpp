@@ -1,21 +1,22 @@
 #include "analytics/UIAnalytics.h"
 
+#include "engine/base/TextFormat.h"
 #include "engine/reflect/TypeBuilder.h"
 
 namespace Vellgate::Analytics {
 
 void UIAnalytics::ScreenShown(const std::string& name, const std::optional<std::string>& startPage) {
-    LogEvent(EventIDUIScreenPrefix + StripTemplateInstanceName(name), nullptr, true);
+    LogEvent(Engine::Format(EventIDUIScreenFormat, StripTemplateInstanceName(name)), nullptr, true);
     if (startPage && !startPage->empty()) {
         _currentPageShowing = StripTemplateInstanceName(*startPage);
-        LogEvent(EventIDUIPagePrefix + _currentPageShowing, nullptr, true);
+        LogEvent(Engine::Format(EventIDUIPageFormat, _currentPageShowing), nullptr, true);
     }
 }
 
 void UIAnalytics::ScreenClosed(const std::string& name) {
-    EndTimedEventSdkEvent(EventIDUIScreenPrefix + StripTemplateInstanceName(name));
+    EndTimedEventSdkEvent(Engine::Format(EventIDUIScreenFormat, StripTemplateInstanceName(name)));
     if (!_currentPageShowing.empty()) {
-        EndTimedEventSdkEvent(EventIDUIPagePrefix + _currentPageShowing);
+        EndTimedEventSdkEvent(Engine::Format(EventIDUIPageFormat, _currentPageShowing));
         _currentPageShowing.clear();
     }
 }
@@ -23,9 +24,9 @@ void UIAnalytics::ScreenClosed(const std::string& name) {
 void UIAnalytics::MainMenuPageChanged(const std::string& newPage, const std::string& from) {
     const std::string to = StripTemplateInstanceName(newPage);
     const std::string previous = StripTemplateInstanceName(from);
-    LogEvent(EventIDUIPagePrefix + to, nullptr, true);
+    LogEvent(Engine::Format(EventIDUIPageFormat, to), nullptr, true);
     if (previous == _currentPageShowing) {
-        EndTimedEventSdkEvent(EventIDUIPagePrefix + previous);
+        EndTimedEventSdkEvent(Engine::Format(EventIDUIPageFormat, previous));
         _currentPageShowing = to;
     }
 }

@@ -24,8 +24,8 @@ namespace Vellgate::Analytics {
 
 class UIAnalytics final : public AnalyticsLogger, public IUIAnalytics {
 public:
-    static constexpr const char* EventIDUIScreenPrefix = "UIScreen";
-    static constexpr const char* EventIDUIPagePrefix = "UIPage";
+    static constexpr const char* EventIDUIScreenFormat = "UIScreen{0}";
+    static constexpr const char* EventIDUIPageFormat = "UIPage{0}";
     static constexpr const char* EventIDPopupShown = "Pop-UpShown";
     static constexpr const char* EventIDTopBarButton = "TopBarButton";
     static constexpr const char* EventIDMainScreenButton = "MainScreenButton";

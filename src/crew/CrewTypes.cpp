@@ -183,6 +183,7 @@ void RegisterCrewTypes(Engine::TypeRegistry& registry) {
     registry.Register<VaultRewardPerk>();
     registry.Register<TalentTier>();
     registry.Register<TalentData>();
+    registry.Register<SkinRarityCardColors>();
     registry.Register<SkinRarityData>();
     registry.Register<CharacterDataService>();
     registry.Register<CharacterAssignmentReselection>();

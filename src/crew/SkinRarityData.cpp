@@ -28,9 +28,7 @@ void SkinRarityData::Reflect(Engine::TypeBuilder<SkinRarityData>& t) {
         .Field("_talentPointsGainedWhenUnlocked", &SkinRarityData::_talentPointsGainedWhenUnlocked)
         .Field("_compareValue", &SkinRarityData::_compareValue)
         .Field("_rarityColor", &SkinRarityData::_rarityColor)
-        .Field("_unlockedCardColor", &SkinRarityData::_unlockedCardColor)
-        .Field("_lockedCardColor", &SkinRarityData::_lockedCardColor)
-        .Field("_talentPointsSprite", &SkinRarityData::_talentPointsSprite)
+        .Field("_rarityCardColors", &SkinRarityData::_rarityCardColors)
         .Method("InitializeType", &SkinRarityData::InitializeType);
 }
 

@@ -3,7 +3,7 @@
 #include "crew/IBonusEffectService.h"
 #include "debug/BonusEffectStatsElements.h"
 #include "debug/DestroyChildren.h"
-#include "engine/base/MathUtil.h"
+#include "debug/FadeScrollShadow.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Object.h"
@@ -144,10 +144,7 @@ void BonusEffectStatsPopup::Hid() {
 }
 
 void BonusEffectStatsPopup::Update() {
-    if (!_scrollShadow || !_contentTransform || !_scrollShadow->sceneObject()->activeSelf()) return;
-    Engine::Color color = _scrollShadow->color();
-    color.a = Engine::InverseLerp(0.0f, _scrollShadowFadeInDistance, _contentTransform->anchoredPosition().y);
-    _scrollShadow->setColor(color);
+    FadeScrollShadow(_scrollShadow, _contentTransform, _scrollShadowFadeInDistance);
 }
 
 void BonusEffectStatsPopup::OnCloned(const Engine::CloneMap& map) {

@@ -6,6 +6,8 @@
 #include "debug/FpsBenchmarkManager.h"
 #include "debug/FpsTracker.h"
 #include "debug/NewUpdatePopup.h"
+#include "debug/OutfitCollectionCard.h"
+#include "debug/OutfitCollectionTab.h"
 #include "debug/OutfitStatsButton.h"
 #include "debug/OverlayPopup.h"
 #include "debug/PlayerInfoPopup.h"
@@ -32,6 +34,7 @@
 #include "debug/tools/UnlockLootDebugResources.h"
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/text/Label.h"
 #include "run/input/SwipeDirection.h"
 
 namespace Vellgate::Debug {
@@ -49,6 +52,7 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<SecretSingleCell>();
     registry.Register<SecretDoubleCell>();
     registry.Register<PlayerInfoPopup>();
+    registry.Register<PlayerProfileTab::RunStat>();
     registry.Register<PlayerProfileTab>();
     registry.Register<SettingsTab>();
     registry.Register<SupportPopup>();
@@ -59,6 +63,8 @@ void RegisterDebugTypes(Engine::TypeRegistry& registry) {
     registry.Register<BonusEffectHeaderElement>();
     registry.Register<BonusEffectItemElement>();
     registry.Register<OutfitStatsButton>();
+    registry.Register<OutfitCollectionCard>();
+    registry.Register<OutfitCollectionTab>();
 #ifdef VG_DEVELOPMENT_BUILD
     // The designers' tools exist only in a development build.
     registry.Register<DesignCalculator>();
@@ -110,6 +116,8 @@ void RegisterDebugComponents(Engine::ComponentFactory& components) {
     components.Register<BonusEffectHeaderElement>();
     components.Register<BonusEffectItemElement>();
     components.Register<OutfitStatsButton>();
+    components.Register<OutfitCollectionCard>();
+    components.Register<OutfitCollectionTab>();
 #ifdef VG_DEVELOPMENT_BUILD
     components.Register<MovementTrigger>();
     components.Register<RandomInputTester>();

@@ -12,12 +12,14 @@
 #include "localization/StringID.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
+#include "run/IMultiplierService.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/LocalizedText.h"
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ViewServices.h"
+#include "ui/presentation/assignees/ScoreMultiplierContainer.h"
 
 namespace Vellgate::Debug {
 
@@ -35,12 +37,12 @@ void AlignLayout(UI::Core::BaseLayout* layout) {
 
 PlayerProfileTab::PlayerProfileTab(const PlayerProfileTab& other)
     : UI::Core::TabPage(other), _titleLabel(other._titleLabel),
-      _scoreMultiplierInfoLabel(other._scoreMultiplierInfoLabel), _totalDistanceTitle(other._totalDistanceTitle),
-      _totalDistanceValue(other._totalDistanceValue), _longestRunTitle(other._longestRunTitle),
-      _longestRunValue(other._longestRunValue), _highscoreTitle(other._highscoreTitle),
-      _highscoreValue(other._highscoreValue), _highscoreUnlockedState(other._highscoreUnlockedState),
-      _highscoreLockedState(other._highscoreLockedState), _highscoreLockedLabel(other._highscoreLockedLabel),
-      _highscoreLockedLayout(other._highscoreLockedLayout), _rankState(other._rankState), _rankLabel(other._rankLabel),
+      _scoreMultiplierContainer(other._scoreMultiplierContainer),
+      _scoreMultiplierInfoLabel(other._scoreMultiplierInfoLabel), _totalDistanceLabel(other._totalDistanceLabel),
+      _longestRunLabel(other._longestRunLabel), _highscoreLabel(other._highscoreLabel),
+      _highscoreUnlockedState(other._highscoreUnlockedState), _highscoreLockedState(other._highscoreLockedState),
+      _highscoreLockedLabel(other._highscoreLockedLabel), _highscoreLockedLayout(other._highscoreLockedLayout),
+      _rankState(other._rankState), _rankLabel(other._rankLabel),
       _leaderboardTierImageContainer(other._leaderboardTierImageContainer),
       _leaderboardTierLabel(other._leaderboardTierLabel), _highscoreLayout(other._highscoreLayout),
       _highscoreState(other._highscoreState), _highscoreOnlyLabel(other._highscoreOnlyLabel),
@@ -54,9 +56,9 @@ void PlayerProfileTab::OnLoaded() {
     UI::Core::TabPage::OnLoaded();
     using Localization::StringID;
     SetLabel(_titleLabel, Text(StringID::PlayerProfilePopupTitle));
-    SetLabel(_totalDistanceTitle, Text(StringID::PlayerProfileTotalDistanceTitle));
-    SetLabel(_longestRunTitle, Text(StringID::PlayerProfileLongestRunTitle));
-    SetLabel(_highscoreTitle, Text(StringID::Highscore));
+    SetLabel(_totalDistanceLabel.titleLabel, Text(StringID::PlayerProfileTotalDistanceTitle));
+    SetLabel(_longestRunLabel.titleLabel, Text(StringID::PlayerProfileLongestRunTitle));
+    SetLabel(_highscoreLabel.titleLabel, Text(StringID::Highscore));
     SetLabel(_rankLabel, Text(StringID::LeaderboardRank));
     SetLabel(_highscoreLockedLabel, Text(StringID::HighscoreLocked));
     AlignLayout(_highscoreLockedLayout);
@@ -65,6 +67,8 @@ void PlayerProfileTab::OnLoaded() {
 
 void PlayerProfileTab::OnActiveChanged(bool active) {
     if (!active) return;
+    auto multiplier = UI::Core::ViewServices::Get<Run::IMultiplierService>();
+    if (_scoreMultiplierContainer && multiplier && strings()) _scoreMultiplierContainer->Setup(*multiplier, *strings());
     SetLabel(_scoreMultiplierInfoLabel, Text(Localization::StringID::PlayerProfileScoreMultiplierInfo));
     if (_scoreMultiplierInfoLabel) ShowObject(_scoreMultiplierInfoLabel->sceneObject(), true);
     LoadStats();
@@ -78,8 +82,8 @@ void PlayerProfileTab::LoadStats() {
     const bool unlocked = leaderboard && leaderboard->isUnlocked();
     ShowObject(_highscoreUnlockedState, unlocked);
     ShowObject(_highscoreLockedState, !unlocked);
-    SetLabel(_totalDistanceValue, NumberExtensions::ToFormattedMetricDistance(stats.totalMetersRun()));
-    SetLabel(_longestRunValue, NumberExtensions::ToFormattedMetricDistance(stats.longestRun()));
+    SetLabel(_totalDistanceLabel.valueLabel, NumberExtensions::ToFormattedMetricDistance(stats.totalMetersRun()));
+    SetLabel(_longestRunLabel.valueLabel, NumberExtensions::ToFormattedMetricDistance(stats.longestRun()));
     if (!unlocked) return;
 
     const LiveOps::Progression::SinglePlayerLeaderboardEntry* goal = leaderboard->lastCompletedGoal();
@@ -92,7 +96,7 @@ void PlayerProfileTab::LoadStats() {
         return;
     }
     if (strings()) SetLabel(_leaderboardTierLabel, goal->GetEntryName(*strings()));
-    SetLabel(_highscoreValue, highscore);
+    SetLabel(_highscoreLabel.valueLabel, highscore);
     AlignLayout(_highscoreLayout);
 }
 
@@ -109,13 +113,14 @@ std::unique_ptr<Engine::Component> PlayerProfileTab::Clone() const {
 void PlayerProfileTab::OnCloned(const Engine::CloneMap& map) {
     UI::Core::TabPage::OnCloned(map);
     _titleLabel = map.Map(_titleLabel);
+    _scoreMultiplierContainer = map.Map(_scoreMultiplierContainer);
     _scoreMultiplierInfoLabel = map.Map(_scoreMultiplierInfoLabel);
-    _totalDistanceTitle = map.Map(_totalDistanceTitle);
-    _totalDistanceValue = map.Map(_totalDistanceValue);
-    _longestRunTitle = map.Map(_longestRunTitle);
-    _longestRunValue = map.Map(_longestRunValue);
-    _highscoreTitle = map.Map(_highscoreTitle);
-    _highscoreValue = map.Map(_highscoreValue);
+    _totalDistanceLabel.titleLabel = map.Map(_totalDistanceLabel.titleLabel);
+    _totalDistanceLabel.valueLabel = map.Map(_totalDistanceLabel.valueLabel);
+    _longestRunLabel.titleLabel = map.Map(_longestRunLabel.titleLabel);
+    _longestRunLabel.valueLabel = map.Map(_longestRunLabel.valueLabel);
+    _highscoreLabel.titleLabel = map.Map(_highscoreLabel.titleLabel);
+    _highscoreLabel.valueLabel = map.Map(_highscoreLabel.valueLabel);
     _highscoreUnlockedState = map.Map(_highscoreUnlockedState);
     _highscoreLockedState = map.Map(_highscoreLockedState);
     _highscoreLockedLabel = map.Map(_highscoreLockedLabel);
@@ -135,13 +140,11 @@ void PlayerProfileTab::Reflect(Engine::TypeBuilder<PlayerProfileTab>& t) {
     t.Name("PlayerProfileTab")
         .Base<UI::Core::TabPage>()
         .Field("_titleLabel", &PlayerProfileTab::_titleLabel)
+        .Field("_scoreMultiplierContainer", &PlayerProfileTab::_scoreMultiplierContainer)
         .Field("_scoreMultiplierInfoLabel", &PlayerProfileTab::_scoreMultiplierInfoLabel)
-        .Field("_totalDistanceTitle", &PlayerProfileTab::_totalDistanceTitle)
-        .Field("_totalDistanceValue", &PlayerProfileTab::_totalDistanceValue)
-        .Field("_longestRunTitle", &PlayerProfileTab::_longestRunTitle)
-        .Field("_longestRunValue", &PlayerProfileTab::_longestRunValue)
-        .Field("_highscoreTitle", &PlayerProfileTab::_highscoreTitle)
-        .Field("_highscoreValue", &PlayerProfileTab::_highscoreValue)
+        .Field("_totalDistanceLabel", &PlayerProfileTab::_totalDistanceLabel)
+        .Field("_longestRunLabel", &PlayerProfileTab::_longestRunLabel)
+        .Field("_highscoreLabel", &PlayerProfileTab::_highscoreLabel)
         .Field("_highscoreUnlockedState", &PlayerProfileTab::_highscoreUnlockedState)
         .Field("_highscoreLockedState", &PlayerProfileTab::_highscoreLockedState)
         .Field("_highscoreLockedLabel", &PlayerProfileTab::_highscoreLockedLabel)

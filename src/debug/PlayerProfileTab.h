@@ -10,7 +10,7 @@
 // Numbers above 9999 are grouped with thin spaces. Tapping the leaderboard
 // area opens the leaderboard popup when one is bound.
 //
-// Each statistic is a title and a value label (_xxxTitle, _xxxValue).
+// Each statistic is a RunStat: a title and a value label.
 
 #include "engine/base/Subscription.h"
 #include "ui/core/TabPage.h"
@@ -30,23 +30,36 @@ class TypeBuilder;
 namespace Vellgate::UI::Core {
 class BaseLayout;
 }
+namespace Vellgate::UI::Presentation {
+class ScoreMultiplierContainer;
+}
 
 namespace Vellgate::Debug {
 
 class PlayerProfileTab : public UI::Core::TabPage {
 public:
+    struct RunStat {
+        Engine::Label* titleLabel = nullptr;
+        Engine::Label* valueLabel = nullptr;
+
+        template <class Builder>
+        static void Reflect(Builder& t) {
+            t.Name("PlayerProfileRunStat")
+                .Field("titleLabel", &RunStat::titleLabel)
+                .Field("valueLabel", &RunStat::valueLabel);
+        }
+    };
+
     PlayerProfileTab() = default;
     // A copy (an instantiated template) takes the designer data only.
     PlayerProfileTab(const PlayerProfileTab& other);
 
     Engine::Label* _titleLabel = nullptr;
+    UI::Presentation::ScoreMultiplierContainer* _scoreMultiplierContainer = nullptr;
     Engine::Label* _scoreMultiplierInfoLabel = nullptr;
-    Engine::Label* _totalDistanceTitle = nullptr;
-    Engine::Label* _totalDistanceValue = nullptr;
-    Engine::Label* _longestRunTitle = nullptr;
-    Engine::Label* _longestRunValue = nullptr;
-    Engine::Label* _highscoreTitle = nullptr;
-    Engine::Label* _highscoreValue = nullptr;
+    RunStat _totalDistanceLabel;
+    RunStat _longestRunLabel;
+    RunStat _highscoreLabel;
     Engine::SceneObject* _highscoreUnlockedState = nullptr;
     Engine::SceneObject* _highscoreLockedState = nullptr;
     Engine::Label* _highscoreLockedLabel = nullptr;

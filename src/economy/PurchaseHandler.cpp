@@ -59,17 +59,17 @@ PurchaseHandler::PurchaseHandler(std::shared_ptr<PurchaseData> data, std::shared
     if (!_wallet) throw Engine::ArgumentNullError("wallet");
     if (!_save) throw Engine::ArgumentNullError("save");
     auto& u = _data->_upgrades;
-    Register(Items(u.coinMagnet.duration));
-    Register(Items(u.coinMultiplier.duration));
-    Register(Items(u.doubleJump.duration));
-    Register(Items(u.scoreBoost.power));
-    Register(Items(u.scoreBoost.duration));
-    Register(Items(u.shield.duration));
-    Register(Items(u.droneRide.duration));
-    Register(Items(u.droneRide.allowedHits));
-    Register(Items(u.speedSuit.duration));
-    Register(Items(u.slowFall.duration));
-    Register(Items(u.powerGloves.duration));
+    Register(Items(u.coinMagnet.duration.tiers));
+    Register(Items(u.coinMultiplier.duration.tiers));
+    Register(Items(u.doubleJump.duration.tiers));
+    Register(Items(u.scoreBoost.power.tiers));
+    Register(Items(u.scoreBoost.duration.tiers));
+    Register(Items(u.shield.duration.tiers));
+    Register(Items(u.droneRide.duration.tiers));
+    Register(Items(u.droneRide.allowedHits.tiers));
+    Register(Items(u.speedSuit.duration.tiers));
+    Register(Items(u.slowFall.duration.tiers));
+    Register(Items(u.powerGloves.duration.tiers));
     if (_registrationFailed)
         ClassLog().Error("The catalogue set-up has errors; owned items without a catalogue entry are kept.");
     else RemoveStaleOwnership();

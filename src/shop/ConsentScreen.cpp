@@ -112,7 +112,7 @@ void ConsentScreen::OnSkipPressed() {
 void ConsentScreen::OnCloned(const Engine::CloneMap& map) {
     UI::Core::Screen::OnCloned(map);
     _backgroundImage = map.Map(_backgroundImage);
-    _footerText.textLabel = map.Map(_footerText.textLabel);
+    _footerText.OnCloned(map);
     _title = map.Map(_title);
     for (ToggleData& data : _consentToggles)
         data.toggle = map.Map(data.toggle);

@@ -2,7 +2,8 @@
 // The shop's offers paid with soft currency or watched videos: the two
 // video offers (keys and coins, each a number of uses until its next
 // refresh), the flash deals of the current four-hour period, the
-// keys-to-coins conversions and the progression packs in shop order.
+// vault deals, the keys-to-coins conversions and the progression packs in
+// shop order.
 //
 // Events: refreshed after every refresh of the coin or the key offer.
 
@@ -27,6 +28,7 @@ public:
     // The deals of the current period; none without one.
     virtual std::optional<ShopFlashDeals> GetFlashDeals() = 0;
     virtual bool HasFreeFlashDeal() const = 0;
+    virtual const std::vector<VaultDeal>& GetVaultDeals() const = 0;
     virtual const std::vector<CurrencyConversion>& GetKeysToCoinsConversions() const = 0;
     virtual const AdRewardData& GetAdForCoinsData() const = 0;
     virtual const AdRewardData& GetAdForKeysData() const = 0;

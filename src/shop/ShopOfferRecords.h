@@ -2,9 +2,10 @@
 // The designer records of the shop's offers, nested in the shop offer data
 // asset: the rewarded-video offers (AdRewardData, and its key and coin
 // kinds, whose count the online "shopOffers" record may override), the
-// currency conversions and the free and video flash deals. They only name
-// the loot kinds (LootParameters); their registration is instantiated
-// where the kinds are known.
+// currency conversions, the free and video flash deals and the vault
+// deals. They only name the loot and vault kinds (LootParameters,
+// VaultItem's VaultParameters); their registration is instantiated where
+// the kinds are known.
 //
 // A video offer's count: the online amount when it is 1 or more, else the
 // default reward's count. An amount below 1 therefore means unset: a reward
@@ -12,6 +13,7 @@
 // video's payout.
 
 #include "economy/records/CurrencyItem.h"
+#include "hideout/VaultItem.h"
 
 #include <string>
 
@@ -120,6 +122,19 @@ struct AdFlashDeal {
         t.Name("AdFlashDeal")
             .Field("toCurrencyItem", &AdFlashDeal::toCurrencyItem)
             .Field("lootParameters", &AdFlashDeal::lootParameters);
+    }
+};
+
+// Vaults sold for soft currency: the price and the vaults it buys.
+struct VaultDeal {
+    Economy::CurrencyItem fromCurrencyItem;
+    Hideout::VaultItem toVault;
+
+    template <class Builder>
+    static void Reflect(Builder& t) {
+        t.Name("VaultDeal")
+            .Field("fromCurrencyItem", &VaultDeal::fromCurrencyItem)
+            .Field("toVault", &VaultDeal::toVault);
     }
 };
 

@@ -103,6 +103,7 @@
 #include "ui/menu/HintSpeechBubble.h"
 #include "ui/menu/HintSpeechBubbleResources.h"
 #include "ui/menu/HintSpeechBubbleSystem.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/InfinitePowerupStickerButton.h"
 #include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainMenuButtonBase.h"
@@ -114,7 +115,6 @@
 #include "ui/menu/NavigationButton.h"
 #include "ui/menu/NavigationButtonHandler.h"
 #include "ui/menu/Page.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/PiggyBankNoticeSlideIn.h"
 #include "ui/menu/PiggyBankSideSlideIn.h"
 #include "ui/menu/PopupSuppressSettings.h"
@@ -158,6 +158,7 @@
 #include "ui/presentation/AssigneeModelAppearance.h"
 #include "ui/presentation/AssigneeRenderTextureAppearance.h"
 #include "ui/presentation/AssigneeUIAppearanceState.h"
+#include "ui/presentation/CardModule.h"
 #include "ui/presentation/CharacterAnimation.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/ModelAnchor.h"
@@ -349,6 +350,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Run::CollectedItemEntryInfo>();
     registry.Register<InGameFeedbackResources>();
     registry.Register<Presentation::RenderedImage>();
+    registry.Register<Presentation::CardModuleColors>();
+    registry.Register<Presentation::CardModule>();
     registry.Register<Presentation::UI3DRenderPass>([](Engine::TypeBuilder<Presentation::UI3DRenderPass>& t) {
         t.Name("Vellgate::UI::Presentation::UI3DRenderPass")
             .Value("Before", Presentation::UI3DRenderPass::Before)
@@ -544,7 +547,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::SelectedFloatDifferences>();
     registry.Register<Menu::ButtonContent>();
     registry.Register<Menu::MainMenuScreenData>();
-    registry.Register<Menu::PageStrip>();
+    registry.Register<Menu::ScrollSnapBase>();
+    registry.Register<Menu::HorizontalScrollSnap>();
     registry.Register<Menu::NavigationButtonHandler>();
     registry.Register<Menu::NavigationButton>();
     registry.Register<Menu::StatusBarManager>();
@@ -634,6 +638,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Vellgate::UI::Core::Widget>();
     components.Register<Vellgate::UI::Core::ClosePopupButton>();
     components.Register<Presentation::RenderedImage>();
+    components.Register<Presentation::CardModule>();
     components.Register<Presentation::UI3DImage>();
     components.Register<Presentation::AssigneeModelAppearance>();
     components.Register<Presentation::AssigneeRenderTextureAppearance>();
@@ -678,7 +683,7 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Hideout::HideoutRoomActivePresentation>();
     components.Register<Hideout::RoomStateMaterials>();
     components.Register<Hideout::RandomRotationController>();
-    components.Register<Menu::PageStrip>();
+    components.Register<Menu::HorizontalScrollSnap>();
     components.Register<Menu::NavigationButtonHandler>();
     components.Register<Menu::NavigationButton>();
     components.Register<Menu::StatusBarManager>();

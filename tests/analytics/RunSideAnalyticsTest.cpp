@@ -2,7 +2,7 @@
 // and deaths with their "none"/"None" words and the time since the last
 // revive across runs, the game-over buttons and the doubling, the loading
 // and low-memory reports with their fixed words, and the multiplier's
-// character levels.
+// character levels; the names each receiver reads, letter for letter.
 
 #include "AnalyticsFixture.h"
 #include "analytics/GameOverScreenAnalytics.h"
@@ -10,6 +10,7 @@
 #include "analytics/MultiplierAnalytics.h"
 #include "analytics/PerformanceAnalytics.h"
 #include "analytics/RevivalAnalytics.h"
+#include "analytics/UIAnalytics.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/runtime/Runtime.h"
@@ -328,6 +329,68 @@ TEST_F(RunSideAnalyticsTest, ALostPathDescribesTheNodesExitOnItOncePerNode) {
         << "another node; no exit on that path";
     EXPECT_EQ(events[2].parameters,
               (Parameters{{"ErrorType", "CantFindRoot"}, {"ErrorMessage", "No root after Bridge_03"}}));
+}
+
+// The ids and keys the receivers of these events read, letter for letter:
+// a constant spelt differently would silently start a new series there.
+TEST(RunSideAnalyticsNames, EveryEventIdAndParameterNameIsSpeltAsTheReceiversRead) {
+    using G = GameOverScreenAnalytics;
+    using L = LevelGenerationAnalytics;
+    using M = MultiplierAnalytics;
+    using P = PerformanceAnalytics;
+    using R = RevivalAnalytics;
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {R::EventIDRevive, "Revive"},
+        {R::ParamIDActivePowerups, "ActivePowerups"},
+        {R::ParamIDActiveAdAvailability, "WasAdAvailable"},
+        {R::ParamIDActiveChipCost, "ChipCost"},
+        {R::ParamIDActiveResult, "Result"},
+        {R::ParamIDActiveCurrentLevelChunk, "CurrentLevelChunk"},
+        {R::ParamIDActiveTimeSinceLastRevive, "TimeSinceLastRevive"},
+        {R::ParamIDActiveCurrentMicroMission, "CurrentMicroMission"},
+        {R::ParamIDActiveMissionProgress, "MissionProgress"},
+        {R::ParamIDNewRankNotificationValue, "NewRankNotificationValue"},
+        {R::ParamIDNewRankNotificationType, "NewRankNotificationType"},
+        {R::ParamValueNone, "None"},
+        {G::ButtonsEventName, "GameOverScreenButtons"},
+        {G::ButtonPressedParaName, "ButtonPressed"},
+        {G::ButtonHomeBreadcrumbParaName, "HomeBreadcrumb"},
+        {G::ButtonGoBreadcrumbParaName, "GoBreadcrumb"},
+        {G::ButtonVaultBreadcrumbParaName, "VaultOption"},
+        {G::ButtonRunTypeParaName, "RunType"},
+        {G::NoneString, "None"},
+        {G::GoButtonGlowString, "GoButtonGlow"},
+        {G::DoubleCoinsEventName, "DoubleCoinsInfo"},
+        {G::DoubledUpParaName, "DoubledUp"},
+        {G::CoinsAmountParaName, "CoinsAmount"},
+        {L::EventIDLevelGenerationError, "LevelGenerationError"},
+        {L::ParamIDErrorType, "ErrorType"},
+        {L::ParamIDErrorMessage, "ErrorMessage"},
+        {L::ValueErrorTypeCantFindRoot, "CantFindRoot"},
+        {L::ValueErrorTypeCantFindNewPath, "CantFindNewPath"},
+        {P::LoadingCompletedEventName, "LoadingCompleted"},
+        {P::LoadDurationParameter, "LoadDuration"},
+        {P::MemoryWarningEventName, "MemoryWarning"},
+        {P::MemoryWarningScreenIDParameterName, "ScreenID"},
+        {P::MemoryWarningPopupIDParameterName, "PopupID"},
+        {P::Na, "NA"},
+        {P::ParamIDSystemInfoOperatingSystem, "OperatingSystem"},
+        {P::ParamIDSystemInfoGraphicsDeviceName, "GraphicsDeviceName"},
+        {P::ParamIDSystemInfoGraphicsApi, "GraphicsAPI"},
+        {P::ParamIDSystemInfoMemorySize, "MemorySize"},
+        {P::ParamIDAppTransparencyTrackingStatus, "ATTStatus"},
+        {P::ParamIDLocaleCountry, "LocaleCountry"},
+        {P::ParamIDSeason, "Season"},
+        {P::ParamIDValueNoSeasonActive, "NoSeasonActive"},
+        {M::EventIDMultiplierUpgraded, "ScoreMultiplierUpgraded"},
+        {M::EventParamNewMultiplier, "NewMultiplier"},
+        {M::EventParamCharacterLevels, "PermaCharacterLevels"},
+        {UIAnalytics::EventIDUIScreenFormat, "UIScreen{0}"},
+        {UIAnalytics::EventIDUIPageFormat, "UIPage{0}"},
+        {UIAnalytics::EventIDPopupShown, "Pop-UpShown"},
+    };
+    for (const auto& [actual, expected] : rows)
+        EXPECT_EQ(actual, expected);
 }
 
 } // namespace

@@ -191,6 +191,7 @@ public:
     void ConsumeAdForKeys() override {}
     void ConsumeAdForCoins() override {}
     std::optional<Vellgate::Shop::ShopFlashDeals> GetFlashDeals() override { return std::nullopt; }
+    const std::vector<Vellgate::Shop::VaultDeal>& GetVaultDeals() const override { return vaultDeals; }
     const std::vector<Vellgate::Shop::CurrencyConversion>& GetKeysToCoinsConversions() const override {
         return conversions;
     }
@@ -203,6 +204,7 @@ public:
     Engine::EventView<> refreshed() override { return _refreshed.view(); }
     bool flashDeal = false;
     std::vector<Vellgate::Shop::ProgressionPackBundle> packs;
+    std::vector<Vellgate::Shop::VaultDeal> vaultDeals;
     std::vector<Vellgate::Shop::CurrencyConversion> conversions;
     Vellgate::Shop::AdRewardData video;
 

@@ -195,9 +195,10 @@ protected:
         // tier (the free first, none owned) is not.
         data = std::make_shared<Eco::PurchaseData>();
         auto& u = data->_upgrades;
-        u.coinMagnet.duration = {Tier("Magnet1", {}), Tier("Magnet2", {{blueprints.get(), 3}, {coins.get(), 100}}),
-                                 Tier("Magnet3", {{blueprints.get(), 5}})};
-        u.shield.duration = {Tier("Shield1", {}), Tier("Shield2", {{blueprints.get(), 8}})};
+        u.coinMagnet.duration.tiers = {Tier("Magnet1", {}),
+                                       Tier("Magnet2", {{blueprints.get(), 3}, {coins.get(), 100}}),
+                                       Tier("Magnet3", {{blueprints.get(), 5}})};
+        u.shield.duration.tiers = {Tier("Shield1", {}), Tier("Shield2", {{blueprints.get(), 8}})};
         purchases = std::make_shared<Eco::PurchaseHandler>(data, wallet, save, nullptr);
         Eco::UpgradeBlueprintParameters::InitializeType(
             [this] { return wallet; }, [this] { return purchases; }, [this] { return Handler(); },

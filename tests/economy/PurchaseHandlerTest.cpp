@@ -24,8 +24,8 @@ protected:
         wallet = std::make_shared<Eco::Wallet>(save, analytics);
         data = std::make_shared<Eco::PurchaseData>();
         auto& u = data->_upgrades;
-        u.coinMagnet.duration = {Tier("Magnet1", 100), Tier("Magnet2", 200, {"Magnet1"})};
-        u.shield.duration = {Tier("Shield1", 50)};
+        u.coinMagnet.duration.tiers = {Tier("Magnet1", 100), Tier("Magnet2", 200, {"Magnet1"})};
+        u.shield.duration.tiers = {Tier("Shield1", 50)};
     }
     UpgradeTier Tier(std::string id, int price, std::vector<std::string> required = {}) const {
         UpgradeTier tier;
@@ -37,7 +37,7 @@ protected:
     std::shared_ptr<Eco::PurchaseHandler> Handler() {
         return std::make_shared<Eco::PurchaseHandler>(data, wallet, save, nullptr);
     }
-    UpgradeTier& Magnet(int i) { return data->_upgrades.coinMagnet.duration[static_cast<std::size_t>(i - 1)]; }
+    UpgradeTier& Magnet(int i) { return data->_upgrades.coinMagnet.duration.tiers[static_cast<std::size_t>(i - 1)]; }
     // Records which callbacks a purchase called.
     void Buy(Eco::PurchaseHandler& handler, UpgradeTier& tier) {
         handler.TryPurchase<UpgradeTier>(
@@ -54,17 +54,17 @@ protected:
 TEST_F(PurchaseHandlerTest, RegistersTheElevenListsInOrder) {
     auto& u = data->_upgrades;
     u = {};
-    u.coinMagnet.duration = {Tier("a", 1)};
-    u.coinMultiplier.duration = {Tier("b", 1)};
-    u.doubleJump.duration = {Tier("c", 1)};
-    u.scoreBoost.power = {Tier("d", 1)};
-    u.scoreBoost.duration = {Tier("e", 1)};
-    u.shield.duration = {Tier("f", 1)};
-    u.droneRide.duration = {Tier("g", 1)};
-    u.droneRide.allowedHits = {Tier("h", 1)};
-    u.speedSuit.duration = {Tier("i", 1)};
-    u.slowFall.duration = {Tier("j", 1)};
-    u.powerGloves.duration = {Tier("k", 1)};
+    u.coinMagnet.duration.tiers = {Tier("a", 1)};
+    u.coinMultiplier.duration.tiers = {Tier("b", 1)};
+    u.doubleJump.duration.tiers = {Tier("c", 1)};
+    u.scoreBoost.power.tiers = {Tier("d", 1)};
+    u.scoreBoost.duration.tiers = {Tier("e", 1)};
+    u.shield.duration.tiers = {Tier("f", 1)};
+    u.droneRide.duration.tiers = {Tier("g", 1)};
+    u.droneRide.allowedHits.tiers = {Tier("h", 1)};
+    u.speedSuit.duration.tiers = {Tier("i", 1)};
+    u.slowFall.duration.tiers = {Tier("j", 1)};
+    u.powerGloves.duration.tiers = {Tier("k", 1)};
     auto handler = Handler();
     std::string order;
     for (const auto& [id, item] : handler->registeredItems())
@@ -74,9 +74,9 @@ TEST_F(PurchaseHandlerTest, RegistersTheElevenListsInOrder) {
 }
 
 TEST_F(PurchaseHandlerTest, SetUpErrorsAreLoggedAndKeepEveryOwnedItem) {
-    data->_upgrades.shield.duration.push_back(Tier("Magnet1", 999));
-    data->_upgrades.shield.duration.push_back(Tier(" ", 5));
-    data->_upgrades.shield.duration.push_back(Tier("notset", 6));
+    data->_upgrades.shield.duration.tiers.push_back(Tier("Magnet1", 999));
+    data->_upgrades.shield.duration.tiers.push_back(Tier(" ", 5));
+    data->_upgrades.shield.duration.tiers.push_back(Tier("notset", 6));
     save->inventory().AddItem("RetiredTier", 1);
     auto handler = Handler();
     EXPECT_EQ(
@@ -162,11 +162,11 @@ TEST_F(PurchaseHandlerTest, PurchaseTable) {
 }
 
 TEST_F(PurchaseHandlerTest, AnUnregisteredRequiredIdIsNotOwned) {
-    data->_upgrades.shield.duration = {Tier("Shield1", 50, {"GhostTier"})};
+    data->_upgrades.shield.duration.tiers = {Tier("Shield1", 50, {"GhostTier"})};
     wallet->SetCurrencyAmount(Eco::CurrencyItem(coins.get(), 500));
     auto handler = Handler();
     journal.clear();
-    EXPECT_FALSE(handler->CanAttemptBuy(data->_upgrades.shield.duration[0]));
+    EXPECT_FALSE(handler->CanAttemptBuy(data->_upgrades.shield.duration.tiers[0]));
     EXPECT_EQ(journal,
               (Journal{"error [PurchaseHandler] Item 'Shield1' requires 'GhostTier', which is not a registered "
                        "purchaseable"}));

@@ -402,7 +402,9 @@ TEST_F(RoomsTest, TheVaultRoomsLargeLineFollowsTheBlockOfTenLevelsAndTheMaximumS
         kit.save->rooms["VaultRoom"].currentLevel = row.level;
         const Hideout::IRoomStatModule* large = room->largeStatModule();
         EXPECT_EQ(large->sprite(), row.largeIcon);
-        if (row.largeValue) EXPECT_EQ(large->GetFormattedValue(row.level), row.largeValue);
+        if (row.largeValue) {
+            EXPECT_EQ(large->GetFormattedValue(row.level), row.largeValue);
+        }
         ASSERT_EQ(room->statModules().size(), row.lines);
         EXPECT_EQ(room->statModules()[0]->GetFormattedValue(row.level), std::to_string(40 + row.level));
     }

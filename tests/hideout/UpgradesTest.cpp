@@ -2,11 +2,14 @@
 // start, current and next from the unbroken chain of owned tiers, one
 // onUpgraded and one purchase report per bought next tier (before the
 // buyer hears of it), silence for tiers bought out of order, and the
-// inventory's debug reset granting the first tiers again.
+// inventory's debug reset granting the first tiers again; the collections'
+// identifier rule, the parameters an upgrade copies and the tier icons.
 
 #include "TestUpgrades.h"
+#include "economy/records/IUnlock.h"
 #include "hideout/upgrades/IUpgradeAnalytics.h"
 #include "hideout/upgrades/IUpgradeTierEvaluation.h"
+#include "hideout/upgrades/TierValueIconData.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "hideout/upgrades/UpgradeHandler.h"
 #include "hideout/upgrades/UpgradeItemData.h"
@@ -16,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -42,17 +46,17 @@ std::vector<UpgradeTier> Tiers(const std::string& prefix, int count) {
 
 struct HandlerKit {
     HandlerKit() {
-        data.coinMagnet.duration = Tiers("coinmagnetduration", 5);
-        data.coinMultiplier.duration = Tiers("coinmultiplierduration", 3);
-        data.scoreBoost.duration = Tiers("scoreboostduration", 3);
-        data.scoreBoost.power = Tiers("scoreboostpower", 3);
-        data.doubleJump.duration = Tiers("doublejumpduration", 3);
-        data.slowFall.duration = Tiers("slowfallduration", 3);
-        data.shield.duration = Tiers("shieldduration", 3);
-        data.droneRide.duration = Tiers("dronerideduration", 3);
-        data.droneRide.allowedHits = Tiers("dronerideallowedhits", 3);
-        data.speedSuit.duration = Tiers("speedsuitduration", 3);
-        data.powerGloves.duration = Tiers("powerglovesduration", 3);
+        data.coinMagnet.duration.tiers = Tiers("coinmagnetduration", 5);
+        data.coinMultiplier.duration.tiers = Tiers("coinmultiplierduration", 3);
+        data.scoreBoost.duration.tiers = Tiers("scoreboostduration", 3);
+        data.scoreBoost.power.tiers = Tiers("scoreboostpower", 3);
+        data.doubleJump.duration.tiers = Tiers("doublejumpduration", 3);
+        data.slowFall.duration.tiers = Tiers("slowfallduration", 3);
+        data.shield.duration.tiers = Tiers("shieldduration", 3);
+        data.droneRide.duration.tiers = Tiers("dronerideduration", 3);
+        data.droneRide.allowedHits.tiers = Tiers("dronerideallowedhits", 3);
+        data.speedSuit.duration.tiers = Tiers("speedsuitduration", 3);
+        data.powerGloves.duration.tiers = Tiers("powerglovesduration", 3);
     }
     void Build() { handler = std::make_shared<UpgradeHandler>(&data, inventory, analytics); }
 
@@ -165,8 +169,8 @@ TEST(UpgradeHandlerTest, TheTierWalk) {
 
 TEST(UpgradeHandlerTest, UpgradesWithOneOrNoTiersAndTheValueRule) {
     HandlerKit kit;
-    kit.data.shield.duration = Tiers("shieldduration", 1);
-    kit.data.slowFall.duration.clear();
+    kit.data.shield.duration.tiers = Tiers("shieldduration", 1);
+    kit.data.slowFall.duration.tiers.clear();
     kit.Build();
     EXPECT_EQ(IdOf(kit.handler->shieldDuration->currentTier()), "shieldduration0");
     EXPECT_EQ(kit.handler->shieldDuration->nextTier(), nullptr);
@@ -187,3 +191,98 @@ TEST(UpgradeHandlerTest, UpgradesWithOneOrNoTiersAndTheValueRule) {
 }
 
 } // namespace
+
+namespace {
+
+class KeyUnlock final : public Vellgate::Economy::IUnlock {
+public:
+    std::string unlockKey() const override { return "SlowFallDurationUpgradeUnlock"; }
+    void OnUnlocked() override {}
+};
+
+} // namespace
+
+// Each collection's prefix and fields; the authoring step writes the ids
+// and the required-id chain, and SetupTiers names what departs from them.
+TEST(UpgradeCollectionsTest, IdentifiersFollowPrefixSuffixAndIndex) {
+    UpgradeItemData data;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> rows = {
+        {"coinmagnet", {"duration"}},
+        {"coinmultiplier", {"duration"}},
+        {"scoreboost", {"duration", "power"}},
+        {"doublejump", {"duration"}},
+        {"slowfall", {"duration"}},
+        {"shield", {"duration"}},
+        {"droneride", {"duration", "allowedHits"}},
+        {"speedsuit", {"duration"}},
+        {"powergloves", {"duration"}}};
+    const auto collections = data.collections();
+    ASSERT_EQ(collections.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(rows[i].first);
+        EXPECT_EQ(collections[i]->upgradeIdPrefix(), rows[i].first);
+        const auto fields = collections[i]->upgradeFields();
+        ASSERT_EQ(fields.size(), rows[i].second.size());
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            EXPECT_EQ(fields[f].second, rows[i].second[f]);
+            fields[f].first->tiers.resize(3);
+        }
+        collections[i]->Editor_SetupIdentifiers();
+        EXPECT_TRUE(collections[i]->CheckIdentifiers().empty());
+    }
+    EXPECT_EQ(data.droneRide.allowedHits.tiers[2].id(), "dronerideallowedhits2");
+    EXPECT_EQ(data.droneRide.allowedHits.tiers[2].requiredIds(), std::vector<std::string>{"dronerideallowedhits1"});
+    EXPECT_TRUE(data.coinMagnet.duration.tiers[0].requiredIds().empty());
+    EXPECT_EQ(data.scoreBoost.power.tiers[1].id(), "scoreboostpower1");
+
+    data.shield.duration.tiers[1].Editor_SetId("shieldduration7");
+    data.shield.duration.tiers[2].Editor_SetRequiredIds({});
+    data.shield.duration.tiers[0].Editor_SetRequiredIds({"shieldduration1"});
+    const std::vector<std::string> wrong = data.shield.SetupTiers(data.shield.duration.tiers, "duration");
+    EXPECT_EQ(wrong, (std::vector<std::string>{"shieldduration0: requires nothing", "shieldduration7: shieldduration1",
+                                               "shieldduration2: requires shieldduration1"}));
+    EXPECT_EQ(data.shield.duration.tiers[1].id(), "shieldduration7") << "checking changes nothing";
+}
+
+// An upgrade built from its designer data takes the presentation, the
+// unlock and its origin once; without an unlock it is available at once.
+TEST(UpgradeCollectionsTest, AnUpgradeCopiesItsParameters) {
+    KeyUnlock unlock;
+    UpgradeParameters parameters;
+    parameters.tiers = Tiers("slowfallduration", 2);
+    parameters.unlockParameters = &unlock;
+    parameters.unlockOrigin = UnlockOrigin::InRun;
+    parameters.presentation.titleKey = "PowerUpNameSlowFall";
+    parameters.presentation.useDurationUI = false;
+    auto inventory = std::make_shared<TestSupport::TestUpgradeInventory>();
+    Upgrade upgrade(&parameters, inventory, nullptr);
+    ASSERT_EQ(upgrade.tiers().size(), 2u);
+    EXPECT_EQ(upgrade.tiers()[1], &parameters.tiers[1]) << "the data's own tiers";
+    ASSERT_TRUE(upgrade.unlockAsset);
+    EXPECT_EQ(upgrade.unlockAsset->unlockKey(), "SlowFallDurationUpgradeUnlock");
+    EXPECT_EQ(upgrade.unlockOrigin, UnlockOrigin::InRun);
+    EXPECT_EQ(upgrade.presentation.titleKey, "PowerUpNameSlowFall");
+    EXPECT_FALSE(upgrade.presentation.useDurationUI);
+    parameters.presentation.titleKey = "Changed";
+    EXPECT_EQ(upgrade.presentation.titleKey, "PowerUpNameSlowFall");
+
+    UpgradeParameters open;
+    Upgrade available(&open, inventory, nullptr);
+    EXPECT_FALSE(available.unlockAsset);
+    EXPECT_EQ(available.unlockOrigin, UnlockOrigin::Default);
+    EXPECT_EQ(available.currentTier(), nullptr);
+}
+
+TEST(UpgradeCollectionsTest, TierIconsAndModelsByIndex) {
+    TierValueIconData icons;
+    icons._sprites = {"Tier0", "Tier1"};
+    ::Engine::SceneObject* const first = reinterpret_cast<::Engine::SceneObject*>(0x10);
+    icons._models = {first, nullptr};
+    const std::vector<std::tuple<int, std::string, bool>> rows = {
+        {-1, "", false}, {0, "Tier0", true}, {1, "Tier1", false}, {2, "", false}};
+    for (const auto& [index, sprite, hasModel] : rows) {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(icons.GetData(index), sprite);
+        EXPECT_EQ(icons.GetModel(index) != nullptr, hasModel);
+    }
+}

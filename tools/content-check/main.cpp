@@ -10,6 +10,7 @@
 #include "app/root/ViewClasses.h"
 #include "crew/CharacterParameterStore.h"
 #include "crew/TalentData.h"
+#include "economy/PurchaseData.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/ContentCheck.h"
 #include "engine/loop/HeadlessClock.h"
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Hideout::Vaults::VaultContentCheck::Run(database)) {
+            problems.push_back(std::move(problem));
+        }
+        for (auto& problem : Vellgate::Economy::PurchaseData::Check(database)) {
             problems.push_back(std::move(problem));
         }
         for (auto& problem : Vellgate::Onboarding::OnboardingKeyCheck::Run(database)) {

@@ -167,6 +167,7 @@
 #include "shop/NotEnoughCurrencyPopup.h"
 #include "shop/services/InAppData.h"
 #include "shop/views/ShopContent.h"
+#include "shop/views/VaultDealCell.h"
 #include "ui/core/RichTextLinkOpener.h"
 #include "ui/core/TextSource.h"
 #include "ui/core/View.h"
@@ -442,6 +443,7 @@ void AppInitializedTypes::Fill(InitializedTypeList& list, Engine::TypeRegistry& 
     list.Add<UI::Run::Challenges::ChallengeGameOverScreen>(registry);
     // The shop's views read the catalogue, start purchases and report spends through these.
     list.Add<Shop::Views::ShopContent>(registry);
+    list.Add<Shop::Views::VaultDealCell>(registry);
     // The season pass views spend, claim, buy and read the release's season art through these.
     list.Add<LiveOps::Views::SeasonPassViewServices>(registry);
     // The season pass popup rolls vaults, logs them and reads the talent points through these.

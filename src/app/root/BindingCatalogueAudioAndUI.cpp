@@ -66,7 +66,9 @@
 #include "localization/IStrings.h"
 #include "onboarding/StoryOnboardingPopup.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
+#include "online/IReviewAppService.h"
 #include "online/services/ItemsRestoredPopup.h"
+#include "online/services/UserFeedbackService.h"
 #include "persistence/save/ISaveGame.h"
 #include "rendering/AuxCameras.h"
 #include "run/IGameController.h"
@@ -355,6 +357,9 @@ void BindingCatalogue::BindAudioAndUI(Resolver& r, const BindingContext& context
          parts.analytics = optional(std::type_identity<Analytics::IGameOverScreenAnalytics>{});
          parts.seasonPass = optional(std::type_identity<LiveOps::Progression::ISeasonPassService>{});
          parts.playersJourney = optional(std::type_identity<LiveOps::Progression::IPlayersJourneyService>{});
+         parts.celebrationPopup = optional(std::type_identity<Onboarding::CelebrationPopup>{});
+         parts.userFeedback = optional(std::type_identity<Online::UserFeedbackService>{});
+         parts.reviewApp = optional(std::type_identity<Online::IReviewAppService>{});
          return std::shared_ptr<UI::Run::IGameOverScreenHost>(
              std::make_shared<States::GameOverScreenHost>(std::move(parts)));
      }).ResolvesOwnType();

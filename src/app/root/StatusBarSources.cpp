@@ -23,9 +23,9 @@
 #include "run/IMultiplierService.h"
 #include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/EnergyToolTipText.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainScreen.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/PiggyBankSideSlideIn.h"
 #include "ui/menu/SimpleBriefHelper.h"
 #include "ui/menu/StatusBar.h"
@@ -105,7 +105,7 @@ void StatusBarSources::Install(std::string applicationVersion, bool offline) {
             std::shared_ptr<Run::IMultiplierService> multiplier = Find<Run::IMultiplierService>();
             return multiplier ? multiplier->scoreMultiplierTokensForNextLevel() : 0;
         });
-    UI::Menu::PageStrip::InitializeType(
+    UI::Menu::ScrollSnapBase::InitializeType(
         [] {
             std::shared_ptr<Device::QualityService> quality = Find<Device::QualityService>();
             return quality ? quality->highQualityGraphics() : true;

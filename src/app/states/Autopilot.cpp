@@ -311,6 +311,14 @@ bool Autopilot::CanPayKeyRevive() {
     }
 }
 
+bool Autopilot::PressGameOverGo() {
+    auto ui = TryService<UI::Core::IUISystem>();
+    auto screen = TryService<UI::Run::GameOverScreen>();
+    if (!ui || !screen || ui->currentScreen() != screen.get() || ui->currentPopup()) return false;
+    screen->RestartClicked();
+    return dynamic_cast<App::States::AppMenuState*>(CurrentAppState()) == nullptr;
+}
+
 bool Autopilot::DismissCelebrations() {
     std::shared_ptr<Onboarding::CelebrationPopup> popup;
     try {
@@ -502,8 +510,9 @@ void Autopilot::Update() {
             Act("start challenge");
             return;
         }
-        // The menu's play button: the tutorial run costs no energy.
-        if (auto* menu = dynamic_cast<App::States::AppMenuState*>(state); menu && menu->Play()) {
+        // The game-over screen's Go, else the menu's play button: the
+        // tutorial run costs no energy.
+        if (auto* menu = dynamic_cast<App::States::AppMenuState*>(state); menu && (PressGameOverGo() || menu->Play())) {
             // The last run's level is gone (a new one may take its address).
             StopWatchingEvents();
             BeginRun();

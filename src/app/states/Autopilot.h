@@ -11,7 +11,9 @@
 // revive, closes the popup as the back key does, and a revived runner runs
 // runSeconds again
 // before it dies. Back in the menu it taps the celebrations of the last
-// run away before it starts the next. Should the run still be in its death deathSeconds after
+// run away before it starts the next: with the game-over screen's Go
+// button while that screen is shown (the menu's play button when Go cannot
+// start one), else with the menu's play button. Should the run still be in its death deathSeconds after
 // the death (no end-run sequence to end it), it ends the run itself. With
 // playSeconds >= 0 it plays runs back to back until that much time has
 // passed since it first reached the menu; otherwise it plays `runs` runs.
@@ -238,6 +240,9 @@ private:
     const void* _answeredPopup = nullptr;
     // Taps an open celebration away, as a player would; true when it did.
     bool DismissCelebrations();
+    // On the game-over screen: presses its Go button; true once the next
+    // run has started from it.
+    bool PressGameOverGo();
     // Answers an age or consent screen that is current; true while one is.
     bool AnswerAgeGate();
     // The challenge run's start through the event's popup and its play

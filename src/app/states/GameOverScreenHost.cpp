@@ -6,9 +6,14 @@
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
 #include "economy/IRandomLootParameter.h"
+#include "economy/Loot.h"
 #include "economy/LootParameters.h"
 #include "economy/Wallet.h"
 #include "liveops/progression/PlayersJourneyLoot.h"
+#include "onboarding/PresentationObject.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
+#include "online/IReviewAppService.h"
+#include "online/services/UserFeedbackService.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -62,10 +67,34 @@ GameOverScreenHost::JourneyRewardIcons(const LiveOps::Progression::PlayersJourne
     return icons;
 }
 
-void GameOverScreenHost::LogGameOverScreenButtonPressed(std::string_view button,
+void GameOverScreenHost::CelebrateSpecialJourneyReward(const LiveOps::Progression::PlayersJourneyLoot& reward,
+                                                       std::function<void()> onDismissed) {
+    // The reward was paid when the run ended: the popup only presents it.
+    if (!_parts.celebrationPopup || !reward.parameters()) {
+        if (onDismissed) onDismissed();
+        return;
+    }
+    Onboarding::CelebrationPopup::Payload payload;
+    payload.loot.push_back(std::make_shared<Onboarding::PresentationObject>(
+        std::make_shared<const Economy::Loot>(reward.parameters(), reward.amount())));
+    payload.dismissAction = std::move(onDismissed);
+    _parts.celebrationPopup->Show(std::move(payload));
+}
+
+void GameOverScreenHost::ShowFeedbackPromptIfNeeded(
+    const std::string& cause, int runLength, const std::vector<std::string>& powerupsPickedUp,
+    const Engine::OrderedMap<Level::LevelWorld, std::set<Level::LevelZone>>& visitedAreas) {
+    if (_parts.userFeedback)
+        _parts.userFeedback->ShowFeedbackPromptIfNeeded(cause, runLength, powerupsPickedUp, visitedAreas);
+}
+
+void GameOverScreenHost::TryShowReviewAppPopup() {
+    if (_parts.reviewApp) _parts.reviewApp->TryShowReviewAppPopup();
+}
+
+void GameOverScreenHost::LogGameOverScreenButtonPressed(std::string_view button, std::string_view mainMenuBreadcrumb,
                                                         const std::optional<std::string>& vaultType) {
-    // The main-menu button carries no breadcrumb yet.
-    if (_parts.analytics) _parts.analytics->LogGameOverScreenButtonPressed(button, "", vaultType);
+    if (_parts.analytics) _parts.analytics->LogGameOverScreenButtonPressed(button, mainMenuBreadcrumb, vaultType);
 }
 
 void GameOverScreenHost::LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) {

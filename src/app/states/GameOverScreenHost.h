@@ -5,10 +5,13 @@
 // tutorial), videos through the ad system (without one every video
 // answers false), coins paid into the wallet and saved at once, and the
 // screen's analytics (nothing without them), the season pass and the
-// players' journey.
+// players' journey, whose special rewards are celebrated in the shared
+// celebration popup (without one they are not shown), and the feedback
+// question and review prompt after the reveal.
 
 #include "ui/run/IGameOverScreenHost.h"
 
+#include <functional>
 #include <memory>
 
 namespace Vellgate::Analytics {
@@ -24,6 +27,13 @@ class IPlayersJourneyService;
 class ISeasonPassService;
 class PlayersJourneyLoot;
 } // namespace Vellgate::LiveOps::Progression
+namespace Vellgate::Onboarding {
+class CelebrationPopup;
+}
+namespace Vellgate::Online {
+class IReviewAppService;
+class UserFeedbackService;
+} // namespace Vellgate::Online
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
 }
@@ -48,6 +58,9 @@ public:
         std::shared_ptr<Analytics::IGameOverScreenAnalytics> analytics;
         std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass;
         std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney;
+        std::shared_ptr<Onboarding::CelebrationPopup> celebrationPopup;
+        std::shared_ptr<Online::UserFeedbackService> userFeedback;
+        std::shared_ptr<Online::IReviewAppService> reviewApp;
     };
 
     explicit GameOverScreenHost(Parts parts) : _parts(std::move(parts)) {}
@@ -59,11 +72,18 @@ public:
     void EarnCoins(std::string_view source, int amount) override;
     Economy::CurrencyParameters* coinCurrency() const override;
     int coinBalance() const override;
-    void LogGameOverScreenButtonPressed(std::string_view button, const std::optional<std::string>& vaultType) override;
+    void LogGameOverScreenButtonPressed(std::string_view button, std::string_view mainMenuBreadcrumb,
+                                        const std::optional<std::string>& vaultType) override;
     void LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) override;
     std::shared_ptr<LiveOps::Progression::ISeasonPassService> seasonPass() const override { return _parts.seasonPass; }
     UI::Run::PlayersJourneyRewardIcons
     JourneyRewardIcons(const LiveOps::Progression::PlayersJourneyLoot& reward) const override;
+    void CelebrateSpecialJourneyReward(const LiveOps::Progression::PlayersJourneyLoot& reward,
+                                       std::function<void()> onDismissed) override;
+    void ShowFeedbackPromptIfNeeded(
+        const std::string& cause, int runLength, const std::vector<std::string>& powerupsPickedUp,
+        const Engine::OrderedMap<Level::LevelWorld, std::set<Level::LevelZone>>& visitedAreas) override;
+    void TryShowReviewAppPopup() override;
     std::shared_ptr<LiveOps::Progression::IPlayersJourneyService> playersJourney() const override {
         return _parts.playersJourney;
     }

@@ -3,8 +3,9 @@
 // picks, chances, spawn and loot decisions) draw through here, from the
 // engine's one process-wide generator (Engine::Random::shared(), seeded from
 // the OS random source on first use). Code that needs a reproducible
-// sequence owns its own Engine::Random instead; tests reseed the shared one
-// with Engine::Random::ResetShared. Main thread only. Nothing here throws.
+// sequence owns its own Engine::Random instead; the game's launch (with its
+// seed) and tests reseed the shared one with Engine::Random::ResetShared.
+// Main thread only. Nothing here throws.
 
 namespace Engine {
 class Random;

@@ -2,9 +2,22 @@
 
 #include "hideout/upgrades/IUpgradeAnalytics.h"
 #include "hideout/upgrades/IUpgradeInventory.h"
+#include "hideout/upgrades/UpgradeParameters.h"
 #include "hideout/upgrades/UpgradeTier.h"
 
 namespace Vellgate::Hideout::Upgrades {
+
+namespace {
+
+std::vector<UpgradeTier*> TiersOf(UpgradeParameters* parameters) {
+    std::vector<UpgradeTier*> tiers;
+    if (parameters)
+        for (UpgradeTier& tier : parameters->tiers)
+            tiers.push_back(&tier);
+    return tiers;
+}
+
+} // namespace
 
 Upgrade::Upgrade(std::vector<UpgradeTier*> tiers, std::shared_ptr<IUpgradeInventory> inventory,
                  std::shared_ptr<IUpgradeAnalytics> analytics)
@@ -15,6 +28,16 @@ Upgrade::Upgrade(std::vector<UpgradeTier*> tiers, std::shared_ptr<IUpgradeInvent
             _inventory->onRemovedOwnedItem().Subscribe([this](const std::string& id) { OnRemovedOwnedItem(id); });
     }
     RefreshNextAndCurrentTiers();
+}
+
+Upgrade::Upgrade(UpgradeParameters* parameters, std::shared_ptr<IUpgradeInventory> inventory,
+                 std::shared_ptr<IUpgradeAnalytics> analytics)
+    : Upgrade(TiersOf(parameters), std::move(inventory), std::move(analytics)) {
+    if (!parameters) return;
+    presentation = parameters->presentation;
+    if (parameters->unlockParameters)
+        unlockAsset = std::shared_ptr<Economy::IUnlock>(parameters->unlockParameters, [](Economy::IUnlock*) {});
+    unlockOrigin = parameters->unlockOrigin;
 }
 
 std::optional<int> Upgrade::currentTierIndex() const {

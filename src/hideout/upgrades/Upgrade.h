@@ -23,8 +23,12 @@
 //
 // unlockAsset is the key that unlocks the upgrade in the workshop; the
 // powerups unlock it on their first use. Null when the workshop names none.
+// Built from its designer data, the upgrade copies the presentation, the
+// unlock and its origin from it once.
 
 #include "engine/base/Event.h"
+#include "hideout/upgrades/UnlockOrigin.h"
+#include "hideout/upgrades/UpgradePresentation.h"
 
 #include <memory>
 #include <optional>
@@ -41,6 +45,7 @@ class IUpgradeAnalytics;
 class IUpgradeInventory;
 class IUpgradeTierEvaluation;
 class UpgradeTier;
+struct UpgradeParameters;
 
 class Upgrade {
 public:
@@ -50,6 +55,10 @@ public:
     // Without an inventory no tier is owned and nothing is listened to;
     // analytics may be null.
     Upgrade(std::vector<UpgradeTier*> tiers, std::shared_ptr<IUpgradeInventory> inventory,
+            std::shared_ptr<IUpgradeAnalytics> analytics);
+    // parameters: the designer data, held for the life of the upgrade; null
+    // builds an upgrade without tiers.
+    Upgrade(UpgradeParameters* parameters, std::shared_ptr<IUpgradeInventory> inventory,
             std::shared_ptr<IUpgradeAnalytics> analytics);
     Upgrade(const Upgrade&) = delete;
     Upgrade& operator=(const Upgrade&) = delete;
@@ -67,6 +76,8 @@ public:
     Engine::EventView<const UpgradeTier*, const UpgradeTier*> onUpgraded() { return _onUpgraded.view(); }
 
     std::shared_ptr<Economy::IUnlock> unlockAsset;
+    UnlockOrigin unlockOrigin = UnlockOrigin::Default;
+    UpgradePresentation presentation;
 
 private:
     void RefreshNextAndCurrentTiers();

@@ -31,12 +31,8 @@ void UpgradeHandler::UnlockFirstLevels() {
     }
 }
 
-std::shared_ptr<Upgrade> UpgradeHandler::Add(std::vector<UpgradeTier>* tiers) {
-    std::vector<UpgradeTier*> items;
-    if (tiers)
-        for (UpgradeTier& tier : *tiers)
-            items.push_back(&tier);
-    auto upgrade = std::make_shared<Upgrade>(std::move(items), _inventory, _analytics);
+std::shared_ptr<Upgrade> UpgradeHandler::Add(UpgradeParameters* parameters) {
+    auto upgrade = std::make_shared<Upgrade>(parameters, _inventory, _analytics);
     _all.push_back(upgrade);
     return upgrade;
 }

@@ -48,7 +48,7 @@ public:
     std::shared_ptr<Upgrade> powerGlovesDuration;
 
 private:
-    std::shared_ptr<Upgrade> Add(std::vector<UpgradeTier>* tiers);
+    std::shared_ptr<Upgrade> Add(UpgradeParameters* parameters);
 
     std::shared_ptr<IUpgradeInventory> _inventory;
     std::shared_ptr<IUpgradeAnalytics> _analytics;

@@ -1,56 +1,27 @@
 #pragma once
-// The tier lists of the powerup upgrades, one collection per powerup: each
-// has a duration list; the score boost also a power list, the drone ride
-// also an allowed-hits list. Least form of the workshop's catalogue data:
-// the lists only.
+// The powerup upgrades of the catalogue data (the purchase data's
+// upgrades), one collection per powerup.
 
-#include "hideout/upgrades/UpgradeTier.h"
-
-#include <vector>
+#include "hideout/upgrades/UpgradeCollections.h"
 
 namespace Vellgate::Hideout::Upgrades {
 
 struct UpgradeItemData {
-    struct Collection {
-        std::vector<UpgradeTier> duration;
+    CoinMagnetUpgrades coinMagnet;
+    CoinMultiplierUpgrades coinMultiplier;
+    ScoreBoostUpgrades scoreBoost;
+    DoubleJumpUpgrades doubleJump;
+    SlowFallUpgrades slowFall;
+    ShieldUpgrades shield;
+    DroneRideUpgrades droneRide;
+    SpeedSuitUpgrades speedSuit;
+    PowerGlovesUpgrades powerGloves;
 
-        template <class Builder>
-        static void Reflect(Builder& t) {
-            t.Name("UpgradeItemData.Collection").Field("duration", &Collection::duration);
-        }
-    };
-    struct ScoreBoostCollection {
-        std::vector<UpgradeTier> duration;
-        std::vector<UpgradeTier> power;
-
-        template <class Builder>
-        static void Reflect(Builder& t) {
-            t.Name("UpgradeItemData.ScoreBoostCollection")
-                .Field("duration", &ScoreBoostCollection::duration)
-                .Field("power", &ScoreBoostCollection::power);
-        }
-    };
-    struct DroneRideCollection {
-        std::vector<UpgradeTier> duration;
-        std::vector<UpgradeTier> allowedHits;
-
-        template <class Builder>
-        static void Reflect(Builder& t) {
-            t.Name("UpgradeItemData.DroneRideCollection")
-                .Field("duration", &DroneRideCollection::duration)
-                .Field("allowedHits", &DroneRideCollection::allowedHits);
-        }
-    };
-
-    Collection coinMagnet;
-    Collection coinMultiplier;
-    ScoreBoostCollection scoreBoost;
-    Collection doubleJump;
-    Collection slowFall;
-    Collection shield;
-    DroneRideCollection droneRide;
-    Collection speedSuit;
-    Collection powerGloves;
+    // The nine collections in field order.
+    std::vector<AbstractUpgradeCollection*> collections() {
+        return {&coinMagnet, &coinMultiplier, &scoreBoost, &doubleJump, &slowFall,
+                &shield,     &droneRide,      &speedSuit,  &powerGloves};
+    }
 
     template <class Builder>
     static void Reflect(Builder& t) {

@@ -88,8 +88,7 @@ void SeasonBankRewardCell::OnCloned(const Engine::CloneMap& map) {
     _maxAmountLabel = map.Map(_maxAmountLabel);
     _amountColorSetter = map.Map(_amountColorSetter);
     _glitterEffect = map.Map(_glitterEffect);
-    for (auto& localization : _localizations)
-        localization.textLabel = map.Map(localization.textLabel);
+    UI::Core::LabelLocalizationExtension::OnCloned(_localizations, map);
 }
 
 void SeasonBankRewardCell::Reflect(Engine::TypeBuilder<SeasonBankRewardCell>& t) {

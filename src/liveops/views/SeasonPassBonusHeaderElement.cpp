@@ -7,7 +7,7 @@ namespace Vellgate::LiveOps::Views {
 
 void SeasonPassBonusHeaderElement::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
-    _headerLabelText.textLabel = map.Map(_headerLabelText.textLabel);
+    _headerLabelText.OnCloned(map);
 }
 
 void SeasonPassBonusHeaderElement::Reflect(Engine::TypeBuilder<SeasonPassBonusHeaderElement>& t) {

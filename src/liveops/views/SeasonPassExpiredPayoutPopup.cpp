@@ -198,8 +198,7 @@ void SeasonPassExpiredPayoutPopup::OnCloned(const Engine::CloneMap& map) {
     _seasonBank = map.Map(_seasonBank);
     _seasonBankAmount = map.Map(_seasonBankAmount);
     _claimButton = map.Map(_claimButton);
-    for (UI::Core::LabelLocalization& label : _staticLocalizations)
-        label.textLabel = map.Map(label.textLabel);
+    UI::Core::LabelLocalizationExtension::OnCloned(_staticLocalizations, map);
 }
 
 void SeasonPassExpiredPayoutPopup::Reflect(Engine::TypeBuilder<SeasonPassExpiredPayoutPopup>& t) {

@@ -696,8 +696,7 @@ void SeasonPassPopup::OnCloned(const Engine::CloneMap& map) {
     _goldPassCelebration = map.Map(_goldPassCelebration);
     _smallRewardCelebration = map.Map(_smallRewardCelebration);
     _onboarding = map.Map(_onboarding);
-    for (UI::Core::LabelLocalization& label : _staticLocalizations)
-        label.textLabel = map.Map(label.textLabel);
+    UI::Core::LabelLocalizationExtension::OnCloned(_staticLocalizations, map);
 }
 
 void SeasonPassPopup::Reflect(Engine::TypeBuilder<SeasonPassPopup>& t) {

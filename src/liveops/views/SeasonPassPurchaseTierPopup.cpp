@@ -88,8 +88,8 @@ void SeasonPassPurchaseTierPopup::Hid() {
 
 void SeasonPassPurchaseTierPopup::OnCloned(const Engine::CloneMap& map) {
     UI::Core::PopupOf<Payload>::OnCloned(map);
-    _title.textLabel = map.Map(_title.textLabel);
-    _description.textLabel = map.Map(_description.textLabel);
+    _title.OnCloned(map);
+    _description.OnCloned(map);
     _costLabel = map.Map(_costLabel);
     _headerRenderedImage = map.Map(_headerRenderedImage);
     _purchaseButton = map.Map(_purchaseButton);

@@ -9,8 +9,7 @@ namespace Vellgate::LiveOps::Views {
 
 void SeasonPassUpsellElement::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
-    for (UI::Core::LabelLocalization& label : _localizations)
-        label.textLabel = map.Map(label.textLabel);
+    UI::Core::LabelLocalizationExtension::OnCloned(_localizations, map);
     _button = map.Map(_button);
 }
 

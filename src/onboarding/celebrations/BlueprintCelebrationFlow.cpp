@@ -47,7 +47,7 @@ void BlueprintCelebrationFlow::DoEnd() {
 
 void BlueprintCelebrationFlow::OnCloned(const Engine::CloneMap& map) {
     GeneralCelebrationFlow::OnCloned(map);
-    _sublineLocalization.textLabel = map.Map(_sublineLocalization.textLabel);
+    _sublineLocalization.OnCloned(map);
 }
 
 void BlueprintCelebrationFlow::Reflect(Engine::TypeBuilder<BlueprintCelebrationFlow>& t) {

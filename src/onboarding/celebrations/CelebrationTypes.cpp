@@ -31,6 +31,9 @@
 #include "ui/presentation/celebration/AdRewardBox.h"
 #include "ui/presentation/celebration/CelebrationContentAmount.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
+#include "ui/presentation/celebration/LevelRewardState.h"
+#include "ui/presentation/celebration/LevelUpRewardBox.h"
+#include "ui/presentation/celebration/LevelUpRewardContainer.h"
 #include "ui/presentation/celebration/OnScreenRewardCelebration.h"
 #include "ui/presentation/celebration/RewardBox.h"
 
@@ -79,6 +82,17 @@ void RegisterCelebrationTypes(Engine::TypeRegistry& registry) {
     registry.Register<NewItemBlueprintCelebrationFlow>();
     registry.Register<PlayersJourneyUnlockCelebrationFlow>();
     registry.Register<DailySurpriseCharacterCelebrationFlow>();
+    registry.Register<UI::Presentation::LevelRewardState>(
+        [](Engine::TypeBuilder<UI::Presentation::LevelRewardState>& t) {
+            using S = UI::Presentation::LevelRewardState;
+            t.Name("Vellgate::UI::Presentation::LevelRewardState")
+                .Value("Done", S::Done)
+                .Value("Locked", S::Locked)
+                .Value("Unlocked", S::Unlocked)
+                .Value("None", S::None);
+        });
+    registry.Register<UI::Presentation::LevelUpRewardBox>();
+    registry.Register<UI::Presentation::LevelUpRewardContainer>();
 }
 
 void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
@@ -118,6 +132,8 @@ void RegisterCelebrationComponents(Engine::ComponentFactory& components) {
     components.Register<NewItemBlueprintCelebrationFlow>();
     components.Register<PlayersJourneyUnlockCelebrationFlow>();
     components.Register<DailySurpriseCharacterCelebrationFlow>();
+    components.Register<UI::Presentation::LevelUpRewardBox>();
+    components.Register<UI::Presentation::LevelUpRewardContainer>();
 }
 
 } // namespace Vellgate::Onboarding

@@ -210,7 +210,7 @@ void HighscoreCelebrationFlow::OnCloned(const Engine::CloneMap& map) {
     _highscoreRewardRoot = map.Map(_highscoreRewardRoot);
     _rankLabel = map.Map(_rankLabel);
     _rewardAmountLabel = map.Map(_rewardAmountLabel);
-    _achievedLabelLocalization.textLabel = map.Map(_achievedLabelLocalization.textLabel);
+    _achievedLabelLocalization.OnCloned(map);
     _medalContainer = map.Map(_medalContainer);
     _rewardImage = map.Map(_rewardImage);
     _highscoreContentCanvasGroup = map.Map(_highscoreContentCanvasGroup);

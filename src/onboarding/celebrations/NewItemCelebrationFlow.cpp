@@ -63,7 +63,7 @@ Engine::Routine NewItemCelebrationFlow::Flow() {
 
 void NewItemCelebrationFlow::OnCloned(const Engine::CloneMap& map) {
     RevealCelebrationFlowBase::OnCloned(map);
-    _unlockTypeText.textLabel = map.Map(_unlockTypeText.textLabel);
+    _unlockTypeText.OnCloned(map);
 }
 
 void NewItemCelebrationFlow::Reflect(Engine::TypeBuilder<NewItemCelebrationFlow>& t) {

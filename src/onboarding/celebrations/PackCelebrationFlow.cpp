@@ -33,7 +33,7 @@ void PackCelebrationFlow::Init(std::shared_ptr<PresentationObject> payload) {
     _renderImage->Clear();
     _tokenAnchor = Engine::SceneObject::Create("TokenAnchor");
     _renderImage->AddObject(_tokenAnchor, &_tokenAnchorSetup);
-    for (PackItemInfo& item : _tokens) {
+    for (TokenInfo& item : _tokens) {
         item.iconInstance = _renderImage->InstantiateAndAddObject(item.iconSetup);
         if (!item.iconInstance) continue;
         item.iconInstance->transform()->SetParent(_tokenAnchor->transform());
@@ -43,7 +43,7 @@ void PackCelebrationFlow::Init(std::shared_ptr<PresentationObject> payload) {
 }
 
 Engine::Routine PackCelebrationFlow::ContentAnimation() {
-    for (PackItemInfo& item : _tokens) {
+    for (TokenInfo& item : _tokens) {
         if (item.iconInstance) {
             if (auto grow = UI::Presentation::CelebrationTweens::Scale(*item.iconInstance->transform(),
                                                                        item.targetScale, ItemGrowDuration))
@@ -60,14 +60,14 @@ void PackCelebrationFlow::DoEnd() {
     _anchorTweens.Kill();
     if (_renderImage) _renderImage->Clear();
     _tokenAnchor = nullptr;
-    for (PackItemInfo& item : _tokens)
+    for (TokenInfo& item : _tokens)
         item.iconInstance = nullptr;
 }
 
 void PackCelebrationFlow::OnCloned(const Engine::CloneMap& map) {
     GeneralCelebrationFlow::OnCloned(map);
     _renderImage = map.Map(_renderImage);
-    for (PackItemInfo& item : _tokens)
+    for (TokenInfo& item : _tokens)
         item.effect = map.Map(item.effect);
 }
 

@@ -30,7 +30,7 @@ namespace Vellgate::Onboarding {
 
 class CelebrationShowEffect;
 
-struct PackItemInfo {
+struct TokenInfo {
     UI::Presentation::TemplateTransformSetup iconSetup;
     CelebrationShowEffect* effect = nullptr;
     // Run time.
@@ -39,7 +39,7 @@ struct PackItemInfo {
 
     template <class B>
     static void Reflect(B& t) {
-        t.Name("PackItemInfo").Field("iconSetup", &PackItemInfo::iconSetup).Field("effect", &PackItemInfo::effect);
+        t.Name("TokenInfo").Field("iconSetup", &TokenInfo::iconSetup).Field("effect", &TokenInfo::effect);
     }
 };
 
@@ -56,7 +56,7 @@ public:
     // Designer data.
     UI::Presentation::RenderedImage* _renderImage = nullptr;
     UI::Presentation::TransformSetup _tokenAnchorSetup;
-    std::vector<PackItemInfo> _tokens;
+    std::vector<TokenInfo> _tokens;
     UI::Core::Tweens::UIPositionYTween _smallPositionTween;
     UI::Core::Tweens::UIRotationTween _rotationTween;
 

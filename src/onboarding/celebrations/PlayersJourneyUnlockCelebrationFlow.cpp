@@ -48,7 +48,7 @@ Engine::Routine PlayersJourneyUnlockCelebrationFlow::Flow() {
 
 void PlayersJourneyUnlockCelebrationFlow::OnCloned(const Engine::CloneMap& map) {
     RevealCelebrationFlowBase::OnCloned(map);
-    _unlockTypeText.textLabel = map.Map(_unlockTypeText.textLabel);
+    _unlockTypeText.OnCloned(map);
     _flavorLayout = map.Map(_flavorLayout);
 }
 
@@ -79,7 +79,7 @@ Engine::Routine DailySurpriseCharacterCelebrationFlow::Flow() {
 
 void DailySurpriseCharacterCelebrationFlow::OnCloned(const Engine::CloneMap& map) {
     RevealCelebrationFlowBase::OnCloned(map);
-    _unlockTypeText.textLabel = map.Map(_unlockTypeText.textLabel);
+    _unlockTypeText.OnCloned(map);
 }
 
 void DailySurpriseCharacterCelebrationFlow::Reflect(Engine::TypeBuilder<DailySurpriseCharacterCelebrationFlow>& t) {

@@ -20,6 +20,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "hideout/VaultAnimationController.h"
 #include "hideout/vaults/VaultService.h"
 #include "localization/IStrings.h"
@@ -99,8 +100,8 @@ VaultCelebrationFlow::VaultCelebrationFlow(const VaultCelebrationFlow& other)
     : GeneralCelebrationFlow(other), _headerGroup(other._headerGroup),
       _vaultRenderedImageTransform(other._vaultRenderedImageTransform),
       _vaultRenderedImageDefaultTarget(other._vaultRenderedImageDefaultTarget),
-      _vaultRenderedImageBottomTarget(other._vaultRenderedImageBottomTarget),
-      _singleRewardCanvasGroup(other._singleRewardCanvasGroup),
+      _vaultRenderedImageBottomTarget(other._vaultRenderedImageBottomTarget), _vaultGlow(other._vaultGlow),
+      _vaultGlowAlpha(other._vaultGlowAlpha), _singleRewardCanvasGroup(other._singleRewardCanvasGroup),
       _singleRewardAmountLabel(other._singleRewardAmountLabel), _singleRewardNameLabel(other._singleRewardNameLabel),
       _singleRewardNameGroup(other._singleRewardNameGroup), _rewardsLeftLabel(other._rewardsLeftLabel),
       _rewardsLeftGroup(other._rewardsLeftGroup), _rewardGroup(other._rewardGroup),
@@ -156,6 +157,7 @@ void VaultCelebrationFlow::Init(std::shared_ptr<PresentationObject> payload) {
     if (_singleRewardNameLabel) _singleRewardNameLabel->setText("");
     SetAlpha(_singleRewardNameGroup, 0.0f);
     _canClick = false;
+    SetVaultGlowAlpha();
     if (_vaultRenderedImageTransform && _vaultRenderedImageDefaultTarget)
         _vaultRenderedImageTransform->setLocalPosition(_vaultRenderedImageDefaultTarget->localPosition());
 
@@ -231,31 +233,49 @@ void VaultCelebrationFlow::OpenVault() {
     Fade(_headerGroup, 0.0f, 0.2f);
 }
 
-void VaultCelebrationFlow::ShowReward(const Economy::Loot& reward) {
+void VaultCelebrationFlow::SetVaultGlowAlpha() {
+    if (!_vaultGlow) return;
+    Engine::Color color = _vaultGlow->color();
+    color.a = _vaultGlowAlpha;
+    _vaultGlow->setColor(color);
+}
+
+void VaultCelebrationFlow::ShowReward(std::shared_ptr<const Economy::Loot> reward) {
     if (_vaultRenderedImageTransform) {
         Kill(_vaultRenderedImageTransform, true);
         if (_lootEmergeAudioInstance) _lootEmergeAudioInstance->Play();
     }
-    if (_vaultAnimationController) {
-        if (_rewardsLeft && *_rewardsLeft <= 1) _vaultAnimationController->SetStarLifetime(1.0f);
-        _vaultAnimationController->PlayStarEffect();
-    }
-    if (_singleRewardAmountLabel) {
-        _singleRewardAmountLabel->sceneObject()->SetActive(true);
-        _singleRewardAmountLabel->setText(Core::Util::NumberExtensions::ToStringWithThousandSeparator(reward.amount()));
-    }
-    if (_singleRewardNameLabel && reward.parameters())
-        _singleRewardNameLabel->setText(reward.parameters()->GetName(reward.amount() > 1));
-    SetAlpha(_singleRewardCanvasGroup, 0.0f);
-    Fade(_singleRewardCanvasGroup, 1.0f, 0.2f, 0.33f);
-    Fade(_singleRewardNameGroup, 1.0f, 0.2f, 0.33f);
+    StopRoutine(_delayedSpawnRoutine);
+    _delayedSpawnRoutine = StartRoutine(DelayedSpawn(std::move(reward)));
 
     _rewardsLeft = std::max(0, _rewardsLeft.value_or(0) - 1);
     if (*_rewardsLeft < 1 && _vaultAnimationController) _vaultAnimationController->KillGlow();
     SetCounter(*_rewardsLeft);
 }
 
+Engine::Routine VaultCelebrationFlow::DelayedSpawn(std::shared_ptr<const Economy::Loot> reward) {
+    if (_vaultAnimationController) {
+        if (_rewardsLeft && *_rewardsLeft <= 1) _vaultAnimationController->SetStarLifetime(1.0f);
+        _vaultAnimationController->PlayStarEffect();
+    }
+    co_yield Engine::WaitForSeconds(SpawnDelay);
+    Kill(_singleRewardCanvasGroup, false);
+    SetAlpha(_singleRewardCanvasGroup, 0.0f);
+    if (_singleRewardAmountLabel) {
+        _singleRewardAmountLabel->sceneObject()->SetActive(true);
+        _singleRewardAmountLabel->setText(
+            Core::Util::NumberExtensions::ToStringWithThousandSeparator(reward->amount()));
+    }
+    if (_singleRewardNameLabel && reward->parameters())
+        _singleRewardNameLabel->setText(reward->parameters()->GetName(reward->amount() > 1));
+    co_yield nullptr;
+    co_yield Engine::WaitForSeconds(SpawnRevealDelay);
+    Fade(_singleRewardCanvasGroup, 1.0f, SpawnFade);
+    Fade(_singleRewardNameGroup, 1.0f, SpawnFade);
+}
+
 void VaultCelebrationFlow::HideReward() {
+    StopRoutine(_delayedSpawnRoutine);
     Kill(_rewardsLeftGroup, true);
     Kill(_singleRewardNameGroup, true);
     Kill(_singleRewardCanvasGroup, true);
@@ -280,7 +300,7 @@ Engine::Routine VaultCelebrationFlow::ContentAnimation() {
     for (const std::shared_ptr<const Economy::Loot>& reward : rewards) {
         _canClick = false;
         _isClicked = false;
-        if (reward) ShowReward(*reward);
+        if (reward) ShowReward(reward);
         if (_celebrationContentModule) _celebrationContentModule->ShowTapToContinue();
         co_yield Engine::WaitForSeconds(ShortWait);
         _canClick = true;
@@ -384,6 +404,7 @@ void VaultCelebrationFlow::OnVideoAnswer(bool shown) {
 void VaultCelebrationFlow::DoEnd() {
     GeneralCelebrationFlow::DoEnd();
     KillWiggle();
+    StopRoutine(_delayedSpawnRoutine);
     // A video still running pays nothing into a flow that has ended.
     ++_adRequest;
     _adPending = false;
@@ -404,6 +425,7 @@ void VaultCelebrationFlow::OnCloned(const Engine::CloneMap& map) {
     _vaultRenderedImageTransform = map.Map(_vaultRenderedImageTransform);
     _vaultRenderedImageDefaultTarget = map.Map(_vaultRenderedImageDefaultTarget);
     _vaultRenderedImageBottomTarget = map.Map(_vaultRenderedImageBottomTarget);
+    _vaultGlow = map.Map(_vaultGlow);
     _singleRewardCanvasGroup = map.Map(_singleRewardCanvasGroup);
     _singleRewardAmountLabel = map.Map(_singleRewardAmountLabel);
     _singleRewardNameLabel = map.Map(_singleRewardNameLabel);
@@ -422,6 +444,8 @@ void VaultCelebrationFlow::Reflect(Engine::TypeBuilder<VaultCelebrationFlow>& t)
     t.Name("VaultCelebrationFlow")
         .Base<GeneralCelebrationFlow>()
         .Field("_headerGroup", &VaultCelebrationFlow::_headerGroup)
+        .Field("_vaultGlow", &VaultCelebrationFlow::_vaultGlow)
+        .Field("_vaultGlowAlpha", &VaultCelebrationFlow::_vaultGlowAlpha)
         .Field("_vaultRenderedImageTransform", &VaultCelebrationFlow::_vaultRenderedImageTransform)
         .Field("_vaultRenderedImageDefaultTarget", &VaultCelebrationFlow::_vaultRenderedImageDefaultTarget)
         .Field("_vaultRenderedImageBottomTarget", &VaultCelebrationFlow::_vaultRenderedImageBottomTarget)

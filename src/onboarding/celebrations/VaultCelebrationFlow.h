@@ -10,8 +10,10 @@
 // without it the subtitle reads _collectedKey and one tap ends the flow.
 //
 // The content animation opens the vault 0.2 s in, waits until the model
-// reports open, then reveals one reward per tap (a tap is taken from
-// 0.2 s after each reveal on; earlier taps are lost), the counter showing
+// reports open, then reveals one reward per tap (DelayedSpawn: the star
+// effect, after 0.08 s the amount and name, 0.25 s later both fading in
+// over 0.2 s; hiding the reward stops it), a tap being taken from
+// 0.2 s after each reveal on (earlier taps are lost), the counter showing
 // what is left, and builds the overview: reward boxes three on top for
 // more than four boxes, two for exactly four, all below four (the ad box
 // counts as one when a video is available now), the rest below; box i
@@ -42,6 +44,7 @@
 
 namespace Engine {
 class CanvasGroup;
+class Image;
 class Label;
 class Transform;
 class Tween;
@@ -76,6 +79,9 @@ public:
     static constexpr float OpenDelay = 0.2f;
     static constexpr float ShortWait = 0.2f;
     static constexpr float DelayPerBox = 0.3f;
+    static constexpr float SpawnDelay = 0.08f;
+    static constexpr float SpawnRevealDelay = 0.25f;
+    static constexpr float SpawnFade = 0.2f;
     static constexpr const char* AdButtonKey = "VaultCelebrationAdButton";
 
     VaultCelebrationFlow();
@@ -87,6 +93,8 @@ public:
     Engine::Transform* _vaultRenderedImageTransform = nullptr;
     Engine::Transform* _vaultRenderedImageDefaultTarget = nullptr;
     Engine::Transform* _vaultRenderedImageBottomTarget = nullptr;
+    Engine::Image* _vaultGlow = nullptr;
+    float _vaultGlowAlpha = 1.0f;
     Engine::CanvasGroup* _singleRewardCanvasGroup = nullptr;
     Engine::Label* _singleRewardAmountLabel = nullptr;
     Engine::Label* _singleRewardNameLabel = nullptr;
@@ -111,6 +119,8 @@ public:
     void DoEnd() override;
     // Bound to the ad button.
     void AdButtonClicked();
+    // The vault glow at _vaultGlowAlpha (a template may bind it).
+    void SetVaultGlowAlpha();
 
     const std::string& adButtonVideoSource() const { return _adButtonVideoSource; }
     std::optional<int> rewardsLeft() const { return _rewardsLeft; }
@@ -136,8 +146,9 @@ private:
     void StartWiggle();
     void KillWiggle();
     void OpenVault();
-    void ShowReward(const Economy::Loot& reward);
+    void ShowReward(std::shared_ptr<const Economy::Loot> reward);
     void HideReward();
+    Engine::Routine DelayedSpawn(std::shared_ptr<const Economy::Loot> reward);
     void SetCounter(int value);
     Engine::Routine ShowAllRewards();
     void OnVideoAnswer(bool shown);
@@ -147,6 +158,7 @@ private:
     std::optional<int> _rewardsLeft;
     Hideout::VaultAnimationController* _vaultAnimationController = nullptr;
     std::vector<UI::Presentation::RewardBox*> _rewardBoxes;
+    Engine::RoutineHandle _delayedSpawnRoutine;
     UI::Presentation::AdRewardBox* _adRewardBoxInstance = nullptr;
     std::shared_ptr<Engine::Tween> _wiggle;
     bool _wiggleTapOn = false;

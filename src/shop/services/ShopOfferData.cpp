@@ -11,7 +11,8 @@ void ShopOfferData::Reflect(Engine::TypeBuilder<ShopOfferData>& t) {
         .Field("adForCoinsData", &ShopOfferData::adForCoinsData)
         .Field("freeDeals", &ShopOfferData::freeDeals)
         .Field("adFlashDeals", &ShopOfferData::adFlashDeals)
-        .Field("flashDeals", &ShopOfferData::flashDeals);
+        .Field("flashDeals", &ShopOfferData::flashDeals)
+        .Field("vaultDeals", &ShopOfferData::vaultDeals);
 }
 
 } // namespace Vellgate::Shop::Services

@@ -316,6 +316,8 @@ bool ShopOffersManager::HasFreeFlashDeal() const {
     return false;
 }
 
+const std::vector<VaultDeal>& ShopOffersManager::GetVaultDeals() const { return _d.data->vaultDeals; }
+
 const std::vector<CurrencyConversion>& ShopOffersManager::GetKeysToCoinsConversions() const {
     return _d.data->keysToCoinConversions;
 }

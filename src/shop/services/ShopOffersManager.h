@@ -89,6 +89,7 @@ public:
     void ConsumeAdForCoins() override;
     std::optional<ShopFlashDeals> GetFlashDeals() override;
     bool HasFreeFlashDeal() const override;
+    const std::vector<VaultDeal>& GetVaultDeals() const override;
     const std::vector<CurrencyConversion>& GetKeysToCoinsConversions() const override;
     const AdRewardData& GetAdForCoinsData() const override;
     const AdRewardData& GetAdForKeysData() const override;

@@ -2,6 +2,7 @@
 
 #include "economy/LootParameters.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "hideout/vaults/VaultParameters.h"
 #include "onboarding/celebrations/InAppCelebrationFlow.h"
 #include "shop/services/AppStoreProvider.h"
 #include "shop/services/InAppData.h"
@@ -26,6 +27,7 @@ void RegisterShopServicesTypes(Engine::TypeRegistry& registry) {
     registry.Register<CurrencyConversion>();
     registry.Register<FreeDeal>();
     registry.Register<AdFlashDeal>();
+    registry.Register<VaultDeal>();
     registry.Register<ShopOfferData>();
     registry.Register<IShopOffersManager>([](auto& t) { t.Name("IShopOffersManager"); });
     registry.Register<ShopOffersManager>();

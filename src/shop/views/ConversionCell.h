@@ -12,50 +12,31 @@
 // the tap and the cell locks right after it is marked, so a second tap
 // before the celebration pays nothing.
 
-#include "engine/base/Color.h"
-#include "shop/views/ShopOfferCell.h"
+#include "shop/views/PricedOfferCell.h"
 
-#include <memory>
 #include <string>
 
-namespace Vellgate::Economy {
-class Wallet;
-}
 namespace Vellgate::Shop {
 struct CurrencyConversion;
 }
 
 namespace Vellgate::Shop::Views {
 
-class ConversionCell : public ShopOfferCell {
+class ConversionCell : public PricedOfferCell {
 public:
     ConversionCell() = default;
-    ConversionCell(const ConversionCell& other);
-
-    // Designer data.
-    Engine::Label* _priceLabel = nullptr;
-    Engine::Image* _priceImage = nullptr;
-    Engine::Color _normalPriceColor{1.0f, 1.0f, 1.0f, 1.0f};
-    Engine::Color _insufficientFundsColor{0.9f, 0.3f, 0.3f, 1.0f};
+    ConversionCell(const ConversionCell& other) = default;
 
     void RefreshUI() override;
     void OnClick() override;
     static std::string PurchaseName(const CurrencyConversion& conversion);
 
-    void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<ConversionCell>& t);
 
 protected:
-    void Bind(std::shared_ptr<Economy::Wallet> wallet, UI::Core::IUISystem* ui,
-              std::shared_ptr<LiveOps::Progression::IPiggyBankService> piggyBank);
     virtual const CurrencyConversion* conversion() const = 0;
     virtual bool consumed() const = 0;
     virtual void MarkTaken() {}
-
-private:
-    std::shared_ptr<Economy::Wallet> _wallet;
-    UI::Core::IUISystem* _ui = nullptr;
-    std::shared_ptr<LiveOps::Progression::IPiggyBankService> _piggyBank;
 };
 
 } // namespace Vellgate::Shop::Views

@@ -32,7 +32,11 @@ void InAppCurrencyCell::RefreshUI() {
             _item->loot.empty() ? "0"
                                 : Core::Util::NumberExtensions::ToStringWithThousandSeparator(_item->loot[0].amount()));
     if (_itemImage && !_item->itemIcon.empty()) _itemImage->setSprite(_item->itemIcon);
-    if (_priceLabel && _strings) _priceLabel->setText(ShopPriceText::For(*_priceLabel, *_item, *_strings));
+    if (_priceLabel && _strings) {
+        // The store's text is shown as written, never read as markup.
+        _priceLabel->setRichText(false);
+        _priceLabel->setText(ShopPriceText::For(*_priceLabel, *_item, *_strings));
+    }
     if (_mostPopularMarker) _mostPopularMarker->SetActive(_item->isMostPopular);
 }
 

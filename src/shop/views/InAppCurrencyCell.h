@@ -2,7 +2,8 @@
 // A key pack sold for real money: the first reward's amount (grouped with
 // thin spaces from 10000 on), the item's icon, its price (ShopPriceText)
 // and the most-popular marker when the item is marked so. A tap starts the
-// purchase of the item's product with the cell's origin as its source; the
+// purchase of the item's product with the cell's origin as its source (the
+// store's price text is shown as written, never read as markup); the
 // purchase service pays, reports and celebrates it, and a refused or failed
 // purchase leaves the cell as it was. Redraws read the item each time.
 //
@@ -55,6 +56,7 @@ public:
     static void Reflect(Engine::TypeBuilder<InAppCurrencyCell>& t);
 
 protected:
+    const Localization::IStrings* strings() const { return _strings; }
     void OnEnable() override;
     void OnDisable() override;
 

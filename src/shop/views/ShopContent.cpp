@@ -28,6 +28,8 @@
 #include "shop/views/ShopFlashPayCell.h"
 #include "shop/views/ShopFreeCell.h"
 #include "shop/views/ShopPopup.h"
+#include "shop/views/VaultDealCell.h"
+#include "shop/views/WelcomeBundleCell.h"
 #include "ui/core/HGridLayout.h"
 #include "ui/core/VerticalLayout.h"
 
@@ -63,6 +65,7 @@ ShopContent::ShopContent(const ShopContent& other)
       _smallCellTemplate(other._smallCellTemplate), _conversionCellTemplate(other._conversionCellTemplate),
       _freeCellTemplate(other._freeCellTemplate), _flashAdCell(other._flashAdCell),
       _flashPayTemplate(other._flashPayTemplate), _adCellTemplate(other._adCellTemplate),
+      _vaultCellTemplate(other._vaultCellTemplate), _welcomeBundleCell(other._welcomeBundleCell),
       _keysStringKey(other._keysStringKey), _coinsStringKey(other._coinsStringKey) {}
 
 void ShopContent::InitializeType(Engine::Provider<Services::InAppData> inAppData,
@@ -175,6 +178,16 @@ void ShopContent::Init(const Localization::IStrings& strings,
         _scrollRect->setHorizontal(false);
     }
 
+    // The welcome bundle: the catalogue's welcome pack, while it is offered.
+    if (_welcomeBundleCell) {
+        const bool offered = _inAppData && _inAppData->IsProductAvailable(_inAppData->welcomePackInAppItem);
+        _welcomeBundleCell->sceneObject()->SetActive(offered);
+        if (_inAppData) {
+            _welcomeBundleCell->SetOrigin(sceneObject()->name());
+            _welcomeBundleCell->Init(&_inAppData->welcomePackInAppItem, _purchases, _strings);
+        }
+    }
+
     // Flash deals: the current period's, rebuilt when it ends.
     if (!_flashDealsHeader) {
         _flashDealsHeader = AddHeader({}, {});
@@ -186,10 +199,19 @@ void ShopContent::Init(const Localization::IStrings& strings,
         RefreshFlashDeals(false);
     }
 
-    // Vault deals: the offers bring them.
+    // Vault deals, in the offers' order.
     _vaultDealsHeader = AddHeader(Text(Localization::StringIDKey("VaultDealHeader")),
                                   Text(Localization::StringIDKey("VaultDealSubTitle")));
-    AddGrid(_conversionCellTemplate);
+    if (UI::Core::HGridLayout* vaults = AddGrid(_conversionCellTemplate)) {
+        if (_offers)
+            for (const VaultDeal& deal : _offers->GetVaultDeals())
+                if (VaultDealCell* cell = AddCell(_vaultCellTemplate, vaults)) {
+                    cell->Init(&deal, _wallet, _ui, _piggyBank);
+                    _vaultDealCells.push_back(cell);
+                    _refreshableCells.push_back(cell);
+                }
+        vaults->Align();
+    }
 
     // Keys: the catalogue's key packs, in its order, then the video offer.
     _keysHeader = AddHeader(Text(_keysStringKey), {});
@@ -321,12 +343,18 @@ void ShopContent::RefreshUI() {
     RefreshFlashDeals(false);
     for (IRefreshableCell* cell : _refreshableCells)
         cell->RefreshUI();
+    if (_welcomeBundleCell) _welcomeBundleCell->RefreshUI();
     if (_scrollListContentLayout) _scrollListContentLayout->Align();
 }
 
 void ShopContent::UpdateUIAfterPurchase(const std::string& productId) {
-    // Consumable products keep their cells.
-    (void)productId;
+    // Consumable products keep their cells; the welcome bundle goes once
+    // it is no longer offered.
+    if (!_welcomeBundleCell || !_inAppData || !_welcomeBundleCell->item()) return;
+    const Services::InAppItem& bundle = *_welcomeBundleCell->item();
+    if (bundle.productId != productId || _inAppData->IsProductAvailable(bundle)) return;
+    _welcomeBundleCell->sceneObject()->SetActive(false);
+    if (_scrollListContentLayout) _scrollListContentLayout->Align();
 }
 
 void ShopContent::ScrollToKeys() { ScrollTo(_keysHeader); }
@@ -355,6 +383,8 @@ void ShopContent::OnCloned(const Engine::CloneMap& map) {
     _flashAdCell = map.Map(_flashAdCell);
     _flashPayTemplate = map.Map(_flashPayTemplate);
     _adCellTemplate = map.Map(_adCellTemplate);
+    _vaultCellTemplate = map.Map(_vaultCellTemplate);
+    _welcomeBundleCell = map.Map(_welcomeBundleCell);
 }
 
 void ShopContent::Reflect(Engine::TypeBuilder<ShopContent>& t) {
@@ -370,6 +400,8 @@ void ShopContent::Reflect(Engine::TypeBuilder<ShopContent>& t) {
         .Field("_flashAdCell", &ShopContent::_flashAdCell)
         .Field("_flashPayTemplate", &ShopContent::_flashPayTemplate)
         .Field("_adCellTemplate", &ShopContent::_adCellTemplate)
+        .Field("_vaultCellTemplate", &ShopContent::_vaultCellTemplate)
+        .Field("_welcomeBundleCell", &ShopContent::_welcomeBundleCell)
         .Field("_keysStringKey", &ShopContent::_keysStringKey)
         .Field("_coinsStringKey", &ShopContent::_coinsStringKey)
         .Method("InitializeType", &ShopContent::InitializeType);

@@ -5,7 +5,8 @@
 // flash deals of the current period (header "FlashDealsTitle" /
 // "FlashDealsSubtitle" with the countdown to the period's end; its free,
 // video and paid deals in the offers' order), the vault deals (header
-// "VaultDealHeader" / "VaultDealSubTitle", no countdown), the keys (the
+// "VaultDealHeader" / "VaultDealSubTitle", no countdown; the offers'
+// vault deals in their order), the keys (the
 // catalogue's consumable key packs, in its order, titled by
 // _keysStringKey, then the key video offer) and the coins (titled by
 // _coinsStringKey: the keys-to-coins conversions, then the coin video
@@ -26,11 +27,15 @@
 // the content's height minus the header's y minus 200, lasting 0.1 s plus
 // 0.4 s times the move's length over 600 (at most 0.5 s).
 //
+// The welcome bundle cell, when the template places one, sells the
+// catalogue's welcome pack item: shown from Init only while the catalogue
+// offers it, redrawn on each refresh, and hidden after a purchase of its
+// product once the catalogue no longer offers it.
+//
 // Showing reports the shop as shown ("ShopShown", with whether the store
 // can take purchases) before it refreshes.
 //
-// Least form: the vault deals and the progression pack are not offered
-// yet, so the vault group holds no cells and no pack cell is built.
+// Least form: no progression pack cell is built yet.
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Subscription.h"
@@ -90,6 +95,8 @@ class ShopAdFlashCell;
 class ShopFlashPayCell;
 class ShopFreeCell;
 class ShopOfferCell;
+class VaultDealCell;
+class WelcomeBundleCell;
 
 class ShopContent : public Engine::Behaviour {
 public:
@@ -118,6 +125,9 @@ public:
     ShopAdFlashCell* _flashAdCell = nullptr;
     ShopFlashPayCell* _flashPayTemplate = nullptr;
     InAppAdCell* _adCellTemplate = nullptr;
+    VaultDealCell* _vaultCellTemplate = nullptr;
+    // Optional: the welcome bundle cell placed in the template.
+    WelcomeBundleCell* _welcomeBundleCell = nullptr;
     Localization::StringIDKey _keysStringKey;
     Localization::StringIDKey _coinsStringKey;
 
@@ -165,7 +175,9 @@ public:
     // The current period's cells: free, video, then paid deals.
     const std::vector<ShopOfferCell*>& flashDealCells() const { return _flashDealCells; }
     const std::vector<CurrencyConversionCell*>& conversionCells() const { return _conversionCells; }
+    const std::vector<VaultDealCell*>& vaultDealCells() const { return _vaultDealCells; }
     InAppAdCell* keysAdCell() const { return _keysAdCell; }
+    WelcomeBundleCell* welcomeBundleCell() const { return _welcomeBundleCell; }
     InAppAdCell* coinsAdCell() const { return _coinsAdCell; }
     // The last scroll to a group; null before one.
     const std::shared_ptr<Engine::Tween>& scrollTween() const { return _scrollTween; }
@@ -196,6 +208,7 @@ private:
     std::vector<IRefreshableCell*> _refreshableCells;
     std::vector<InAppCurrencyCell*> _keyPackCells;
     std::vector<CurrencyConversionCell*> _conversionCells;
+    std::vector<VaultDealCell*> _vaultDealCells;
     std::vector<ShopOfferCell*> _flashDealCells;
     Engine::DateTime _flashDealsExpires = Engine::DateTime::MinValue;
     GroupHeader* _flashDealsHeader = nullptr;

@@ -50,14 +50,21 @@ std::shared_ptr<const Economy::Loot> ShopOfferCell::LootOf(Economy::LootParamete
 }
 
 void ShopOfferCell::Celebrate(UI::Core::IUISystem* ui, std::vector<std::shared_ptr<const Economy::Loot>> loot) {
-    if (!ui) return;
-    auto* celebration = dynamic_cast<Onboarding::CelebrationPopup*>(ui->popups().TryGetBound("celebrationPopup"));
-    if (!celebration) return;
-    Onboarding::CelebrationPopup::Payload payload;
+    std::vector<std::shared_ptr<Onboarding::PresentationObject>> entries;
     for (auto& item : loot)
-        if (item) payload.loot.push_back(std::make_shared<Onboarding::PresentationObject>(std::move(item)));
-    if (payload.loot.empty()) return;
+        if (item) entries.push_back(std::make_shared<Onboarding::PresentationObject>(std::move(item)));
+    ShowCelebration(ui, std::move(entries));
+}
+
+bool ShopOfferCell::ShowCelebration(UI::Core::IUISystem* ui,
+                                    std::vector<std::shared_ptr<Onboarding::PresentationObject>> entries) {
+    if (!ui || entries.empty()) return false;
+    auto* celebration = dynamic_cast<Onboarding::CelebrationPopup*>(ui->popups().TryGetBound("celebrationPopup"));
+    if (!celebration) return false;
+    Onboarding::CelebrationPopup::Payload payload;
+    payload.loot = std::move(entries);
     celebration->Show(std::move(payload));
+    return true;
 }
 
 void ShopOfferCell::OnEnable() {

@@ -32,6 +32,9 @@ class CurrencyItem;
 class Loot;
 class LootParameters;
 } // namespace Vellgate::Economy
+namespace Vellgate::Onboarding {
+class PresentationObject;
+}
 namespace Vellgate::LiveOps::Progression {
 class IPiggyBankService;
 }
@@ -75,6 +78,10 @@ protected:
     void ReportSpendButton(LiveOps::Progression::IPiggyBankService* piggyBank);
     // Opens the celebration popup with one entry per loot (none: nothing).
     static void Celebrate(UI::Core::IUISystem* ui, std::vector<std::shared_ptr<const Economy::Loot>> loot);
+    // Opens the celebration popup with these entries; false when it is not
+    // there or there is nothing to show.
+    static bool ShowCelebration(UI::Core::IUISystem* ui,
+                                std::vector<std::shared_ptr<Onboarding::PresentationObject>> entries);
     static std::shared_ptr<const Economy::Loot> LootOf(Economy::LootParameters* parameters, int amount);
 
 private:

@@ -8,6 +8,7 @@
 #include "shop/views/InAppAdCell.h"
 #include "shop/views/InAppCell.h"
 #include "shop/views/InAppCurrencyCell.h"
+#include "shop/views/PricedOfferCell.h"
 #include "shop/views/ShopAdFlashCell.h"
 #include "shop/views/ShopContent.h"
 #include "shop/views/ShopFlashPayCell.h"
@@ -15,6 +16,8 @@
 #include "shop/views/ShopOfferCell.h"
 #include "shop/views/ShopPage.h"
 #include "shop/views/ShopPopup.h"
+#include "shop/views/VaultDealCell.h"
+#include "shop/views/WelcomeBundleCell.h"
 
 namespace Vellgate::Shop::Views {
 
@@ -32,6 +35,9 @@ void RegisterShopViewsTypes(Engine::TypeRegistry& registry) {
     registry.Register<ShopFreeCell>();
     registry.Register<ShopAdFlashCell>();
     registry.Register<InAppAdCell>();
+    registry.Register<PricedOfferCell>();
+    registry.Register<VaultDealCell>();
+    registry.Register<WelcomeBundleCell>();
 }
 
 void RegisterShopViewsComponents(Engine::ComponentFactory& components) {
@@ -45,6 +51,8 @@ void RegisterShopViewsComponents(Engine::ComponentFactory& components) {
     components.Register<ShopFreeCell>();
     components.Register<ShopAdFlashCell>();
     components.Register<InAppAdCell>();
+    components.Register<VaultDealCell>();
+    components.Register<WelcomeBundleCell>();
 }
 
 } // namespace Vellgate::Shop::Views

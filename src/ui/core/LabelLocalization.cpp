@@ -1,6 +1,7 @@
 #include "ui/core/LabelLocalization.h"
 
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "localization/IStrings.h"
@@ -22,6 +23,8 @@ void LabelLocalization::SetActive(bool active) const {
     if (textLabel) textLabel->sceneObject()->SetActive(active);
 }
 
+void LabelLocalization::OnCloned(const Engine::CloneMap& map) { textLabel = map.Map(textLabel); }
+
 void LabelLocalization::Reflect(Engine::TypeBuilder<LabelLocalization>& t) {
     t.Name("LabelLocalization")
         .Field("stringID", &LabelLocalization::stringID)
@@ -32,6 +35,11 @@ void LabelLocalizationExtension::SetLabels(const std::vector<LabelLocalization>&
                                            const Localization::IStrings* strings) {
     for (const LabelLocalization& label : labels)
         label.SetLabel(strings);
+}
+
+void LabelLocalizationExtension::OnCloned(std::vector<LabelLocalization>& labels, const Engine::CloneMap& map) {
+    for (LabelLocalization& label : labels)
+        label.OnCloned(map);
 }
 
 } // namespace Vellgate::UI::Core

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace Engine {
+class CloneMap;
 class Label;
 class Transform;
 template <class T>
@@ -30,6 +31,8 @@ public:
     void SetLabel(const Localization::IStrings* strings, const Localization::StringIDKey& overrideKey) const;
     Engine::Transform* labelTransform() const;
     void SetActive(bool active) const;
+    // A copy's binding points at the copy's label.
+    void OnCloned(const Engine::CloneMap& map);
 
     static void Reflect(Engine::TypeBuilder<LabelLocalization>& t);
 };
@@ -38,6 +41,8 @@ class LabelLocalizationExtension {
 public:
     // SetLabel on every binding, in order.
     static void SetLabels(const std::vector<LabelLocalization>& labels, const Localization::IStrings* strings);
+    // OnCloned on every binding.
+    static void OnCloned(std::vector<LabelLocalization>& labels, const Engine::CloneMap& map);
 };
 
 } // namespace Vellgate::UI::Core

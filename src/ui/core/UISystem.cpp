@@ -19,6 +19,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "engine/text/LabelDefaults.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -175,6 +176,14 @@ void UISystem::LoadFont() {
 
 void UISystem::GiveFont(Engine::SceneObject& object) const {
     if (!_font) return;
+    // Labels made later under the object (list rows, cells) find it here.
+    auto* defaults = object.GetComponent<Engine::LabelDefaults>();
+    if (!defaults) defaults = object.AddComponent<Engine::LabelDefaults>();
+    defaults->font = _font;
+    if (_resources) {
+        defaults->styleSheet = _resources->textStyles;
+        defaults->spriteSheet = _resources->textSprites;
+    }
     std::vector<Engine::Label*> labels;
     object.GetComponentsInChildren(labels, true);
     for (Engine::Label* label : labels) {

@@ -14,8 +14,8 @@ void DailyGoalCompletedSlideIn::Showing() {
 
 void DailyGoalCompletedSlideIn::OnCloned(const Engine::CloneMap& map) {
     SlideIn::OnCloned(map);
-    _title.textLabel = map.Map(_title.textLabel);
-    _description.textLabel = map.Map(_description.textLabel);
+    _title.OnCloned(map);
+    _description.OnCloned(map);
 }
 
 void DailyGoalCompletedSlideIn::Reflect(Engine::TypeBuilder<DailyGoalCompletedSlideIn>& t) {

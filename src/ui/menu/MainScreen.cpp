@@ -19,11 +19,11 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/IBuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainMenuScreenData.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/LeavePopup.h"
 
@@ -54,7 +54,7 @@ void MainScreen::InitializeType(OnlineSettingsSource onlineSettings, std::functi
 
 bool MainScreen::StartNewRun(bool isTutorialRun) {
     if (State().tryStartNewRun && State().tryStartNewRun(!isTutorialRun)) {
-        if (_pageStrip) _pageStrip->GoToScreen(_startScreenIndex, true);
+        if (_screenHorizontalScroll) _screenHorizontalScroll->GoToScreen(_startScreenIndex, true);
         else SetCurrentPage(_startScreenIndex);
         return true;
     }
@@ -68,7 +68,8 @@ bool MainScreen::StartNewRun(bool isTutorialRun) {
 void MainScreen::ResetTypeForTests() { State() = {}; }
 
 MainScreen::MainScreen(const MainScreen& other)
-    : Core::Screen(other), IMainScreen(other), _navigationBar(other._navigationBar), _pageStrip(other._pageStrip),
+    : Core::Screen(other), IMainScreen(other), _navigationBar(other._navigationBar),
+      _screenHorizontalScroll(other._screenHorizontalScroll),
       _navigationButtonTemplate(other._navigationButtonTemplate), _mainMenuScreens(other._mainMenuScreens),
       _startScreenIndex(other._startScreenIndex),
       _requiredTutorialsForNavigation(other._requiredTutorialsForNavigation), allowPageChange(other.allowPageChange),
@@ -83,21 +84,21 @@ void MainScreen::Show(MainScreenPayload payload) {
 }
 
 bool MainScreen::isNavigationBarVisible() const {
-    return _pageStrip ? _pageStrip->currentlyActive() : _navigationActive;
+    return _screenHorizontalScroll ? _screenHorizontalScroll->currentlyActive() : _navigationActive;
 }
 
 void MainScreen::SetPages(std::vector<Page*> pages) {
     _pages = std::move(pages);
     _pageModes.clear();
-    if (_pageStrip)
+    if (_screenHorizontalScroll)
         for (Page* page : _pages)
-            if (page) _pageStrip->AddChild(*page, nullptr);
+            if (page) _screenHorizontalScroll->AddChild(*page, nullptr);
 }
 
 void MainScreen::SetNavigationActive(bool active, bool instant, std::function<void()> onComplete) {
     _navigationActive = active;
-    if (_pageStrip) {
-        _pageStrip->ToggleNavigation(active, instant, std::move(onComplete));
+    if (_screenHorizontalScroll) {
+        _screenHorizontalScroll->ToggleNavigation(active, instant, std::move(onComplete));
         return;
     }
     if (_navigationBar) _navigationBar->SetActive(active);
@@ -129,8 +130,8 @@ Page* MainScreen::GetPage(int index) const {
 
 void MainScreen::SetCurrentPage(int index) {
     if (index < 0 || index >= pageCount() || !_pages[static_cast<std::size_t>(index)] || index == _currentPage) return;
-    if (_pageStrip) {
-        _pageStrip->ChangePage(index); // its page change comes back through onCurrentPageChanged
+    if (_screenHorizontalScroll) {
+        _screenHorizontalScroll->ChangePage(index); // its page change comes back through onCurrentPageChanged
         return;
     }
     _currentPage = index;
@@ -153,9 +154,9 @@ void MainScreen::UpdateOnlineSettingsIfNecessary() {
 }
 
 void MainScreen::ApplicationFocusChanged(bool focused) {
-    if (!_pageStrip || !inForeground() || !isActiveAndEnabled()) return;
-    if (focused) _pageStrip->Focused();
-    else _pageStrip->Unfocused();
+    if (!_screenHorizontalScroll || !inForeground() || !isActiveAndEnabled()) return;
+    if (focused) _screenHorizontalScroll->Focused();
+    else _screenHorizontalScroll->Unfocused();
 }
 
 void MainScreen::Loaded() {
@@ -169,9 +170,9 @@ void MainScreen::Loaded() {
         Vellgate::Core::App::ApplicationState::resumed().Subscribe([this] { UpdateOnlineSettingsIfNecessary(); });
     _currentStartPage = _startScreenIndex;
     if (!_selectAudioDefinition.empty()) _selectAudioInstance = system().CreateSound(_selectAudioDefinition);
-    if (_pageStrip)
+    if (_screenHorizontalScroll)
         _stripPageChanged =
-            _pageStrip->onCurrentPageChanged().Subscribe([this](int index) { CurrentPageChanged(index); });
+            _screenHorizontalScroll->onCurrentPageChanged().Subscribe([this](int index) { CurrentPageChanged(index); });
     SpawnPages();
     if (auto* mainPage = GetPage<MainPage>()) _playButton = mainPage->_playButton;
     if (_playButton)
@@ -188,8 +189,8 @@ void MainScreen::Loaded() {
 void MainScreen::SpawnPages() {
     Engine::SceneManager* scenes = Engine::SceneManager::active();
     if (!scenes || _mainMenuScreens.empty()) return;
-    Engine::Transform* container = _pageStrip && _pageStrip->screensContainer()
-                                       ? static_cast<Engine::Transform*>(_pageStrip->screensContainer())
+    Engine::Transform* container = _screenHorizontalScroll && _screenHorizontalScroll->screensContainer()
+                                       ? static_cast<Engine::Transform*>(_screenHorizontalScroll->screensContainer())
                                        : transform();
     std::vector<MainMenuScreenData*> entries;
     for (MainMenuScreenData* entry : _mainMenuScreens)
@@ -204,7 +205,8 @@ void MainScreen::SpawnPages() {
         _pageModes.push_back(entry.statusBarMode());
         if (!_navigationButtonTemplate) continue;
         // Made on the bar, so that its placement is the bar's from the start.
-        Engine::RectTransform* anchor = _pageStrip ? _pageStrip->NavigationButtonAnchor : nullptr;
+        Engine::RectTransform* anchor =
+            _screenHorizontalScroll ? _screenHorizontalScroll->NavigationButtonAnchor : nullptr;
         NavigationButton* button = scenes->Instantiate(*_navigationButtonTemplate,
                                                        anchor ? static_cast<Engine::Transform*>(anchor) : container);
         button->sceneObject()->setName(entry.pageTemplate()->name() + "_" + _navigationButtonTemplate->name());
@@ -215,15 +217,16 @@ void MainScreen::SpawnPages() {
                            entry.buttonContent()._buttonBreadcrumbs, strings(), dividers);
         _navigationClicks.push_back(button->onButtonClicked().Subscribe([this](int index) {
             if (_selectAudioInstance) _selectAudioInstance->Play();
-            if (_pageStrip) _pageStrip->GoToScreen(index, true);
+            if (_screenHorizontalScroll) _screenHorizontalScroll->GoToScreen(index, true);
             else SetCurrentPage(index);
         }));
         _navigationButtons.push_back(button);
     }
     _pages = pages;
-    if (_pageStrip)
+    if (_screenHorizontalScroll)
         for (std::size_t i = 0; i < _pages.size(); ++i)
-            _pageStrip->AddChild(*_pages[i], i < _navigationButtons.size() ? _navigationButtons[i] : nullptr);
+            _screenHorizontalScroll->AddChild(*_pages[i],
+                                              i < _navigationButtons.size() ? _navigationButtons[i] : nullptr);
 }
 
 void MainScreen::Unloaded() {
@@ -268,9 +271,9 @@ void MainScreen::Showing() {
     _currentStartPage = start;
     const bool canScroll = RequiredTutorialsComplete();
     if (start >= 0 && start < pageCount()) _currentPage = start;
-    if (_pageStrip) {
-        _pageStrip->StartingScreen = start;
-        _pageStrip->ToggleNavigation(canScroll, false, nullptr);
+    if (_screenHorizontalScroll) {
+        _screenHorizontalScroll->StartingScreen = start;
+        _screenHorizontalScroll->ToggleNavigation(canScroll, false, nullptr);
     } else {
         _navigationActive = canScroll;
     }
@@ -286,26 +289,26 @@ void MainScreen::Showing() {
 
 void MainScreen::Showed() {
     Core::Screen::Showed();
-    if (_pageStrip) _pageStrip->Shown();
+    if (_screenHorizontalScroll) _screenHorizontalScroll->Shown();
     RefreshStatusBar(false);
 }
 
 void MainScreen::Hid() {
     Core::Screen::Hid();
-    if (_pageStrip) _pageStrip->Hidden();
+    if (_screenHorizontalScroll) _screenHorizontalScroll->Hidden();
 }
 
 void MainScreen::GainedFocus() {
     Core::Screen::GainedFocus();
     _runStarting = false;
-    if (_pageStrip) _pageStrip->Shown();
+    if (_screenHorizontalScroll) _screenHorizontalScroll->Shown();
     RefreshStatusBar(false);
-    if (_pageStrip) _pageStrip->ToggleNavigation(true, false, nullptr);
+    if (_screenHorizontalScroll) _screenHorizontalScroll->ToggleNavigation(true, false, nullptr);
 }
 
 void MainScreen::LostFocus() {
     Core::Screen::LostFocus();
-    if (_pageStrip) _pageStrip->Hidden();
+    if (_screenHorizontalScroll) _screenHorizontalScroll->Hidden();
 }
 
 void MainScreen::BackButtonPressed() {
@@ -327,7 +330,7 @@ void MainScreen::BackButtonPressed() {
 void MainScreen::OnCloned(const Engine::CloneMap& map) {
     Core::Screen::OnCloned(map);
     _navigationBar = map.Map(_navigationBar);
-    _pageStrip = map.Map(_pageStrip);
+    _screenHorizontalScroll = map.Map(_screenHorizontalScroll);
     _navigationButtonTemplate = map.Map(_navigationButtonTemplate);
 }
 
@@ -335,7 +338,7 @@ void MainScreen::Reflect(Engine::TypeBuilder<MainScreen>& t) {
     t.Name("MainScreen")
         .Base<Core::Screen>()
         .Field("_navigationBar", &MainScreen::_navigationBar)
-        .Field("_pageStrip", &MainScreen::_pageStrip)
+        .Field("_screenHorizontalScroll", &MainScreen::_screenHorizontalScroll)
         .Field("_navigationButtonTemplate", &MainScreen::_navigationButtonTemplate)
         .Field("_mainMenuScreens", &MainScreen::_mainMenuScreens)
         .Field("_startScreenIndex", &MainScreen::_startScreenIndex)

@@ -1,5 +1,5 @@
 #pragma once
-// The main menu screen: a horizontal strip of pages (_pageStrip) with the
+// The main menu screen: a horizontal strip of pages (_screenHorizontalScroll) with the
 // navigation bar below; the play button is its main page's.
 //
 // Loaded, it builds its pages from _mainMenuScreens, in order: each page's
@@ -100,7 +100,7 @@ namespace Vellgate::UI::Menu {
 
 class MainMenuScreenData;
 class NavigationButton;
-class PageStrip;
+class HorizontalScrollSnap;
 
 // What the main screen opens on: the first of its pages of the class of
 // startingPage (any page of that class); none, the start page.
@@ -115,7 +115,7 @@ public:
     MainScreen(const MainScreen& other);
 
     Engine::SceneObject* _navigationBar = nullptr;
-    PageStrip* _pageStrip = nullptr;
+    HorizontalScrollSnap* _screenHorizontalScroll = nullptr;
     NavigationButton* _navigationButtonTemplate = nullptr;
     std::vector<MainMenuScreenData*> _mainMenuScreens;
     int _startScreenIndex = 0;

@@ -26,6 +26,9 @@
 #include "ui/core/UISlider.h"
 #include "ui/core/ViewRegistry.h"
 #include "ui/core/tweens/UIBounceAndFlashTween.h"
+#include "ui/menu/Breadcrumb.h"
+#include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/IBuyEnergyOrChallengeAttemptPopup.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
@@ -85,7 +88,8 @@ GameOverScreen::GameOverScreen(const GameOverScreen& other)
       _countUpMaxCoinAmount(other._countUpMaxCoinAmount), _mainButtonRoot(other._mainButtonRoot),
       _normalHeaderYPos(other._normalHeaderYPos), _energyHeaderYPos(other._energyHeaderYPos),
       _goButton(other._goButton), _numberOfRunsBeforeQuickStartActivate(other._numberOfRunsBeforeQuickStartActivate),
-      _mainMenuButton(other._mainMenuButton), _scoreTransform(other._scoreTransform),
+      _mainMenuButton(other._mainMenuButton), _mainMenuBreadcrumb(other._mainMenuBreadcrumb),
+      _energyPlayButtonController(other._energyPlayButtonController), _scoreTransform(other._scoreTransform),
       _characterRender(other._characterRender), _transformSetup(other._transformSetup),
       _playersJourneyRegularCelebration(other._playersJourneyRegularCelebration),
       _playersJourneySliderRoot(other._playersJourneySliderRoot), _playersJourneySlider(other._playersJourneySlider),
@@ -137,6 +141,11 @@ void GameOverScreen::Showing() {
     ApplyStatusBarMode();
     const bool energy = statusBarMode() == Menu::StatusBarMode::PopupWithEnergy;
     if (_headerTransform) _headerTransform->setAnchoredPosition({0.0f, energy ? _energyHeaderYPos : _normalHeaderYPos});
+    if (_mainMenuBreadcrumb) {
+        if (_mainMenuBreadcrumb->sceneObject()) _mainMenuBreadcrumb->sceneObject()->SetActive(false);
+        _mainMenuBreadcrumb->StopBackgroundAnimation();
+    }
+    if (_energyPlayButtonController) _energyPlayButtonController->StopGlow();
     SetActive(_doubleCoinsButton, true);
     _hasDoubledCoins = false;
     _adRequest = 0;
@@ -310,6 +319,12 @@ Engine::Routine GameOverScreen::Reveal() {
         co_yield Wait(RevealStepDelay);
         co_yield _seasonPassDisplay->AnimateXpCountUp();
     }
+    EvaluateGoButtonGlow();
+    if (_mainMenuBreadcrumb && _mainMenuBreadcrumb->sceneObject()) _mainMenuBreadcrumb->sceneObject()->SetActive(true);
+    if (auto host = Host()) {
+        host->ShowFeedbackPromptIfNeeded("EndOfRun", shown.runLength, shown.powerupsPickedUp, shown.visitedAreas);
+        host->TryShowReviewAppPopup();
+    }
     _isAnimating = false;
 }
 
@@ -469,7 +484,7 @@ void GameOverScreen::RestartClicked() {
     const bool skipIntro = host->totalRuns() > _numberOfRunsBeforeQuickStartActivate;
     if (host->TryStartNewRun(skipIntro)) {
         statusBarManager().SetStatusBarMode(Menu::StatusBarMode::None, true, false);
-        host->LogGameOverScreenButtonPressed(GoButtonName, collectedVaultType());
+        LogButtonPressed(GoButtonName);
         return;
     }
     if (auto* offer = dynamic_cast<Menu::IBuyEnergyOrChallengeAttemptPopup*>(
@@ -484,7 +499,25 @@ std::optional<std::string> GameOverScreen::collectedVaultType() const {
 
 void GameOverScreen::GoToMainScreenClicked() {
     ShowMainScreen();
-    if (auto host = Host()) host->LogGameOverScreenButtonPressed(MainMenuButtonName, collectedVaultType());
+    LogButtonPressed(MainMenuButtonName);
+}
+
+std::string GameOverScreen::mainMenuBreadcrumbKind() const {
+    if (!_mainMenuBreadcrumb || !_mainMenuBreadcrumb->currentBreadcrumb()) return {};
+    const Menu::BreadcrumbAsset* kind = _mainMenuBreadcrumb->currentBreadcrumbAsset();
+    return kind ? kind->name() : std::string{};
+}
+
+void GameOverScreen::LogButtonPressed(std::string_view button) {
+    if (auto host = Host())
+        host->LogGameOverScreenButtonPressed(button, mainMenuBreadcrumbKind(), collectedVaultType());
+}
+
+void GameOverScreen::EvaluateGoButtonGlow() {
+    if (!_energyPlayButtonController) return;
+    auto host = Host();
+    if (host && host->totalRuns() == 1) _energyPlayButtonController->StartGlow();
+    else _energyPlayButtonController->StopGlow();
 }
 
 void GameOverScreen::ShowMainScreen() { systemInternal().ShowScreen(&systemInternal().mainScreen()); }
@@ -563,6 +596,7 @@ void GameOverScreen::FinishCoinCountUp() {
 void GameOverScreen::Hiding() {
     Core::ScreenOf<GameOverScreenPayload>::Hiding();
     if (_characterRender) _characterRender->Clear();
+    if (_energyPlayButtonController) _energyPlayButtonController->StopGlow();
     Vellgate::Core::App::RoutineUtil::StopRoutine(_revealRoutine);
     _revealRoutine = {};
     _isAnimating = false;
@@ -583,6 +617,8 @@ void GameOverScreen::OnCloned(const Engine::CloneMap& map) {
     _mainButtonRoot = map.Map(_mainButtonRoot);
     _goButton = map.Map(_goButton);
     _mainMenuButton = map.Map(_mainMenuButton);
+    _mainMenuBreadcrumb = map.Map(_mainMenuBreadcrumb);
+    _energyPlayButtonController = map.Map(_energyPlayButtonController);
     _scoreTransform = map.Map(_scoreTransform);
     _characterRender = map.Map(_characterRender);
     _playersJourneyRegularCelebration = map.Map(_playersJourneyRegularCelebration);
@@ -621,6 +657,8 @@ void GameOverScreen::Reflect(Engine::TypeBuilder<GameOverScreen>& t) {
         .Field("_goButton", &GameOverScreen::_goButton)
         .Field("_numberOfRunsBeforeQuickStartActivate", &GameOverScreen::_numberOfRunsBeforeQuickStartActivate)
         .Field("_mainMenuButton", &GameOverScreen::_mainMenuButton)
+        .Field("_mainMenuBreadcrumb", &GameOverScreen::_mainMenuBreadcrumb)
+        .Field("_energyPlayButtonController", &GameOverScreen::_energyPlayButtonController)
         .Field("_scoreTransform", &GameOverScreen::_scoreTransform)
         .Field("_characterRender", &GameOverScreen::_characterRender)
         .Field("_transformSetup", &GameOverScreen::_transformSetup)

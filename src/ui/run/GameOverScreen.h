@@ -12,8 +12,12 @@
 //   the Skip intro once the saved run count passes
 //   _numberOfRunsBeforeQuickStartActivate; without energy the buy-energy
 //   popup opens and the screen stays.
+//   It glows once the reveal has ended when the saved run count is exactly
+//   1 (the player's first run), never while showing or after hiding.
 // - The main menu (_mainMenuButton, GoToMainScreenClicked; the back key
-//   while its root is shown): the main screen.
+//   while its root is shown): the main screen. Its badge
+//   (_mainMenuBreadcrumb) is hidden while the screen shows and shown once
+//   the reveal has ended.
 // - Doubling the coins (_doubleCoinsButton, DoubleCoinPressed): after a
 //   watched video "GameOverScreen_DoubleCoin" pays the run's coins once
 //   more (saved at once), hides the button and counts the coin label up
@@ -26,9 +30,10 @@
 // _countUpMaxCoinAmount, after _coinCountStartDelay.
 //
 // Analytics: Go (once the run starts) and the main menu button log
-// "GoButton" / "MainMenuButton" with the collected vault's type; doubling
-// logs the double-coins event with true, a hide without doubling with
-// false, each with the run's coins.
+// "GoButton" / "MainMenuButton" with the kind the main-menu badge shows
+// and the collected vault's type; doubling logs the double-coins event
+// with true, a hide without doubling with false, each with the run's
+// coins.
 //
 // The energy, the run, ads, the wallet and the analytics come through
 // IGameOverScreenHost (InitializeType).
@@ -79,6 +84,11 @@ namespace Tweens {
 class UIBounceAndFlashTween;
 }
 } // namespace Vellgate::UI::Core
+
+namespace Vellgate::UI::Menu {
+class Breadcrumb;
+class EnergyPlayButtonController;
+} // namespace Vellgate::UI::Menu
 
 namespace Vellgate::UI::Run {
 
@@ -141,6 +151,13 @@ public:
     Engine::Button* _goButton = nullptr;
     int _numberOfRunsBeforeQuickStartActivate = 10;
     Engine::Button* _mainMenuButton = nullptr;
+    // The main-menu button's badge: hidden while the screen shows, shown
+    // once the reveal has ended; the kind it shows goes with each logged
+    // button press.
+    Menu::Breadcrumb* _mainMenuBreadcrumb = nullptr;
+    // The Go button's glow: lit at the end of the reveal after the
+    // player's first run only, out while showing and hiding.
+    Menu::EnergyPlayButtonController* _energyPlayButtonController = nullptr;
     // The score block and the players' journey bar above it.
     Engine::RectTransform* _scoreTransform = nullptr;
     // The runner: the character that ran, its UI model placed by
@@ -216,6 +233,10 @@ protected:
 private:
     // The type of the vault collected in the shown run, if any.
     std::optional<std::string> collectedVaultType() const;
+    // The kind the main-menu badge shows ("" for none).
+    std::string mainMenuBreadcrumbKind() const;
+    void LogButtonPressed(std::string_view button);
+    void EvaluateGoButtonGlow();
     void ShowMainScreen();
     void ApplyStatusBarMode();
     bool seasonPassShown() const;

@@ -2,17 +2,23 @@
 // What the game-over screen needs of the modules above the UI: whether
 // energy is on, the saved run count, starting the next run (spending energy), rewarded videos,
 // paying the doubled coins, the season pass and the players' journey it
-// replays, the special rewards' celebration and the screen's analytics. The app root implements it over the game
-// controller, the energy service, the save game, the ad system and the
-// wallet.
+// replays, the special rewards' celebration, the questions asked after
+// the reveal and the screen's analytics. The app root implements it over
+// the game controller, the energy service, the save game, the ad system,
+// the wallet and the feedback and review services.
 
+#include "engine/base/OrderedMap.h"
+#include "level/generation/LevelWorld.h"
+#include "level/generation/LevelZone.h"
 #include "ui/run/PlayersJourneyRewardIcons.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Vellgate::Economy {
 class CurrencyParameters;
@@ -53,10 +59,26 @@ public:
         (void)reward;
         if (onDismissed) onDismissed();
     }
-    // The screen's analytics: a button press (with the type of the vault
+    // After the reveal: the one-tap feedback question about the run when
+    // one is due, then the store's review prompt when it is due (neither
+    // without its service).
+    virtual void
+    ShowFeedbackPromptIfNeeded(const std::string& cause, int runLength,
+                               const std::vector<std::string>& powerupsPickedUp,
+                               const Engine::OrderedMap<Level::LevelWorld, std::set<Level::LevelZone>>& visitedAreas) {
+        (void)cause;
+        (void)runLength;
+        (void)powerupsPickedUp;
+        (void)visitedAreas;
+    }
+    virtual void TryShowReviewAppPopup() {}
+    // The screen's analytics: a button press (with the kind the main-menu
+    // button's badge shows, "" for none, and the type of the vault
     // collected in the run, if any) and whether the coins were doubled.
-    virtual void LogGameOverScreenButtonPressed(std::string_view button, const std::optional<std::string>& vaultType) {
+    virtual void LogGameOverScreenButtonPressed(std::string_view button, std::string_view mainMenuBreadcrumb,
+                                                const std::optional<std::string>& vaultType) {
         (void)button;
+        (void)mainMenuBreadcrumb;
         (void)vaultType;
     }
     virtual void LogDoubleCoinsInfoEvent(bool wasDoubled, int coinsAmount) {

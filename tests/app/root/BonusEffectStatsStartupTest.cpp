@@ -38,7 +38,8 @@ struct StatsFlow : ProfileFlow {
 
     void OpenStats() {
         stats = Service::Get<Debug::BonusEffectStatsPopup>();
-        auto* button = Stats().GetComponentInChildren<Debug::OutfitStatsButton>();
+        if (Pages().activeTab() != &Outfits()) OpenPage(Outfits());
+        auto* button = Outfits().GetComponentInChildren<Debug::OutfitStatsButton>();
         ASSERT_TRUE(button);
         flow.Tap(ViewsFlow::CentreOf(*button));
         ASSERT_TRUE(flow.StepUntil(

@@ -36,9 +36,9 @@
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/OnboardingHandle.h"
 #include "ui/menu/BreadcrumbAsset.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/crew/CrewPageBackground.h"
 #include "ui/presentation/ModelAnchor.h"
@@ -104,7 +104,8 @@ protected:
         main->navigationButtons()[static_cast<std::size_t>(index)]->_button->Click();
         const bool arrived = game.StepUntil(
             [this, index] {
-                return main->currentPage() == index && main->_pageStrip->settled() && !main->_pageStrip->moving();
+                return main->currentPage() == index && main->_screenHorizontalScroll->settled() &&
+                       !main->_screenHorizontalScroll->moving();
             },
             300);
         EXPECT_TRUE(arrived) << "on page " << main->currentPage();
@@ -315,7 +316,7 @@ TEST_F(CrewPageStartupTest, TheRevealCelebratesAtTheApexAndPagingAwayBeforeItLea
     main->navigationButtons()[MainButton]->_button->Click();
     game.Step(1);
     EXPECT_FALSE(page->isRevealing());
-    ASSERT_TRUE(game.StepUntil([this] { return main->_pageStrip->settled(); }, 300));
+    ASSERT_TRUE(game.StepUntil([this] { return main->_screenHorizontalScroll->settled(); }, 300));
     game.Step(60);
     EXPECT_EQ(vesna.unlockCelebrationState(), UnlockCelebrationState::Pending);
     EXPECT_FLOAT_EQ(vesnaCard->transform()->localScale().x, 1.0f);

@@ -36,9 +36,9 @@
 #include "ui/core/OnboardingHandle.h"
 #include "ui/core/PopupResources.h"
 #include "ui/menu/Breadcrumb.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/menu/crew/SkinOnboardingClaimButton.h"
 #include "ui/presentation/CharacterGuide.h"
@@ -109,7 +109,8 @@ protected:
         main->navigationButtons()[static_cast<std::size_t>(index)]->_button->Click();
         return game.StepUntil(
             [this, index] {
-                return main->currentPage() == index && main->_pageStrip->settled() && !main->_pageStrip->moving();
+                return main->currentPage() == index && main->_screenHorizontalScroll->settled() &&
+                       !main->_screenHorizontalScroll->moving();
             },
             300);
     }

@@ -65,7 +65,7 @@ TEST(EconomyStartup, KindsCatalogueWalletAndCascadesAreLive) {
     auto save = Service::Get<Persistence::Save::ISaveGame>();
     wallet->Earn("Test", {Economy::CurrencyItem(currencies->coinParameters(), 1000)});
     // The free first tier is owned from the start; the second costs 500.
-    auto& tier = Service::Get<Economy::PurchaseData>()->_upgrades.coinMagnet.duration.at(1);
+    auto& tier = Service::Get<Economy::PurchaseData>()->_upgrades.coinMagnet.duration.tiers.at(1);
     bool bought = false;
     handler->TryPurchase<Hideout::Upgrades::UpgradeTier>(
         tier, "Upgrade Element", [&](auto&) { bought = true; }, nullptr, nullptr);

@@ -1,8 +1,9 @@
 // The game-over screen through the real composition root: doubling the
 // run's coins pays once and is saved at once, the header and status bar
 // follow the energy, the back key leaves for the main screen, the reveal
-// shows what the run collected row by row, and the buttons and the
-// doubling are logged.
+// shows what the run collected row by row, a special journey reward
+// crossed on the way is celebrated in the celebration popup, and the
+// buttons and the doubling are logged.
 
 #include "AnalyticsJournal.h"
 #include "SourceTree.h"
@@ -11,9 +12,11 @@
 #include "app/states/AppMenuState.h"
 #include "app/states/AppRunState.h"
 #include "core/util/NumberExtensions.h"
+#include "debug/UserFeedbackPopup.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/IEnergyService.h"
+#include "economy/Loot.h"
 #include "economy/Wallet.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -24,9 +27,17 @@
 #include "engine/platform/RewardedVideo.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "level/chunks/LevelChunk.h"
+#include "level/generation/LevelWorld.h"
 #include "liveops/progression/IPlayersJourneyService.h"
+#include "liveops/progression/PlayersJourneyChapter.h"
+#include "liveops/progression/PlayersJourneyLoot.h"
+#include "liveops/progression/PlayersJourneySaveData.h"
+#include "onboarding/PresentationObject.h"
+#include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ChangeableStatsData.h"
 #include "persistence/save/ISaveGame.h"
 #include "run/IGameController.h"
@@ -37,8 +48,11 @@
 #include "run/level/Level.h"
 #include "shop/AdNetworkAdSystem.h"
 #include "test-backend/AdResponder.h"
+#include "ui/core/GlowEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/Breadcrumb.h"
+#include "ui/menu/EnergyPlayButtonController.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -46,6 +60,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -99,14 +114,16 @@ protected:
         ASSERT_GT(game.StepUntilMenu(600), 0);
         screen = Service::Get<GameOverScreen>();
     }
-    // A run of `coins` coins ended by the game: the game-over screen current.
-    void PlayToGameOver(int coins) {
+    // A run of `coins` coins ended by the game once `until` holds for its
+    // data: the game-over screen current.
+    void PlayToGameOver(int coins, const std::function<bool(const Run::IRunData&)>& until = {}) {
         if (!Controller().currentRun() || !game.machine() ||
             !dynamic_cast<App::States::AppRunState*>(game.machine()->currentState()))
             ASSERT_TRUE(Controller().TryStartNewRun(Run::RunIntro::Skip, false));
         ASSERT_TRUE(StepUntil([&] { return InNormalRun(); }, 600));
         game.Step(30);
         Run::IRunData* data = Controller().runData();
+        if (until) ASSERT_TRUE(StepUntil([&] { return until(*data); }, 900));
         for (const auto& [kind, amount] : data->currencyAmount())
             if (kind == &Coins()) coins -= amount;
         data->AddCurrency(Coins(), coins);
@@ -183,6 +200,78 @@ TEST_F(GameOverScreenStartupTest, TheRevealShowsTheScoreThenEachCollectedRow) {
     }
 }
 
+// The reward was paid when the run ended: the popup presents it once, and
+// the reveal goes on after its dismissal.
+TEST_F(GameOverScreenStartupTest, ASpecialJourneyRewardOnTheWayIsCelebratedAndTheRevealGoesOn) {
+    Start();
+    auto journey = Service::Get<LiveOps::Progression::IPlayersJourneyService>();
+    const LiveOps::Progression::PlayersJourneyLoot* special = nullptr;
+    for (const auto& chapter : journey->chapters())
+        for (const auto& reward : chapter.chapterRewards())
+            if (!special && reward.isSpecialReward()) special = &reward;
+    ASSERT_TRUE(special);
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    save->playersJourney().setAccumulatedScore(special->totalRequiredScore() - 1);
+    auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+
+    // The run's own celebrations are closed on the way.
+    PlayToGameOver(0, [](const Run::IRunData& data) { return data.score().value() >= 1; });
+    const std::size_t shownBefore = celebration->shown().size();
+    const auto& crossed = screen->lastPayload()->playersJourneyLoot;
+    ASSERT_TRUE(std::any_of(crossed.begin(), crossed.end(), [&](const auto& r) { return r.id() == special->id(); }))
+        << "score " << screen->lastPayload()->score;
+    EXPECT_TRUE(save->playersJourney().claimedRewardsGUID().contains(special->id()));
+    ASSERT_TRUE(StepUntil([&] { return celebration->isOpen(); }, 1200)) << "the special reward is celebrated";
+    EXPECT_TRUE(screen->isAnimating()) << "the reveal waits for the celebration";
+    celebration->Dismiss();
+    ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 1200)) << "the reveal went on";
+    ASSERT_EQ(celebration->shown().size(), shownBefore + 1);
+    const auto& loot = celebration->shown().back().loot;
+    ASSERT_EQ(loot.size(), 1u);
+    ASSERT_TRUE(loot.front()->reward);
+    EXPECT_EQ(loot.front()->reward->parameters(), special->parameters());
+    EXPECT_EQ(loot.front()->reward->amount(), special->amount());
+}
+
+// The content asks from the tenth run on, once a day at most: the first
+// reveal past it ends with the question about a world the run visited,
+// the next reveal asks nothing.
+TEST_F(GameOverScreenStartupTest, TheRevealEndsWithTheFeedbackQuestionOnceItIsDue) {
+    Start();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    auto feedback = Service::Get<Debug::UserFeedbackPopup>();
+    PlayToGameOver(5);
+    ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 900));
+    EXPECT_FALSE(Ui().IsPopupActive()) << "too few runs yet";
+    screen->_mainMenuButton->Click();
+    game.Step(30);
+    auto& stats = save->stats().characterStats();
+    ASSERT_FALSE(stats.empty());
+    stats.begin()->second.runs += 9 - save->stats().totalRuns();
+    ASSERT_EQ(save->stats().totalRuns(), 9) << "the next run is the tenth";
+    for (const bool due : {true, false}) {
+        SCOPED_TRACE(due);
+        // The content asks about the rooftops: the run passes through them.
+        PlayToGameOver(5, [](const Run::IRunData&) {
+            Level::LevelChunk rooftops;
+            rooftops._world = Level::LevelWorld::Rooftops;
+            Controller().runData()->ChunkEntered(rooftops);
+            return true;
+        });
+        ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 900));
+        game.Step(2);
+        EXPECT_EQ(Ui().currentPopup() == feedback.get(), due);
+        if (due) {
+            EXPECT_EQ(feedback->GetCauseString(), "EndOfRun");
+            Ui().CloseCurrentPopup();
+            game.Step(30);
+        }
+        EXPECT_FALSE(Ui().IsPopupActive());
+        screen->_mainMenuButton->Click();
+        game.Step(30);
+    }
+}
+
 TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
     Start();
     auto save = Service::Get<Persistence::Save::ISaveGame>();
@@ -219,6 +308,38 @@ TEST_F(GameOverScreenStartupTest, TheButtonsAndTheDoublingAreLogged) {
                         "DoubleCoinsInfo DoubledUp=False CoinsAmount=" + coins,
                         button("GoButton", secondGlow),
                     }));
+}
+
+// The player's run count is set while the reveal runs: its end decides the
+// glow. The main-menu badge stays hidden until then.
+TEST_F(GameOverScreenStartupTest, TheGoButtonGlowsAfterTheFirstRunOnlyAndTheHomeBadgeWaitsForTheReveal) {
+    Start();
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    UI::Menu::Breadcrumb* badge = screen->_mainMenuBreadcrumb;
+    ASSERT_TRUE(badge && screen->_energyPlayButtonController);
+    UI::Core::GlowEffect* glow = screen->_energyPlayButtonController->_pulsatingGlow;
+    ASSERT_TRUE(glow);
+    auto glowing = [&] { return glow->glowSequence() && glow->glowSequence()->isPlaying(); };
+    struct Row {
+        int runs;
+        bool glows;
+    } rows[] = {{0, false}, {1, true}, {2, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.runs);
+        PlayToGameOver(5);
+        ASSERT_TRUE(screen->isAnimating());
+        EXPECT_FALSE(glowing()) << "out while the reveal runs";
+        EXPECT_FALSE(badge->sceneObject()->activeSelf());
+        auto& stats = save->stats().characterStats();
+        const int others = save->stats().totalRuns() - stats.begin()->second.runs;
+        stats.begin()->second.runs = row.runs - others;
+        ASSERT_TRUE(StepUntil([&] { return !screen->isAnimating(); }, 900));
+        EXPECT_EQ(glowing(), row.glows);
+        EXPECT_TRUE(badge->sceneObject()->activeSelf());
+        screen->_mainMenuButton->Click();
+        game.Step(30);
+        EXPECT_FALSE(glowing()) << "out once hidden";
+    }
 }
 
 // The video is the ad responder's: the first closed without a reward pays

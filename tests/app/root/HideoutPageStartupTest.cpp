@@ -15,9 +15,9 @@
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/hideout/HideoutModelReferences.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 #include "ui/menu/missions/MissionScreen.h"
@@ -41,7 +41,8 @@ TEST(HideoutPageStartup, PagedToFromTheMenuTheHideoutPageShowsItsModelAndItsRoom
     auto* page = main.GetPage<UI::Menu::HideoutPage>();
     ASSERT_NE(page, nullptr);
     main.navigationButtons()[3]->_button->Click();
-    ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
     ASSERT_TRUE(flow.StepUntil([page] { return page->isFocused(); }, 120));
     flow.Step(5);
 

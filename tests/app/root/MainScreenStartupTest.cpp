@@ -22,11 +22,11 @@
 #include "shop/views/ShopPage.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/IBriefPoster.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -96,7 +96,8 @@ TEST(MainScreenStartup, TheMenuIsFivePagesOnTheStripOpeningOnTheMainPageWithThei
         main.navigationButtons()[static_cast<std::size_t>(i)]->_button->Click();
         EXPECT_TRUE(select->isPlaying()) << i;
         EXPECT_EQ(main.currentPage(), i);
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 120));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 120));
         EXPECT_TRUE(main.GetPage(i)->isFocused()) << i;
         EXPECT_TRUE(main.navigationButtons()[static_cast<std::size_t>(i)]->selected()) << i;
         EXPECT_EQ(bars->currentStatusBarMode(), rows[i].mode) << i;
@@ -177,7 +178,8 @@ TEST(MainScreenStartup, WhileARequiredTutorialIsUnfinishedTheStatusBarIsNone) {
 // Moves the strip to page (through its button) and waits for it to rest.
 void GoTo(ViewsFlow& flow, UI::Menu::MainScreen& main, int page) {
     main.navigationButtons()[static_cast<std::size_t>(page)]->_button->Click();
-    ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 120));
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 120));
     ASSERT_EQ(main.currentPage(), page);
 }
 
@@ -222,7 +224,8 @@ TEST(MainScreenStartup, TheBackKeyLeadsToTheStartPageThenAsksToQuitAndLeavingQui
     auto leave = Service::Get<UI::Run::LeavePopup>();
     ASSERT_NO_FATAL_FAILURE(GoTo(flow, main, 3));
     flow.Press(Engine::KeyCode::Escape);
-    ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 120));
+    ASSERT_TRUE(flow.StepUntil(
+        [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 120));
     EXPECT_EQ(main.currentPage(), 2);
     EXPECT_EQ(flow.Ui().currentPopup(), nullptr) << "no prompt off the start page";
     for (bool leaving : {false, true}) {

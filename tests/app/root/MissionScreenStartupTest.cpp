@@ -173,7 +173,9 @@ TEST(MissionScreenStartup, AMissionStartedFromItsCardIsClaimedFromItOncePaidOnce
     for (std::size_t j = 0; j < flow->_lootElements.size(); ++j) {
         const Onboarding::MissionCelebrationLootElement& element = flow->_lootElements[j];
         EXPECT_EQ(element._sceneObject->activeSelf(), j < listed.size()) << "element " << j;
-        if (j < listed.size()) EXPECT_EQ(element._amountText->text(), std::to_string(listed[j]->amount()));
+        if (j < listed.size()) {
+            EXPECT_EQ(element._amountText->text(), std::to_string(listed[j]->amount()));
+        }
     }
     for (int i = 0; i < 300 && !flow->canClick(); ++i)
         g.game.Step(1);

@@ -161,8 +161,9 @@ TEST(PayoutRulesStartup, UpgradeBlueprintsAskTheUpgradesAndRooms) {
 
     auto upgrades = Service::Get<Hideout::Upgrades::UpgradeHandler>();
     ASSERT_NE(upgrades, nullptr);
-    EXPECT_EQ(upgrades->coinMagnetDuration->tiers().size(),
-              Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().coinMagnet.duration.size());
+    EXPECT_EQ(
+        upgrades->coinMagnetDuration->tiers().size(),
+        Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().coinMagnet.duration.tiers.size());
     for (const char* id : {"upgradeBlueprints", "scoreBoostBlueprints"}) {
         SCOPED_TRACE(id);
         const auto found = Economy::CurrencyParameters::allCurrencies().find(id);

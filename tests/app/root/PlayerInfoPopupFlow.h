@@ -1,12 +1,14 @@
 #pragma once
 // The player profile as a player reaches it through the real composition
 // root: a start up to the main screen, the status bar's profile button
-// (Open, waiting until the popup has settled on top), its settings page
-// (OpenSettingsPage, its layouts aligned) and its close button (Close).
+// (Open, waiting until the popup has settled on top), its outfit and
+// settings pages (OpenPage, its layouts aligned) and its close button
+// (Close).
 // The analytics events go to journal.
 
 #include "StartupHarness.h"
 #include "ViewsFlow.h"
+#include "debug/OutfitCollectionTab.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/PlayerProfileTab.h"
 #include "debug/SettingsTab.h"
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,18 +55,26 @@ struct ProfileFlow {
         ASSERT_TRUE(flow.StepUntil(
             [this] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
     }
-    void OpenSettingsPage() {
-        flow.Tap(ViewsFlow::CentreOf(*Settings().selectTabButton()));
-        ASSERT_TRUE(flow.StepUntil([this] { return Pages().activeTab() == &Settings(); }, 60));
+    void OpenPage(UI::Core::TabPage& page) {
+        flow.Tap(ViewsFlow::CentreOf(*page.selectTabButton()));
+        ASSERT_TRUE(flow.StepUntil([this, &page] { return Pages().activeTab() == &page; }, 60));
         flow.Step(2); // the layouts align at the end of the frame
     }
+    void OpenSettingsPage() { OpenPage(Settings()); }
     void Close() {
         flow.Tap(ViewsFlow::CentreOf(*popup->_closeButton));
         ASSERT_TRUE(flow.StepUntil([this] { return flow.MainScreenInFront(); }, 120));
     }
     UI::Core::TabPageCollection& Pages() { return *popup->_tabPageCollection; }
     Debug::PlayerProfileTab& Stats() { return *dynamic_cast<Debug::PlayerProfileTab*>(Pages()._tabs[0]); }
-    Debug::SettingsTab& Settings() { return *dynamic_cast<Debug::SettingsTab*>(Pages()._tabs[1]); }
+    Debug::OutfitCollectionTab& Outfits() { return PageOf<Debug::OutfitCollectionTab>(); }
+    Debug::SettingsTab& Settings() { return PageOf<Debug::SettingsTab>(); }
+    template <class Page>
+    Page& PageOf() {
+        for (UI::Core::TabPage* page : Pages()._tabs)
+            if (auto* found = dynamic_cast<Page*>(page)) return *found;
+        throw std::logic_error("the profile has no such page");
+    }
     std::vector<std::vector<std::string>> TabsVisitedEvents() {
         std::vector<std::vector<std::string>> events;
         for (const auto& arguments : journal->CallsTo("EventSdk.logEvent"))

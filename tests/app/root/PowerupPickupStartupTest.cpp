@@ -119,7 +119,7 @@ TEST(PowerupPickupStartup, APickedUpPowerupLastsTheCurrentTierOfItsUpgrade) {
             ASSERT_GT(game.StepUntilMenu(600), 0);
         }
         const auto& tiers =
-            Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().coinMagnet.duration;
+            Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().coinMagnet.duration.tiers;
         ASSERT_GT(tiers.size(), c.tier);
         const float expected = tiers[c.tier].tierValue();
         ASSERT_GT(expected, 0.0f);
@@ -159,9 +159,10 @@ TEST(PowerupPickupStartup, AShieldPickupStartsTheShieldForItsTier) {
     auto powerups = Service::Get<Interactables::PowerupHandler>();
     Touch<Interactables::ShieldPickup>();
     ASSERT_EQ(powerups->shieldPowerup()->state(), Powerup::State::Active);
-    EXPECT_FLOAT_EQ(
-        powerups->shieldPowerup()->duration(),
-        Service::Get<App::States::AppLoadingStatePayload>()->purchaseData->upgrades().shield.duration[0].tierValue());
+    EXPECT_FLOAT_EQ(powerups->shieldPowerup()->duration(), Service::Get<App::States::AppLoadingStatePayload>()
+                                                               ->purchaseData->upgrades()
+                                                               .shield.duration.tiers[0]
+                                                               .tierValue());
 }
 
 TEST(PowerupPickupStartup, AKeycardTakenInARunIsHeldUntilAGateUsesIt) {

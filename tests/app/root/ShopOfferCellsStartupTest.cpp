@@ -1,23 +1,28 @@
 // The shop's soft-currency and video offers in the running game: the shop
 // popup opened from the status bar shows the current flash deals first,
 // under their header and countdown; a free deal, a paid flash deal, a
-// keys-to-coins conversion and the key video offer are each taken as a
-// player would, and each pays exactly once on the wallet's journal however
-// often it is tapped or its video answered.
+// keys-to-coins conversion, a vault deal and the key video offer are each
+// taken as a player would, and each pays exactly once on the wallet's
+// journal however often it is tapped or its video answered.
 
 #include "HeldVideos.h"
 #include "NetworkClockStandIn.h"
 #include "ViewsFlow.h"
 #include "analytics/ISoftCurrencyAnalytics.h"
+#include "analytics/IVaultAnalytics.h"
 #include "core/injection/Resolver.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
 #include "economy/KeyParameters.h"
+#include "economy/Loot.h"
+#include "economy/VaultLootParameters.h"
 #include "economy/Wallet.h"
 #include "economy/records/CurrencyItem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "hideout/vaults/VaultParameters.h"
+#include "onboarding/PresentationObject.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "persistence/save/ISaveGame.h"
 #include "shop/IAdSystem.h"
@@ -30,6 +35,7 @@
 #include "shop/views/ShopFlashPayCell.h"
 #include "shop/views/ShopFreeCell.h"
 #include "shop/views/ShopPopup.h"
+#include "shop/views/VaultDealCell.h"
 #include "ui/core/Countdown.h"
 #include "ui/core/PopupResources.h"
 #include "ui/menu/StatusBar.h"
@@ -68,6 +74,19 @@ private:
     }
 };
 
+// The vaults reported added, as "{kind} {source}".
+class VaultJournal final : public Analytics::IVaultAnalytics {
+public:
+    std::vector<std::string> added;
+
+    void LogVaultAdded(Hideout::Upgrades::VaultType vaultType, std::string_view source) override {
+        added.push_back(Hideout::Upgrades::ToString(vaultType) + " " + std::string(source));
+    }
+    void LogVaultOpened(const Analytics::VaultOpenedReport&) override {}
+    void LogVaultPurchased(Hideout::Upgrades::VaultType, std::span<const Hideout::Upgrades::VaultType>,
+                           Hideout::Upgrades::VaultPriceType, const Analytics::CurrencyAnalyticsItem*) override {}
+};
+
 std::string Text(const Engine::Label* label) { return label ? label->text() : "<none>"; }
 
 struct ShopOffers {
@@ -83,6 +102,10 @@ struct ShopOffers {
             r.ResultOf([journal = journal] {
                  return std::shared_ptr<Analytics::ISoftCurrencyAnalytics>(journal);
              }).Resolves<Analytics::ISoftCurrencyAnalytics>();
+            r.Unbind<Analytics::IVaultAnalytics>();
+            r.ResultOf([vaults = vaults] {
+                 return std::shared_ptr<Analytics::IVaultAnalytics>(vaults);
+             }).Resolves<Analytics::IVaultAnalytics>();
         };
     }
 
@@ -132,6 +155,7 @@ struct ShopOffers {
     std::shared_ptr<NetworkClockStandIn> clock = std::make_shared<NetworkClockStandIn>();
     std::shared_ptr<HeldVideos> videos = std::make_shared<HeldVideos>();
     std::shared_ptr<WalletJournal> journal = std::make_shared<WalletJournal>();
+    std::shared_ptr<VaultJournal> vaults = std::make_shared<VaultJournal>();
     ViewsFlow flow{"shop-offer-cells"};
 };
 
@@ -151,11 +175,11 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_TRUE(content.flashDealsHeader()->_clock->activeSelf()) << "the period's countdown";
     EXPECT_FALSE(content.vaultDealsHeader()->_clock->activeSelf()) << "vault deals have none";
     const Engine::Transform* column = content.flashDealsHeader()->transform()->parent();
-    ASSERT_EQ(column->childCount(), 8);
-    EXPECT_EQ(column->GetChild(0), content.flashDealsHeader()->transform());
-    EXPECT_EQ(column->GetChild(2), content.vaultDealsHeader()->transform());
-    EXPECT_EQ(column->GetChild(4), content.keysHeader()->transform());
-    EXPECT_EQ(column->GetChild(6), content.coinsHeader()->transform());
+    ASSERT_EQ(column->childCount(), 9) << "the welcome bundle first";
+    EXPECT_EQ(column->GetChild(1), content.flashDealsHeader()->transform());
+    EXPECT_EQ(column->GetChild(3), content.vaultDealsHeader()->transform());
+    EXPECT_EQ(column->GetChild(5), content.keysHeader()->transform());
+    EXPECT_EQ(column->GetChild(7), content.coinsHeader()->transform());
 
     // The period's deals: one free deal first, three in all.
     const auto deals = Service::Get<Shop::IShopOffersManager>()->GetFlashDeals();
@@ -168,10 +192,10 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_FALSE(free->locked());
 
     // Each currency group ends with its video cell; the coins hold the conversions first.
-    const auto& keyGrid = *content.keysHeader()->transform()->parent()->GetChild(5);
+    const auto& keyGrid = *content.keysHeader()->transform()->parent()->GetChild(6);
     EXPECT_EQ(keyGrid.GetChild(keyGrid.childCount() - 1), content.keysAdCell()->transform());
     ASSERT_EQ(content.conversionCells().size(), 3u);
-    const auto& coinGrid = *column->GetChild(7);
+    const auto& coinGrid = *column->GetChild(8);
     ASSERT_EQ(coinGrid.childCount(), 4);
     EXPECT_EQ(coinGrid.GetChild(3), content.coinsAdCell()->transform());
     struct ConversionRow {
@@ -233,6 +257,10 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     const int coinsBefore = s.Amount(coins);
     s.journal->lines.clear();
     Shop::Views::CurrencyConversionCell* small = content.conversionCells()[0];
+    // Taps reach only what the list shows: scrolled to the coins first.
+    content.ScrollToCoins();
+    s.flow.Step(60);
+    ASSERT_TRUE(s.BackToShop(shop)) << "a celebration still queued closes first";
     s.flow.Tap(ViewsFlow::CentreOf(*small->_button));
     EXPECT_EQ(s.Amount(keys), 0);
     EXPECT_EQ(s.Amount(coins), coinsBefore + 1000);
@@ -257,6 +285,8 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_EQ(Text(video->_remainingUsesLabel), std::to_string(uses));
     EXPECT_EQ(Text(video->_amountLabel), std::to_string(reward.count()));
     s.journal->lines.clear();
+    content.ScrollToKeys();
+    s.flow.Step(60);
     s.flow.Tap(ViewsFlow::CentreOf(*video->_button));
     ASSERT_EQ(s.videos->placements, (std::vector<std::string>{"ShopAdOffer_Keys"}));
     s.videos->Answer(0, true);
@@ -282,6 +312,74 @@ TEST(ShopOfferCellsStartup, TheFlashDealsComeFirstAndAFreeDealAConversionAndAVid
     EXPECT_EQ(video->_countdown->end(), offers->keyEndTime());
     video->OnClick();
     EXPECT_EQ(s.videos->placements.size(), 2u) << "no video asked for";
+}
+
+TEST(ShopOfferCellsStartup, AVaultDealSpendsOnceAndOpensEachOfItsVaultsOnTheSpot) {
+    ShopOffers s;
+    Shop::ShopPopup* shop = s.OpenShop();
+    ASSERT_NE(shop, nullptr);
+    Shop::Views::ShopContent& content = *shop->_shopContent;
+    auto* keys = Service::Get<Economy::CurrencyData>()->keyParameters();
+    auto wallet = Service::Get<Economy::Wallet>();
+    auto celebration = Service::Get<Onboarding::CelebrationPopup>();
+
+    // The vault group holds the offers' deals, in order, under its header.
+    const Engine::Transform* column = content.vaultDealsHeader()->transform()->parent();
+    const Engine::Transform& vaultGrid = *column->GetChild(4);
+    ASSERT_EQ(content.vaultDealCells().size(), 2u);
+    ASSERT_EQ(vaultGrid.childCount(), 2);
+    struct VaultRow {
+        const char* amount;
+        const char* price;
+    } rows[] = {{"1", "25"}, {"2", "60"}};
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Shop::Views::VaultDealCell* cell = content.vaultDealCells()[i];
+        EXPECT_EQ(vaultGrid.GetChild(static_cast<int>(i)), cell->transform()) << i;
+        EXPECT_EQ(Text(cell->_amountLabel), rows[i].amount) << i;
+        EXPECT_EQ(Text(cell->_priceLabel), rows[i].price) << i;
+        EXPECT_FALSE(cell->locked()) << i;
+    }
+
+    // Without the keys: refused, nothing spent, rolled or reported, still tappable.
+    Shop::Views::VaultDealCell* pair = content.vaultDealCells()[1];
+    const Shop::VaultDeal& deal = *pair->deal();
+    wallet->SetCurrencyAmount({keys, 59});
+    content.RefreshUI();
+    EXPECT_EQ(pair->_priceLabel->color(), pair->_insufficientFundsColor);
+    s.journal->lines.clear();
+    pair->OnClick();
+    EXPECT_TRUE(s.journal->lines.empty());
+    EXPECT_TRUE(s.vaults->added.empty());
+    EXPECT_TRUE(pair->_button->interactable());
+
+    // With them: a tap and a second one before the celebration spend once
+    // and open both vaults at once.
+    wallet->SetCurrencyAmount({keys, 60});
+    content.RefreshUI();
+    EXPECT_EQ(pair->_priceLabel->color(), pair->_normalPriceColor);
+    const std::size_t shownBefore = celebration->shown().size();
+    s.flow.Tap(ViewsFlow::CentreOf(*pair->_button));
+    pair->OnClick();
+    ASSERT_FALSE(s.journal->lines.empty());
+    EXPECT_EQ(s.journal->lines[0],
+              "spent ShopVaultDeal 60keys_to_2Tier3 " + Economy::CurrencyItem(keys, 60).ToString());
+    for (std::size_t i = 1; i < s.journal->lines.size(); ++i)
+        EXPECT_EQ(s.journal->lines[i].rfind("earned ShopVaultDeal ", 0), 0u) << "spent once: " << s.journal->lines[i];
+    EXPECT_EQ(s.vaults->added, (std::vector<std::string>{"Tier3 ShopVaultDeal", "Tier3 ShopVaultDeal"}));
+    ASSERT_TRUE(s.flow.StepUntil([&] { return s.flow.Ui().currentPopup() == celebration.get(); }, 120));
+    ASSERT_TRUE(s.BackToShop(shop));
+    ASSERT_EQ(celebration->shown().size(), shownBefore + 1);
+    const auto& entries = celebration->shown().back().loot;
+    ASSERT_EQ(entries.size(), 2u) << "one per vault";
+    for (const auto& entry : entries) {
+        ASSERT_TRUE(entry->reward);
+        EXPECT_EQ(entry->reward->parameters(),
+                  static_cast<Economy::LootParameters*>(deal.toVault.vaultParameters()->lootVault()));
+        ASSERT_TRUE(entry->subRewards.has_value()) << "its own rolled contents";
+        EXPECT_FALSE(entry->subRewards->empty());
+    }
+    EXPECT_TRUE(pair->_button->interactable()) << "a vault deal can be bought again";
+    EXPECT_EQ(pair->_priceLabel->color(), pair->_insufficientFundsColor);
 }
 
 TEST(ShopOfferCellsStartup, WhenThePeriodEndsWhileOpenTheNewCardsScaleInAndTakeTapsOnlyAfterwards) {
@@ -318,10 +416,20 @@ TEST(ShopOfferCellsStartup, WhenThePeriodEndsWhileOpenTheNewCardsScaleInAndTakeT
     EXPECT_GT(offers->GetFlashDeals()->expires(), end) << "the next period's deals";
 }
 
-TEST(ShopOfferCellsStartup, AFreeDealAndItsPayoutSurviveAKillTogetherOrNotAtAll) {
+TEST(ShopOfferCellsStartup, AFreeDealAVaultDealAndTheirPayoutsSurviveAKillTogetherOrNotAtAll) {
     ShopOffers s;
     Shop::ShopPopup* shop = s.OpenShop();
     ASSERT_NE(shop, nullptr);
+    // The keys for one vault deal, on disk before anything is taken.
+    // (A restart makes every asset anew: the key kind is asked for each time.)
+    const auto keys = [] { return Service::Get<Economy::CurrencyData>()->keyParameters(); };
+    Service::Get<Economy::Wallet>()->SetCurrencyAmount({keys(), 25});
+    ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
+    const auto buyVault = [&] {
+        Shop::Views::VaultDealCell* cell = shop->_shopContent->vaultDealCells().at(0);
+        ASSERT_EQ(cell->deal()->fromCurrencyItem.count(), 25);
+        cell->OnClick();
+    };
     // The free deal of the reopened shop (a restart makes every asset anew).
     Shop::Views::ShopFreeCell* free = nullptr;
     Economy::CurrencyItem gift;
@@ -333,29 +441,41 @@ TEST(ShopOfferCellsStartup, AFreeDealAndItsPayoutSurviveAKillTogetherOrNotAtAll)
     ASSERT_TRUE(takeFreeCell());
     const int before = s.Amount(gift.type());
 
-    // Taken, then killed before the game saved: neither the deal nor its payout.
+    // Taken, then killed before the game saved: neither the deals nor their payouts.
     free->OnClick();
-    ASSERT_EQ(s.Amount(gift.type()), before + gift.count());
+    buyVault();
+    ASSERT_EQ(s.vaults->added.size(), 1u);
     s.flow.harness.Restart();
     shop = s.ReopenShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(takeFreeCell());
     EXPECT_EQ(s.Amount(gift.type()), before);
+    EXPECT_EQ(s.Amount(keys()), 25) << "the vault deal's price is back with its contents gone";
     EXPECT_FALSE(free->deal()->isConsumed());
     EXPECT_FALSE(free->locked());
 
     // Taken, saved, killed: both, once.
     free->OnClick();
+    s.journal->lines.clear();
+    buyVault();
+    ASSERT_FALSE(s.journal->lines.empty());
+    ASSERT_EQ(s.journal->lines[0].rfind("spent ShopVaultDeal 25keys_to_1Tier2 ", 0), 0u);
+    // The keys after the price and whatever keys the vault held.
+    const int keysAfter = s.Amount(keys());
+    // The gift as paid (the same as the keys when the free deal gives keys).
+    const int giftAfter = s.Amount(gift.type());
+    ASSERT_EQ(giftAfter, gift.type() == keys() ? keysAfter : before + gift.count());
     ASSERT_TRUE(Service::Get<Persistence::Save::ISaveGame>()->Save());
     s.flow.harness.Restart();
     shop = s.ReopenShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(takeFreeCell());
-    EXPECT_EQ(s.Amount(gift.type()), before + gift.count());
+    EXPECT_EQ(s.Amount(gift.type()), giftAfter);
     EXPECT_TRUE(free->deal()->isConsumed());
     EXPECT_TRUE(free->locked());
+    EXPECT_EQ(s.Amount(keys()), keysAfter) << "the vault deal paid for once, its contents kept";
     free->OnClick();
-    EXPECT_EQ(s.Amount(gift.type()), before + gift.count()) << "taken once for good";
+    EXPECT_EQ(s.Amount(gift.type()), giftAfter) << "taken once for good";
 }
 
 } // namespace

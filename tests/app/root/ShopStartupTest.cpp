@@ -22,14 +22,15 @@
 #include "shop/views/ShopContent.h"
 #include "shop/views/ShopPage.h"
 #include "shop/views/ShopPopup.h"
+#include "shop/views/WelcomeBundleCell.h"
 #include "test-backend/StoreResponder.h"
 #include "test-backend/TestBackend.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/UISystem.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
 
@@ -88,12 +89,26 @@ TEST(ShopStartup, TheCurrencyButtonOpensTheShopPopupUnscrolledWithItsGroupsAndKe
     EXPECT_FALSE(content->keysHeader()->_subTitle->sceneObject()->activeSelf());
     EXPECT_EQ(Text(content->coinsHeader()->_title), "Coins");
     const Engine::Transform* column = content->vaultDealsHeader()->transform()->parent();
-    ASSERT_EQ(column->childCount(), 8) << "four headers, four grids";
-    EXPECT_EQ(column->GetChild(0), content->flashDealsHeader()->transform());
-    EXPECT_EQ(column->GetChild(2), content->vaultDealsHeader()->transform());
-    EXPECT_EQ(column->GetChild(4), content->keysHeader()->transform());
-    EXPECT_EQ(column->GetChild(6), content->coinsHeader()->transform());
-    EXPECT_EQ(column->GetChild(3)->childCount(), 0) << "no vault deals yet: the header stays";
+    ASSERT_EQ(column->childCount(), 9) << "the welcome bundle, four headers, four grids";
+    EXPECT_EQ(column->GetChild(1), content->flashDealsHeader()->transform());
+    EXPECT_EQ(column->GetChild(3), content->vaultDealsHeader()->transform());
+    EXPECT_EQ(column->GetChild(5), content->keysHeader()->transform());
+    EXPECT_EQ(column->GetChild(7), content->coinsHeader()->transform());
+    EXPECT_EQ(column->GetChild(4)->childCount(), 2) << "the two vault deals";
+
+    // The welcome bundle first, while the catalogue offers it.
+    Shop::Views::WelcomeBundleCell* welcome = content->welcomeBundleCell();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(column->GetChild(0), welcome->transform());
+    EXPECT_TRUE(welcome->sceneObject()->activeSelf());
+    EXPECT_EQ(welcome->item()->productId, "vellgate.welcomepack");
+    EXPECT_EQ(Text(welcome->_titleLabel), "Special offer");
+    EXPECT_EQ(Text(welcome->_amountLabel), "30");
+    EXPECT_EQ(Text(welcome->_coinLabel), "20\xE2\x80\x89"
+                                         "000");
+    EXPECT_EQ(Text(welcome->_tokenLabel), "25") << "five packs of five tokens";
+    EXPECT_EQ(Text(welcome->_priceLabel), "Price unknown");
+    EXPECT_FALSE(welcome->_priceLabel->richText()) << "the store's text is never read as markup";
 
     // The catalogue's key packs in its order, priced as the store has not answered.
     struct Row {
@@ -105,7 +120,7 @@ TEST(ShopStartup, TheCurrencyButtonOpensTheShopPopupUnscrolledWithItsGroupsAndKe
                 {"vellgate.keys.large", "150", false}};
     const auto& cells = content->keyPackCells();
     ASSERT_EQ(cells.size(), std::size(rows));
-    EXPECT_EQ(column->GetChild(5)->childCount(), 4) << "the key packs, then the key video offer";
+    EXPECT_EQ(column->GetChild(6)->childCount(), 4) << "the key packs, then the key video offer";
     for (std::size_t i = 0; i < cells.size(); ++i) {
         ASSERT_NE(cells[i]->item(), nullptr);
         EXPECT_EQ(cells[i]->item()->productId, rows[i].product);
@@ -261,6 +276,29 @@ TEST(ShopStartup, AKeyPackBoughtInThePopupIsPaidAndConfirmedOnceCelebratedAndClo
     ASSERT_TRUE(s.StepUntil([&] { return !s.flow.Ui().IsPopupShown(shop->internalCallbacks()); }, 120))
         << "then the shop closes itself";
     EXPECT_EQ(s.Keys(), packKeys);
+    EXPECT_EQ(s.responder.transactions().size(), 1u);
+    EXPECT_EQ(s.responder.transactions()[0].confirmCount, 1);
+}
+
+TEST(ShopStartup, TheWelcomeBundleIsPaidOnceAndLeavesTheShopOnceBought) {
+    ShopStore s;
+    Shop::ShopPopup* shop = s.OpenShopForKeys();
+    ASSERT_NE(shop, nullptr);
+    Shop::Views::WelcomeBundleCell* welcome = shop->_shopContent->welcomeBundleCell();
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(welcome->sceneObject()->activeSelf());
+    EXPECT_NE(Text(welcome->_priceLabel), "Price unknown") << "the store's price once it answered";
+
+    welcome->OnClick();
+    welcome->OnClick();
+    ASSERT_TRUE(
+        s.StepUntil([&] { return s.responder.transactions().size() == 1 && s.responder.transactions()[0].confirmed; }));
+    EXPECT_EQ(s.responder.transactions()[0].productId, "vellgate.welcomepack");
+    EXPECT_EQ(s.Keys(), 30) << "the pack's keys, paid once";
+    ASSERT_TRUE(s.StepUntil([&] { return !welcome->sceneObject()->activeSelf(); }))
+        << "no longer offered: the cell goes";
+    EXPECT_FALSE(Service::Get<Shop::Services::InAppData>()->IsProductAvailable(
+        Service::Get<Shop::Services::InAppData>()->welcomePackInAppItem));
     EXPECT_EQ(s.responder.transactions().size(), 1u);
     EXPECT_EQ(s.responder.transactions()[0].confirmCount, 1);
 }

@@ -19,6 +19,7 @@
 #include "economy/PurchaseData.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/PlatformScript.h"
 #include "engine/platform/RewardedVideo.h"
 #include "engine/platform/VirtualClock.h"
@@ -28,11 +29,13 @@
 #include "engine/ui/Button.h"
 #include "hideout/IVaultOpeningAssignee.h"
 #include "hideout/RandomRotationController.h"
+#include "hideout/RobotRoom.h"
 #include "hideout/VaultRoom.h"
 #include "hideout/assignments/AssignmentService.h"
 #include "hideout/upgrades/IVaultParameterProvider.h"
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "onboarding/PresentationObject.h"
 #include "onboarding/celebrations/CelebrationPopup.h"
 #include "onboarding/celebrations/VaultCelebrationFlow.h"
@@ -40,8 +43,13 @@
 #include "persistence/save/ISaveGame.h"
 #include "shop/AdNetworkAdSystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/core/OnboardingHandle.h"
+#include "ui/core/OnboardingReferences.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
+#include "ui/menu/BreadcrumbAsset.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
@@ -56,8 +64,11 @@
 #include "ui/menu/vaults/VaultScreenAssigneeDisplay.h"
 #include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
+#include "ui/menu/vaults/VaultScreenOnboarding.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
+#include "ui/presentation/CharacterGuide.h"
+#include "ui/presentation/OnboardingDialogBox.h"
 #include "ui/presentation/celebration/AdRewardBox.h"
 #include "ui/presentation/celebration/CelebrationContentModule.h"
 
@@ -85,17 +96,27 @@ struct VaultScreenGame {
         clock->Advance(span);
         flow.harness.realTime += span.totalSeconds();
     }
-    void UnlockVaultRoom() {
+    // The hideout and the vault room unlocked, the room's introductions seen unless told.
+    void UnlockVaultRoom(bool introductionsSeen = true) {
         auto unlocks = Service::Get<Economy::IUnlockService>();
         unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
         unlocks->Unlock(*Service::Get<Hideout::VaultRoom>());
+        for (const char* key : {FreeVaultKey, AssignRobotsKey, RobotAssignedKey})
+            Key(key).setCompleted(introductionsSeen);
         flow.Step(5); // the navigation bar takes the hideout's unlock
+    }
+    static constexpr const char* FreeVaultKey = "Onboarding/VaultFreeVaultOnboarding";
+    static constexpr const char* AssignRobotsKey = "Onboarding/VaultAssignRobotsOnboarding";
+    static constexpr const char* RobotAssignedKey = "Onboarding/VaultRobotAssignedOnboarding";
+    static Onboarding::OnboardingSaveKey& Key(const char* path) {
+        return *Engine::Resources::current().Load<Onboarding::OnboardingSaveKey>(path);
     }
     // The player's way in: the navigation bar's hideout page, then its vault room button.
     VaultScreen* OpenFromTheHideoutPage() {
         auto& main = dynamic_cast<UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
         auto* page = main.GetPage<UI::Menu::HideoutPage>();
         if (!page) return Fail("no hideout page");
+        flow.Step(5); // the navigation bar takes the unlocks of a fresh start
         main.navigationButtons()[3]->_button->Click();
         if (!flow.StepUntil([page] { return page->isFocused(); }, 300)) return Fail("the hideout page is not focused");
         flow.Step(70); // the room buttons take the rooms' states at their next poll
@@ -192,6 +213,7 @@ TEST(VaultScreenStartup, AVaultChosenOnThePanelHacksOnTheTrustedClockAndOpensOnc
               std::to_string(screen->currentFinishCost()->count()));
 
     // Tap to open waits for the last packet.
+    EXPECT_FALSE(screen->_vaultCanBeClaimedBreadcrumb->enabledOverride().value_or(false));
     screen->OnTapToOpenPressed();
     EXPECT_TRUE(g.vaults().IsVaultActive());
 
@@ -205,6 +227,9 @@ TEST(VaultScreenStartup, AVaultChosenOnThePanelHacksOnTheTrustedClockAndOpensOnc
     EXPECT_TRUE(screen->_tapToOpenContainer->activeSelf());
     EXPECT_EQ(screen->_tapToOpenButtonText->text(), "Tap to open");
     EXPECT_FALSE(screen->openNowButton()->sceneObject()->activeSelf());
+    ASSERT_NE(screen->_vaultCanBeClaimedBreadcrumb, nullptr);
+    EXPECT_EQ(screen->_vaultCanBeClaimedBreadcrumb->enabledOverride(), std::optional<bool>(true))
+        << "the vault-ready badge";
     ASSERT_TRUE(g.save().Save());
     const long before = g.Wealth();
 
@@ -688,6 +713,148 @@ TEST(VaultScreenStartup, ARobotGoesIntoASlotThroughTheChooserAndTheExtraSlotIsBo
     EXPECT_TRUE(g.save().vaults().hasBoughtAdditionalSlot());
     EXPECT_EQ(balance(), 0);
     EXPECT_EQ(g.vaults().availableAssigneeSlots(), roomSlots + 1);
+}
+
+// The vault room's introductions on a first visit. The free vault: the two
+// guides' lines each end after 10 s without a tap, background taps never
+// end it, only the tap-to-hack button does; it gives one Tier1 and starts
+// hacking it. A kill before the next save loses the key and the vault
+// together, so the next visit plays it again and still gives one vault; after
+// a save neither comes back; an owned Tier1 is used instead of a new one. The robots: only with the robot room unlocked
+// and a robot free; the slots ignore taps while it runs; the robot button
+// puts a free robot (the guide robot is locked here) in the first slot.
+TEST(VaultScreenStartup, TheFirstVisitGivesOneFreeVaultAndTheRobotIntroductionFillsTheFirstSlot) {
+    VaultScreenGame g("vault-screen-onboarding");
+    g.Start();
+    g.UnlockVaultRoom(false);
+    ASSERT_TRUE(g.save().Save());
+    // The onboarding view of the current start (a restart makes a new one).
+    auto references = [] {
+        return std::dynamic_pointer_cast<UI::Core::UISystem>(Service::Get<UI::Core::IUISystem>())
+            ->root()
+            ->onboardingReferences();
+    };
+    auto tapBackground = [&] { references()->backgroundButton()->GetComponent<Engine::Button>()->Click(); };
+    auto tier1Held = [&] {
+        int held = g.vaults().GetVaultCount(VaultType::Tier1);
+        if (auto* active = g.vaults().CurrentActiveVault(); active && active->type() == VaultType::Tier1) ++held;
+        return held;
+    };
+    // Plays the free-vault introduction up to its button, without a tap: the lines time out.
+    auto playToTheButton = [&](VaultScreen& screen) {
+        UI::Menu::Vaults::VaultScreenOnboarding& onboarding = *screen.vaultScreenOnboarding();
+        EXPECT_FALSE(screen.bottomSectionShowing());
+        EXPECT_NE(screen.vaultInstance(), nullptr) << "the free vault's model stands under the room's anchor";
+        std::vector<std::string> lines;
+        const bool reached = g.flow.StepUntil(
+            [&] {
+                const std::string& line = references()->dialogBox()->_text->text();
+                if (!line.empty() && (lines.empty() || lines.back() != line)) lines.push_back(line);
+                return onboarding._tapToHackButton->sceneObject()->activeInHierarchy();
+            },
+            60 * 30);
+        EXPECT_TRUE(reached) << "both lines end after their timeout";
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+                  (std::vector<std::string>{"Vaults you win are hacked here.", "Here's a free one. Tap to hack!"}));
+        ASSERT_NE(onboarding.vaultModelRoot(), nullptr);
+        EXPECT_EQ(onboarding.vaultModelRoot()->name(), "VaultOnboardingModelRoot");
+        EXPECT_EQ(onboarding._tapToHackLabel->text(), "Tap to hack");
+        for (int i = 0; i < 5; ++i) {
+            tapBackground();
+            g.flow.Step(10);
+        }
+        EXPECT_FALSE(g.Key(VaultScreenGame::FreeVaultKey).completed()) << "only the button ends it";
+        EXPECT_FALSE(screen.onboardingCompleted());
+        EXPECT_EQ(tier1Held(), 0);
+    };
+
+    // The robot room locked: no robot introduction.
+    VaultScreen* screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(screen->vaultScreenOnboarding()->robotsAvailable());
+    playToTheButton(*screen);
+    screen->vaultScreenOnboarding()->_tapToHackButton->Click();
+    g.flow.Step(5);
+    EXPECT_TRUE(screen->onboardingCompleted());
+    EXPECT_EQ(tier1Held(), 1);
+    EXPECT_TRUE(g.vaults().IsVaultActive());
+
+    // Killed before a save: neither the key nor the vault.
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.MainScreenInFront(); }, 300));
+    EXPECT_FALSE(g.Key(VaultScreenGame::FreeVaultKey).completed());
+    EXPECT_EQ(tier1Held(), 0);
+    EXPECT_FALSE(g.vaults().IsVaultActive());
+
+    // The robot room open with one free robot; the guide robot stays locked.
+    Service::Get<Economy::IUnlockService>()->Unlock(*Service::Get<Hideout::RobotRoom>());
+    Service::Get<Crew::IRobotService>()->GetRobot("RobotBolt").Unlock();
+    screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    UI::Menu::Vaults::VaultScreenOnboarding& onboarding = *screen->vaultScreenOnboarding();
+    EXPECT_FALSE(screen->assigneeDisplay()->sceneObject()->activeSelf()) << "the slots wait for their introduction";
+    playToTheButton(*screen);
+    onboarding._tapToHackButton->Click();
+    onboarding._tapToHackButton->Click();
+    ASSERT_TRUE(g.flow.StepUntil([&] { return onboarding.isRobotOnboardingRunning(); }, 300));
+    EXPECT_EQ(tier1Held(), 1) << "one vault, also after the replay";
+    ASSERT_TRUE(g.vaults().IsVaultActive());
+
+    // The slots appear; taps on them are ignored until the robot button.
+    ASSERT_TRUE(g.flow.StepUntil(
+        [&] { return references()->dialogBox()->_text->text() == "Robots hack faster. Add one!"; }, 600));
+    EXPECT_TRUE(screen->assigneeDisplay()->sceneObject()->activeSelf());
+    const auto& cells = screen->assigneeDisplay()->cells();
+    cells[1]->_button->Click();
+    cells[2]->_button->Click();
+    g.flow.Step(20);
+    EXPECT_EQ(g.flow.Ui().currentPopup(), nullptr) << "no chooser or room upgrade while it runs";
+    EXPECT_EQ(g.vaults().currentAssigneeCount(), 0);
+    onboarding._robotSelectionButton->Click();
+    onboarding._robotSelectionButton->Click();
+    g.flow.Step(2);
+    EXPECT_TRUE(g.Key(VaultScreenGame::AssignRobotsKey).completed());
+    ASSERT_EQ(g.vaults().currentAssigneeCount(), 1);
+    EXPECT_EQ(g.vaults().currentVaultRoomAssignees()[0]->assigneeId(), "RobotBolt")
+        << "the first free robot, in slot 0";
+    EXPECT_EQ(g.flow.Ui().currentPopup(), nullptr);
+    ASSERT_TRUE(g.flow.StepUntil(
+        [&] {
+            return references()->characterGuide()->_speechBubbleTitle->text() == "Hacking power" &&
+                   references()->characterGuide()->_speechBubbleLabel->text() == "Robots add hacking power.";
+        },
+        600));
+    ASSERT_TRUE(g.flow.StepUntil(
+        [&] {
+            tapBackground();
+            return !onboarding.isRobotOnboardingRunning();
+        },
+        600));
+    EXPECT_TRUE(g.Key(VaultScreenGame::RobotAssignedKey).completed());
+    EXPECT_EQ(screen->_hackingPowerText->text(), std::to_string(g.vaults().totalRoomHackingPower()));
+
+    // Saved: the introductions stay done, the vault keeps hacking with its robot.
+    ASSERT_TRUE(g.save().Save());
+    g.flow.harness.Restart();
+    ASSERT_GT(g.flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(g.flow.StepUntil([&] { return g.flow.MainScreenInFront(); }, 300));
+    EXPECT_TRUE(g.Key(VaultScreenGame::FreeVaultKey).completed());
+    EXPECT_TRUE(g.Key(VaultScreenGame::AssignRobotsKey).completed());
+    EXPECT_EQ(tier1Held(), 1);
+    EXPECT_EQ(g.vaults().currentAssigneeCount(), 1);
+    screen = g.OpenFromTheHideoutPage();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->vaultScreenOnboarding()->currentOnboarding(), nullptr) << "nothing replays";
+    EXPECT_TRUE(screen->assigneeDisplay()->sceneObject()->activeSelf());
+
+    // An owned Tier1 is the free vault: the button adds none.
+    g.Key(VaultScreenGame::FreeVaultKey).setCompleted(false);
+    g.vaults().AddVault(VaultType::Tier1, "Test");
+    screen->vaultScreenOnboarding()->TapToHackButtonTapped();
+    EXPECT_TRUE(g.Key(VaultScreenGame::FreeVaultKey).completed());
+    EXPECT_EQ(g.vaults().GetVaultCount(VaultType::Tier1), 1);
 }
 
 } // namespace

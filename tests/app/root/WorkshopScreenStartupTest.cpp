@@ -4,7 +4,10 @@
 // once also for a double press, and a kill right after the purchase leaves
 // coins and tier together; the room's level gates the next tier, and with
 // the room raised the magnet is bought to the top; the next run's magnet
-// lasts the last tier's duration with the room's bonus. The popup lists the open
+// lasts the last tier's duration with the room's bonus. The upgrade onboarding
+// guides the magnet's first purchase when it can be paid; the new-powerup
+// badge hides once the screen has shown. The popup, with its header's 3D
+// icon, lists the open
 // windows and starts a run from the menu, and only closes during a run.
 
 #include "AnalyticsJournal.h"
@@ -14,6 +17,7 @@
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/PlatformJournal.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
@@ -37,6 +41,7 @@
 #include "ui/core/ButtonEffect.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/core/OnboardingHandle.h"
 #include "ui/core/PopupResources.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/menu/HideoutPage.h"
@@ -44,7 +49,9 @@
 #include "ui/menu/InfinitePowerupTooltip.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
+#include "ui/menu/breadcrumbs/HasNewPowerupBreadcrumb.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
+#include "ui/menu/workshop/InfinitePowerupHeaderIcon.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/PowerupUpgradeCell.h"
 #include "ui/menu/workshop/WorkshopRequireRoomUpgradeElement.h"
@@ -227,6 +234,86 @@ TEST(WorkshopScreenStartup, TheMagnetsNextTierIsBoughtOnceFromTheWorkshopAndLeng
     EXPECT_FLOAT_EQ(powerups->coinMagnetPowerup()->duration(), 20.5f) << "tier 4's 18 s + 25 % of 10 s";
 }
 
+// The upgrade onboarding on the first visit: only when the magnet's next
+// tier can be paid; the magnet's card alone until the tier is bought, then
+// the key saved and every card back; leaving finishes it at once.
+TEST(WorkshopScreenStartup, TheUpgradeOnboardingGuidesTheMagnetsFirstPurchaseWhenItCanBePaid) {
+    ViewsFlow flow("workshop-upgrade-onboarding");
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    auto wallet = Service::Get<Economy::Wallet>();
+    const int held = CoinBalance();
+    if (held > 0) ASSERT_TRUE(wallet->TrySpend("Test", "Test", {Economy::CurrencyItem(&Coins(), held)}));
+    auto& key = *Engine::Resources::current().Load<Onboarding::OnboardingSaveKey>("Onboarding/MagnetOnboarding");
+    ASSERT_FALSE(key.completed());
+    auto onlyMagnetActive = [](WorkshopScreen& screen) {
+        const auto& cards = screen.techElements();
+        for (std::size_t i = 1; i < cards.size(); ++i)
+            if (cards[i]->sceneObject()->activeSelf()) return false;
+        return cards.front()->sceneObject()->activeSelf();
+    };
+    auto allActive = [](WorkshopScreen& screen) {
+        return std::all_of(screen.techElements().begin(), screen.techElements().end(),
+                           [](WorkshopUpgradeElement* card) { return card->sceneObject()->activeSelf(); });
+    };
+    using Playback = UI::Core::OnboardingHandle::PlaybackState;
+
+    // The new-powerup badge: a new key shows it once the room is unlocked,
+    // until the screen has shown.
+    auto& badge = *Engine::Resources::current().Load<UI::Menu::Breadcrumbs::HasNewPowerupBreadcrumb>(
+        "UI/Breadcrumbs/HasNewPowerupBreadcrumb");
+    auto save = Service::Get<Persistence::Save::ISaveGame>();
+    save->inventory().SetIsNew("SlowFallDurationUpgradeUnlock", true);
+    EXPECT_FALSE(badge.AllowShow()) << "the workshop room is locked";
+    auto unlocks = Service::Get<Economy::IUnlockService>();
+    unlocks->Unlock(*Service::Get<App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
+    unlocks->Unlock(*Service::Get<Hideout::WorkshopRoom>());
+    EXPECT_TRUE(badge.AllowShow());
+
+    WorkshopScreen* screen = OpenFromTheHideoutPage(flow);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(badge.AllowShow()) << "seen on the screen";
+    EXPECT_TRUE(save->inventory().IsNew("SlowFallDurationUpgradeUnlock")) << "the flag itself stays";
+    EXPECT_EQ(screen->onboardingHandle(), nullptr) << "short of the 500 coins: no onboarding";
+    EXPECT_TRUE(allActive(*screen));
+
+    // Paid for, leaving midway finishes it at once.
+    wallet->Earn("Test", {Economy::CurrencyItem(&Coins(), 700)});
+    flow.Ui().HandleBackButtonPressed();
+    screen = OpenFromTheHideoutPage(flow);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->onboardingHandle(), nullptr);
+    ASSERT_TRUE(flow.StepUntil([&] { return screen->onboardingHandle()->state() == Playback::Playing; }, 120));
+    flow.Step(40);
+    EXPECT_TRUE(onlyMagnetActive(*screen));
+    screen->BackButtonPressed(); // the back key itself is held while the onboarding runs
+    flow.Step(2);
+    EXPECT_EQ(screen->onboardingHandle()->state(), Playback::Done);
+    EXPECT_TRUE(allActive(*screen));
+    EXPECT_TRUE(key.completed()) << "a guide cut short is recorded";
+
+    // A second visit with the key open again: the guided purchase.
+    key.setCompleted(false);
+    screen = OpenFromTheHideoutPage(flow);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->onboardingHandle(), nullptr);
+    ASSERT_TRUE(flow.StepUntil([&] { return screen->onboardingHandle()->state() == Playback::Playing; }, 120));
+    flow.Step(60);
+    EXPECT_TRUE(onlyMagnetActive(*screen));
+    EXPECT_EQ(screen->selectedCard(), screen->techElements().front());
+    Engine::Button* button = screen->_levelUpElement->_levelUpButton->sceneObject()->GetComponent<Engine::Button>();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(flow.StepUntil([&] { return !screen->_levelUpElement->purchasePending(); }, 120));
+    button->Click();
+    ASSERT_TRUE(flow.StepUntil([&] { return screen->onboardingHandle()->state() == Playback::Done; }, 300));
+    flow.Step(3);
+    EXPECT_EQ(CoinBalance(), 200) << "one tier paid";
+    EXPECT_EQ(IdOf(Service::Get<Hideout::Upgrades::UpgradeHandler>()->coinMagnetDuration->currentTier()),
+              "coinmagnetduration1");
+    EXPECT_TRUE(key.completed());
+    EXPECT_TRUE(allActive(*screen));
+}
+
 TEST(WorkshopScreenStartup, CardsThatBecameAvailableUnlockOneByOneThenThePreparedRunIsRebuiltOnce) {
     ViewsFlow flow("workshop-unlocks");
     flow.Start();
@@ -330,11 +417,15 @@ TEST(WorkshopScreenStartup, TheInfinitePowerupPopupListsTheOpenWindowsAndStartsA
     EXPECT_EQ(shown,
               (std::vector<std::pair<std::string, float>>{{"coinmagnetpowerup", 166.0f}, {"shieldpowerup", 238.0f}}));
     EXPECT_EQ(Engine::RectTransform::Of(popup.sceneObject())->sizeDelta().y, 402.0f);
+    auto* header = popup.sceneObject()->GetComponentInChildren<UI::Menu::Workshop::InfinitePowerupHeaderIcon>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_NE(header->icon(), nullptr) << "the header's 3D icon while shown";
 
     // Play from the menu: closed, and a run starts.
     popup._playButton->Click();
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.InNormalState(); }, 900));
     EXPECT_FALSE(flow.Ui().IsPopupShown(popup.internalCallbacks()));
+    EXPECT_EQ(header->icon(), nullptr) << "cleared when hidden";
 
     // During the run: play only closes it.
     popup.Show();

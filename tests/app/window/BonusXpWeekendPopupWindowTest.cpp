@@ -8,6 +8,7 @@
 #include "SampleSettings.h"
 #include "SourceTree.h"
 #include "SuiteBackend.h"
+#include "WindowPicture.h"
 #include "engine/base/Random.h"
 #include "engine/base/TimeZone.h"
 #include "engine/platform/VirtualClock.h"
@@ -87,11 +88,7 @@ TEST_F(BonusXpWeekendPopupWindowTest, ThePopupIsDrawnWithTheBonusAndItsCountdown
             if (label.path.find("BonusXpWeekendPopup") != std::string::npos) texts.push_back(label.text);
         EXPECT_EQ(texts, (std::vector<std::string>{"Bonus XP Weekend", "Every run this weekend earns extra season XP",
                                                    "+50%", "Ends in 1d 11h"}));
-        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/bonus_xp_weekend_popup.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, Width, Height, "bonus_xp_weekend_popup.png");
         pipeline.reset();
         input.reset();
     }

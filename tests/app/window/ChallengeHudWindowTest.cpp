@@ -11,6 +11,7 @@
 #include "../root/ViewsFlow.h"
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "app/root/Service.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
@@ -88,11 +89,7 @@ protected:
             game.Step();
             for (const DrawnLabel& label : DrawnLabels())
                 if (label.path.find(screenName) != std::string::npos) texts.push_back(label.text);
-            const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
-            const auto result = Engine::ScreenshotComparison::Compare(
-                image, TestSupport::SourcePath("tests/app/window/reference/" + reference),
-                TestSupport::TestOutputFolder(), 2, 0.005);
-            EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+            Vellgate::Tests::ExpectWindowPicture(*window, Width, Height, reference);
             pipeline.reset();
             input.reset();
         }
@@ -208,11 +205,7 @@ TEST_F(ChallengeHudWindowTest, TheEventHubIsDrawnWithItsChallengesBonusEventsAnd
                                          "Get additional rewards!", "Upcoming", "Look out for new Events!"})
                 EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
             EXPECT_FALSE(popup.upcomingCards().empty()) << "the run-distance event starts on Saturday";
-            const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
-            const auto result = Engine::ScreenshotComparison::Compare(
-                image, TestSupport::SourcePath("tests/app/window/reference/event_hub_popup.png"),
-                TestSupport::TestOutputFolder(), 2, 0.005);
-            EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+            Vellgate::Tests::ExpectWindowPicture(window, Width, Height, "event_hub_popup.png");
         },
         prepare);
 }

@@ -5,6 +5,7 @@
 // change the look).
 #include "../../engine/window/WindowTestSupport.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "debug/console/UtilityConsole.h"
 #include "engine/debug/Gui.h"
 #include "engine/loop/Console.h"
@@ -58,11 +59,7 @@ TEST(ConsoleWindowTest, TheConsoleIsDrawnByTheImGuiBackEndOverTheScene) {
         // below the message list in the next.
         runtime.RunFrames(3);
 
-        const Engine::RgbaImage image{ConsoleWidth, ConsoleHeight, window->backend().ReadPixels()};
-        const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/log_console.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, ConsoleWidth, ConsoleHeight, "log_console.png");
         Vellgate::Debug::ConsoleBase::InitializeType({});
         gui.Detach();
     }

@@ -8,6 +8,7 @@
 // label texts.
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "crew/CharacterData.h"
 #include "crew/CharacterSkinParameters.h"
 #include "crew/CharacterState.h"
@@ -33,9 +34,9 @@
 #include "onboarding/celebrations/SkinRewardLayout.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/core/PopupResources.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
@@ -73,7 +74,8 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
         auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
         ASSERT_NE(page, nullptr);
         main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         ASSERT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
         ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
         flow.Step(30);
@@ -100,11 +102,7 @@ TEST(CrewPageWindowTest, TheCrewPageIsDrawnWithItsCardsLabelsAndModel) {
         EXPECT_EQ(payload.powerElement->_currentPowerLabel->text(), std::to_string(runner.missionPowerProvided()));
         ASSERT_NE(page->presentationModule()->characterInstance(), nullptr);
 
-        const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/crew_page.png"), TestSupport::TestOutputFolder(),
-            2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_page.png");
     });
 }
 
@@ -138,7 +136,8 @@ TEST(CrewPageWindowTest, TheSkinStripIsDrawnWithItsPricesInTheirColours) {
         auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
         ASSERT_NE(page, nullptr);
         main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         page->_presentationModulePayload.skinsButtonElement->_button->Click();
         flow.Step(60);
 
@@ -156,11 +155,7 @@ TEST(CrewPageWindowTest, TheSkinStripIsDrawnWithItsPricesInTheirColours) {
         content.setAnchoredPosition(content.anchoredPosition() - Engine::Vector2(twoCards, 0.0f));
         flow.Step(2);
 
-        const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/crew_skin_strip.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_skin_strip.png");
     });
 }
 
@@ -191,7 +186,9 @@ TEST(CrewPageWindowTest, TheSkinUnlockIsCelebratedWithTheSkinFlow) {
             auto* page = main.GetPage<Vellgate::UI::Menu::CrewPage>();
             ASSERT_NE(page, nullptr);
             main.navigationButtons()[0]->_button->Click();
-            ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+            ASSERT_TRUE(flow.StepUntil(
+                [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); },
+                300));
             page->_presentationModulePayload.skinsButtonElement->_button->Click();
             flow.Step(60);
             auto& strip = *page->_presentationModulePayload.skinSelectionElement;
@@ -216,11 +213,7 @@ TEST(CrewPageWindowTest, TheSkinUnlockIsCelebratedWithTheSkinFlow) {
                 skinFlow->_rewardLayout->_perkDescription->text().find("<size=\"36px\"><style=InlineBonusEffect>"),
                 std::string::npos);
 
-            const Engine::RgbaImage image{CrewWidth, CrewHeight, window.backend().ReadPixels()};
-            const auto result = Engine::ScreenshotComparison::Compare(
-                image, TestSupport::SourcePath("tests/app/window/reference/crew_skin_celebration.png"),
-                TestSupport::TestOutputFolder(), 2, 0.005);
-            EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+            Vellgate::Tests::ExpectWindowPicture(window, CrewWidth, CrewHeight, "crew_skin_celebration.png");
         });
 }
 

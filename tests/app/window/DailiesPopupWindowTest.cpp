@@ -8,6 +8,7 @@
 #include "../root/SettableNetworkClock.h"
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "engine/base/Random.h"
 #include "engine/base/TimeZone.h"
@@ -81,11 +82,7 @@ TEST_P(DailiesPopupWindowTest, TheTabIsDrawnWithItsTextsAndCountdown) {
         for (const auto& label : DrawnLabels())
             if (label.path.find(page) != std::string::npos && !label.text.empty()) texts.push_back(label.text);
         EXPECT_EQ(texts, c.texts);
-        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath(std::string("tests/app/window/reference/") + c.reference),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, Width, Height, c.reference);
         pipeline.reset();
         input.reset();
     }

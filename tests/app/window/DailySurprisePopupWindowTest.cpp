@@ -6,6 +6,7 @@
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "economy/Loot.h"
 #include "engine/base/Random.h"
 #include "engine/render/RenderPipeline.h"
@@ -77,11 +78,7 @@ TEST(DailySurprisePopupWindowTest, ThePresentationPopupIsDrawnWithTheClaimedSurp
             if (label.path.find("DailySurprisePresentationPopup") != std::string::npos) texts.push_back(label.text);
         EXPECT_EQ(texts, (std::vector<std::string>{"Coin surprise", "A bag of coins to start the series.", "Day 1",
                                                    "Day 2", "Day 3", "Claim"}));
-        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/daily_surprise_presentation_popup.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, Width, Height, "daily_surprise_presentation_popup.png");
         pipeline.reset();
         input.reset();
     }
@@ -125,11 +122,7 @@ TEST(DailySurprisePopupWindowTest, TheItemsRestoredPopupIsDrawnWithItsRewards) {
         for (const auto& label : DrawnLabels())
             if (label.path.find("ItemsRestoredPopup") != std::string::npos) texts.push_back(label.text);
         EXPECT_EQ(texts, (std::vector<std::string>{"250", "2", "Great!"}));
-        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/items_restored_popup.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, Width, Height, "items_restored_popup.png");
         pipeline.reset();
         input.reset();
     }

@@ -8,6 +8,7 @@
 
 #include "../../engine/window/WindowTestSupport.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "core/timing/StaticUpdater.h"
 #include "debug/menu/DebugMenu.h"
 #include "engine/debug/Gui.h"
@@ -83,11 +84,7 @@ TEST(DebugMenuWindowTest, TheMenuAndASubPopupAreDrawnByTheImGuiBackEndOverTheSce
         // ImGui lays a window out in its first frame and measures it in the next.
         runtime.RunFrames(3);
 
-        const Engine::RgbaImage image{MenuWidth, MenuHeight, window->backend().ReadPixels()};
-        const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/debug_menu.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, MenuWidth, MenuHeight, "debug_menu.png");
         menu.Close();
         gui.Detach();
     }

@@ -7,6 +7,7 @@
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/RenderPipeline.h"
@@ -19,9 +20,9 @@
 #include "engine/window/SdlInputSource.h"
 #include "ui/core/IUISystemInternal.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/hideout/HideoutRoomButton.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ TEST(HideoutPageWindowTest, TheHideoutPageIsDrawnWithItsModelButtonsAndLabels) {
         auto* page = main.GetPage<Vellgate::UI::Menu::HideoutPage>();
         ASSERT_NE(page, nullptr);
         main.navigationButtons()[3]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         flow.Step(40);
 
         std::vector<std::string> names;
@@ -67,11 +69,7 @@ TEST(HideoutPageWindowTest, TheHideoutPageIsDrawnWithItsModelButtonsAndLabels) {
             names.push_back(button->_lockedRoomLabel->text());
         EXPECT_EQ(names, (std::vector<std::string>{"Workshop", "Vault", "Missions", "Robots", "Research"}));
 
-        const Engine::RgbaImage image{HideoutWidth, HideoutHeight, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/hideout_page.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, HideoutWidth, HideoutHeight, "hideout_page.png");
         pipeline.reset();
         input.reset();
     }

@@ -4,6 +4,7 @@
 #include "../root/DrawnLabels.h"
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "crew/RobotParameters.h"
 #include "crew/robots/RobotParameterStore.h"
 #include "engine/base/Random.h"
@@ -41,11 +42,7 @@ TEST(NoticesWindowTest, TheRobotNoticeIsDrawnHalfWayInOverTheMainScreen) {
         for (const auto& label : DrawnLabels())
             if (label.path.find("RobotAddedSlideIn") != std::string::npos) texts.push_back(label.text);
         EXPECT_EQ(texts, (std::vector<std::string>{robot->displayName() + " joined your crew!"}));
-        const Engine::RgbaImage image{270, 480, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/robot_notice_half_way.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, 270, 480, "robot_notice_half_way.png");
     });
 }
 

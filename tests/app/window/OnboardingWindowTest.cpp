@@ -9,6 +9,7 @@
 // picture, with a headless read of the texts and the lifted button's layer.
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
@@ -29,9 +30,9 @@
 #include "ui/core/OnboardingReferences.h"
 #include "ui/core/UIRoot.h"
 #include "ui/core/UISystem.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/crew/CrewPage.h"
 #include "ui/presentation/CharacterGuide.h"
 #include "ui/presentation/OnboardingDialogBox.h"
@@ -61,7 +62,8 @@ TEST(OnboardingWindowTest, TheOnboardingViewDrawsItsOverlayTheLiftedButtonTheGui
         ASSERT_NE(page, nullptr);
         ASSERT_GE(main.navigationButtons().size(), 4u);
         main.navigationButtons()[0]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         ASSERT_TRUE(flow.StepUntil([&] { return !page->isRevealing(); }, 300));
         Engine::RectTransform* button = Engine::RectTransform::Of(main.navigationButtons()[3]->sceneObject());
         auto highlight = std::make_shared<HighlightObjectSequence>(std::vector<Engine::RectTransform*>{button});
@@ -84,11 +86,7 @@ TEST(OnboardingWindowTest, TheOnboardingViewDrawsItsOverlayTheLiftedButtonTheGui
         EXPECT_EQ(button->parent(), container);
         EXPECT_EQ(button->sceneObject()->layer(), container->sceneObject()->layer());
 
-        const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/onboarding_tutorial.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, Width, Height, "onboarding_tutorial.png");
         handle->Finish();
         flow.Step(2);
     });

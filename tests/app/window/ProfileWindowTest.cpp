@@ -1,18 +1,22 @@
 // The player profile's statistics page as the status bar's profile button
 // opens it, drawn on the offscreen GL context: its tabs, title, the
-// score-multiplier note, a fresh player's distances and the locked
-// leaderboard notice, with their real text; then its stats button's
-// bonus-effect stats popup over a few live effects.
+// score-multiplier block with its token slots and level boxes, its note, a
+// fresh player's distances and the locked leaderboard notice, with their
+// real text; then its outfit page (a card per outfit in its rarity's
+// colour, owned or locked) and that page's stats button's bonus-effect
+// stats popup over a few live effects.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "crew/FreeReviveBonusEffect.h"
 #include "crew/IBonusEffectAdminService.h"
 #include "crew/LeftLaneScoreMultiplierBonusEffect.h"
 #include "crew/PermanentScoreMultiplierBonusEffect.h"
 #include "crew/PowerupDurationBonusEffect.h"
 #include "debug/BonusEffectStatsPopup.h"
+#include "debug/OutfitCollectionTab.h"
 #include "debug/OutfitStatsButton.h"
 #include "debug/PlayerInfoPopup.h"
 #include "debug/PlayerProfileTab.h"
@@ -74,16 +78,15 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         std::vector<std::string> texts;
         for (const auto& label : Vellgate::Tests::DrawnLabels())
             if (label.path.find("PlayerInfoPopup") != std::string::npos) texts.push_back(label.text);
-        EXPECT_EQ(texts, (std::vector<std::string>{"Profile", "Collect score tokens to raise your score multiplier.",
-                                                   "Total distance", "0m", "Longest run", "0m",
-                                                   "Run further to unlock the leaderboard", "Bonus effects", "Settings",
-                                                   "Profile"}))
+        // The score-multiplier block: the header, x1 and x2, the tokens
+        // toward x2, then the level boxes x1 (done), x2 (unlocked, with the
+        // tokens) and x3 (locked).
+        EXPECT_EQ(texts, (std::vector<std::string>{
+                             "Profile", "Collect score tokens to raise your score multiplier.", "Total distance", "0m",
+                             "Longest run", "0m", "Run further to unlock the leaderboard", "Score Multiplier", "x1",
+                             "x2", "0/15", "x1", "x2", "0/15", "x3", "Outfits", "Settings", "Profile"}))
             << "the active page's tab is drawn last";
-        const Engine::RgbaImage image{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/profile_statistics.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, ProfileWidth, ProfileHeight, "profile_statistics.png");
 
         const Vellgate::Crew::PermanentScoreMultiplierBonusEffect score{0.25f, "Test"};
         const Vellgate::Crew::LeftLaneScoreMultiplierBonusEffect leftLane{0.1f, "Test"};
@@ -94,10 +97,19 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         for (const Vellgate::Crew::IBonusEffect* effect :
              std::initializer_list<const Vellgate::Crew::IBonusEffect*>{&score, &leftLane, &magnet, &revives})
             effects->ActivateEffect(*effect);
-        popup->_tabPageCollection->_tabs[0]
-            ->GetComponentInChildren<Vellgate::Debug::OutfitStatsButton>()
-            ->GetComponent<Engine::Button>()
-            ->Click();
+        auto* outfits = dynamic_cast<Vellgate::Debug::OutfitCollectionTab*>(popup->_tabPageCollection->_tabs[1]);
+        ASSERT_TRUE(outfits);
+        outfits->selectTabButton()->Click();
+        ASSERT_TRUE(flow.StepUntil([&] { return popup->_tabPageCollection->activeTab() == outfits; }, 60));
+        flow.Step(10);
+        texts.clear();
+        for (const auto& label : Vellgate::Tests::DrawnLabels())
+            if (label.path.find("OutfitCollectionTab") != std::string::npos) texts.push_back(label.text);
+        EXPECT_EQ(texts, (std::vector<std::string>{"Outfits", "3", "/", "8", "Score multiplier", "+1", "Free revive",
+                                                   "1", "Mission rewards", "+25%", "Bonus effects"}))
+            << "the locked outfits with a perk show it";
+        Vellgate::Tests::ExpectWindowPicture(*window, ProfileWidth, ProfileHeight, "profile_outfits.png");
+        outfits->GetComponentInChildren<Vellgate::Debug::OutfitStatsButton>()->GetComponent<Engine::Button>()->Click();
         auto stats = Service::Get<Vellgate::Debug::BonusEffectStatsPopup>();
         ASSERT_TRUE(flow.StepUntil(
             [&] { return flow.Ui().currentPopup() == stats.get() && ViewsFlow::Settled(stats.get()); }, 120));
@@ -108,11 +120,7 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         EXPECT_EQ(texts, (std::vector<std::string>{"Bonus effects", "Score", "Score bonus", "25%",
                                                    "Score in the left lane", "10%", "Power-up durations", "Coin magnet",
                                                    "50%", "Gameplay", "Free revives", "x2"}));
-        const Engine::RgbaImage statsImage{ProfileWidth, ProfileHeight, window->backend().ReadPixels()};
-        const auto statsResult = Engine::ScreenshotComparison::Compare(
-            statsImage, TestSupport::SourcePath("tests/app/window/reference/bonus_effect_stats.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(statsResult.matches) << statsResult.message << " (" << window->renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(*window, ProfileWidth, ProfileHeight, "bonus_effect_stats.png");
         flow.Ui().CloseAllPopups();
         flow.Step(30);
         for (const Vellgate::Crew::IBonusEffect* effect :

@@ -9,6 +9,7 @@
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
 #include "SuiteBackend.h"
+#include "WindowPicture.h"
 #include "app/states/AppLoadingStatePayload.h"
 #include "economy/records/IUnlockService.h"
 #include "engine/base/Random.h"
@@ -71,11 +72,7 @@ protected:
         responder.Stop();
     }
     static void ExpectPicture(Engine::GameWindow& window, const char* name) {
-        const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath(std::string("tests/app/window/reference/") + name),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << name << ": " << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, Width, Height, name);
     }
 
     Engine::DateTime now = NetworkNow;

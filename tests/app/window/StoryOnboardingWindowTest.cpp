@@ -5,6 +5,7 @@
 // with a headless read of the line.
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "app/root/Service.h"
 #include "app/root/StoryOnboardingTrigger.h"
 #include "engine/text/Label.h"
@@ -44,11 +45,7 @@ TEST(StoryOnboardingWindowTest, TheStoryPopupDrawsTheCityAndTheFirstLine) {
                                       .value();
         EXPECT_EQ(ui.root()->onboardingReferences()->dialogBox()->_text->text(), first);
 
-        const Engine::RgbaImage image{Width, Height, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/story_onboarding_city.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, Width, Height, "story_onboarding_city.png");
         popup->onboardingHandle()->Finish();
         flow.Step(2);
     });

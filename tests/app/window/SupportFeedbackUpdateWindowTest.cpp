@@ -5,6 +5,7 @@
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "debug/NewUpdatePopup.h"
 #include "debug/SupportPopup.h"
 #include "debug/UserFeedbackPopup.h"
@@ -67,11 +68,7 @@ TEST(SupportFeedbackUpdateWindowTest, TheThreePopupsAreDrawnWithTheirTexts) {
             flow.Step(10);
         };
         auto compare = [&](const char* picture) {
-            const Engine::RgbaImage image{SupportPopupsWidth, SupportPopupsHeight, window->backend().ReadPixels()};
-            const auto result = Engine::ScreenshotComparison::Compare(
-                image, TestSupport::SourcePath(std::string("tests/app/window/reference/") + picture),
-                TestSupport::TestOutputFolder(), 2, 0.005);
-            EXPECT_TRUE(result.matches) << picture << ": " << result.message << " (" << window->renderer() << ")";
+            Vellgate::Tests::ExpectWindowPicture(*window, SupportPopupsWidth, SupportPopupsHeight, picture);
         };
         auto closeAll = [&] {
             flow.Ui().CloseAllPopups();

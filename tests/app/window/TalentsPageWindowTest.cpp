@@ -6,6 +6,7 @@
 #include "../root/DrawnLabels.h"
 #include "MenuPageWindow.h"
 #include "SourceTree.h"
+#include "WindowPicture.h"
 #include "crew/ITalentService.h"
 #include "economy/UnlockAsset.h"
 #include "economy/records/IUnlockService.h"
@@ -20,9 +21,9 @@
 #include "engine/window/ScreenshotComparison.h"
 #include "engine/window/SdlInputSource.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/TalentCard.h"
 #include "ui/menu/TalentTierLayout.h"
 #include "ui/menu/TalentsPage.h"
@@ -52,7 +53,8 @@ TEST(TalentsPageWindowTest, TheTalentsPageIsDrawnWithItsTiersCardsAndLabels) {
         auto* page = main.GetPage<Vellgate::UI::Menu::TalentsPage>();
         ASSERT_NE(page, nullptr);
         main.navigationButtons()[1]->_button->Click();
-        ASSERT_TRUE(flow.StepUntil([&] { return main._pageStrip->settled() && !main._pageStrip->moving(); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main._screenHorizontalScroll->settled() && !main._screenHorizontalScroll->moving(); }, 300));
         ASSERT_EQ(main.GetPage(main.currentPage()), page) << main.currentPage();
         ASSERT_EQ(page->tierLayouts().size(), 3u);
         page->tierLayouts()[0]->talentCards()[0]->OnClicked();
@@ -72,11 +74,7 @@ TEST(TalentsPageWindowTest, TheTalentsPageIsDrawnWithItsTiersCardsAndLabels) {
         EXPECT_EQ(page->_talentPointLabel->text(), "4");
         EXPECT_FLOAT_EQ(page->sliderValue(), (2.0f + 1.0f / 3.0f) / 3.0f);
 
-        const Engine::RgbaImage image{TalentsWidth, TalentsHeight, window.backend().ReadPixels()};
-        const auto result = Engine::ScreenshotComparison::Compare(
-            image, TestSupport::SourcePath("tests/app/window/reference/talents_page.png"),
-            TestSupport::TestOutputFolder(), 2, 0.005);
-        EXPECT_TRUE(result.matches) << result.message << " (" << window.renderer() << ")";
+        Vellgate::Tests::ExpectWindowPicture(window, TalentsWidth, TalentsHeight, "talents_page.png");
     });
 }
 

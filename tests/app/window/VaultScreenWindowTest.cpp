@@ -15,6 +15,7 @@
 #include "crew/IRobotData.h"
 #include "crew/IRobotService.h"
 #include "economy/records/IUnlockService.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -25,8 +26,12 @@
 #include "hideout/VaultRoom.h"
 #include "hideout/vaults/VaultParameters.h"
 #include "hideout/vaults/VaultService.h"
+#include "onboarding/OnboardingSaveKey.h"
 #include "ui/core/IUISystemInternal.h"
+#include "ui/core/OnboardingReferences.h"
 #include "ui/core/ScreenResources.h"
+#include "ui/core/UIRoot.h"
+#include "ui/core/UISystem.h"
 #include "ui/menu/HideoutPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
@@ -39,6 +44,7 @@
 #include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
+#include "ui/presentation/OnboardingDialogBox.h"
 
 #include <gtest/gtest.h>
 
@@ -50,14 +56,61 @@ using Vellgate::Tests::DrawnTexts;
 using Vellgate::Tests::ViewsFlow;
 using namespace Vellgate::UI::Menu::Vaults;
 
-class VaultScreenWindowTest : public Vellgate::Tests::RoomScreenWindowTest {};
+class VaultScreenWindowTest : public Vellgate::Tests::RoomScreenWindowTest {
+protected:
+    // The hideout and the vault room unlocked, the room's introductions seen or not.
+    static void UnlockTheVaultRoom(bool introductionsSeen) {
+        auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
+        unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
+        unlocks->Unlock(*Service::Get<Vellgate::Hideout::VaultRoom>());
+        for (const char* key : {"Onboarding/VaultFreeVaultOnboarding", "Onboarding/VaultAssignRobotsOnboarding",
+                                "Onboarding/VaultRobotAssignedOnboarding"})
+            Engine::Resources::current().Load<Vellgate::Onboarding::OnboardingSaveKey>(key)->setCompleted(
+                introductionsSeen);
+    }
+    // From the navigation bar's hideout page through its vault room button.
+    static VaultScreen* OpenFromTheHideoutPage(ViewsFlow& flow) {
+        auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
+        auto* page = main.GetPage<Vellgate::UI::Menu::HideoutPage>();
+        if (!page) return nullptr;
+        main.navigationButtons()[3]->_button->Click();
+        if (!flow.StepUntil([page] { return page->isFocused(); }, 300)) return nullptr;
+        flow.Step(70);
+        page->_vaultButton->_thisButton->Click();
+        auto* screen = dynamic_cast<VaultScreen*>(flow.Ui().screens().TryGetBound("vault"));
+        if (!screen ||
+            !flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120))
+            return nullptr;
+        return screen;
+    }
+};
+
+// A first visit: the free vault's model under the room's anchor, the dark
+// overlay and the first guide's line.
+TEST_F(VaultScreenWindowTest, TheFreeVaultIntroductionIsDrawnWithItsFirstLine) {
+    ViewsFlow flow("vault-screen-onboarding-window");
+    ASSERT_TRUE(StartToTheMenu(flow));
+    UnlockTheVaultRoom(false);
+    flow.Step(5);
+    VaultScreen* screen = OpenFromTheHideoutPage(flow);
+    ASSERT_NE(screen, nullptr);
+    Vellgate::UI::Core::OnboardingReferences& references =
+        *std::dynamic_pointer_cast<Vellgate::UI::Core::UISystem>(Service::Get<Vellgate::UI::Core::IUISystem>())
+             ->root()
+             ->onboardingReferences();
+    const std::string line = "Vaults you win are hacked here.";
+    ASSERT_TRUE(flow.StepUntil([&] { return references.dialogBox()->_text->text() == line; }, 600));
+    flow.Step(60);
+    EXPECT_TRUE(Matches("vault_screen_onboarding.png")) << "the first guide's line over the dark overlay";
+    EXPECT_TRUE(Drawn(DrawnTexts(), line));
+    EXPECT_NE(screen->vaultInstance(), nullptr);
+    pipeline.reset();
+}
 
 TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) {
     ViewsFlow flow("vault-screen-window");
     ASSERT_TRUE(StartToTheMenu(flow));
-    auto unlocks = Service::Get<Vellgate::Economy::IUnlockService>();
-    unlocks->Unlock(*Service::Get<Vellgate::App::States::AppLoadingStatePayload>()->hideoutUnlockKey);
-    unlocks->Unlock(*Service::Get<Vellgate::Hideout::VaultRoom>());
+    UnlockTheVaultRoom(true);
     auto vaults = Service::Get<Vellgate::Hideout::Vaults::VaultService>();
     vaults->AddVault(VaultType::Tier2, "Test");
     vaults->AddVault(VaultType::Tier2, "Test");
@@ -66,16 +119,8 @@ TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2AndReadyToOpen) 
     Service::Get<Vellgate::Crew::IRobotService>()->GetRobot("RobotBolt").Unlock();
     flow.Step(5); // the navigation bar takes the hideout's unlock
 
-    auto& main = dynamic_cast<Vellgate::UI::Core::IUISystemInternal&>(flow.Ui()).mainScreen();
-    auto* page = main.GetPage<Vellgate::UI::Menu::HideoutPage>();
-    ASSERT_NE(page, nullptr);
-    main.navigationButtons()[3]->_button->Click();
-    ASSERT_TRUE(flow.StepUntil([page] { return page->isFocused(); }, 300));
-    flow.Step(70);
-    page->_vaultButton->_thisButton->Click();
-    auto* screen = dynamic_cast<VaultScreen*>(flow.Ui().screens().TryGetBound("vault"));
+    VaultScreen* screen = OpenFromTheHideoutPage(flow);
     ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120));
     flow.Step(20);
     std::vector<std::string> order;
     for (VaultSelectionButton* button : screen->panel()->shownButtons())

@@ -444,6 +444,12 @@ TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTh
         << "settled, and scrolled to the keys";
     EXPECT_TRUE(Matches("views_shop.png")) << "the shop scrolled to its key packs, over the tinted menu; the bar below";
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Shop",
+                                                      "Special offer",
+                                                      "30",
+                                                      "20\xE2\x80\x89"
+                                                      "000",
+                                                      "25",
+                                                      "Price unknown",
                                                       "Flash deals",
                                                       "New deals in",
                                                       "4h 0m",
@@ -455,6 +461,10 @@ TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTh
                                                       "1500",
                                                       "Vault deals",
                                                       "Vaults opened on the spot",
+                                                      "1",
+                                                      "25",
+                                                      "2",
+                                                      "60",
                                                       "Keys",
                                                       "20",
                                                       "Price unknown",

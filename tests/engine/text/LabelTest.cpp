@@ -17,6 +17,7 @@
 #include "engine/text/Font.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/GlyphCoverage.h"
+#include "engine/text/LabelDefaults.h"
 #include "engine/text/TextSpriteSheet.h"
 #include "engine/text/TextStyleSheet.h"
 #include "engine/ui/Canvas.h"
@@ -359,4 +360,33 @@ TEST_F(LabelTest, GlyphCoverageAnswersWhetherTheFontHasAGlyphForEveryCharacter) 
         EXPECT_EQ(GlyphCoverage::Covers(*label, row.text), row.shown) << row.text;
     label->setFont(nullptr);
     EXPECT_FALSE(GlyphCoverage::Covers(*label, "$4.99")) << "no font shows nothing";
+}
+
+// A row made at run time under a view takes the view's font and sheets
+// when it is laid out (its own sheet stays), and draws; with no defaults
+// above it a label stays blank.
+TEST_F(LabelTest, ALabelWithoutAFontTakesTheDefaultsAboveIt) {
+    TextStyleSheet styles, ownStyles;
+    TextSpriteSheet sprites;
+    SceneObject* row = RectTransform::Create("Row", canvas->transform());
+    RectTransform::Of(row)->setSizeDelta({300, 100});
+    auto* made = RectTransform::Create("Amount", row->transform())->AddComponent<Label>();
+    made->setStyleSheet(&ownStyles);
+    made->setText("600");
+    pipeline.Render();
+    EXPECT_TRUE(made->glyphs().empty()) << "no defaults yet";
+    auto* defaults = canvas->sceneObject()->AddComponent<LabelDefaults>();
+    defaults->styleSheet = &styles;
+    defaults->spriteSheet = &sprites;
+    EXPECT_TRUE(made->glyphs().empty()) << "defaults without a font give nothing";
+    defaults->font = font;
+    pipeline.Render();
+    EXPECT_EQ(made->font(), font);
+    EXPECT_EQ(made->styleSheet(), &ownStyles);
+    EXPECT_EQ(made->spriteSheet(), &sprites);
+    EXPECT_EQ(made->glyphs().size(), 3u);
+    std::size_t glyphQuads = 0;
+    for (const OverlayQuad& q : backend.lastList().overlay)
+        glyphQuads += q.coverage ? 1 : 0;
+    EXPECT_EQ(glyphQuads, 3u) << "the fixture's own label is empty: the row's three glyphs";
 }

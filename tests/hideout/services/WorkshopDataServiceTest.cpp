@@ -51,18 +51,18 @@ struct WorkshopKit {
         data._powerupsDurationStatSprite = "DurationIcon";
         data._powerupsMaxLevelStatSprite = "CapIcon";
         room = rooms.Make<Hideout::WorkshopRoom>(data);
-        auto& magnet = tiers.coinMagnet.duration;
+        auto& magnet = tiers.coinMagnet.duration.tiers;
         magnet.resize(4);
         for (int i = 0; i < 4; ++i) {
             magnet[static_cast<std::size_t>(i)].Editor_SetId("coinmagnetduration" + std::to_string(i));
             magnet[static_cast<std::size_t>(i)]._tierValue = 10.0f + 2.0f * static_cast<float>(i);
             if (i > 0) magnet[static_cast<std::size_t>(i)].Editor_SetPrices({{nullptr, 100 * i}});
         }
-        tiers.scoreBoost.power.resize(2);
-        tiers.scoreBoost.power[0]._tierValue = 2.0f;
-        tiers.scoreBoost.power[0].Editor_SetId("scoreboostpower0");
-        tiers.scoreBoost.power[1].Editor_SetId("scoreboostpower1");
-        tiers.scoreBoost.power[1].Editor_SetPrices({{nullptr, 5000}});
+        tiers.scoreBoost.power.tiers.resize(2);
+        tiers.scoreBoost.power.tiers[0]._tierValue = 2.0f;
+        tiers.scoreBoost.power.tiers[0].Editor_SetId("scoreboostpower0");
+        tiers.scoreBoost.power.tiers[1].Editor_SetId("scoreboostpower1");
+        tiers.scoreBoost.power.tiers[1].Editor_SetPrices({{nullptr, 5000}});
         upgrades = std::make_shared<Hideout::Upgrades::UpgradeHandler>(&tiers, inventory, nullptr);
         service = std::make_shared<WorkshopDataService>(wallet, upgrades, room, powerupHandler, rooms.unlocks);
     }

@@ -28,7 +28,7 @@ protected:
         for (float scale : scales) {
             Engine::SceneObject* model = Engine::SceneManager::active()->CreateTemplate("Token");
             model->transform()->setLocalScale(Engine::Vector3(scale));
-            PackItemInfo item;
+            TokenInfo item;
             item.iconSetup.modelTemplate = model;
             item.iconSetup.transformSetup.scale = Engine::Vector3(scale);
             flow->_tokens.push_back(item);

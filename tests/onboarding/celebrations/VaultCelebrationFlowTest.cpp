@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "hideout/VaultAnimationController.h"
 #include "shop/IAdSystem.h"
 #include "ui/core/IUISound.h"
@@ -83,6 +84,9 @@ protected:
         flow->_rewardsLeftGroup = Group("LeftGroup", root);
         flow->_singleRewardAmountLabel = Label("Amount", root);
         flow->_singleRewardNameLabel = Label("Name", root);
+        flow->_singleRewardCanvasGroup = Group("Single", root);
+        flow->_vaultGlow = Element("Glow", false, root).sceneObject()->AddComponent<Engine::Image>();
+        flow->_vaultGlowAlpha = 0.6f;
         flow->_topRewardLayout = &Element("Top", false, root);
         flow->_bottomRewardLayout = &Element("Bottom", false, root);
         Engine::RectTransform& adButton = Element("AdButton", false, root);
@@ -179,6 +183,7 @@ TEST_F(VaultCelebrationFlowTest, OneRewardWigglesOpensWaitsForTheModelCountsDown
     }
 
     ASSERT_GE(FramesUntil([&] { return Current() == flow; }), 0);
+    EXPECT_FLOAT_EQ(flow->_vaultGlow->color().a, 0.6f) << "the glow starts at its designer alpha";
     const int start = frame;
     ASSERT_GE(FramesUntil([&] { return vault->openTriggered(); }), 0);
     const int opened = frame;
@@ -190,11 +195,13 @@ TEST_F(VaultCelebrationFlowTest, OneRewardWigglesOpensWaitsForTheModelCountsDown
     EXPECT_TRUE(vault->IsOpen());
     EXPECT_NEAR(frame - opened, 24, 2) << "the reveal waits for the open state at 80 % of 0.5 s";
     EXPECT_EQ(flow->_rewardsLeftLabel->text(), "0");
-    EXPECT_EQ(flow->_singleRewardAmountLabel->text(), "100");
+    EXPECT_EQ(flow->_singleRewardAmountLabel->text(), "") << "the reward comes 0.08 s after the star effect";
     EXPECT_TRUE(vault->glowKilled()) << "the last reward kills the glow";
     EXPECT_FLOAT_EQ(vault->starLifetime(), 1.0f);
 
     Frames(6);
+    EXPECT_EQ(flow->_singleRewardAmountLabel->text(), "100");
+    EXPECT_FLOAT_EQ(flow->_singleRewardCanvasGroup->alpha(), 0.0f) << "it fades in 0.25 s later";
     flow->Clicked();
     Frames(2);
     EXPECT_TRUE(flow->rewardBoxes().empty()) << "a tap within 0.2 s of the reveal is lost";

@@ -107,7 +107,7 @@ TEST_F(LabelsTest, SynchronizedLabelsShareTheFirstLabelsTextAndEveryLaterOne) {
     EXPECT_EQ(empty->text(), "kept");
 }
 
-TEST_F(LabelsTest, TextSourceShowsTheHeaderTextOnEveryShowingAndClearsForAnEmptyKey) {
+TEST_F(LabelsTest, TextSourceShowsTheHeaderTextOnEveryShowingAndHidesTheLabelForAnEmptyKey) {
     TextSource::InitializeType([this] { return std::static_pointer_cast<Localization::IStrings>(strings); });
     Label& label = NewLabel("Header");
     auto* source = label.sceneObject()->AddComponent<TextSource>();
@@ -119,7 +119,25 @@ TEST_F(LabelsTest, TextSourceShowsTheHeaderTextOnEveryShowingAndClearsForAnEmpty
     EXPECT_EQ(label.text(), "Tagesgeschenke");
     source->_headerKey = {};
     source->Showing();
-    EXPECT_EQ(label.text(), "");
+    EXPECT_FALSE(label.sceneObject()->activeSelf()) << "an empty key hides the header";
+    EXPECT_EQ(label.text(), "Tagesgeschenke");
+    source->_headerKey = Localization::StringIDKey("Other");
+    source->Refresh();
+    EXPECT_TRUE(label.sceneObject()->activeSelf());
+    EXPECT_EQ(label.text(), "Settings");
+
+    // A header label elsewhere; switched off, the header is left alone.
+    Label& other = NewLabel("OtherHeader");
+    source->_headerText = &other;
+    source->_headerKey = Localization::StringIDKey("Title");
+    source->Refresh();
+    EXPECT_EQ(other.text(), "Tagesgeschenke");
+    EXPECT_EQ(label.text(), "Settings");
+    source->_setHeader = false;
+    source->_headerKey = {};
+    source->Showing();
+    EXPECT_TRUE(other.sceneObject()->activeSelf());
+    EXPECT_EQ(other.text(), "Tagesgeschenke");
     TextSource::ResetTypeForTests();
 }
 

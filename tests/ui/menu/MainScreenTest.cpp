@@ -6,8 +6,8 @@
 #include "engine/loop/FrameLoop.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/menu/HideoutPage.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/MainPage.h"
-#include "ui/menu/PageStrip.h"
 #include "ui/menu/StatusBarManager.h"
 
 namespace Vellgate::UI::Menu::Testing {
@@ -62,7 +62,7 @@ protected:
         content.setAnchorMin({0.0f, 0.0f});
         content.setAnchorMax({1.0f, 1.0f});
         pager.sceneObject()->AddComponent<Engine::ScrollRect>()->setContent(&content);
-        screen->_pageStrip = pager.sceneObject()->AddComponent<PageStrip>();
+        screen->_screenHorizontalScroll = pager.sceneObject()->AddComponent<HorizontalScrollSnap>();
         screen->Load();
         main = Element("MainPage", false).sceneObject()->AddComponent<MainPage>();
         hideout = Element("HideoutPage", false).sceneObject()->AddComponent<HideoutPage>();
@@ -84,7 +84,7 @@ TEST_F(MainScreenStrip, PageChangesGoThroughTheStripAndAnotherInstanceFindsThePa
     screen->SetCurrentPage(2);
     EXPECT_EQ(screen->currentPage(), 2) << "the strip's current page is the screen's at once";
     EXPECT_EQ(changes, (std::vector<int>{2}));
-    EXPECT_TRUE(screen->_pageStrip->moving()) << "animated";
+    EXPECT_TRUE(screen->_screenHorizontalScroll->moving()) << "animated";
     runtime.RunFrames(70);
     EXPECT_TRUE(hideout->isEnabled());
     MainPage* elsewhere = Element("AnotherMainPage", false).sceneObject()->AddComponent<MainPage>();
@@ -97,7 +97,7 @@ TEST_F(MainScreenStrip, ALockedNavigationStopsPageChangesAndRunsItsCompletion) {
     int completed = 0;
     screen->SetNavigationActive(false, true, [&] { ++completed; });
     EXPECT_EQ(completed, 1);
-    EXPECT_FALSE(screen->_pageStrip->currentlyActive());
+    EXPECT_FALSE(screen->_screenHorizontalScroll->currentlyActive());
     screen->GoToPage(hideout);
     EXPECT_EQ(screen->currentPage(), 0);
     screen->SetNavigationActive(true, true, [&] { ++completed; });
@@ -107,7 +107,7 @@ TEST_F(MainScreenStrip, ALockedNavigationStopsPageChangesAndRunsItsCompletion) {
 }
 
 TEST_F(MainScreenStrip, TheApplicationsFocusReachesTheCurrentPageOnlyWhileTheScreenIsActive) {
-    screen->_pageStrip->Shown();
+    screen->_screenHorizontalScroll->Shown();
     ASSERT_TRUE(other->isFocused());
     struct Step {
         bool screenActive, applicationFocused, pageFocused;
@@ -130,7 +130,7 @@ TEST_F(MainScreenStrip, TheBackKeyLeadsToTheStartPageOnlyWhileNavigationIsOn) {
     } steps[] = {{false, 2, 2}, {true, 2, 1}, {true, 0, 1}}; // on the start page it asks to quit (the root's test)
     for (const Step& step : steps) {
         screen->SetNavigationActive(true, true, nullptr);
-        screen->_pageStrip->GoToScreen(step.from, true);
+        screen->_screenHorizontalScroll->GoToScreen(step.from, true);
         runtime.RunFrames(70);
         ASSERT_EQ(screen->currentPage(), step.from);
         screen->SetNavigationActive(step.navigation, true, nullptr);

@@ -209,9 +209,9 @@ void DailySurprisePresentationPopup::OnCloned(const Engine::CloneMap& map) {
     _claimButton = map.Map(_claimButton);
     _claimButtonEffect = map.Map(_claimButtonEffect);
     _newStickerElement = map.Map(_newStickerElement);
-    _goButtonLabelLocalization.textLabel = map.Map(_goButtonLabelLocalization.textLabel);
-    _claimButtonLabelLocalization.textLabel = map.Map(_claimButtonLabelLocalization.textLabel);
-    _energyNoRunCostLabelLocalization.textLabel = map.Map(_energyNoRunCostLabelLocalization.textLabel);
+    _goButtonLabelLocalization.OnCloned(map);
+    _claimButtonLabelLocalization.OnCloned(map);
+    _energyNoRunCostLabelLocalization.OnCloned(map);
     _energyNoRunCostContainer = map.Map(_energyNoRunCostContainer);
     _energyNoRunCostLayout = map.Map(_energyNoRunCostLayout);
 }

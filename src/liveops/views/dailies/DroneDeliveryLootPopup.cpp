@@ -96,8 +96,7 @@ void DroneDeliveryLootPopup::OnCloned(const Engine::CloneMap& map) {
     _scrollViewRectTransform = map.Map(_scrollViewRectTransform);
     _renderedImage = map.Map(_renderedImage);
     _descriptionLabel = map.Map(_descriptionLabel);
-    for (UI::Core::LabelLocalization& label : _staticLocalizations)
-        label.textLabel = map.Map(label.textLabel);
+    UI::Core::LabelLocalizationExtension::OnCloned(_staticLocalizations, map);
 }
 
 void DroneDeliveryLootPopup::Reflect(Engine::TypeBuilder<DroneDeliveryLootPopup>& t) {

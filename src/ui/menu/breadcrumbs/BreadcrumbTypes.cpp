@@ -15,6 +15,7 @@
 #include "ui/menu/breadcrumbs/CharacterCanBeImprovedBreadcrumb.h"
 #include "ui/menu/breadcrumbs/CharacterOnboardingReadyBreadcrumb.h"
 #include "ui/menu/breadcrumbs/ConditionalBreadcrumbAsset.h"
+#include "ui/menu/breadcrumbs/HasNewPowerupBreadcrumb.h"
 #include "ui/menu/breadcrumbs/HideoutRoomUnlockedBreadcrumb.h"
 #include "ui/menu/breadcrumbs/HideoutUnlockedBreadcrumb.h"
 #include "ui/menu/breadcrumbs/NewCharacterUnlockedBreadcrumb.h"
@@ -48,6 +49,7 @@ void RegisterBreadcrumbTypes(Engine::TypeRegistry& registry) {
     registry.Register<RobotCanBeImprovedBreadcrumb>();
     registry.Register<WorkshopUpgradePurchasableBreadcrumb>();
     registry.Register<NewUpdateBreadcrumb>();
+    registry.Register<HasNewPowerupBreadcrumb>();
 }
 
 } // namespace Vellgate::UI::Menu::Breadcrumbs

@@ -321,8 +321,7 @@ void BonusEventPopup::OnCloned(const Engine::CloneMap& map) {
     _onScreenRewardCelebration = map.Map(_onScreenRewardCelebration);
     _tapToContinueOnScreenCelebration = map.Map(_tapToContinueOnScreenCelebration);
     _touchGrab = map.Map(_touchGrab);
-    for (Core::LabelLocalization& label : _staticLocalizations)
-        label.textLabel = map.Map(label.textLabel);
+    Core::LabelLocalizationExtension::OnCloned(_staticLocalizations, map);
 }
 
 void BonusEventPopup::Reflect(Engine::TypeBuilder<BonusEventPopup>& t) {

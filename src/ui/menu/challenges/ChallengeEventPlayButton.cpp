@@ -119,7 +119,7 @@ void ChallengeEventPlayButton::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
     _buttonEffect = map.Map(_buttonEffect);
     _buttonLayout = map.Map(_buttonLayout);
-    _playLabel.textLabel = map.Map(_playLabel.textLabel);
+    _playLabel.OnCloned(map);
 }
 
 void ChallengeEventPlayButton::Reflect(Engine::TypeBuilder<ChallengeEventPlayButton>& t) {

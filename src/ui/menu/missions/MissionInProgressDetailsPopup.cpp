@@ -198,8 +198,7 @@ void MissionInProgressDetailsPopup::OnCloned(const Engine::CloneMap& map) {
     _countdown = map.Map(_countdown);
     _watchMover = map.Map(_watchMover);
     _finishButton = map.Map(_finishButton);
-    for (Core::LabelLocalization& label : _textLocalizations)
-        label.textLabel = map.Map(label.textLabel);
+    Core::LabelLocalizationExtension::OnCloned(_textLocalizations, map);
 }
 
 void MissionInProgressDetailsPopup::Reflect(Engine::TypeBuilder<MissionInProgressDetailsPopup>& t) {

@@ -78,8 +78,7 @@ void RefreshMissionsFooter::AlignText() {
 
 void RefreshMissionsFooter::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
-    for (Core::LabelLocalization& label : _localizations)
-        label.textLabel = map.Map(label.textLabel);
+    Core::LabelLocalizationExtension::OnCloned(_localizations, map);
     _countdown = map.Map(_countdown);
     _timerLayout = map.Map(_timerLayout);
     _watchArmMovement = map.Map(_watchArmMovement);

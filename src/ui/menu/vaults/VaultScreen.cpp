@@ -2,17 +2,22 @@
 
 #include "core/app/ApplicationState.h"
 #include "crew/IRobotService.h"
+#include "economy/LootParameters.h"
 #include "economy/PurchaseData.h"
 #include "economy/VaultLootParameters.h"
 #include "economy/Wallet.h"
 #include "engine/loop/Console.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/text/Label.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "hideout/RandomRotationController.h"
@@ -47,7 +52,9 @@
 #include "ui/menu/vaults/VaultScreenAssigneeDisplay.h"
 #include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
+#include "ui/menu/vaults/VaultScreenOnboarding.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
+#include "ui/presentation/ModelAnchor.h"
 
 #include <string>
 
@@ -104,8 +111,12 @@ VaultScreen::VaultScreen(const VaultScreen& o)
       _hackTextAnimationParent(o._hackTextAnimationParent), _hackAmountTextTemplate(o._hackAmountTextTemplate),
       _hackTextColorNormal(o._hackTextColorNormal), _hackTextColorRobots(o._hackTextColorRobots),
       _finishCost(o._finishCost), _openNowButton(o._openNowButton), _bottomSection(o._bottomSection),
-      _vaultCanBeClaimedBreadcrumb(o._vaultCanBeClaimedBreadcrumb), _freeVaultOnboardingKey(o._freeVaultOnboardingKey),
-      _assigneeDisplay(o._assigneeDisplay), _assignRobotsOnboardingKey(o._assignRobotsOnboardingKey) {
+      _vaultCanBeClaimedBreadcrumb(o._vaultCanBeClaimedBreadcrumb), _assigneeDisplay(o._assigneeDisplay),
+      _vaultScreenOnboarding(o._vaultScreenOnboarding), _vaultRenderTransformSetup(o._vaultRenderTransformSetup),
+      _vaultYAnimationAmountIdle(o._vaultYAnimationAmountIdle),
+      _vaultYAnimationDurationIdle(o._vaultYAnimationDurationIdle),
+      _vaultYAnimationAmountOpening(o._vaultYAnimationAmountOpening),
+      _vaultYAnimationDurationOpening(o._vaultYAnimationDurationOpening) {
     _burstQueue.reserve(MaxBursts);
 }
 
@@ -140,7 +151,7 @@ void VaultScreen::InitializeType(Engine::Provider<Hideout::Vaults::VaultService>
 void VaultScreen::ResetTypeForTests() { providers() = Providers{}; }
 
 bool VaultScreen::onboardingCompleted() const {
-    return !_freeVaultOnboardingKey || _freeVaultOnboardingKey->completed();
+    return !_vaultScreenOnboarding || _vaultScreenOnboarding->freeVaultOnboardingCompleted();
 }
 
 void VaultScreen::OnLoaded() {
@@ -155,6 +166,15 @@ void VaultScreen::OnLoaded() {
     _saveGame = ResolveFrom(p.saveGame);
     _dateTimeProvider = ResolveFrom(p.dateTimeProvider);
 
+    if (_vaultScreenOnboarding) {
+        _onboardingVisuals = _vaultScreenOnboarding->shouldUpdateVisuals().Subscribe([this] { UpdateVisuals(); });
+        _onboardingButtonSelection = _vaultScreenOnboarding->shouldUpdateButtonSelection().Subscribe(
+            [this](bool scroll) { UpdateVaultButtonPanel(scroll); });
+        _robotRoom = ResolveFrom(p.robotRoom);
+        _robotService = ResolveFrom(p.robotService);
+        _vaultScreenOnboarding->OnLoaded(&system(), &strings(), _robotRoom.get(), _vaultService.get(),
+                                         _robotService.get(), _assignmentService.get());
+    }
     if (_vaultButtonPanel)
         _vaultButtonPanel->Setup(
             room(), _vaultService.get(), _vaultParameterProvider.get(),
@@ -176,31 +196,30 @@ void VaultScreen::OnLoaded() {
     if (_backArrowButton) _backArrowClicked = _backArrowButton->onClick().Subscribe([this] { BackArrowPressed(); });
     // The ready badge follows the service for the application's life.
     if (_vaultService)
-        _hackingFinished = _vaultService->onVaultHackingFinished().Subscribe([this] {
-            if (_vaultCanBeClaimedBreadcrumb) _vaultCanBeClaimedBreadcrumb->setEnabled(true);
-        });
+        _hackingFinished = _vaultService->onVaultHackingFinished().Subscribe([this] { OnVaultHackingFinished(); });
 }
 
 void VaultScreen::OnShowing() {
-    if (_assigneeDisplay)
-        SetActive(_assigneeDisplay->sceneObject(),
-                  !_assignRobotsOnboardingKey || _assignRobotsOnboardingKey->completed());
-    if (_vaultService && _vaultService->IsVaultActive()) HideBottomSection();
-    else ShowBottomSection();
     Engine::SceneObject* background = backgroundInstance();
     _roomModel = background ? background->GetComponentInChildren<VaultRoomModel>(true) : nullptr;
+    Presentation::ModelAnchor* anchor =
+        background ? background->GetComponentInChildren<Presentation::ModelAnchor>(true) : nullptr;
+    _vaultModelAnchor = anchor ? anchor->anchor() : nullptr;
+    if (_assigneeDisplay)
+        SetActive(_assigneeDisplay->sceneObject(),
+                  !_vaultScreenOnboarding || _vaultScreenOnboarding->assignRobotsOnboardingCompleted());
+    if (_vaultService && _vaultService->IsVaultActive()) HideBottomSection();
+    else ShowBottomSection();
     _randomRotationController = _roomModel ? _roomModel->laserController() : nullptr;
     if (!_randomRotationController && background)
         _randomRotationController = background->GetComponentInChildren<Hideout::RandomRotationController>(true);
     SubscribeToEvents();
     SynchronizeVaultLifeShown(false);
     UpdateVisuals();
+    UpdateCurrentVaultModel();
+    StartOnboardingsIfNeeded();
     if (_vaultService)
-        _calculationChanged = _vaultService->onCalculationChanged().Subscribe([this] {
-            SynchronizeVaultLifeShown(false);
-            UpdateVisuals();
-            UpdateFinishCost();
-        });
+        _calculationChanged = _vaultService->onCalculationChanged().Subscribe([this] { CalculationChanged(); });
     if (_saveGame) _saveGame->vaults().setFirstRobotUnlockUnseen(false);
     UpdateVaultButtonPanel(true);
     UpdateFinishCost();
@@ -215,10 +234,47 @@ void VaultScreen::SubscribeToEvents() {
     if (_randomRotationController)
         _laserResponse = _randomRotationController->onResponseStarted().Subscribe(
             [this](float duration) { OnRandomRotationVfxStart(duration); });
-    _appResumed = ::Vellgate::Core::App::ApplicationState::resumed().Subscribe([this] {
-        SynchronizeVaultLifeShown(false);
-        UpdateVisuals();
-    });
+    _appResumed = ::Vellgate::Core::App::ApplicationState::resumed().Subscribe([this] { OnAppResumed(); });
+}
+
+void VaultScreen::OnAppResumed() {
+    SynchronizeVaultLifeShown(false);
+    UpdateVisuals();
+}
+
+void VaultScreen::CalculationChanged() {
+    SynchronizeVaultLifeShown(false);
+    UpdateVisuals();
+    UpdateFinishCost();
+}
+
+void VaultScreen::OnVaultHackingFinished() {
+    if (_vaultCanBeClaimedBreadcrumb) _vaultCanBeClaimedBreadcrumb->setEnabled(true);
+}
+
+void VaultScreen::StartOnboardingsIfNeeded() {
+    if (_vaultScreenOnboarding && !_vaultScreenOnboarding->freeVaultOnboardingCompleted()) {
+        HideBottomSection();
+        const Engine::Handle<VaultScreen> self = this;
+        Engine::SceneObject* background = backgroundInstance();
+        _vaultScreenOnboarding->ShowFreeVaultSequence(
+            _vaultModelAnchor, background ? background->transform() : nullptr, backgroundModelTransformSetup,
+            [self] {
+                if (self) self->HideBottomSection();
+            },
+            this);
+        UpdateCurrentVaultModel();
+    }
+    StartAssignRobotsOnboardingIfNeeded();
+}
+
+void VaultScreen::StartAssignRobotsOnboardingIfNeeded() {
+    if (!_vaultScreenOnboarding || _vaultScreenOnboarding->assignRobotsOnboardingCompleted() ||
+        !_vaultScreenOnboarding->robotsAvailable())
+        return;
+    const bool selected = _vaultButtonPanel && _vaultButtonPanel->selectedVault;
+    if (selected || (_vaultService && _vaultService->IsVaultActive()))
+        _vaultScreenOnboarding->ShowAssignRobotsSequence();
 }
 
 void VaultScreen::UnsubscribeFromEvents() {
@@ -256,6 +312,10 @@ void VaultScreen::Hid() {
     _countdownUpdated = {};
     _randomRotationController = nullptr;
     _roomModel = nullptr;
+    if (_vaultFloatTween) _vaultFloatTween->Kill();
+    _vaultFloatTween.reset();
+    _vaultInstance = nullptr;
+    _vaultModelAnchor = nullptr;
 }
 
 void VaultScreen::BackButtonPressed() {
@@ -379,9 +439,16 @@ void VaultScreen::PutAllHackAnimationTexts() {
 void VaultScreen::UpdateProgressUI() {
     Hideout::Vaults::Vault* vault = _vaultService ? _vaultService->CurrentActiveVault() : nullptr;
     double maximum = 0.0;
+    Engine::Material* material = _vaultTimerSlider ? _vaultTimerSlider->materialInstance() : nullptr;
+    static const int scrollTextureColor = Engine::Shader::PropertyToID(ScrollTextureColor);
     if (vault) {
         maximum = vault->startingPackets();
+        if (material) {
+            material->EnableKeyword(AlphaBlended);
+            material->SetColor(scrollTextureColor, _sliderTextureActiveColor);
+        }
     } else {
+        if (material) material->SetColor(scrollTextureColor, _sliderTextureInActiveColor);
         const Hideout::Vaults::VaultParameters* selected =
             _vaultButtonPanel ? _vaultButtonPanel->selectedVault : nullptr;
         _vaultLifeShown = selected ? selected->packetsToOpen() : 0;
@@ -440,6 +507,9 @@ void VaultScreen::UpdateVisuals() {
             SetActive(_tapToOpenContainer, true);
             headline = true;
             if (_openNowButton) _openNowButton->SetActive(false);
+            // Cracked: the vault stops floating where its loop ends.
+            if (_vaultFloatTween) _vaultFloatTween->Complete();
+            _vaultFloatTween.reset();
         } else {
             SetActive(_vaultOpeningCountdownRoot, true);
             if (_openNowButton) _openNowButton->SetActive(true);
@@ -474,9 +544,60 @@ void VaultScreen::OnVaultSelected(const Hideout::Vaults::VaultParameters& vault)
     if (!_vaultService || _vaultService->IsVaultActive()) return;
     _vaultService->ActivateVault(vault.type());
     _vaultActive = _vaultService->IsVaultActive();
+    UpdateVaultAnimationSpeed();
     UpdateVaultButtonPanel(false);
     SynchronizeVaultLifeShown(true);
+    UpdateCurrentVaultModel();
     UpdateVisuals();
+    StartAssignRobotsOnboardingIfNeeded();
+}
+
+void VaultScreen::UpdateCurrentVaultModel() {
+    Engine::SceneManager* scenes = Engine::SceneManager::active();
+    if (_vaultFloatTween) _vaultFloatTween->Kill();
+    _vaultFloatTween.reset();
+    if (Engine::SceneObject* shown = _vaultInstance.get())
+        if (scenes) scenes->Destroy(shown);
+    _vaultInstance = nullptr;
+    const Hideout::Vaults::VaultParameters* parameters = _vaultButtonPanel ? _vaultButtonPanel->selectedVault : nullptr;
+    if (!parameters && _vaultService && _vaultParameterProvider)
+        if (Hideout::Vaults::Vault* active = _vaultService->CurrentActiveVault())
+            parameters = _vaultParameterProvider->GetVaultParameters(active->type());
+    const Economy::VaultLootParameters* loot = parameters ? parameters->lootVault() : nullptr;
+    Engine::SceneObject* model = loot ? loot->uiTemplate() : nullptr;
+    if (!scenes || !model || !_vaultModelAnchor) return;
+    Engine::SceneObject* instance = scenes->Instantiate(*model, _vaultModelAnchor);
+    instance->SetActive(true);
+    _vaultInstance = instance;
+    _vaultRenderTransformSetup.ApplyTo(*instance->transform());
+    AnimateVault(*instance->transform());
+    UpdateVaultAnimationSpeed();
+}
+
+void VaultScreen::AnimateVault(Engine::Transform& vault) {
+    Engine::TweenManager* tweens = Engine::TweenManager::active();
+    const float amplitude = _vaultActive ? _vaultYAnimationAmountOpening : _vaultYAnimationAmountIdle;
+    Engine::Vector3 position = vault.localPosition();
+    position.y = -amplitude;
+    vault.setLocalPosition(position);
+    if (!tweens) return;
+    const Engine::Handle<Engine::Transform> target = &vault;
+    _vaultFloatTween = tweens->To<float>([target] { return target ? target->localPosition().y : 0.0f; },
+                                         [target](float y) {
+                                             if (!target) return;
+                                             Engine::Vector3 p = target->localPosition();
+                                             p.y = y;
+                                             target->setLocalPosition(p);
+                                         },
+                                         amplitude, 1.0f);
+    _vaultFloatTween->SetEase(Engine::Ease::InOutSine).SetLoops(-1, Engine::LoopType::Yoyo);
+}
+
+void VaultScreen::UpdateVaultAnimationSpeed() {
+    if (!_vaultFloatTween) return;
+    const bool active = _vaultService && _vaultService->IsVaultActive();
+    const float duration = active ? _vaultYAnimationDurationOpening : _vaultYAnimationDurationIdle;
+    if (duration > 0.0f) _vaultFloatTween->SetTimeScale(1.0f / duration);
 }
 
 void VaultScreen::OnTapToOpenPressed() {
@@ -524,6 +645,7 @@ void VaultScreen::OpenActiveVault() {
     _vaultActive = false;
     ShowCelebrationPopup(std::move(loot), parameters);
     if (_vaultButtonPanel) _vaultButtonPanel->selectedVault = nullptr;
+    UpdateCurrentVaultModel();
 }
 
 void VaultScreen::ShowCelebrationPopup(std::vector<Economy::Loot> loot, const Hideout::Vaults::VaultParameters* vault) {
@@ -595,6 +717,7 @@ void VaultScreen::OnCloned(const Engine::CloneMap& map) {
     _openNowButton = map.Map(_openNowButton);
     _bottomSection = map.Map(_bottomSection);
     _assigneeDisplay = map.Map(_assigneeDisplay);
+    _vaultScreenOnboarding = map.Map(_vaultScreenOnboarding);
 }
 
 void VaultScreen::Reflect(Engine::TypeBuilder<VaultScreen>& t) {
@@ -624,9 +747,15 @@ void VaultScreen::Reflect(Engine::TypeBuilder<VaultScreen>& t) {
         .Field("_openNowButton", &S::_openNowButton)
         .Field("_bottomSection", &S::_bottomSection)
         .Field("_vaultCanBeClaimedBreadcrumb", &S::_vaultCanBeClaimedBreadcrumb)
-        .Field("_freeVaultOnboardingKey", &S::_freeVaultOnboardingKey)
         .Field("_assigneeDisplay", &S::_assigneeDisplay)
-        .Field("_assignRobotsOnboardingKey", &S::_assignRobotsOnboardingKey)
+        .Field("_vaultScreenOnboarding", &S::_vaultScreenOnboarding)
+        .Field("_vaultRenderTransformSetup", &S::_vaultRenderTransformSetup)
+        .Field("_vaultYAnimationAmountIdle", &S::_vaultYAnimationAmountIdle)
+        .Field("_vaultYAnimationDurationIdle", &S::_vaultYAnimationDurationIdle)
+        .Field("_vaultYAnimationAmountOpening", &S::_vaultYAnimationAmountOpening)
+        .Field("_vaultYAnimationDurationOpening", &S::_vaultYAnimationDurationOpening)
+        .Field("_sliderTextureActiveColor", &S::_sliderTextureActiveColor)
+        .Field("_sliderTextureInActiveColor", &S::_sliderTextureInActiveColor)
         .Method("InitializeType", &S::InitializeType);
 }
 

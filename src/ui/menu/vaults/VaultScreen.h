@@ -39,16 +39,26 @@
 // (or has no key), and refreshed by every visual update; its empty slots
 // take taps once a vault is chosen or active.
 //
-// Least form: the vault model, the introductions and the room upgrade
-// celebration are not shown here.
+// The shown vault model (the selected kind's, else the active vault's) stands
+// under the room model's anchor and floats up and down: the opening
+// amplitude and sweep while a vault is active, the idle ones otherwise.
+//
+// Onboarding (VaultScreenOnboarding): the free-vault introduction on every
+// showing until its key is completed, then the assign-robots one when a
+// robot is free and a vault is chosen or active.
+//
+// Least form: the room upgrade celebration is not shown here.
 
 #include "economy/Loot.h"
 #include "economy/records/CurrencyItem.h"
+#include "engine/base/Color.h"
 #include "engine/base/Subscription.h"
 #include "engine/reflect/Provider.h"
+#include "engine/scene/Handle.h"
 #include "hideout/VaultRoom.h"
 #include "ui/core/HideoutRoomScreenOf.h"
 #include "ui/menu/missions/FinishCost.h"
+#include "ui/presentation/TransformSetup.h"
 
 #include <deque>
 #include <functional>
@@ -64,6 +74,7 @@ class Image;
 class Label;
 class SceneObject;
 class Transform;
+class Tween;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -94,9 +105,6 @@ class IPiggyBankService;
 namespace Vellgate::Online {
 class IDateTimeProvider;
 }
-namespace Vellgate::Onboarding {
-class OnboardingSaveKey;
-}
 namespace Vellgate::Persistence::Save {
 class ISaveGame;
 }
@@ -119,6 +127,7 @@ class VaultOpenNowButton;
 class VaultRoomModel;
 class VaultScreenClickHackText;
 class VaultScreenAssigneeDisplay;
+class VaultScreenOnboarding;
 class VaultSelectionButtonPanel;
 
 class VaultScreen : public Core::HideoutRoomScreenOf<Hideout::VaultRoom> {
@@ -131,6 +140,9 @@ public:
     static constexpr const char* OpenNowPurchase = "OpenNow";
     static constexpr float BurstFontSizeOffset = -10.0f;
     static constexpr float CelebrationRefreshDelay = 0.1f;
+    // The progress bar material's keyword, switched on once a vault hacks.
+    static constexpr const char* AlphaBlended = "ALPHA_BLEND_TEXTURE";
+    static constexpr const char* ScrollTextureColor = "_ScrollTextureColor";
 
     VaultScreen();
     VaultScreen(const VaultScreen& other);
@@ -161,9 +173,16 @@ public:
     VaultOpenNowButton* _openNowButton = nullptr;
     Engine::SceneObject* _bottomSection = nullptr;
     BreadcrumbAsset* _vaultCanBeClaimedBreadcrumb = nullptr;
-    Onboarding::OnboardingSaveKey* _freeVaultOnboardingKey = nullptr;
     VaultScreenAssigneeDisplay* _assigneeDisplay = nullptr;
-    Onboarding::OnboardingSaveKey* _assignRobotsOnboardingKey = nullptr;
+    VaultScreenOnboarding* _vaultScreenOnboarding = nullptr;
+    // Where the shown vault model stands under the room model's anchor, and its float.
+    Presentation::TransformSetup _vaultRenderTransformSetup;
+    float _vaultYAnimationAmountIdle = 0.025f;
+    float _vaultYAnimationDurationIdle = 2.0f;
+    float _vaultYAnimationAmountOpening = 0.05f;
+    float _vaultYAnimationDurationOpening = 1.4f;
+    Engine::Color _sliderTextureActiveColor{1.0f, 1.0f, 1.0f, 1.0f};
+    Engine::Color _sliderTextureInActiveColor{0.5f, 0.5f, 0.5f, 1.0f};
 
     // The twelve services, handed over at start-up.
     static void InitializeType(Engine::Provider<Hideout::Vaults::VaultService> vaultService,
@@ -192,6 +211,12 @@ public:
     void UpdateProgressUI();
     void UpdateFinishCost();
     void UpdateVaultButtonPanel(bool scrollToHighestTier);
+    void CalculationChanged();
+    void OnAppResumed();
+    void OnVaultHackingFinished();
+    void UpdateCurrentVaultModel();
+    void AnimateVault(Engine::Transform& vault);
+    void UpdateVaultAnimationSpeed();
 
     // Headless reads.
     int vaultLifeShown() const { return _vaultLifeShown; }
@@ -205,6 +230,9 @@ public:
     Hideout::Vaults::VaultService* vaultService() const { return _vaultService.get(); }
     VaultRoomModel* roomModel() const { return _roomModel; }
     VaultScreenAssigneeDisplay* assigneeDisplay() const { return _assigneeDisplay; }
+    VaultScreenOnboarding* vaultScreenOnboarding() const { return _vaultScreenOnboarding; }
+    Engine::SceneObject* vaultInstance() const { return _vaultInstance.get(); }
+    const std::shared_ptr<Engine::Tween>& vaultFloatTween() const { return _vaultFloatTween; }
 
     void Update() override;
     void OnCloned(const Engine::CloneMap& map) override;
@@ -228,6 +256,8 @@ private:
     void CelebrationShowed();
     void HideBottomSection();
     void ShowBottomSection();
+    void StartOnboardingsIfNeeded();
+    void StartAssignRobotsOnboardingIfNeeded();
     VaultScreenClickHackText* GetHackAnimationText();
     void PutHackAnimationText(VaultScreenClickHackText& text);
     void PutAllHackAnimationTexts();
@@ -239,6 +269,8 @@ private:
     std::shared_ptr<Shop::IAdSystem> _adSystem;
     std::shared_ptr<Hideout::Assignments::AssignmentService> _assignmentService;
     std::shared_ptr<Persistence::Save::ISaveGame> _saveGame;
+    std::shared_ptr<Hideout::RobotRoom> _robotRoom;
+    std::shared_ptr<Crew::IRobotService> _robotService;
     std::shared_ptr<Economy::PurchaseData> _purchaseData;
     std::shared_ptr<Online::IDateTimeProvider> _dateTimeProvider;
 
@@ -255,6 +287,9 @@ private:
     bool _isBottomSectionShowing = true;
     Hideout::RandomRotationController* _randomRotationController = nullptr;
     VaultRoomModel* _roomModel = nullptr;
+    Engine::Transform* _vaultModelAnchor = nullptr;
+    Engine::Handle<Engine::SceneObject> _vaultInstance;
+    std::shared_ptr<Engine::Tween> _vaultFloatTween;
     std::function<void()> _returnAction;
     bool _subscribedToEvents = false;
     std::size_t _lastTimeToUnlockLength = 0;
@@ -265,6 +300,8 @@ private:
     Engine::Subscription _hackingFinished;
     Engine::Subscription _tapToOpenClicked;
     Engine::Subscription _backArrowClicked;
+    Engine::Subscription _onboardingVisuals;
+    Engine::Subscription _onboardingButtonSelection;
 };
 
 } // namespace Vellgate::UI::Menu::Vaults

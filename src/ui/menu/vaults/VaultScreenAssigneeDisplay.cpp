@@ -17,6 +17,7 @@
 #include "ui/menu/vaults/UnlockSlotPopup.h"
 #include "ui/menu/vaults/VaultAssigneeSelectionPopup.h"
 #include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
+#include "ui/menu/vaults/VaultScreenOnboarding.h"
 
 #include <algorithm>
 
@@ -34,7 +35,8 @@ Economy::CurrencyItem SlotPriceOf(const Economy::PurchaseData* purchaseData) {
 } // namespace
 
 VaultScreenAssigneeDisplay::VaultScreenAssigneeDisplay(const VaultScreenAssigneeDisplay& o)
-    : Engine::Behaviour(o), _cells(o._cells), _slotUnlockLoot(o._slotUnlockLoot) {}
+    : Engine::Behaviour(o), _cells(o._cells), _slotUnlockLoot(o._slotUnlockLoot), _vaultOnboarding(o._vaultOnboarding) {
+}
 
 void VaultScreenAssigneeDisplay::Setup(Hideout::Assignments::AssignmentService* assignmentService,
                                        Hideout::Vaults::VaultService* vaultService, Core::IUISystem* uiSystem,
@@ -91,6 +93,8 @@ void VaultScreenAssigneeDisplay::UnassignAllAssignees() {
 void VaultScreenAssigneeDisplay::OnCellPressed(int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= _cells.size() || !_cells[static_cast<std::size_t>(index)])
         throw Engine::ArgumentOutOfRangeError("index");
+    // The robot introduction assigns its robot itself.
+    if (_vaultOnboarding && _vaultOnboarding->isRobotOnboardingRunning()) return;
     switch (_cells[static_cast<std::size_t>(index)]->displayMode()) {
     case Mode::Assignee:
     case Mode::Add:
@@ -170,6 +174,7 @@ void VaultScreenAssigneeDisplay::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
     for (VaultScreenAssigneeDisplayCell*& cell : _cells)
         cell = map.Map(cell);
+    _vaultOnboarding = map.Map(_vaultOnboarding);
 }
 
 void VaultScreenAssigneeDisplay::Reflect(Engine::TypeBuilder<VaultScreenAssigneeDisplay>& t) {
@@ -177,7 +182,8 @@ void VaultScreenAssigneeDisplay::Reflect(Engine::TypeBuilder<VaultScreenAssignee
     t.Name("VaultScreenAssigneeDisplay")
         .Base<Engine::Behaviour>()
         .Field("_cells", &D::_cells)
-        .Field("_slotUnlockLoot", &D::_slotUnlockLoot);
+        .Field("_slotUnlockLoot", &D::_slotUnlockLoot)
+        .Field("_vaultOnboarding", &D::_vaultOnboarding);
 }
 
 } // namespace Vellgate::UI::Menu::Vaults

@@ -15,7 +15,8 @@
 // one already there changes nothing). A locked cell opens the room's
 // upgrade popup; the purchase cell opens the unlock-slot popup for the
 // vault-hacking slot purchase ("NewSlot"/"NewVaultSlotDescription"), whose
-// success pays the slot reward once ("VaultScreenAssigneeDisplay").
+// success pays the slot reward once ("VaultScreenAssigneeDisplay"). While
+// the vault's robot introduction runs, taps on the cells do nothing.
 
 #include "economy/Loot.h"
 #include "engine/scene/Behaviour.h"
@@ -53,6 +54,7 @@ class IUISystem;
 namespace Vellgate::UI::Menu::Vaults {
 
 class VaultScreenAssigneeDisplayCell;
+class VaultScreenOnboarding;
 
 class VaultScreenAssigneeDisplay : public Engine::Behaviour {
 public:
@@ -68,6 +70,7 @@ public:
     // Designer data.
     std::vector<VaultScreenAssigneeDisplayCell*> _cells;
     Economy::Loot _slotUnlockLoot;
+    VaultScreenOnboarding* _vaultOnboarding = nullptr;
 
     void Setup(Hideout::Assignments::AssignmentService* assignmentService, Hideout::Vaults::VaultService* vaultService,
                Core::IUISystem* uiSystem, const Localization::IStrings* strings,

@@ -11,6 +11,7 @@
 #include "ui/menu/vaults/VaultScreenAssigneeDisplay.h"
 #include "ui/menu/vaults/VaultScreenAssigneeDisplayCell.h"
 #include "ui/menu/vaults/VaultScreenClickHackText.h"
+#include "ui/menu/vaults/VaultScreenOnboarding.h"
 #include "ui/menu/vaults/VaultSelectionButton.h"
 #include "ui/menu/vaults/VaultSelectionButtonPanel.h"
 
@@ -28,6 +29,7 @@ void RegisterVaultsMenuTypes(Engine::TypeRegistry& registry) {
     registry.Register<UnlockSlotPopup>();
     registry.Register<VaultScreenAssigneeDisplayCell>();
     registry.Register<VaultScreenAssigneeDisplay>();
+    registry.Register<VaultScreenOnboarding>();
 }
 
 void RegisterVaultsMenuComponents(Engine::ComponentFactory& components) {
@@ -42,6 +44,7 @@ void RegisterVaultsMenuComponents(Engine::ComponentFactory& components) {
     components.Register<UnlockSlotPopup>();
     components.Register<VaultScreenAssigneeDisplayCell>();
     components.Register<VaultScreenAssigneeDisplay>();
+    components.Register<VaultScreenOnboarding>();
 }
 
 } // namespace Vellgate::UI::Menu::Vaults

@@ -75,7 +75,9 @@ float PowerupUpgradeCell::currentTierValue() const {
 
 bool PowerupUpgradeCell::isBonusEffectActive() const { return _parts.powerup && _parts.powerup->isBonusEffectActive(); }
 
-UnlockOrigin PowerupUpgradeCell::unlockOrigin() const { return presentation().unlockOrigin; }
+UnlockOrigin PowerupUpgradeCell::unlockOrigin() const {
+    return _parts.upgrade ? _parts.upgrade->unlockOrigin : UnlockOrigin::Default;
+}
 
 bool PowerupUpgradeCell::isUnlocked() const {
     if (_parts.upgrade && _parts.upgrade->unlockAsset)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentFactory.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "ui/menu/workshop/InfinitePowerupHeaderIcon.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/WorkshopModelDragArea.h"
 #include "ui/menu/workshop/WorkshopRequireRoomUpgradeElement.h"
@@ -19,7 +20,6 @@ void WorkshopUpgradePresentation::Reflect(Engine::TypeBuilder<WorkshopUpgradePre
         .Field("titleKey", &P::titleKey)
         .Field("upgradeTypeKey", &P::upgradeTypeKey)
         .Field("incrementKey", &P::incrementKey)
-        .Field("unlockOrigin", &P::unlockOrigin)
         .Field("allowDragRotation", &P::allowDragRotation)
         .Field("useDurationUI", &P::useDurationUI)
         .Field("iconColor", &P::iconColor)
@@ -27,14 +27,8 @@ void WorkshopUpgradePresentation::Reflect(Engine::TypeBuilder<WorkshopUpgradePre
 }
 
 void RegisterWorkshopMenuTypes(Engine::TypeRegistry& registry) {
-    registry.Register<UnlockOrigin>([](Engine::TypeBuilder<UnlockOrigin>& t) {
-        t.Name("Vellgate::UI::Menu::Workshop::UnlockOrigin")
-            .Value("DailySurprise", UnlockOrigin::DailySurprise)
-            .Value("InRun", UnlockOrigin::InRun)
-            .Value("Story", UnlockOrigin::Story)
-            .Value("Default", UnlockOrigin::Default);
-    });
     registry.Register<WorkshopUpgradePresentation>();
+    registry.Register<WorkshopUpgradeElement::CellStyle>();
     registry.Register<WorkshopUpgradeElement>();
     registry.Register<WorkshopUpgradeNewStateController>();
     registry.Register<WorkshopUpgradeValueElement>();
@@ -43,6 +37,7 @@ void RegisterWorkshopMenuTypes(Engine::TypeRegistry& registry) {
     registry.Register<WorkshopScreen>();
     registry.Register<InfinitePowerupCell>();
     registry.Register<InfinitePowerupPopup>();
+    registry.Register<InfinitePowerupHeaderIcon>();
 }
 
 void RegisterWorkshopMenuComponents(Engine::ComponentFactory& components) {
@@ -54,6 +49,7 @@ void RegisterWorkshopMenuComponents(Engine::ComponentFactory& components) {
     components.Register<WorkshopScreen>();
     components.Register<InfinitePowerupCell>();
     components.Register<InfinitePowerupPopup>();
+    components.Register<InfinitePowerupHeaderIcon>();
 }
 
 } // namespace Vellgate::UI::Menu::Workshop

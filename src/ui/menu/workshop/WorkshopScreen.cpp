@@ -1,6 +1,8 @@
 #include "ui/menu/workshop/WorkshopScreen.h"
 
+#include "analytics/IFeatureUnlockAnalytics.h"
 #include "core/app/RoutineUtil.h"
+#include "crew/CharacterParameters.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/UnlockableLootParameters.h"
 #include "economy/Wallet.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "hideout/services/WorkshopDataService.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "hideout/upgrades/UpgradeHandler.h"
@@ -33,13 +36,33 @@
 #include "liveops/progression/IPiggyBankService.h"
 #include "liveops/progression/IPlayersJourneyService.h"
 #include "localization/IStrings.h"
+#include "onboarding/FadeDarkOverlaySequence.h"
+#include "onboarding/HideCharacterSequence.h"
+#include "onboarding/HideDialogSequence.h"
+#include "onboarding/HideGuideSequence.h"
+#include "onboarding/HighlightObjectSequence.h"
 #include "onboarding/OnboardingSaveKey.h"
+#include "onboarding/OnboardingSequence.h"
+#include "onboarding/RevertHighlightSequence.h"
+#include "onboarding/RunActionSequence.h"
+#include "onboarding/SaveOnboardingCompletionSequence.h"
+#include "onboarding/ScaleCharacterSequence.h"
+#include "onboarding/SetInputActiveSequence.h"
+#include "onboarding/SetObjectActiveSequence.h"
+#include "onboarding/ShowCharacterSequence.h"
+#include "onboarding/ShowDialogSequence.h"
+#include "onboarding/ShowGuideSequence.h"
+#include "onboarding/WaitForBackgroundClickedSequence.h"
+#include "onboarding/WaitForChangeSequence.h"
+#include "onboarding/WaitForOnboardingKey.h"
 #include "run/IGameController.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/ButtonEffect.h"
+#include "ui/core/OnboardingHandle.h"
 #include "ui/core/ScreenResources.h"
 #include "ui/core/ViewFonts.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/breadcrumbs/HasNewPowerupBreadcrumb.h"
 #include "ui/menu/workshop/PowerupUpgradeCell.h"
 #include "ui/menu/workshop/WorkshopRequireRoomUpgradeElement.h"
 #include "ui/menu/workshop/WorkshopRules.h"
@@ -66,6 +89,7 @@ Engine::Provider<Interactables::PowerupHandler> powerupHandlerProvider;
 Engine::Provider<Hideout::Services::WorkshopDataService> workshopDataServiceProvider;
 Engine::Provider<LiveOps::Progression::IPlayersJourneyService> playersJourneyProvider;
 Engine::Provider<Economy::IUnlockService> unlockServiceProvider;
+Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalyticsProvider;
 
 bool debugShowUpgradesAsLocked = false;
 
@@ -112,6 +136,11 @@ Engine::Routine UnlockRoutine(Engine::Handle<WorkshopScreen> screen,
     *running = false;
 }
 
+Engine::Routine RefreshNextFrame(Engine::Handle<WorkshopScreen> screen) {
+    co_yield nullptr;
+    if (screen) screen->RefreshUi();
+}
+
 } // namespace
 
 struct WorkshopScreen::Services {
@@ -140,7 +169,13 @@ WorkshopScreen::WorkshopScreen(const WorkshopScreen& other)
       _scrollMinDuration(other._scrollMinDuration), _scrollMaxDuration(other._scrollMaxDuration),
       _upgradeAnimationDuration(other._upgradeAnimationDuration),
       _dragRotationMultiplier(other._dragRotationMultiplier), _onboardingSave(other._onboardingSave),
-      _services(std::make_unique<Services>()) {}
+      _onboardingClaimFreeLoot(other._onboardingClaimFreeLoot),
+      _onboardingLeveledUpMagnet(other._onboardingLeveledUpMagnet), _topContent(other._topContent),
+      _onboardingFreeLootButton(other._onboardingFreeLootButton),
+      _onboardingLeftCharacter(other._onboardingLeftCharacter),
+      _onboardingRightCharacter(other._onboardingRightCharacter),
+      _levelUpHighlightObject(other._levelUpHighlightObject), _levelUpButton(other._levelUpButton),
+      _newPowerupBreadcrumb(other._newPowerupBreadcrumb), _services(std::make_unique<Services>()) {}
 
 WorkshopScreen::~WorkshopScreen() = default;
 
@@ -153,7 +188,8 @@ void WorkshopScreen::InitializeType(Engine::Provider<Economy::IPlayerCurrencySna
                                     Engine::Provider<Interactables::PowerupHandler> powerupHandler,
                                     Engine::Provider<Hideout::Services::WorkshopDataService> workshopDataService,
                                     Engine::Provider<LiveOps::Progression::IPlayersJourneyService> playersJourney,
-                                    Engine::Provider<Economy::IUnlockService> unlockService) {
+                                    Engine::Provider<Economy::IUnlockService> unlockService,
+                                    Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics) {
     snapshotAnalyticsProvider = std::move(snapshotAnalytics);
     walletProvider = std::move(wallet);
     purchaseHandlerProvider = std::move(purchaseHandler);
@@ -164,10 +200,11 @@ void WorkshopScreen::InitializeType(Engine::Provider<Economy::IPlayerCurrencySna
     workshopDataServiceProvider = std::move(workshopDataService);
     playersJourneyProvider = std::move(playersJourney);
     unlockServiceProvider = std::move(unlockService);
+    featureUnlockAnalyticsProvider = std::move(featureUnlockAnalytics);
 }
 
 void WorkshopScreen::ResetTypeForTests() {
-    InitializeType({}, {}, {}, {}, {}, {}, {}, {}, {}, {});
+    InitializeType({}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {});
     debugShowUpgradesAsLocked = false;
 }
 
@@ -270,18 +307,170 @@ void WorkshopScreen::OnShowing() {
         _wasSeenOnce = true;
     }
     RefreshUi();
-    if (_lastRequestedModel) UpdateModel(*_lastRequestedModel, _dragRotationEnabled);
+    if (!onboardingCompleted()) ShowOnboarding();
+    else if (UpgradeOnboardingDue()) ShowUpgradeOnboarding();
+    else if (_lastRequestedModel) UpdateModel(*_lastRequestedModel, _dragRotationEnabled);
+    if (_newPowerupBreadcrumb) _newPowerupBreadcrumb->UpdateSeenPowerUps();
     if (_requireRoomUpgradeElement) _requireRoomUpgradeElement->Showing();
 }
 
 void WorkshopScreen::OnHiding() {
     if (_rearmRoutine) StopRoutine(_rearmRoutine);
     _rearmRoutine = {};
+    FinishOnboarding();
 }
 
 void WorkshopScreen::GainedFocus() {
     Core::HideoutRoomScreenOf<Hideout::WorkshopRoom>::GainedFocus();
-    if (_wasSeenOnce) RefreshUi();
+    if (!_wasSeenOnce) return;
+    RefreshUi();
+    if (onboardingCompleted() && UpgradeOnboardingDue()) ShowUpgradeOnboarding();
+}
+
+void WorkshopScreen::LostFocus() {
+    Core::HideoutRoomScreenOf<Hideout::WorkshopRoom>::LostFocus();
+    FinishOnboarding();
+}
+
+void WorkshopScreen::FinishOnboarding() {
+    if (_onboardingHandle && _onboardingHandle->state() != Core::OnboardingHandle::PlaybackState::Done)
+        _onboardingHandle->Finish();
+}
+
+std::string WorkshopScreen::Text(const char* key) const { return strings().Get(key).value_or(key); }
+
+bool WorkshopScreen::UpgradeOnboardingDue() const {
+    if (!_onboardingLeveledUpMagnet || _onboardingLeveledUpMagnet->completed()) return false;
+    if (_onboardingHandle && _onboardingHandle->state() != Core::OnboardingHandle::PlaybackState::Done) return false;
+    if (_techElements.empty() || !_services->upgradeHandler) return false;
+    const Hideout::Upgrades::Upgrade* magnet = _services->upgradeHandler->coinMagnetDuration.get();
+    if (!magnet || magnet->currentTierIndex().value_or(0) != 0 || !magnet->nextTier()) return false;
+    return _services->wallet && _services->wallet->CanSpend(magnet->nextTier()->price());
+}
+
+void WorkshopScreen::SetOnlyOnboardingPowerupsActive(bool active) {
+    if (!_techLayout || _techElements.empty()) return;
+    Engine::Transform* magnet = _techElements.front()->transform();
+    Engine::Transform* column = _techLayout->transform();
+    for (int i = 0; i < column->childCount(); ++i) {
+        Engine::Transform* child = column->GetChild(i);
+        if (child != magnet) child->sceneObject()->SetActive(!active);
+    }
+}
+
+std::vector<std::shared_ptr<Onboarding::AbstractSequence>> WorkshopScreen::OnboardingOpening() {
+    namespace O = Onboarding;
+    Engine::SceneObject* model = _modelImage ? _modelImage->sceneObject() : nullptr;
+    Engine::Handle<WorkshopScreen> self(this);
+    return {
+        std::make_shared<O::SetInputActiveSequence>(false, false),
+        std::make_shared<O::RunActionSequence>([self] {
+            if (!self || self->_techElements.empty()) return;
+            self->_techElements.front()->OnClick();
+            self->SetOnlyOnboardingPowerupsActive(true);
+        }),
+        std::make_shared<O::SetObjectActiveSequence>(_topContent, false),
+        std::make_shared<O::SetObjectActiveSequence>(model, false),
+    };
+}
+
+void WorkshopScreen::ShowOnboarding() {
+    namespace O = Onboarding;
+    using Presentation::ShowSide;
+    if (_onboardingHandle && _onboardingHandle->state() != Core::OnboardingHandle::PlaybackState::Done) return;
+    if (_lastClickedElement) _lastClickedElement->SetSelected(false);
+    Engine::SceneObject* model = _modelImage ? _modelImage->sceneObject() : nullptr;
+    std::vector<Engine::SceneObject*> lootButton;
+    if (_onboardingFreeLootButton) lootButton.push_back(_onboardingFreeLootButton);
+    auto analytics = From(featureUnlockAnalyticsProvider);
+    Engine::Handle<WorkshopScreen> self(this);
+    std::vector<std::shared_ptr<O::AbstractSequence>> steps = OnboardingOpening();
+    steps.insert(
+        steps.end(),
+        {
+            std::make_shared<O::FadeDarkOverlaySequence>(true, 0.5f),
+            std::make_shared<O::SetInputActiveSequence>(false, true),
+            std::make_shared<O::ShowCharacterSequence>(ShowSide::Left, _onboardingLeftCharacter, nullptr, true),
+            std::make_shared<O::ShowCharacterSequence>(ShowSide::Right, _onboardingRightCharacter, nullptr),
+            O::ScaleCharacterSequence::ScaleUp(ShowSide::Left, true),
+            std::make_shared<O::ShowDialogSequence>(ShowSide::Left, Text(OnboardingDialogKey), ""),
+            std::make_shared<O::WaitForBackgroundClickedSequence>(0.0f, true),
+            std::make_shared<O::HideDialogSequence>(),
+            O::ScaleCharacterSequence::Reset(ShowSide::Left),
+            std::make_shared<O::HideCharacterSequence>(ShowSide::Left),
+            std::make_shared<O::SetInputActiveSequence>(false, true),
+            std::make_shared<O::ShowGuideSequence>(Text(OnboardingFreeLootKey), "", 0.0f, false, nullptr, lootButton),
+            std::make_shared<O::WaitForOnboardingKey>(_onboardingClaimFreeLoot),
+            std::make_shared<O::HideGuideSequence>(nullptr, false, true),
+            std::make_shared<O::SetObjectActiveSequence>(_topContent, true),
+            std::make_shared<O::SetObjectActiveSequence>(model, true),
+            std::make_shared<O::SaveOnboardingCompletionSequence>(_onboardingSave),
+            std::make_shared<O::RunActionSequence>([analytics] {
+                if (analytics) analytics->LogFeatureUnlock(OnboardingFeatureId);
+            }),
+            std::make_shared<O::FadeDarkOverlaySequence>(false, 0.5f, true),
+            std::make_shared<O::SetInputActiveSequence>(true, true),
+            std::make_shared<O::RunActionSequence>([self] {
+                if (!self || self->_techElements.empty()) return;
+                self->SetOnlyOnboardingPowerupsActive(false);
+                self->_techElements.front()->OnClick();
+            }),
+        });
+    _onboardingHandle = system().QueueOnboardingSequence(std::make_shared<O::OnboardingSequence>(std::move(steps)));
+}
+
+void WorkshopScreen::ShowUpgradeOnboarding() {
+    namespace O = Onboarding;
+    using Presentation::ShowSide;
+    if (_onboardingHandle && _onboardingHandle->state() != Core::OnboardingHandle::PlaybackState::Done) return;
+    if (_techElements.empty()) return;
+    Engine::SceneObject* model = _modelImage ? _modelImage->sceneObject() : nullptr;
+    auto lift = [](Engine::RectTransform* rect) {
+        std::vector<Engine::RectTransform*> rects;
+        if (rect) rects.push_back(rect);
+        return std::make_shared<O::HighlightObjectSequence>(rects);
+    };
+    auto levelUpArea = lift(_levelUpHighlightObject);
+    auto magnetCard = lift(Engine::RectTransform::Of(_techElements.front()->sceneObject()));
+    auto title =
+        lift(_titleWithLevelElement ? Engine::RectTransform::Of(_titleWithLevelElement->sceneObject()) : nullptr);
+    std::shared_ptr<Hideout::Upgrades::Upgrade> magnet =
+        _services->upgradeHandler ? _services->upgradeHandler->coinMagnetDuration : nullptr;
+    Engine::Handle<WorkshopScreen> self(this);
+    std::vector<std::shared_ptr<O::AbstractSequence>> steps = OnboardingOpening();
+    steps.insert(steps.end(),
+                 {
+                     levelUpArea,
+                     magnetCard,
+                     title,
+                     std::make_shared<O::FadeDarkOverlaySequence>(true, 0.5f),
+                     std::make_shared<O::ShowCharacterSequence>(ShowSide::Right, _onboardingRightCharacter, nullptr),
+                     std::make_shared<O::ShowGuideSequence>(Text(OnboardingUpgradeKey), "", 0.0f, false, nullptr,
+                                                            std::vector<Engine::SceneObject*>{}),
+                     std::make_shared<O::SetObjectActiveSequence>(_levelUpButton, true),
+                     std::make_shared<O::SetInputActiveSequence>(false, true),
+                     // Until the magnet leaves tier 0; bought before this step, it ends at
+                     // once rather than wait for a second purchase with input off.
+                     std::make_shared<O::WaitForChangeSequence>([magnet]() -> const void* {
+                         return magnet && magnet->currentTierIndex().value_or(0) == 0 ? magnet->currentTier() : nullptr;
+                     }),
+                     std::make_shared<O::SetInputActiveSequence>(false, false),
+                     std::make_shared<O::RunActionSequence>([self] {
+                         if (!self) return;
+                         self->SetOnlyOnboardingPowerupsActive(false);
+                         Vellgate::Core::App::RoutineUtil::StartRoutine(RefreshNextFrame(self));
+                     }),
+                     std::make_shared<O::SetObjectActiveSequence>(_topContent, true),
+                     std::make_shared<O::SetObjectActiveSequence>(model, true),
+                     std::make_shared<O::FadeDarkOverlaySequence>(false, 0.0f, true),
+                     std::make_shared<O::RevertHighlightSequence>(magnetCard),
+                     std::make_shared<O::RevertHighlightSequence>(levelUpArea),
+                     std::make_shared<O::RevertHighlightSequence>(title),
+                     std::make_shared<O::HideGuideSequence>(nullptr, false, true),
+                     std::make_shared<O::SaveOnboardingCompletionSequence>(_onboardingLeveledUpMagnet),
+                     std::make_shared<O::SetInputActiveSequence>(true, true),
+                 });
+    _onboardingHandle = system().QueueOnboardingSequence(std::make_shared<O::OnboardingSequence>(std::move(steps)));
 }
 
 void WorkshopScreen::Hid() {
@@ -462,6 +651,10 @@ void WorkshopScreen::OnCloned(const Engine::CloneMap& map) {
     _techLayout = map.Map(_techLayout);
     _upgradeTemplate = map.Map(_upgradeTemplate);
     _modelImage = map.Map(_modelImage);
+    _topContent = map.Map(_topContent);
+    _onboardingFreeLootButton = map.Map(_onboardingFreeLootButton);
+    _levelUpHighlightObject = map.Map(_levelUpHighlightObject);
+    _levelUpButton = map.Map(_levelUpButton);
 }
 
 void WorkshopScreen::Reflect(Engine::TypeBuilder<WorkshopScreen>& t) {
@@ -483,6 +676,15 @@ void WorkshopScreen::Reflect(Engine::TypeBuilder<WorkshopScreen>& t) {
         .Field("_upgradeAnimationDuration", &S::_upgradeAnimationDuration)
         .Field("_dragRotationMultiplier", &S::_dragRotationMultiplier)
         .Field("_onboardingSave", &S::_onboardingSave)
+        .Field("_onboardingClaimFreeLoot", &S::_onboardingClaimFreeLoot)
+        .Field("_onboardingLeveledUpMagnet", &S::_onboardingLeveledUpMagnet)
+        .Field("_topContent", &S::_topContent)
+        .Field("_onboardingFreeLootButton", &S::_onboardingFreeLootButton)
+        .Field("_onboardingLeftCharacter", &S::_onboardingLeftCharacter)
+        .Field("_onboardingRightCharacter", &S::_onboardingRightCharacter)
+        .Field("_levelUpHighlightObject", &S::_levelUpHighlightObject)
+        .Field("_levelUpButton", &S::_levelUpButton)
+        .Field("_newPowerupBreadcrumb", &S::_newPowerupBreadcrumb)
         .Method("InitializeType", &S::InitializeType);
 }
 

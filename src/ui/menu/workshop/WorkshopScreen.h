@@ -29,6 +29,21 @@
 // "PowerupUpgraded" balance snapshot, refreshes the cards and the detail
 // area, and sets the level-up element up again only after the upgrade
 // animation (_upgradeAnimationDuration), so taps during it buy nothing.
+//
+// Onboarding: while _onboardingSave is not completed, showing queues the
+// workshop onboarding (ShowOnboarding: the coin magnet's card alone, the
+// two characters' dialog "OnboardingWorkshop1Message", the guide's
+// "OnboardingWorkshop2Message" pointing at the free-loot button until
+// _onboardingClaimFreeLoot is completed, then the key saved and the feature
+// unlock "DroneDeliveryManager" logged). Once it is completed, showing and
+// regaining focus queue the upgrade onboarding (ShowUpgradeOnboarding:
+// the level-up area, the magnet's card and the title lifted above the dark
+// overlay, the guide's "OnboardingWorkshop3Message", until the magnet's
+// current tier changes) while _onboardingLeveledUpMagnet is not completed
+// and the magnet is at tier 0, and only when the magnet's next tier can be
+// paid: the sequence lets no other input through, so a player short of
+// the price would be held in it. Losing focus or hiding finishes a queued
+// onboarding at once (its steps take their end state).
 
 #include "engine/reflect/Provider.h"
 #include "engine/routines/RoutineHandle.h"
@@ -43,12 +58,19 @@
 namespace Engine {
 class CloneMap;
 class Label;
+class RectTransform;
 class Routine;
 class SceneObject;
 class Transform;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
+namespace Vellgate::Analytics {
+class IFeatureUnlockAnalytics;
+}
+namespace Vellgate::Crew {
+class CharacterParameters;
+}
 namespace Vellgate::Economy {
 class IPlayerCurrencySnapshotAnalytics;
 class IUnlockService;
@@ -69,10 +91,17 @@ class IPiggyBankService;
 class IPlayersJourneyService;
 } // namespace Vellgate::LiveOps::Progression
 namespace Vellgate::Onboarding {
+class AbstractSequence;
 class OnboardingSaveKey;
-}
+} // namespace Vellgate::Onboarding
 namespace Vellgate::Run {
 class IGameController;
+}
+namespace Vellgate::UI::Core {
+class OnboardingHandle;
+}
+namespace Vellgate::UI::Menu::Breadcrumbs {
+class HasNewPowerupBreadcrumb;
 }
 namespace Vellgate::UI::Presentation {
 class LevelUpElement;
@@ -93,6 +122,10 @@ public:
     static constexpr float ModelReturnDuration = 0.5f;
     // Used when the device reports no dots per inch.
     static constexpr float FallbackDpi = 160.0f;
+    static constexpr const char* OnboardingDialogKey = "OnboardingWorkshop1Message";
+    static constexpr const char* OnboardingFreeLootKey = "OnboardingWorkshop2Message";
+    static constexpr const char* OnboardingUpgradeKey = "OnboardingWorkshop3Message";
+    static constexpr const char* OnboardingFeatureId = "DroneDeliveryManager";
 
     WorkshopScreen();
     // A copy (an instantiated template) takes the designer data only.
@@ -116,6 +149,16 @@ public:
     float _upgradeAnimationDuration = 0.4f;
     float _dragRotationMultiplier = -50.0f;
     Onboarding::OnboardingSaveKey* _onboardingSave = nullptr;
+    Onboarding::OnboardingSaveKey* _onboardingClaimFreeLoot = nullptr;
+    Onboarding::OnboardingSaveKey* _onboardingLeveledUpMagnet = nullptr;
+    Engine::SceneObject* _topContent = nullptr;
+    Engine::SceneObject* _onboardingFreeLootButton = nullptr;
+    Crew::CharacterParameters* _onboardingLeftCharacter = nullptr;
+    Crew::CharacterParameters* _onboardingRightCharacter = nullptr;
+    Engine::RectTransform* _levelUpHighlightObject = nullptr;
+    Engine::SceneObject* _levelUpButton = nullptr;
+    // Told on every showing which new powerups the player has seen.
+    Breadcrumbs::HasNewPowerupBreadcrumb* _newPowerupBreadcrumb = nullptr;
 
     bool onboardingCompleted() const override;
     void BackButtonPressed() override;
@@ -130,6 +173,12 @@ public:
     void OnDragStart();
     void OnDrag(float horizontalDelta);
     void OnDragEnd();
+    // Every card but the coin magnet's off (true) or all on again (false).
+    void SetOnlyOnboardingPowerupsActive(bool active);
+    void ShowOnboarding();
+    void ShowUpgradeOnboarding();
+    // The onboarding last queued, or null.
+    const std::shared_ptr<Core::OnboardingHandle>& onboardingHandle() const { return _onboardingHandle; }
 
     // The cards in creation order, and in screen order.
     const std::vector<WorkshopUpgradeElement*>& techElements() const { return _techElements; }
@@ -151,7 +200,8 @@ public:
                                Engine::Provider<Interactables::PowerupHandler> powerupHandler,
                                Engine::Provider<Hideout::Services::WorkshopDataService> workshopDataService,
                                Engine::Provider<LiveOps::Progression::IPlayersJourneyService> playersJourney,
-                               Engine::Provider<Economy::IUnlockService> unlockService);
+                               Engine::Provider<Economy::IUnlockService> unlockService,
+                               Engine::Provider<Analytics::IFeatureUnlockAnalytics> featureUnlockAnalytics = {});
     static void ResetTypeForTests();
 
     void OnCloned(const Engine::CloneMap& map) override;
@@ -162,6 +212,7 @@ protected:
     void OnShowing() override;
     void OnHiding() override;
     void GainedFocus() override;
+    void LostFocus() override;
     void Hid() override;
 
 private:
@@ -173,6 +224,13 @@ private:
     void StartUnlockRoutine();
     int JourneyChapterOf(const std::string& unlockKey) const;
     Engine::Routine RearmLevelUp();
+    // The upgrade onboarding's condition (see above).
+    bool UpgradeOnboardingDue() const;
+    void FinishOnboarding();
+    // Both onboardings' first steps: input off, only the magnet's card
+    // (clicked), the top content and the model hidden.
+    std::vector<std::shared_ptr<Onboarding::AbstractSequence>> OnboardingOpening();
+    std::string Text(const char* key) const;
 
     std::unique_ptr<Services> _services;
     std::vector<std::unique_ptr<PowerupUpgradeCell>> _cells;
@@ -188,6 +246,7 @@ private:
     bool _wasSeenOnce = false;
     Engine::RoutineHandle _unlockRoutine;
     Engine::RoutineHandle _rearmRoutine;
+    std::shared_ptr<Core::OnboardingHandle> _onboardingHandle;
     std::shared_ptr<std::vector<std::string>> _unlockSteps = std::make_shared<std::vector<std::string>>();
 };
 

@@ -11,8 +11,10 @@
 #include "localization/IStrings.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/ColorAsset.h"
+#include "ui/core/SetGraphicColor.h"
 #include "ui/menu/workshop/IWorkshopCellContentProvider.h"
 #include "ui/menu/workshop/WorkshopRules.h"
+#include "ui/presentation/CardModule.h"
 
 namespace Vellgate::UI::Menu::Workshop {
 
@@ -23,16 +25,15 @@ void Show(Engine::SceneObject* object, bool value) {
 } // namespace
 
 WorkshopUpgradeElement::WorkshopUpgradeElement(const WorkshopUpgradeElement& other)
-    : Engine::Behaviour(other), _regularColor(other._regularColor), _selectedColor(other._selectedColor),
-      _upgradeColor(other._upgradeColor), _lockedColor(other._lockedColor), _cardBackground(other._cardBackground),
-      _dropShadow(other._dropShadow), _selectionScaleAnimDuration(other._selectionScaleAnimDuration),
-      _unlockedContainer(other._unlockedContainer), _lockedContainer(other._lockedContainer),
-      _lockIcon(other._lockIcon), _lockedLabel(other._lockedLabel), _mainIcon(other._mainIcon),
+    : Engine::Behaviour(other), _regularStyle(other._regularStyle), _selectedStyle(other._selectedStyle),
+      _upgradeStyle(other._upgradeStyle), _lockedStyle(other._lockedStyle), _dropShadow(other._dropShadow),
+      _selectionScaleAnimDuration(other._selectionScaleAnimDuration), _unlockedContainer(other._unlockedContainer),
+      _lockedContainer(other._lockedContainer), _lockIcon(other._lockIcon), _lockedLabel(other._lockedLabel),
+      _mainIcon(other._mainIcon), _iconBackdrop(other._iconBackdrop), _cardModule(other._cardModule),
       _selectionContainer(other._selectionContainer), _valueLabel(other._valueLabel), _valueLayout(other._valueLayout),
       _normalValueLabelColor(other._normalValueLabelColor),
       _activeBonusEffectValueLabelColor(other._activeBonusEffectValueLabelColor), _upgradeArrow(other._upgradeArrow),
-      _newMarker(other._newMarker), _button(other._button), _normalCardScale(other._normalCardScale),
-      _selectedCardScale(other._selectedCardScale) {}
+      _button(other._button), _normalCardScale(other._normalCardScale), _selectedCardScale(other._selectedCardScale) {}
 
 WorkshopUpgradeElement::~WorkshopUpgradeElement() = default;
 
@@ -106,11 +107,16 @@ void WorkshopUpgradeElement::Refresh() {
 
 void WorkshopUpgradeElement::ApplyStyle(Style style) {
     _style = style;
-    const Core::ColorAsset* color = style == Style::Upgrade    ? _upgradeColor
-                                    : style == Style::Selected ? _selectedColor
-                                    : style == Style::Locked   ? _lockedColor
-                                                               : _regularColor;
-    if (_cardBackground && color) _cardBackground->setColor(color->_value);
+    RefreshStyle(style == Style::Upgrade    ? _upgradeStyle
+                 : style == Style::Selected ? _selectedStyle
+                 : style == Style::Locked   ? _lockedStyle
+                                            : _regularStyle);
+}
+
+void WorkshopUpgradeElement::RefreshStyle(const CellStyle& style) {
+    if (style.iconBackdropColor && _iconBackdrop)
+        _iconBackdrop->Set(style.iconBackdropColor, style.iconBackdropOpacity);
+    if (_cardModule) _cardModule->setPreset(style.cardColors);
 }
 
 void WorkshopUpgradeElement::PlayUnlockAnimation(std::function<void()> onAnimationFinished) {
@@ -123,7 +129,7 @@ void WorkshopUpgradeElement::PlayUnlockAnimation(std::function<void()> onAnimati
 
 void WorkshopUpgradeElement::SetNewActive(bool active) {
     _newActive = active;
-    Show(_newMarker, active);
+    if (_cardModule) _cardModule->SetNewActive(active);
 }
 
 void WorkshopUpgradeElement::ElementWasSeen() {
@@ -137,30 +143,36 @@ void WorkshopUpgradeElement::OnDestroy() {
 
 void WorkshopUpgradeElement::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
-    _cardBackground = map.Map(_cardBackground);
     _dropShadow = map.Map(_dropShadow);
     _unlockedContainer = map.Map(_unlockedContainer);
     _lockedContainer = map.Map(_lockedContainer);
     _lockIcon = map.Map(_lockIcon);
     _lockedLabel = map.Map(_lockedLabel);
     _mainIcon = map.Map(_mainIcon);
+    _iconBackdrop = map.Map(_iconBackdrop);
+    _cardModule = map.Map(_cardModule);
     _selectionContainer = map.Map(_selectionContainer);
     _valueLabel = map.Map(_valueLabel);
     _valueLayout = map.Map(_valueLayout);
     _upgradeArrow = map.Map(_upgradeArrow);
-    _newMarker = map.Map(_newMarker);
     _button = map.Map(_button);
+}
+
+void WorkshopUpgradeElement::CellStyle::Reflect(Engine::TypeBuilder<CellStyle>& t) {
+    t.Name("WorkshopUpgradeElement.CellStyle")
+        .Field("cardColors", &CellStyle::cardColors)
+        .Field("iconBackdropColor", &CellStyle::iconBackdropColor)
+        .Field("iconBackdropOpacity", &CellStyle::iconBackdropOpacity);
 }
 
 void WorkshopUpgradeElement::Reflect(Engine::TypeBuilder<WorkshopUpgradeElement>& t) {
     using E = WorkshopUpgradeElement;
     t.Name("WorkshopUpgradeElement")
         .Base<Engine::Behaviour>()
-        .Field("_regularColor", &E::_regularColor)
-        .Field("_selectedColor", &E::_selectedColor)
-        .Field("_upgradeColor", &E::_upgradeColor)
-        .Field("_lockedColor", &E::_lockedColor)
-        .Field("_cardBackground", &E::_cardBackground)
+        .Field("_regularStyle", &E::_regularStyle)
+        .Field("_selectedStyle", &E::_selectedStyle)
+        .Field("_upgradeStyle", &E::_upgradeStyle)
+        .Field("_lockedStyle", &E::_lockedStyle)
         .Field("_dropShadow", &E::_dropShadow)
         .Field("_selectionScaleAnimDuration", &E::_selectionScaleAnimDuration)
         .Field("_unlockedContainer", &E::_unlockedContainer)
@@ -168,13 +180,14 @@ void WorkshopUpgradeElement::Reflect(Engine::TypeBuilder<WorkshopUpgradeElement>
         .Field("_lockIcon", &E::_lockIcon)
         .Field("_lockedLabel", &E::_lockedLabel)
         .Field("_mainIcon", &E::_mainIcon)
+        .Field("_iconBackdrop", &E::_iconBackdrop)
+        .Field("_cardModule", &E::_cardModule)
         .Field("_selectionContainer", &E::_selectionContainer)
         .Field("_valueLabel", &E::_valueLabel)
         .Field("_valueLayout", &E::_valueLayout)
         .Field("_normalValueLabelColor", &E::_normalValueLabelColor)
         .Field("_activeBonusEffectValueLabelColor", &E::_activeBonusEffectValueLabelColor)
         .Field("_upgradeArrow", &E::_upgradeArrow)
-        .Field("_newMarker", &E::_newMarker)
         .Field("_button", &E::_button)
         .Field("_normalCardScale", &E::_normalCardScale)
         .Field("_selectedCardScale", &E::_selectedCardScale);

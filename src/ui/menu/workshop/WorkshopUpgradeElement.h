@@ -5,7 +5,9 @@
 // while the powerup's bonus effect is active) and, only when the next tier
 // is available, affordable and allowed at the room's level, the upgrade
 // arrow. The card's colours follow its style: upgrade (arrow shown), else
-// selected, else regular; locked while locked.
+// selected, else regular; locked while locked. A style (CellStyle) is the
+// card module's colour preset and, when it names one, the icon backdrop's
+// colour with its opacity (RefreshStyle).
 //
 // isLocked starts true exactly when the provider is not unlocked and turns
 // false only through the unlock animation, so a card whose upgrade became
@@ -34,7 +36,12 @@ class IStrings;
 namespace Vellgate::UI::Core {
 class BaseLayout;
 class ColorAsset;
+class SetGraphicColor;
 } // namespace Vellgate::UI::Core
+namespace Vellgate::UI::Presentation {
+class CardModule;
+struct CardModuleColors;
+} // namespace Vellgate::UI::Presentation
 
 namespace Vellgate::UI::Menu::Workshop {
 
@@ -44,17 +51,25 @@ class WorkshopUpgradeElement : public Engine::Behaviour {
 public:
     enum class Style { Regular, Selected, Upgrade, Locked };
 
+    struct CellStyle {
+        Presentation::CardModuleColors* cardColors = nullptr;
+        // Null leaves the backdrop as it is.
+        Core::ColorAsset* iconBackdropColor = nullptr;
+        float iconBackdropOpacity = 1.0f;
+
+        static void Reflect(Engine::TypeBuilder<CellStyle>& t);
+    };
+
     WorkshopUpgradeElement() = default;
     // A copy (an instantiated template) takes the designer data only.
     WorkshopUpgradeElement(const WorkshopUpgradeElement& other);
     ~WorkshopUpgradeElement() override;
 
     // Designer data.
-    Core::ColorAsset* _regularColor = nullptr;
-    Core::ColorAsset* _selectedColor = nullptr;
-    Core::ColorAsset* _upgradeColor = nullptr;
-    Core::ColorAsset* _lockedColor = nullptr;
-    Engine::Image* _cardBackground = nullptr;
+    CellStyle _regularStyle;
+    CellStyle _selectedStyle;
+    CellStyle _upgradeStyle;
+    CellStyle _lockedStyle;
     Engine::SceneObject* _dropShadow = nullptr;
     float _selectionScaleAnimDuration = 0.15f;
     Engine::SceneObject* _unlockedContainer = nullptr;
@@ -62,13 +77,14 @@ public:
     Engine::Image* _lockIcon = nullptr;
     Engine::Label* _lockedLabel = nullptr;
     Engine::Image* _mainIcon = nullptr;
+    Core::SetGraphicColor* _iconBackdrop = nullptr;
+    Presentation::CardModule* _cardModule = nullptr;
     Engine::SceneObject* _selectionContainer = nullptr;
     Engine::Label* _valueLabel = nullptr;
     Core::BaseLayout* _valueLayout = nullptr;
     Core::ColorAsset* _normalValueLabelColor = nullptr;
     Core::ColorAsset* _activeBonusEffectValueLabelColor = nullptr;
     Engine::SceneObject* _upgradeArrow = nullptr;
-    Engine::SceneObject* _newMarker = nullptr;
     Engine::Button* _button = nullptr;
     float _normalCardScale = 1.0f;
     float _selectedCardScale = 1.08f;
@@ -81,7 +97,9 @@ public:
     // Plays the unlock when the card is active and ready to unlock: at its
     // apex the card turns unlocked; then onAnimationFinished.
     void PlayUnlockAnimation(std::function<void()> onAnimationFinished);
+    // The card module's "new" marker objects.
     void SetNewActive(bool active);
+    void RefreshStyle(const CellStyle& style);
     void ElementWasSeen();
     // The debug look: every card locked until it plays its unlock.
     void MarkLocked() { _isLocked.setValue(true); }

@@ -1,12 +1,12 @@
 #pragma once
 // What the workshop shows of one upgrade card: its title, the optional
-// kind line, the value format (one placeholder for the tier value), how a
-// locked card names the way it unlocks, whether the value block shows a
+// kind line, the value format (one placeholder for the tier value), whether the value block shows a
 // duration (else the power's next icon), the icon colour and the model the
 // detail area turns, with its placement. The screen holds one per card, in
 // its card order.
 
 #include "engine/base/Color.h"
+#include "hideout/upgrades/UnlockOrigin.h"
 #include "localization/StringIDKey.h"
 #include "ui/presentation/TemplateTransformSetup.h"
 
@@ -19,14 +19,13 @@ class TypeBuilder;
 
 namespace Vellgate::UI::Menu::Workshop {
 
-// How a locked upgrade becomes available.
-enum class UnlockOrigin : std::int32_t { DailySurprise = 0, InRun = 1, Story = 2, Default = 3 };
+// How a locked upgrade becomes available (the upgrade's designer data).
+using UnlockOrigin = Hideout::Upgrades::UnlockOrigin;
 
 struct WorkshopUpgradePresentation {
     Localization::StringIDKey titleKey;
     Localization::StringIDKey upgradeTypeKey;
     Localization::StringIDKey incrementKey;
-    UnlockOrigin unlockOrigin = UnlockOrigin::Default;
     bool allowDragRotation = true;
     bool useDurationUI = true;
     Engine::Color iconColor = Engine::Color::White;

@@ -5,8 +5,10 @@
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "hideout/WorkshopRoom.h"
+#include "hideout/upgrades/TierValueIconData.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "hideout/upgrades/UpgradeTier.h"
 #include "localization/IStrings.h"
@@ -25,9 +27,9 @@ WorkshopUpgradeValueElement::WorkshopUpgradeValueElement(const WorkshopUpgradeVa
       _nextDurationContainer(other._nextDurationContainer), _currentValueLabel(other._currentValueLabel),
       _currentValueLayout(other._currentValueLayout), _nextValueLabel(other._nextValueLabel),
       _durationTooltip(other._durationTooltip), _powerContainer(other._powerContainer),
-      _nextPowerLabel(other._nextPowerLabel), _toolTipYPosWhenMaxed(other._toolTipYPosWhenMaxed),
-      _toolTipDefaultYPos(other._toolTipDefaultYPos), _nextTextColor(other._nextTextColor),
-      _normalValueTextColor(other._normalValueTextColor),
+      _nextPowerLabel(other._nextPowerLabel), _nextPowerIcon(other._nextPowerIcon),
+      _toolTipYPosWhenMaxed(other._toolTipYPosWhenMaxed), _toolTipDefaultYPos(other._toolTipDefaultYPos),
+      _nextTextColor(other._nextTextColor), _normalValueTextColor(other._normalValueTextColor),
       _bonusEffectActiveTextColor(other._bonusEffectActiveTextColor) {}
 
 std::string WorkshopUpgradeValueElement::Text(const std::string& key) const {
@@ -49,16 +51,28 @@ bool WorkshopUpgradeValueElement::NextShown(const PowerupUpgradeCell& cell) cons
 }
 
 void WorkshopUpgradeValueElement::SetUpgrade(const PowerupUpgradeCell& cell, bool bonusEffectActive) {
+    if (cell.presentation().useDurationUI) SetupDuration(cell, bonusEffectActive);
+    else SetupPower(cell);
+}
+
+void WorkshopUpgradeValueElement::SetupPower(const PowerupUpgradeCell& cell) {
+    if (_durationContainer) _durationContainer->SetActive(false);
+    const bool next = NextShown(cell);
+    if (_powerContainer) _powerContainer->SetActive(next);
+    if (!next || !_nextPowerIcon) return;
+    const Hideout::Upgrades::Upgrade& upgrade = *cell.upgrade();
+    const Hideout::Upgrades::UpgradePresentation& presentation = upgrade.presentation;
+    _nextPowerIcon->setSprite(presentation.tierIconData ? presentation.tierIconData->GetData(
+                                                              static_cast<int>(upgrade.nextTier()->tierValue()))
+                                                        : presentation.icon);
+}
+
+void WorkshopUpgradeValueElement::SetupDuration(const PowerupUpgradeCell& cell, bool bonusEffectActive) {
     const bool next = NextShown(cell);
     const std::string increment = Text(cell.incrementKey().key());
     auto inFormat = [&increment](const std::string& value) {
         return increment.empty() ? value : StringExtensions::Format(increment, value);
     };
-    if (!cell.presentation().useDurationUI) {
-        if (_durationContainer) _durationContainer->SetActive(false);
-        if (_powerContainer) _powerContainer->SetActive(next);
-        return;
-    }
     if (_durationContainer) _durationContainer->SetActive(true);
     if (_powerContainer) _powerContainer->SetActive(false);
     const std::string current = WorkshopRules::FormatValue(cell.currentTierValue());
@@ -93,6 +107,7 @@ void WorkshopUpgradeValueElement::OnCloned(const Engine::CloneMap& map) {
     _durationTooltip = map.Map(_durationTooltip);
     _powerContainer = map.Map(_powerContainer);
     _nextPowerLabel = map.Map(_nextPowerLabel);
+    _nextPowerIcon = map.Map(_nextPowerIcon);
 }
 
 void WorkshopUpgradeValueElement::Reflect(Engine::TypeBuilder<WorkshopUpgradeValueElement>& t) {
@@ -107,6 +122,7 @@ void WorkshopUpgradeValueElement::Reflect(Engine::TypeBuilder<WorkshopUpgradeVal
         .Field("_durationTooltip", &E::_durationTooltip)
         .Field("_powerContainer", &E::_powerContainer)
         .Field("_nextPowerLabel", &E::_nextPowerLabel)
+        .Field("_nextPowerIcon", &E::_nextPowerIcon)
         .Field("_toolTipYPosWhenMaxed", &E::_toolTipYPosWhenMaxed)
         .Field("_toolTipDefaultYPos", &E::_toolTipDefaultYPos)
         .Field("_nextTextColor", &E::_nextTextColor)

@@ -4,8 +4,11 @@
 // colour while the powerup's bonus effect is active) and, only while there
 // is a next tier the room's level allows, the next value in
 // "ColoredNextFormat" with the next colour's hex; the tooltip then sits at
-// _toolTipDefaultYPos, else at _toolTipYPosWhenMaxed (x kept). A power
-// upgrade shows the power block under the same rule instead.
+// _toolTipDefaultYPos, else at _toolTipYPosWhenMaxed (x kept)
+// (SetupDuration). A power upgrade shows the power block under the same
+// rule instead, its icon the upgrade's tier icon for the integer part of
+// the next tier's value, or the upgrade's own icon without tier icons
+// (SetupPower). SetUpgrade picks one by the card's useDurationUI.
 
 #include "engine/scene/Behaviour.h"
 
@@ -13,6 +16,7 @@
 
 namespace Engine {
 class CloneMap;
+class Image;
 class Label;
 class RectTransform;
 class SceneObject;
@@ -51,6 +55,7 @@ public:
     Engine::RectTransform* _durationTooltip = nullptr;
     Engine::SceneObject* _powerContainer = nullptr;
     Engine::Label* _nextPowerLabel = nullptr;
+    Engine::Image* _nextPowerIcon = nullptr;
     float _toolTipYPosWhenMaxed = 55.0f;
     float _toolTipDefaultYPos = 2.0f;
     Core::ColorAsset* _nextTextColor = nullptr;
@@ -59,6 +64,8 @@ public:
 
     void Init(const Localization::IStrings& strings, const Hideout::WorkshopRoom* room);
     void SetUpgrade(const PowerupUpgradeCell& cell, bool bonusEffectActive);
+    void SetupDuration(const PowerupUpgradeCell& cell, bool bonusEffectActive);
+    void SetupPower(const PowerupUpgradeCell& cell);
 
     // The tooltip's parameters: the title key and the current text.
     const std::string& tooltipTitleKey() const { return _tooltipTitleKey; }

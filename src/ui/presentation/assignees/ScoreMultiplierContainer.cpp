@@ -11,6 +11,8 @@
 #include "ui/core/SetGraphicColor.h"
 #include "ui/core/SynchronizedLabels.h"
 #include "ui/presentation/ScoreTokenSlot.h"
+#include "ui/presentation/celebration/LevelUpRewardBox.h"
+#include "ui/presentation/celebration/LevelUpRewardContainer.h"
 
 #include <cmath>
 #include <string>
@@ -41,7 +43,14 @@ void ScoreMultiplierContainer::Setup(const ::Vellgate::Run::IMultiplierService& 
         else slot->ShowAsInactive();
     }
     if (_tokenSlotLayout) _tokenSlotLayout->Align(false);
-    if (_progressionText) _progressionText->setText(std::to_string(owned) + "/" + std::to_string(needed));
+    const std::string progress = std::to_string(owned) + "/" + std::to_string(needed);
+    if (_progressionText) _progressionText->setText(progress);
+    if (!_levelRewards) return;
+    LevelUpRewardBox* byLevel[] = {_levelRewards->unlockedRewardBox(), _levelRewards->currentRewardBox(),
+                                   _levelRewards->lockedRewardBox(), _levelRewards->jokerRewardBox()};
+    for (int i = 0; i < 4; ++i)
+        if (byLevel[i]) byLevel[i]->SetLabel(MultiplierText(strings, multiplier + i));
+    if (byLevel[1]) byLevel[1]->SetRewardLabel(progress);
 }
 
 std::unique_ptr<Engine::Component> ScoreMultiplierContainer::Clone() const {
@@ -58,6 +67,7 @@ void ScoreMultiplierContainer::OnCloned(const Engine::CloneMap& map) {
         slot = map.Map(slot);
     _tokenSlotLayout = map.Map(_tokenSlotLayout);
     _scoreTokenTab = map.Map(_scoreTokenTab);
+    _levelRewards = map.Map(_levelRewards);
 }
 
 void ScoreMultiplierContainer::Reflect(Engine::TypeBuilder<ScoreMultiplierContainer>& t) {
@@ -70,7 +80,8 @@ void ScoreMultiplierContainer::Reflect(Engine::TypeBuilder<ScoreMultiplierContai
         .Field("_scoreTokenSlots", &ScoreMultiplierContainer::_scoreTokenSlots)
         .Field("_tokenSlotLayout", &ScoreMultiplierContainer::_tokenSlotLayout)
         .Field("_scoreTokenTab", &ScoreMultiplierContainer::_scoreTokenTab)
-        .Field("_sky", &ScoreMultiplierContainer::_sky);
+        .Field("_sky", &ScoreMultiplierContainer::_sky)
+        .Field("_levelRewards", &ScoreMultiplierContainer::_levelRewards);
 }
 
 } // namespace Vellgate::UI::Presentation

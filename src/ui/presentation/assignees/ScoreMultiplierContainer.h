@@ -2,8 +2,10 @@
 // The player profile's score-multiplier block: the title, the current and
 // the next multiplier through "ScoreMultiplierXFormat", one token slot per
 // token the next level needs (lit up to the tokens owned) and the progress
-// text "owned/needed". Setup reads everything once; missing designer
-// references are skipped.
+// text "owned/needed". With a level carousel, its unlocked box is labelled
+// with the current multiplier, the current box with the next one (and the
+// progress) and the locked and joker boxes with the two after it. Setup
+// reads everything once; missing designer references are skipped.
 
 #include "engine/scene/Behaviour.h"
 
@@ -32,6 +34,7 @@ class SynchronizedLabels;
 
 namespace Vellgate::UI::Presentation {
 
+class LevelUpRewardContainer;
 class ScoreTokenSlot;
 
 class ScoreMultiplierContainer : public Engine::Behaviour {
@@ -44,6 +47,7 @@ public:
     Core::FitChildrenInRect* _tokenSlotLayout = nullptr;
     Core::SetGraphicColor* _scoreTokenTab = nullptr;
     Core::ColorAsset* _sky = nullptr;
+    LevelUpRewardContainer* _levelRewards = nullptr;
 
     void Setup(const ::Vellgate::Run::IMultiplierService& multiplierService, const Localization::IStrings& strings);
 

@@ -57,8 +57,8 @@ void SkinSelectionCard::SetupSkin(Crew::CharacterSkinParameters& skinParameter, 
     _characterSkinParameters = &skinParameter;
     _onClickedAction = std::move(onClickedAction);
     if (const Crew::SkinRarityData* rarity = skinParameter.rarityData();
-        rarity && _talentPointsImage && !rarity->_talentPointsSprite.empty())
-        _talentPointsImage->setSprite(rarity->_talentPointsSprite);
+        rarity && _talentPointsImage && !rarity->rarityCardColors().talentPointsSprite().empty())
+        _talentPointsImage->setSprite(rarity->rarityCardColors().talentPointsSprite());
     UpdateSelected(isSelected, isSelected, isUnlocked);
     if (_button) _clicked = _button->onClick().Subscribe([this] { OnClicked(); });
     if (_services.wallet)
@@ -69,7 +69,8 @@ void SkinSelectionCard::UpdateSelected(bool isSelected, bool isEquipped, bool is
     _isUnlocked = isUnlocked;
     if (_cardImage && _characterSkinParameters)
         if (const Crew::SkinRarityData* rarity = _characterSkinParameters->rarityData())
-            _cardImage->setColor(isUnlocked ? rarity->_unlockedCardColor : rarity->_lockedCardColor);
+            _cardImage->setColor(isUnlocked ? rarity->rarityCardColors().unlockedCardColors()
+                                            : rarity->rarityCardColors().lockedCardColors());
     AssigneeParts::SetActive(_selectedElement, isSelected);
     AssigneeParts::SetActive(_checkmark, isEquipped);
     AssigneeParts::SetActive(_dropShadow, !isSelected);

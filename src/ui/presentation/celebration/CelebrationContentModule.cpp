@@ -153,14 +153,14 @@ void CelebrationContentModule::Cleanup() {
 void CelebrationContentModule::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
     _headerLabel = map.Map(_headerLabel);
-    _sublineLabel.textLabel = map.Map(_sublineLabel.textLabel);
+    _sublineLabel.OnCloned(map);
     _contentTransform = map.Map(_contentTransform);
     _renderedImage = map.Map(_renderedImage);
     _bigRewardIcon = map.Map(_bigRewardIcon);
     _amountContent = map.Map(_amountContent);
     _amountLayout = map.Map(_amountLayout);
     _tapLabelContainer = map.Map(_tapLabelContainer);
-    _tapLabel.textLabel = map.Map(_tapLabel.textLabel);
+    _tapLabel.OnCloned(map);
     _renderedObject = nullptr;
 }
 

@@ -22,10 +22,15 @@ void RewardBox::SetForcedModifiedColor(bool forced) {
     if (_amount && color) _amount->setColor(color->value());
 }
 
+void RewardBox::SetMaterialOnUITemplate(std::shared_ptr<Engine::Material> material) {
+    if (_icon) _icon->setMaterial(std::move(material));
+}
+
 void RewardBox::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
     _icon = map.Map(_icon);
     _amount = map.Map(_amount);
+    _descriptionText = map.Map(_descriptionText);
 }
 
 void RewardBox::Reflect(Engine::TypeBuilder<RewardBox>& t) {
@@ -34,7 +39,8 @@ void RewardBox::Reflect(Engine::TypeBuilder<RewardBox>& t) {
         .Field("_icon", &RewardBox::_icon)
         .Field("_amount", &RewardBox::_amount)
         .Field("_normalColor", &RewardBox::_normalColor)
-        .Field("_modifiedColor", &RewardBox::_modifiedColor);
+        .Field("_modifiedColor", &RewardBox::_modifiedColor)
+        .Field("_descriptionText", &RewardBox::_descriptionText);
 }
 
 } // namespace Vellgate::UI::Presentation

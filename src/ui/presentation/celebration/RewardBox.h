@@ -4,14 +4,18 @@
 // while a bonus raises it (SetForcedModifiedColor).
 //
 // Least form: the box shows the icon and the amount only; the text states
-// and the model picture of other boxes join with their features.
+// and the model picture of other boxes join with their features. The
+// picture a material is put on (SetMaterialOnUITemplate) is the icon.
 
 #include "engine/scene/Behaviour.h"
+
+#include <memory>
 
 namespace Engine {
 class CloneMap;
 class Image;
 class Label;
+class Material;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -33,10 +37,12 @@ public:
     Engine::Label* _amount = nullptr;
     Core::ColorAsset* _normalColor = nullptr;
     Core::ColorAsset* _modifiedColor = nullptr;
+    Engine::Label* _descriptionText = nullptr;
 
     void SetLoot(const Economy::Loot& loot);
     void SetForcedModifiedColor(bool forced);
     bool forcedModifiedColor() const { return _forcedModifiedColor; }
+    void SetMaterialOnUITemplate(std::shared_ptr<Engine::Material> material);
 
     void OnCloned(const Engine::CloneMap& map) override;
     static void Reflect(Engine::TypeBuilder<RewardBox>& t);

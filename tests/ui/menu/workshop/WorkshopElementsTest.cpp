@@ -1,4 +1,4 @@
-// The workshop's cards, their order, the value block and the
+// The workshop's cards, their order, the value and power blocks and the
 // infinite-powerup popup's layout, over hand-made providers, tiers and
 // windows (texts read as their keys).
 
@@ -9,17 +9,21 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "hideout/upgrades/TierValueIconData.h"
 #include "hideout/upgrades/Upgrade.h"
 #include "hideout/upgrades/UpgradeTier.h"
 #include "interactables/IInfinitePowerupService.h"
 #include "ui/core/ColorAsset.h"
+#include "ui/core/SetGraphicColor.h"
 #include "ui/menu/workshop/IWorkshopCellContentProvider.h"
 #include "ui/menu/workshop/InfinitePowerupPopup.h"
 #include "ui/menu/workshop/PowerupUpgradeCell.h"
 #include "ui/menu/workshop/WorkshopRules.h"
 #include "ui/menu/workshop/WorkshopUpgradeElement.h"
 #include "ui/menu/workshop/WorkshopUpgradeValueElement.h"
+#include "ui/presentation/CardModule.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +178,61 @@ TEST_F(WorkshopViews, TheArrowNeedsAnAvailableAffordableTierTheRoomAllows) {
     }
 }
 
+// A style reaches the card's parts through its card module (each setter
+// keeping its opacity, a preset applied once) and the icon backdrop; the
+// "new" marker is the module's.
+TEST_F(WorkshopViews, TheCardsStyleColoursItsModuleAndBackdrop) {
+    TestSupport::KeyStrings strings;
+    Card c;
+    auto* body = Child("Body", c.root)->AddComponent<Engine::Image>();
+    auto* volume = body->sceneObject()->AddComponent<Core::SetGraphicColor>();
+    volume->_graphic = body;
+    volume->_opacity = 0.5f;
+    auto* backdropImage = Child("Backdrop", c.root)->AddComponent<Engine::Image>();
+    auto* backdrop = backdropImage->sceneObject()->AddComponent<Core::SetGraphicColor>();
+    backdrop->_graphic = backdropImage;
+    auto* module = c.root->AddComponent<Presentation::CardModule>();
+    module->_volumeColorSetter = volume;
+    Engine::SceneObject* marker = Child("New", c.root);
+    module->_newStatusObjects = {marker, nullptr};
+    c.card->_cardModule = module;
+    c.card->_iconBackdrop = backdrop;
+
+    Core::ColorAsset red, blue, grey;
+    red._value = Engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    blue._value = Engine::Color(0.0f, 0.0f, 1.0f, 1.0f);
+    grey._value = Engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    Presentation::CardModuleColors regular, upgrade;
+    regular.volume = &red;
+    upgrade.volume = &blue;
+    c.card->_regularStyle.cardColors = &regular;
+    c.card->_upgradeStyle.cardColors = &upgrade;
+    c.card->_upgradeStyle.iconBackdropColor = &grey;
+    c.card->_upgradeStyle.iconBackdropOpacity = 0.25f;
+
+    Provider p;
+    p.affordable = false;
+    c.card->Initialize(p, strings, 0);
+    EXPECT_EQ(module->preset(), &regular);
+    EXPECT_EQ(body->color(), Engine::Color(1.0f, 0.0f, 0.0f, 0.5f)) << "the setter's own opacity";
+    EXPECT_EQ(backdrop->color(), nullptr) << "a style without a backdrop colour leaves it";
+
+    p.affordable = true;
+    c.card->Refresh();
+    EXPECT_EQ(c.card->style(), WorkshopUpgradeElement::Style::Upgrade);
+    EXPECT_EQ(body->color(), Engine::Color(0.0f, 0.0f, 1.0f, 0.5f));
+    EXPECT_EQ(backdropImage->color(), Engine::Color(0.5f, 0.5f, 0.5f, 0.25f));
+
+    body->setColor(Engine::Color::White);
+    c.card->Refresh();
+    EXPECT_EQ(body->color(), Engine::Color::White) << "the same preset is not applied again";
+
+    c.card->SetNewActive(false);
+    EXPECT_FALSE(marker->activeSelf());
+    c.card->SetNewActive(true);
+    EXPECT_TRUE(marker->activeSelf());
+}
+
 TEST_F(WorkshopViews, ALockedCardNamesItsOriginAndUnlocksAtTheAnimationsApex) {
     TestSupport::KeyStrings strings;
     const std::pair<UnlockOrigin, const char*> rows[] = {{UnlockOrigin::Story, "UnlockOriginStory"},
@@ -257,6 +316,48 @@ TEST_F(WorkshopViews, TheNextValueShowsOnlyWithANextTierAndTheTooltipMovesWhenMa
     values->SetUpgrade(PowerupUpgradeCell(parts), false);
     EXPECT_FALSE(values->_nextDurationContainer->activeSelf()) << "fully upgraded";
     EXPECT_EQ(values->_durationTooltip->anchoredPosition(), Engine::Vector2(7.0f, 55.0f));
+}
+
+// The power block: shown under the same next-tier rule, its icon the
+// tier icon for the next value's integer part, else the upgrade's icon.
+TEST_F(WorkshopViews, ThePowerBlockShowsTheNextTiersIcon) {
+    TestSupport::KeyStrings strings;
+    std::vector<UpgradeTier> tiers(2);
+    tiers[0]._tierValue = 2.0f;
+    tiers[1]._tierValue = 3.75f;
+    Upgrade power({&tiers[0], &tiers[1]}, nullptr, nullptr);
+    Upgrade maxed({&tiers[0]}, nullptr, nullptr);
+    Hideout::Upgrades::TierValueIconData icons;
+    icons._sprites = {"Tier0", "Tier1", "Tier2", "Tier3"};
+    WorkshopUpgradePresentation presentation;
+    presentation.useDurationUI = false;
+
+    Engine::SceneObject* root = Engine::RectTransform::Create("Values");
+    auto* values = root->AddComponent<WorkshopUpgradeValueElement>();
+    values->_durationContainer = Child("Duration", root);
+    values->_powerContainer = Child("Power", root);
+    values->_nextPowerIcon = Child("PowerIcon", root)->AddComponent<Engine::Image>();
+    values->Init(strings, nullptr);
+    PowerupUpgradeCell::Parts parts;
+    parts.presentation = &presentation;
+
+    const struct {
+        Upgrade* upgrade;
+        Hideout::Upgrades::TierValueIconData* tierIcons;
+        bool shown;
+        std::string sprite;
+    } rows[] = {
+        {&power, &icons, true, "Tier3"}, {&power, nullptr, true, "Icons/ScoreBoost"}, {&maxed, &icons, false, ""}};
+    for (const auto& row : rows) {
+        row.upgrade->presentation.icon = "Icons/ScoreBoost";
+        row.upgrade->presentation.tierIconData = row.tierIcons;
+        values->_nextPowerIcon->setSprite("");
+        parts.upgrade = row.upgrade;
+        values->SetUpgrade(PowerupUpgradeCell(parts), false);
+        EXPECT_FALSE(values->_durationContainer->activeSelf());
+        EXPECT_EQ(values->_powerContainer->activeSelf(), row.shown);
+        EXPECT_EQ(values->_nextPowerIcon->sprite(), row.sprite);
+    }
 }
 
 using Windows = Vellgate::Tests::InfinitePowerupWindows;

@@ -8,6 +8,8 @@
 #include "run/MultiplierChangedEventArgs.h"
 #include "ui/core/SynchronizedLabels.h"
 #include "ui/presentation/ScoreTokenSlot.h"
+#include "ui/presentation/celebration/LevelUpRewardBox.h"
+#include "ui/presentation/celebration/LevelUpRewardContainer.h"
 
 using namespace Vellgate;
 using namespace Vellgate::UI::Presentation;
@@ -60,6 +62,16 @@ TEST_F(ScoreMultiplierContainerTest, ShowsTheMultiplierTheNextAndTheTokensToward
         slot->_inactiveContainer = Element("Off", o->transform());
         container->_scoreTokenSlots.push_back(slot);
     }
+    auto* carousel = Element("Levels")->AddComponent<UI::Presentation::LevelUpRewardContainer>();
+    UI::Presentation::LevelUpRewardBox** roles[] = {&carousel->_unlockedRewardBox, &carousel->_currentRewardBox,
+                                                    &carousel->_lockedRewardBox, &carousel->_jokerRewardBox};
+    for (UI::Presentation::LevelUpRewardBox** role : roles) {
+        Engine::SceneObject* o = Element("Box", carousel->transform());
+        *role = o->AddComponent<UI::Presentation::LevelUpRewardBox>();
+        (*role)->_rewardLabel = Element("Level", o->transform())->AddComponent<Engine::Label>();
+        (*role)->_currentRewardLabel = Element("Progress", o->transform())->AddComponent<Engine::Label>();
+    }
+    container->_levelRewards = carousel;
     FixedMultiplier multiplier;
     container->Setup(multiplier, strings);
 
@@ -73,6 +85,14 @@ TEST_F(ScoreMultiplierContainerTest, ShowsTheMultiplierTheNextAndTheTokensToward
         EXPECT_EQ(slot->sceneObject()->activeSelf(), i < 5) << "one slot per token needed";
         EXPECT_EQ(slot->_activeContainer->activeSelf(), i < 2) << "lit up to the tokens owned";
     }
+    // The level boxes: the level reached, the one the tokens go to, and the
+    // two after it.
+    EXPECT_EQ(carousel->unlockedRewardBox()->_rewardLabel->text(), "x3");
+    EXPECT_EQ(carousel->currentRewardBox()->_rewardLabel->text(), "x4");
+    EXPECT_EQ(carousel->currentRewardBox()->_currentRewardLabel->text(), "2/5");
+    EXPECT_EQ(carousel->lockedRewardBox()->_rewardLabel->text(), "x5");
+    EXPECT_EQ(carousel->jokerRewardBox()->_rewardLabel->text(), "x6");
+    EXPECT_EQ(carousel->lockedRewardBox()->_currentRewardLabel->text(), "");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // frames with a tween manager, and a challenge event whose goals, medals
 // and earned medal the test sets (more is better unless told otherwise).
 
+#include "TestMedal.h"
 #include "core/app/RoutineUtil.h"
 #include "economy/Loot.h"
 #include "economy/records/CurrencyItem.h"
@@ -23,22 +24,6 @@
 #include <vector>
 
 namespace Vellgate::Tests {
-
-class TestMedal final : public LiveOps::Events::IMedal {
-public:
-    TestMedal(std::string id, int tier) : _id(std::move(id)), _sprite("Medals/" + _id), _tier(tier) {}
-    const std::string& id() const override { return _id; }
-    const std::string& displayNameKey() const override { return _id; }
-    int tier() const override { return _tier; }
-    const std::string& sprite() const override { return _sprite; }
-    Economy::LootParameters* celebrationLoot() const override { return nullptr; }
-    bool IsBetterThan(const IMedal* other) const override { return !other || _tier > other->tier(); }
-
-private:
-    std::string _id;
-    std::string _sprite;
-    int _tier;
-};
 
 template <class T>
 class TestGoal final : public LiveOps::Events::IChallengeEventGoalOf<T> {

@@ -1,40 +1,33 @@
 #pragma once
-// The main screen's pager: its pages side by side in the content of a
-// scroll view (_scrollRect, else the one on the same object, else one it
-// adds over its first child, which then holds the pages), one page
-// pitch apart (the strip's width, whole units, plus PageSpacingWidth). The
-// player drags or flicks between pages; the strip snaps to a page and
-// eases every page change over pageTransitionDuration. Pages and
-// navigation buttons are told their progression
-// (clamp(position - index, -1, 1)) as the strip moves; with a MaskArea
-// only the pages that can be seen are enabled; the current page gains the
-// focus once the strip rests on it.
-//
-// A drag decides at release (PageChangeThreshold of a page, or a flick
-// over SwipeVelocityThreshold units/s, the flick averaged over the last
-// SwipeVelocitySamples frames): at most one page per drag, never a page
-// against a fast flick back, and a drag of a whole width or more snaps
-// back. The scroll view is enabled only with high-quality graphics; without
-// them the content does not follow the finger, a drag flips at most one
-// page and page changes jump.
+// The pager's common part: pages (IContent) side by side in the content of
+// a scroll view (_scrollRect, else the one on the same object, else one it
+// adds over its first child, which then holds the pages), one pitch apart
+// (the pager's width, whole units, plus PageSpacingWidth), with spacers
+// from PageSpacingTemplate in the gaps and backgrounds from
+// ScrollBackgroundTemplate beyond the first and the last page (both under
+// PageSpacingAnchorTransform, sized by MaskArea). It moves between pages
+// (GoToScreen, NextScreen, PreviousScreen, eased over
+// pageTransitionDuration by the derived pager's update), tells pages and
+// navigation buttons their progression (clamp(position - index, -1, 1))
+// as it moves (OnCurrentScrollPositionChange); with a MaskArea only the
+// pages that can be seen are enabled; the current page gains the focus
+// once the pager rests on it. HorizontalScrollSnap is the pager.
 //
 // Navigation can be locked (ToggleNavigation): GoToScreen, NextScreen and
-// PreviousScreen then do nothing and the per-frame update stops early; the
-// bar on NavigationButtonAnchor slides out and back.
+// PreviousScreen then do nothing; the bar on NavigationButtonAnchor slides
+// out and back.
 //
-// Events: onSelectionChangeStart() once per movement;
-// onSelectionPageChanged(page) when a new target page is chosen;
-// onSelectionChangeEnd(page) when the strip rests; onCurrentPageChanged(
-// page) when the current page changes. A current page set to its present
-// value raises nothing. Outside its start, a change of page is reported to
-// the UI analytics (MainMenuPageChanged) with both pages' object names.
+// Events: OnSelectionChangeStartEvent() once per movement;
+// OnSelectionPageChangedEvent(page) when a new target page is chosen;
+// OnSelectionChangeEndEvent(page) when the pager rests;
+// onCurrentPageChanged(page) when the current page changes. A current page
+// set to its present value raises nothing. Outside its start, a change of
+// page is reported to the UI analytics (MainMenuPageChanged) with both
+// pages' object names.
 //
 // The graphics quality and the analytics come from the class's sources
 // (InitializeType, called by the composition root); without them the
-// strip runs with high-quality graphics and reports nothing.
-//
-// The scroll view here has no inertia: released, it stands, so the strip
-// snaps at once to the closest page when the drag decided nothing.
+// pager runs with high-quality graphics and reports nothing.
 
 #include "core/util/Easings.h"
 #include "engine/base/Event.h"
@@ -42,7 +35,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/IBeginDragHandler.h"
 #include "engine/ui/IDragHandler.h"
-#include "engine/ui/IEndDragHandler.h"
+#include "ui/menu/IScrollSnap.h"
 
 #include <deque>
 #include <functional>
@@ -53,6 +46,7 @@ namespace Engine {
 class CloneMap;
 class RectTransform;
 class ScrollRect;
+class Transform;
 template <class T>
 class TypeBuilder;
 } // namespace Engine
@@ -67,21 +61,24 @@ class IContent;
 class INavigationButton;
 class INavigationButtonHandler;
 
-class PageStrip : public Engine::Behaviour,
-                  public Engine::IBeginDragHandler,
-                  public Engine::IDragHandler,
-                  public Engine::IEndDragHandler {
+class ScrollSnapBase : public Engine::Behaviour,
+                       public IScrollSnap,
+                       public Engine::IBeginDragHandler,
+                       public Engine::IDragHandler {
 public:
     using QualitySource = std::function<bool()>;
     using AnalyticsSource = std::function<std::shared_ptr<Analytics::IUIAnalytics>()>;
     static void InitializeType(QualitySource highQualityGraphics, AnalyticsSource analytics);
 
-    PageStrip() = default;
+    ScrollSnapBase() = default;
     // A copy (an instantiated template) takes the designer data only.
-    PageStrip(const PageStrip& other);
+    ScrollSnapBase(const ScrollSnapBase& other);
 
     // Designer data.
     Engine::ScrollRect* _scrollRect = nullptr;
+    Engine::RectTransform* PageSpacingTemplate = nullptr;
+    Engine::RectTransform* ScrollBackgroundTemplate = nullptr;
+    Engine::Transform* PageSpacingAnchorTransform = nullptr;
     Engine::RectTransform* NavigationButtonAnchor = nullptr;
     Engine::RectTransform* MaskArea = nullptr;
     int StartingScreen = 0;
@@ -95,24 +92,17 @@ public:
     bool JumpOnEnable = false;
     bool RestartOnEnable = false;
 
-    // Parents the page to the strip's content and disables it; the button
-    // (may be null) goes to the bar on NavigationButtonAnchor.
-    void AddChild(IContent& page, INavigationButton* button);
-    // Outside the pages nothing happens and both are null.
-    void RemoveChild(int index, IContent*& page, INavigationButton*& button);
-    void RefreshPage(int index);
-    void UpdateLayout();
-
-    // Only while navigation is on and for a page of the strip.
+    // Only while navigation is on and for a page of the pager.
     void GoToScreen(int screenIndex, bool immediate);
     void NextScreen();
     void PreviousScreen();
-    void ChangePage(int page) { GoToScreen(page, false); }
-    void SetLerp(bool value) { _lerping = value; }
+
+    void ChangePage(int page) override { GoToScreen(page, false); }
+    void SetLerp(bool value) override { _lerping = value; }
     // The page the content stands at now, made current.
-    int CurrentPage();
-    void StartScreenChange();
-    void ToggleNavigation(bool canScroll, bool instant, std::function<void()> onComplete);
+    int CurrentPage() override;
+    void StartScreenChange() override;
+    void ToggleNavigation(bool canScroll, bool instant, std::function<void()> onComplete) override;
 
     // The main screen showed, hid, regained or lost the application's focus.
     void Shown();
@@ -123,6 +113,8 @@ public:
     int currentPage() const { return _currentPage; }
     int pageCount() const { return static_cast<int>(_contentObjects.size()); }
     IContent* page(int index) const;
+    // The container's child at the current page, or null.
+    Engine::Transform* CurrentPageObject() const;
     bool currentlyActive() const { return _currentCanScroll; }
     bool moving() const { return _lerping; }
     bool settled() const { return _settled; }
@@ -131,26 +123,29 @@ public:
     float contentPosition() const;
     float PagePosition(int k) const { return _scrollStartPosition - _childSize * static_cast<float>(k); }
     Engine::RectTransform* screensContainer() const { return _screensContainer; }
+    // The spacers made from PageSpacingTemplate, in making order, and the
+    // backgrounds beyond the first and the last page (null without a
+    // template).
+    const std::vector<Engine::RectTransform*>& contentSpacings() const { return _contentSpacings; }
+    Engine::RectTransform* leftBackground() const { return _leftBackground; }
+    Engine::RectTransform* rightBackground() const { return _rightBackground; }
 
-    Engine::EventView<> onSelectionChangeStart() { return _onSelectionChangeStart.view(); }
-    Engine::EventView<int> onSelectionPageChanged() { return _onSelectionPageChanged.view(); }
-    Engine::EventView<int> onSelectionChangeEnd() { return _onSelectionChangeEnd.view(); }
+    Engine::EventView<> OnSelectionChangeStartEvent() { return _onSelectionChangeStart.view(); }
+    Engine::EventView<int> OnSelectionPageChangedEvent() { return _onSelectionPageChanged.view(); }
+    Engine::EventView<int> OnSelectionChangeEndEvent() { return _onSelectionChangeEnd.view(); }
     Engine::EventView<int> onCurrentPageChanged() { return _onCurrentPageChanged.view(); }
 
     void OnBeginDrag(Engine::PointerEventData& eventData) override;
     void OnDrag(Engine::PointerEventData& eventData) override;
-    void OnEndDrag(Engine::PointerEventData& eventData) override;
 
     void OnCloned(const Engine::CloneMap& map) override;
-    static void Reflect(Engine::TypeBuilder<PageStrip>& t);
+    static void Reflect(Engine::TypeBuilder<ScrollSnapBase>& t);
 
 protected:
     void Awake() override;
-    void Start() override;
-    void OnEnable() override;
+    // Velocity sampling, the first step of every frame.
     void Update() override;
 
-private:
     bool HighQuality() const;
     bool Scrolls() const;
     void SetCurrentPage(int value);
@@ -159,19 +154,22 @@ private:
     bool OnAPage(float x) const;
     void RebuildFromContainer();
     void DistributePages();
+    // One spacer from PageSpacingTemplate, when there is one and a gap.
+    void AddSpacer();
+    void MakeBackgrounds();
     void SetScrollContainerPosition();
     void UpdateVisible();
-    void ReportPage(int page, float speed);
+    // An integer page to buttons and pages, with the buttons' speed.
+    void OnCurrentScrollPositionChange(int page, float speed);
+    // A fractional page position, during drags and moves.
+    void OnCurrentScrollPositionChange(float position);
     void ReportButtons(int page, float speed);
     void ReportPages(int page);
-    void ReportPosition(float position);
     void RecenterOnCurrentScreen();
     // Starts the eased move to target (the current page when it is one).
     void MoveTo(int target);
     void ScrollToClosestElement();
     void EndScreenChange();
-    void SampleVelocity();
-    bool UpdateCurrentPageBasedOnVelocity(float start, float end);
     void RunSettleAction(bool settled);
 
     Engine::RectTransform* _panel = nullptr;
@@ -179,6 +177,9 @@ private:
     INavigationButtonHandler* _navigationButtonHandler = nullptr;
     std::vector<IContent*> _contentObjects;
     std::vector<INavigationButton*> _navigationButtons;
+    std::vector<Engine::RectTransform*> _contentSpacings;
+    Engine::RectTransform* _leftBackground = nullptr;
+    Engine::RectTransform* _rightBackground = nullptr;
     std::deque<float> _velocities;
     std::function<void(bool)> _onSettled;
     int _screens = 0;
@@ -193,16 +194,16 @@ private:
     float _startContainerPosition = 0.0f;
     float _startCursorPosition = 0.0f;
     bool _lerping = false;
-    bool _wasLerping = false;
     bool _skipNextLerp = false;
     bool _initializing = false;
     bool _pointerDown = false;
     bool _settled = true;
     bool _moveStarted = false;
-    bool _pageChangedThisDrag = false;
     bool _currentCanScroll = true;
     bool _savedHorizontal = true;
     bool _savedVertical = false;
+
+private:
     Engine::Event<> _onSelectionChangeStart;
     Engine::Event<int> _onSelectionPageChanged;
     Engine::Event<int> _onSelectionChangeEnd;

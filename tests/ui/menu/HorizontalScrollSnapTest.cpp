@@ -1,4 +1,4 @@
-#include "ui/menu/PageStrip.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 
 #include "StatusBarFixture.h"
 #include "engine/ui/PointerEventData.h"
@@ -6,6 +6,8 @@
 #include "ui/menu/Page.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace Vellgate::UI::Menu::Testing {
 namespace {
@@ -14,12 +16,12 @@ namespace {
 // values the main screen ships (threshold 0.2, 5 samples, 100 units/s,
 // 1 s). Drags are scripted at the fixed frame delta (1/60 s) and go to the
 // scroll view and then the strip, as the event system sends them.
-class PageStripDrags : public Core::Testing::UIFixture {
+class HorizontalScrollSnapDrags : public Core::Testing::UIFixture {
 protected:
     static constexpr float Width = 1000.0f;
 
-    PageStripDrags() {
-        PageStrip::InitializeType([this] { return highQuality; }, [this] { return analytics; });
+    HorizontalScrollSnapDrags() {
+        ScrollSnapBase::InitializeType([this] { return highQuality; }, [this] { return analytics; });
         Engine::RectTransform& root = Element("Pager", false);
         root.setSizeDelta({Width, 600.0f});
         Engine::RectTransform& content = Element("Content", false, &root);
@@ -29,7 +31,7 @@ protected:
         scroll = root.sceneObject()->AddComponent<Engine::ScrollRect>();
         scroll->setContent(&content);
         scroll->setVertical(false);
-        strip = root.sceneObject()->AddComponent<PageStrip>();
+        strip = root.sceneObject()->AddComponent<HorizontalScrollSnap>();
         strip->MaskArea = &root;
         strip->StartingScreen = 2;
         for (int i = 0; i < 5; ++i) {
@@ -40,7 +42,7 @@ protected:
         Frames(1);
         changes.clear(); // the start on page 2
     }
-    ~PageStripDrags() override { PageStrip::InitializeType(nullptr, nullptr); }
+    ~HorizontalScrollSnapDrags() override { ScrollSnapBase::InitializeType(nullptr, nullptr); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i)
@@ -81,7 +83,7 @@ protected:
     bool highQuality = true;
     std::shared_ptr<RecordingUIAnalytics> analytics = std::make_shared<RecordingUIAnalytics>();
     Engine::ScrollRect* scroll = nullptr;
-    PageStrip* strip = nullptr;
+    HorizontalScrollSnap* strip = nullptr;
     Page* pages[5] = {};
     std::vector<int> changes;
     Engine::Subscription changed;
@@ -93,7 +95,7 @@ struct DragCase {
     int page;
 };
 
-TEST_F(PageStripDrags, ADragChangesAtMostOnePageByItsDistanceAndItsFlick) {
+TEST_F(HorizontalScrollSnapDrags, ADragChangesAtMostOnePageByItsDistanceAndItsFlick) {
     // 1.25 units a frame is 75 units/s; 1.6 is 96; 1.7 is 102; 15 is 900.
     const std::vector<DragCase> cases = {
         {"short and slow snaps back", Steps(-1.25f, 120), 2},
@@ -123,7 +125,7 @@ TEST_F(PageStripDrags, ADragChangesAtMostOnePageByItsDistanceAndItsFlick) {
     }
 }
 
-TEST_F(PageStripDrags, WithoutHighQualityTheContentStandsAndALongDragFlipsOnePageAtOnce) {
+TEST_F(HorizontalScrollSnapDrags, WithoutHighQualityTheContentStandsAndALongDragFlipsOnePageAtOnce) {
     highQuality = false;
     Frames(1);
     EXPECT_FALSE(scroll->enabled());
@@ -153,8 +155,15 @@ TEST_F(PageStripDrags, WithoutHighQualityTheContentStandsAndALongDragFlipsOnePag
     EXPECT_EQ(strip->contentPosition(), strip->PagePosition(3));
 }
 
-TEST_F(PageStripDrags, APageChangeEasesOverItsDurationAndReportsTheMove) {
+TEST_F(HorizontalScrollSnapDrags, APageChangeEasesOverItsDurationAndReportsTheMove) {
+    std::vector<std::string> events;
+    auto started = strip->OnSelectionChangeStartEvent().Subscribe([&] { events.push_back("start"); });
+    auto chosen = strip->OnSelectionPageChangedEvent().Subscribe(
+        [&](int page) { events.push_back("page " + std::to_string(page)); });
+    auto ended = strip->OnSelectionChangeEndEvent().Subscribe(
+        [&](int page) { events.push_back("end " + std::to_string(page)); });
     strip->GoToScreen(4, false);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "page 4"}));
     Frames(30);
     // Linear: half the time, half the way.
     EXPECT_NEAR(strip->contentPosition(), (strip->PagePosition(2) + strip->PagePosition(4)) / 2.0f, 1.0f);
@@ -167,9 +176,49 @@ TEST_F(PageStripDrags, APageChangeEasesOverItsDurationAndReportsTheMove) {
     EXPECT_EQ(enabledPages(), std::vector<int>{4});
     EXPECT_TRUE(pages[4]->isFocused());
     EXPECT_FALSE(pages[2]->isFocused());
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "page 4", "end 4"}));
+    EXPECT_EQ(strip->CurrentPageObject(), pages[4]->transform());
 }
 
-TEST_F(PageStripDrags, OutOfRangeTheSamePageOrALockedStripChangeNothing) {
+// With a gap and its templates: a spacer in the gap before every page and
+// one after the last, each as wide as the gap and as tall as the mask, and
+// the two backgrounds beyond the first and the last page.
+TEST_F(HorizontalScrollSnapDrags, SpacersFillTheGapsAndBackgroundsReachBeyondTheEnds) {
+    Engine::RectTransform& root = Element("SpacedPager", false);
+    root.setSizeDelta({Width, 600.0f});
+    Engine::RectTransform& content = Element("SpacedContent", false, &root);
+    Engine::RectTransform& anchor = Element("Spacings", false, &root);
+    Engine::RectTransform& spacer = Element("Spacer", false);
+    Engine::RectTransform& background = Element("Background", false);
+    auto* view = root.sceneObject()->AddComponent<Engine::ScrollRect>();
+    view->setContent(&content);
+    auto* spaced = root.sceneObject()->AddComponent<HorizontalScrollSnap>();
+    spaced->MaskArea = &root;
+    spaced->PageSpacingWidth = 20.0f;
+    spaced->PageSpacingTemplate = &spacer;
+    spaced->ScrollBackgroundTemplate = &background;
+    spaced->PageSpacingAnchorTransform = &anchor;
+    for (int i = 0; i < 3; ++i)
+        spaced->AddChild(*Element("Spaced" + std::to_string(i), false).sceneObject()->AddComponent<Page>(), nullptr);
+    Frames(1);
+    // Pitch 1020; page centres -1020, 0, 1020 (and 2040 past the last).
+    std::vector<float> xs;
+    for (const Engine::RectTransform* s : spaced->contentSpacings()) {
+        xs.push_back(s->anchoredPosition().x);
+        EXPECT_EQ(s->sizeDelta(), Engine::Vector2(20.0f, 600.0f));
+        EXPECT_EQ(s->parent(), &anchor);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{-1530.0f, -510.0f, 510.0f, 1530.0f}));
+    ASSERT_NE(spaced->leftBackground(), nullptr);
+    ASSERT_NE(spaced->rightBackground(), nullptr);
+    EXPECT_EQ(spaced->leftBackground()->sizeDelta(), Engine::Vector2(1530.0f, 600.0f));
+    // Centred pivots: the left one ends at -1510, the right one starts at 1550.
+    EXPECT_EQ(spaced->leftBackground()->anchoredPosition().x, -1510.0f - 765.0f);
+    EXPECT_EQ(spaced->rightBackground()->anchoredPosition().x, 1550.0f + 765.0f);
+    EXPECT_EQ(root.GetChild(root.childCount() - 1), &anchor) << "the spacings over the pages";
+}
+
+TEST_F(HorizontalScrollSnapDrags, OutOfRangeTheSamePageOrALockedStripChangeNothing) {
     for (int bad : {-1, 5, 2}) {
         strip->GoToScreen(bad, false);
         Frames(70);
@@ -193,7 +242,7 @@ TEST_F(PageStripDrags, OutOfRangeTheSamePageOrALockedStripChangeNothing) {
     EXPECT_EQ(analytics->pages, std::vector<std::string>{"Page2>Page3"});
 }
 
-TEST_F(PageStripDrags, HidingTheScreenDisablesEveryPageAndShowingBringsTheCurrentBack) {
+TEST_F(HorizontalScrollSnapDrags, HidingTheScreenDisablesEveryPageAndShowingBringsTheCurrentBack) {
     EXPECT_EQ(enabledPages(), std::vector<int>{2});
     strip->Shown();
     EXPECT_TRUE(pages[2]->isFocused());

@@ -1,10 +1,10 @@
-#include "ui/menu/PageStrip.h"
+#include "ui/menu/ScrollSnapBase.h"
 
 #include "analytics/IUIAnalytics.h"
-#include "core/logging/Log.h"
 #include "engine/loop/Time.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/CloneMap.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
@@ -18,26 +18,28 @@
 namespace Vellgate::UI::Menu {
 
 namespace {
-PageStrip::QualitySource& Quality() {
-    static PageStrip::QualitySource source;
+ScrollSnapBase::QualitySource& Quality() {
+    static ScrollSnapBase::QualitySource source;
     return source;
 }
-PageStrip::AnalyticsSource& AnalyticsOf() {
-    static PageStrip::AnalyticsSource source;
+ScrollSnapBase::AnalyticsSource& AnalyticsOf() {
+    static ScrollSnapBase::AnalyticsSource source;
     return source;
 }
 float Progression(float position, int index) { return std::clamp(position - static_cast<float>(index), -1.0f, 1.0f); }
 } // namespace
 
-void PageStrip::InitializeType(QualitySource highQualityGraphics, AnalyticsSource analytics) {
+void ScrollSnapBase::InitializeType(QualitySource highQualityGraphics, AnalyticsSource analytics) {
     Quality() = std::move(highQualityGraphics);
     AnalyticsOf() = std::move(analytics);
 }
 
-PageStrip::PageStrip(const PageStrip& other)
-    : Engine::Behaviour(other), Engine::IBeginDragHandler(other), Engine::IDragHandler(other), Engine::IEndDragHandler(
-                                                                                                   other),
-      _scrollRect(other._scrollRect), NavigationButtonAnchor(other.NavigationButtonAnchor), MaskArea(other.MaskArea),
+ScrollSnapBase::ScrollSnapBase(const ScrollSnapBase& other)
+    : Engine::Behaviour(other), IScrollSnap(other), Engine::IBeginDragHandler(other), Engine::IDragHandler(other),
+      _scrollRect(other._scrollRect), PageSpacingTemplate(other.PageSpacingTemplate),
+      ScrollBackgroundTemplate(other.ScrollBackgroundTemplate),
+      PageSpacingAnchorTransform(other.PageSpacingAnchorTransform),
+      NavigationButtonAnchor(other.NavigationButtonAnchor), MaskArea(other.MaskArea),
       StartingScreen(other.StartingScreen), PageSpacingWidth(other.PageSpacingWidth),
       pageTransitionDuration(other.pageTransitionDuration),
       pageTransitionAnimationEasing(other.pageTransitionAnimationEasing),
@@ -45,41 +47,48 @@ PageStrip::PageStrip(const PageStrip& other)
       SwipeVelocityThreshold(other.SwipeVelocityThreshold), JumpOnEnable(other.JumpOnEnable),
       RestartOnEnable(other.RestartOnEnable) {}
 
-bool PageStrip::HighQuality() const { return Quality() ? Quality()() : true; }
+bool ScrollSnapBase::HighQuality() const { return Quality() ? Quality()() : true; }
 
-bool PageStrip::Scrolls() const { return _scrollRect && _scrollRect->horizontal(); }
+bool ScrollSnapBase::Scrolls() const { return _scrollRect && _scrollRect->horizontal(); }
 
-IContent* PageStrip::page(int index) const {
+IContent* ScrollSnapBase::page(int index) const {
     if (index < 0 || index >= pageCount()) return nullptr;
     return _contentObjects[static_cast<std::size_t>(index)];
 }
 
-float PageStrip::contentPosition() const { return _screensContainer ? _screensContainer->anchoredPosition().x : 0.0f; }
+Engine::Transform* ScrollSnapBase::CurrentPageObject() const {
+    if (!_screensContainer || _currentPage < 0 || _currentPage >= _screensContainer->childCount()) return nullptr;
+    return _screensContainer->GetChild(_currentPage);
+}
 
-void PageStrip::SetContentPosition(float x) {
+float ScrollSnapBase::contentPosition() const {
+    return _screensContainer ? _screensContainer->anchoredPosition().x : 0.0f;
+}
+
+void ScrollSnapBase::SetContentPosition(float x) {
     if (!_screensContainer) return;
     Engine::Vector2 at = _screensContainer->anchoredPosition();
     at.x = x;
     _screensContainer->setAnchoredPosition(at);
 }
 
-int PageStrip::PageFor(float x) const {
+int ScrollSnapBase::PageFor(float x) const {
     if (_childSize == 0.0f || _contentObjects.empty()) return 0;
     // nearbyint rounds half to even in the default rounding mode.
     const int page = static_cast<int>(std::nearbyint((_scrollStartPosition - x) / _childSize));
     return std::clamp(page, 0, pageCount() - 1);
 }
 
-bool PageStrip::OnAPage(float x) const {
+bool ScrollSnapBase::OnAPage(float x) const {
     if (_childSize == 0.0f) return true;
     const float position = (x - _scrollStartPosition) / _childSize;
     return position == std::nearbyint(position);
 }
 
-void PageStrip::Awake() {
+void ScrollSnapBase::Awake() {
     if (!_scrollRect) _scrollRect = sceneObject()->GetComponent<Engine::ScrollRect>();
     if (!_scrollRect && transform()->childCount() > 0) {
-        // A strip from content: its first child holds the pages.
+        // A pager from content: its first child holds the pages.
         _scrollRect = sceneObject()->AddComponent<Engine::ScrollRect>();
         _scrollRect->setContent(Engine::RectTransform::Of(transform()->GetChild(0)->sceneObject()));
         _scrollRect->setVertical(false);
@@ -93,28 +102,7 @@ void PageStrip::Awake() {
     _screensContainer = _scrollRect ? _scrollRect->content() : nullptr;
 }
 
-void PageStrip::Start() {
-    _skipNextLerp = true;
-    _initializing = true;
-    SetCurrentPage(StartingScreen);
-    _skipNextLerp = false;
-    _panel = Engine::RectTransform::Of(sceneObject());
-    if (_scrollRect) _scrollRect->setEnabled(HighQuality());
-    UpdateLayout();
-    _initializing = false;
-}
-
-void PageStrip::OnEnable() {
-    RebuildFromContainer();
-    DistributePages();
-    if (RestartOnEnable) _currentPage = StartingScreen;
-    UpdateVisible();
-    if (JumpOnEnable || !RestartOnEnable) SetScrollContainerPosition();
-    if (RestartOnEnable) GoToScreen(StartingScreen, true);
-    ReportPage(_currentPage, -1.0f);
-}
-
-void PageStrip::RebuildFromContainer() {
+void ScrollSnapBase::RebuildFromContainer() {
     _contentObjects.clear();
     if (!_screensContainer) return;
     for (int i = 0; i < _screensContainer->childCount(); ++i) {
@@ -126,14 +114,44 @@ void PageStrip::RebuildFromContainer() {
     }
 }
 
-void PageStrip::DistributePages() {
+namespace {
+// The mask's local y: where spacers and backgrounds stand.
+float MaskY(const Engine::RectTransform* mask) { return mask ? mask->localPosition().y : 0.0f; }
+float MaskHeight(const Engine::RectTransform* mask) { return mask ? mask->rect().height : 0.0f; }
+
+Engine::RectTransform* MakeFrom(const Engine::RectTransform& original, Engine::Transform* parent) {
+    Engine::SceneManager* scenes = Engine::SceneManager::active();
+    if (!scenes) return nullptr;
+    return Engine::RectTransform::Of(scenes->Instantiate(*original.sceneObject(), parent));
+}
+} // namespace
+
+void ScrollSnapBase::AddSpacer() {
+    if (!PageSpacingTemplate || PageSpacingWidth <= 0.0f) return;
+    Engine::RectTransform* spacer = MakeFrom(*PageSpacingTemplate, PageSpacingAnchorTransform);
+    if (!spacer) return;
+    spacer->setSizeDelta({PageSpacingWidth, MaskHeight(MaskArea)});
+    spacer->setAnchoredPosition({0.0f, MaskY(MaskArea)});
+    _contentSpacings.push_back(spacer);
+}
+
+void ScrollSnapBase::MakeBackgrounds() {
+    if (!ScrollBackgroundTemplate) return;
+    _leftBackground = MakeFrom(*ScrollBackgroundTemplate, PageSpacingAnchorTransform);
+    _rightBackground = MakeFrom(*ScrollBackgroundTemplate, PageSpacingAnchorTransform);
+    for (Engine::RectTransform* background : {_leftBackground, _rightBackground})
+        if (background) background->setSizeDelta({0.0f, 0.0f});
+}
+
+void ScrollSnapBase::DistributePages() {
     const int n = pageCount();
     _screens = n;
     if (_scrollRect) _scrollRect->setHorizontalNormalizedPosition(0.0f);
     const Engine::Rect panel = _panel ? _panel->rect() : Engine::Rect{};
     const float width = panel.width;
     const float height = panel.height;
-    _childSize = std::trunc(width) + PageSpacingWidth;
+    const float gap = PageSpacingWidth;
+    _childSize = std::trunc(width) + gap;
     const Engine::Vector2 anchor{0.0f, 0.5f};
     float lastX = 0.0f;
     for (int i = 0; i < n; ++i) {
@@ -147,25 +165,37 @@ void PageStrip::DistributePages() {
         rect->setSizeDelta({width, height});
         rect->setAnchoredPosition({lastX, 0.0f});
     }
+    // The centre of page k with the pages centred on the pager.
+    auto centre = [&](int k) {
+        return std::trunc(_childSize * (static_cast<float>(k) - static_cast<float>(n - 1) * 0.5f));
+    };
+    const float y = MaskY(MaskArea);
+    const Engine::Vector2 backgroundSize{1.5f * (width + gap), MaskHeight(MaskArea)};
+    if (_leftBackground) {
+        _leftBackground->setSizeDelta(backgroundSize);
+        _leftBackground->setAnchoredPosition(
+            {centre(0) - width * 0.5f + gap * 0.5f - backgroundSize.x * (1.0f - _leftBackground->pivot().x), y});
+        _leftBackground->SetAsFirstSibling();
+    }
+    if (_rightBackground) {
+        _rightBackground->setSizeDelta(backgroundSize);
+        _rightBackground->setAnchoredPosition(
+            {centre(n) - width * 0.5f + gap * 0.5f + backgroundSize.x * _rightBackground->pivot().x, y});
+        _rightBackground->SetAsFirstSibling();
+    }
+    for (std::size_t j = 0; j < _contentSpacings.size(); ++j)
+        _contentSpacings[j]->setAnchoredPosition({centre(static_cast<int>(j)) - width * 0.5f - gap * 0.5f, y});
     if (_screensContainer) _screensContainer->setOffsetMax({lastX, 0.0f});
 }
 
-void PageStrip::SetScrollContainerPosition() {
+void ScrollSnapBase::SetScrollContainerPosition() {
     _scrollStartPosition = contentPosition();
     _lerpTarget = PagePosition(_currentPage);
     SetContentPosition(_lerpTarget);
-    ReportPage(_currentPage, -1.0f);
+    OnCurrentScrollPositionChange(_currentPage, -1.0f);
 }
 
-void PageStrip::UpdateLayout() {
-    _lerping = false;
-    DistributePages();
-    UpdateVisible();
-    SetScrollContainerPosition();
-    ReportPage(_currentPage, -1.0f);
-}
-
-void PageStrip::SetCurrentPage(int value) {
+void ScrollSnapBase::SetCurrentPage(int value) {
     const int children = _screensContainer ? _screensContainer->childCount() : 0;
     if (!((value >= 0 && value != _currentPage && value < children) || (value == 0 && children == 0))) return;
     if (!_initializing && !_contentObjects.empty()) {
@@ -179,10 +209,10 @@ void PageStrip::SetCurrentPage(int value) {
     _onCurrentPageChanged.Publish(value);
     if (MaskArea) UpdateVisible();
     if (!_lerping) _onSelectionPageChanged.Publish(_currentPage);
-    ReportPage(_currentPage, _initializing ? -1.0f : pageTransitionDuration);
+    OnCurrentScrollPositionChange(_currentPage, _initializing ? -1.0f : pageTransitionDuration);
 }
 
-void PageStrip::UpdateVisible() {
+void ScrollSnapBase::UpdateVisible() {
     if (!MaskArea || _contentObjects.empty()) return;
     for (int i = 0; i < pageCount(); ++i) {
         IContent* content = page(i);
@@ -198,12 +228,12 @@ void PageStrip::UpdateVisible() {
     }
 }
 
-void PageStrip::ReportPage(int p, float speed) {
+void ScrollSnapBase::OnCurrentScrollPositionChange(int p, float speed) {
     ReportButtons(p, speed);
     ReportPages(p);
 }
 
-void PageStrip::ReportButtons(int p, float speed) {
+void ScrollSnapBase::ReportButtons(int p, float speed) {
     if (NavigationButtonAnchor) {
         for (int i = 0; i < static_cast<int>(_navigationButtons.size()); ++i) {
             INavigationButton* button = _navigationButtons[static_cast<std::size_t>(i)];
@@ -217,7 +247,7 @@ void PageStrip::ReportButtons(int p, float speed) {
     }
 }
 
-void PageStrip::ReportPages(int p) {
+void ScrollSnapBase::ReportPages(int p) {
     for (int i = 0; i < pageCount(); ++i) {
         IContent* content = page(i);
         if (content->isEnabled()) content->SetProgression(Progression(static_cast<float>(p), i));
@@ -232,7 +262,7 @@ void PageStrip::ReportPages(int p) {
     }
 }
 
-void PageStrip::ReportPosition(float q) {
+void ScrollSnapBase::OnCurrentScrollPositionChange(float q) {
     const int n = pageCount();
     if (NavigationButtonAnchor) {
         const float clamped = std::clamp(q, 0.0f, static_cast<float>(std::max(n - 1, 0)));
@@ -254,30 +284,30 @@ void PageStrip::ReportPosition(float q) {
     }
 }
 
-void PageStrip::StartScreenChange() {
+void ScrollSnapBase::StartScreenChange() {
     if (_moveStarted) return;
     _moveStarted = true;
     _onSelectionChangeStart.Publish();
 }
 
-void PageStrip::GoToScreen(int screenIndex, bool immediate) {
+void ScrollSnapBase::GoToScreen(int screenIndex, bool immediate) {
     if (!_currentCanScroll || screenIndex < 0 || screenIndex > _screens - 1) return;
     _skipNextLerp = immediate && !HighQuality();
     _transitionTimer = 0.0f;
     MoveTo(screenIndex);
 }
 
-void PageStrip::NextScreen() {
+void ScrollSnapBase::NextScreen() {
     if (_currentCanScroll && _currentPage < _screens - 1) MoveTo(_currentPage + 1);
 }
 
-void PageStrip::PreviousScreen() {
+void ScrollSnapBase::PreviousScreen() {
     if (_currentCanScroll && _currentPage > 0) MoveTo(_currentPage - 1);
 }
 
-void PageStrip::RecenterOnCurrentScreen() { MoveTo(_currentPage); }
+void ScrollSnapBase::RecenterOnCurrentScreen() { MoveTo(_currentPage); }
 
-void PageStrip::MoveTo(int target) {
+void ScrollSnapBase::MoveTo(int target) {
     if (!_lerping) StartScreenChange();
     _lerping = true;
     SetCurrentPage(target);
@@ -286,7 +316,7 @@ void PageStrip::MoveTo(int target) {
     _onSelectionPageChanged.Publish(_currentPage);
 }
 
-void PageStrip::ScrollToClosestElement() {
+void ScrollSnapBase::ScrollToClosestElement() {
     _lerping = true;
     SetCurrentPage(PageFor(contentPosition()));
     _lerpTarget = PagePosition(_currentPage);
@@ -294,12 +324,12 @@ void PageStrip::ScrollToClosestElement() {
     ReportButtons(_currentPage, -1.0f);
 }
 
-int PageStrip::CurrentPage() {
+int ScrollSnapBase::CurrentPage() {
     SetCurrentPage(PageFor(contentPosition()));
     return _currentPage;
 }
 
-void PageStrip::ToggleNavigation(bool canScroll, bool instant, std::function<void()> onComplete) {
+void ScrollSnapBase::ToggleNavigation(bool canScroll, bool instant, std::function<void()> onComplete) {
     if (canScroll == _currentCanScroll) {
         if (onComplete) onComplete();
         return;
@@ -320,7 +350,7 @@ void PageStrip::ToggleNavigation(bool canScroll, bool instant, std::function<voi
     else if (onComplete) onComplete();
 }
 
-void PageStrip::Shown() {
+void ScrollSnapBase::Shown() {
     for (int i = 0; i < pageCount(); ++i) {
         IContent* content = page(i);
         if (i == _currentPage) {
@@ -332,7 +362,7 @@ void PageStrip::Shown() {
     }
 }
 
-void PageStrip::Hidden() {
+void ScrollSnapBase::Hidden() {
     for (IContent* content : _contentObjects) {
         if (content->isEnabled()) content->Disable();
         if (content->isFocused()) content->LoseFocus();
@@ -344,63 +374,23 @@ void PageStrip::Hidden() {
     ReportButtons(_currentPage, -1.0f);
 }
 
-void PageStrip::Focused() {
+void ScrollSnapBase::Focused() {
     if (IContent* content = page(_currentPage); content && !content->isFocused()) content->GainFocus();
 }
 
-void PageStrip::Unfocused() {
+void ScrollSnapBase::Unfocused() {
     for (IContent* content : _contentObjects)
         if (content->isFocused()) content->LoseFocus();
 }
 
-void PageStrip::AddChild(IContent& content, INavigationButton* button) {
-    if (_screensContainer) content.transform()->SetParent(_screensContainer, false);
-    _contentObjects.push_back(&content);
-    content.Disable();
-    if (button) {
-        if (NavigationButtonAnchor) {
-            button->transform()->SetParent(NavigationButtonAnchor, false);
-            _navigationButtons.push_back(button);
-            if (_navigationButtonHandler) _navigationButtonHandler->ButtonAdded(*button);
-        } else {
-            Vellgate::Core::Logging::Log::Create("PageStrip")
-                ->Warning("Navigation buttons need the page strip's NavigationButtonAnchor");
-        }
-    }
-    DistributePages();
-}
-
-void PageStrip::RemoveChild(int index, IContent*& removed, INavigationButton*& button) {
-    removed = nullptr;
-    button = nullptr;
-    if (index < 0 || index >= pageCount()) return;
-    if (_scrollRect) _scrollRect->setHorizontalNormalizedPosition(0.0f);
-    removed = page(index);
-    removed->transform()->SetParent(nullptr, false);
-    if (NavigationButtonAnchor && index < static_cast<int>(_navigationButtons.size())) {
-        button = _navigationButtons[static_cast<std::size_t>(index)];
-        button->transform()->SetParent(nullptr, false);
-        if (_navigationButtonHandler) _navigationButtonHandler->ButtonRemoved(*button);
-    }
-    RebuildFromContainer();
-    DistributePages();
-    UpdateVisible();
-    if (_currentPage > pageCount() - 1) _currentPage = std::max(pageCount() - 1, 0);
-    SetScrollContainerPosition();
-}
-
-void PageStrip::RefreshPage(int index) {
-    if (IContent* content = page(index)) content->GainFocus();
-}
-
-void PageStrip::RunSettleAction(bool settled) {
+void ScrollSnapBase::RunSettleAction(bool settled) {
     if (!_onSettled) return;
     std::function<void(bool)> action = std::move(_onSettled);
     _onSettled = nullptr;
     action(settled);
 }
 
-void PageStrip::EndScreenChange() {
+void ScrollSnapBase::EndScreenChange() {
     _onSelectionChangeEnd.Publish(_currentPage);
     _settled = true;
     RunSettleAction(true);
@@ -408,7 +398,7 @@ void PageStrip::EndScreenChange() {
     UpdateVisible();
 }
 
-void PageStrip::SampleVelocity() {
+void ScrollSnapBase::Update() {
     const float x = contentPosition();
     const float dt = Engine::Time::deltaTime();
     if (_pointerDown && dt > 0.0f) {
@@ -427,118 +417,44 @@ void PageStrip::SampleVelocity() {
     _previousPosition = x;
 }
 
-void PageStrip::Update() {
-    SampleVelocity();
-    if (_scrollRect) _scrollRect->setEnabled(HighQuality());
-    if (!Scrolls()) return;
-    if (_lerping != _wasLerping) _transitionTimer = 0.0f;
-    _wasLerping = _lerping;
-    if (_lerping) {
-        if (!_skipNextLerp && _scrollRect->enabled()) {
-            _transitionTimer += Engine::Time::deltaTime();
-            const float t = pageTransitionDuration > 0.0f
-                                ? Vellgate::Core::Util::Easings::Interpolate(_transitionTimer / pageTransitionDuration,
-                                                                             pageTransitionAnimationEasing)
-                                : 1.0f;
-            SetContentPosition(_lerpStart + (_lerpTarget - _lerpStart) * t);
-            if (_childSize != 0.0f) ReportPosition((_scrollStartPosition - contentPosition()) / _childSize);
-        } else {
-            SetContentPosition(_lerpTarget);
-            _transitionTimer = pageTransitionDuration;
-            ReportPage(_currentPage, -1.0f);
-            _skipNextLerp = false;
-        }
-        if (_transitionTimer >= pageTransitionDuration) {
-            SetContentPosition(_lerpTarget);
-            _lerping = false;
-            _wasLerping = false;
-            ReportPage(_currentPage, -1.0f);
-            EndScreenChange();
-        }
-        return;
-    }
-    // The scroll view has no inertia: released, it stands.
-    if (_pointerDown) {
-        if (_childSize != 0.0f) ReportPosition((_scrollStartPosition - contentPosition()) / _childSize);
-    } else if (!_settled && !OnAPage(contentPosition())) {
-        ScrollToClosestElement();
-    }
-}
-
-void PageStrip::OnBeginDrag(Engine::PointerEventData& eventData) {
+void ScrollSnapBase::OnBeginDrag(Engine::PointerEventData& eventData) {
     RunSettleAction(false);
     _pointerDown = true;
     _settled = false;
     StartScreenChange();
     _startContainerPosition = contentPosition();
     _startCursorPosition = eventData.position.x;
-    _pageChangedThisDrag = false;
 }
 
-void PageStrip::OnDrag(Engine::PointerEventData& eventData) {
-    _lerping = false;
-    if (_scrollRect && !_scrollRect->enabled() && !_pageChangedThisDrag &&
-        UpdateCurrentPageBasedOnVelocity(_startCursorPosition, eventData.position.x))
-        _pageChangedThisDrag = true;
-}
+void ScrollSnapBase::OnDrag(Engine::PointerEventData&) { _lerping = false; }
 
-void PageStrip::OnEndDrag(Engine::PointerEventData&) {
-    _pointerDown = false;
-    if (_scrollRect && _scrollRect->enabled())
-        UpdateCurrentPageBasedOnVelocity(_startContainerPosition, contentPosition());
-}
-
-bool PageStrip::UpdateCurrentPageBasedOnVelocity(float start, float end) {
-    if (!Scrolls()) return false;
-    const float threshold = static_cast<float>(SwipeVelocityThreshold);
-    const float v = _virtualVelocity;
-    const float d = start - end;
-    const float width = _panel ? _panel->rect().width : 0.0f;
-    if (std::fabs(d) >= width) {
-        RecenterOnCurrentScreen();
-        return false;
-    }
-    if (_childSize != 0.0f && std::fabs(d) / _childSize >= PageChangeThreshold) {
-        const bool flickedBack =
-            d > 0.0f ? (v <= 0.0f && std::fabs(v) >= threshold) : (v >= 0.0f && std::fabs(v) >= threshold);
-        if (flickedBack) {
-            RecenterOnCurrentScreen();
-            return false;
-        }
-        if (d > 0.0f) NextScreen();
-        else PreviousScreen();
-        return true;
-    }
-    if (std::fabs(v) > threshold) {
-        if (v > 0.0f) NextScreen();
-        else PreviousScreen();
-        return true;
-    }
-    RecenterOnCurrentScreen();
-    return false;
-}
-
-void PageStrip::OnCloned(const Engine::CloneMap& map) {
+void ScrollSnapBase::OnCloned(const Engine::CloneMap& map) {
     Engine::Behaviour::OnCloned(map);
     _scrollRect = map.Map(_scrollRect);
+    PageSpacingTemplate = map.Map(PageSpacingTemplate);
+    ScrollBackgroundTemplate = map.Map(ScrollBackgroundTemplate);
+    PageSpacingAnchorTransform = map.Map(PageSpacingAnchorTransform);
     NavigationButtonAnchor = map.Map(NavigationButtonAnchor);
     MaskArea = map.Map(MaskArea);
 }
 
-void PageStrip::Reflect(Engine::TypeBuilder<PageStrip>& t) {
-    t.Name("PageStrip")
+void ScrollSnapBase::Reflect(Engine::TypeBuilder<ScrollSnapBase>& t) {
+    t.Name("ScrollSnapBase")
         .Base<Engine::Behaviour>()
-        .Field("_scrollRect", &PageStrip::_scrollRect)
-        .Field("NavigationButtonAnchor", &PageStrip::NavigationButtonAnchor)
-        .Field("MaskArea", &PageStrip::MaskArea)
-        .Field("StartingScreen", &PageStrip::StartingScreen)
-        .Field("PageSpacingWidth", &PageStrip::PageSpacingWidth)
-        .Field("pageTransitionDuration", &PageStrip::pageTransitionDuration)
-        .Field("PageChangeThreshold", &PageStrip::PageChangeThreshold)
-        .Field("SwipeVelocitySamples", &PageStrip::SwipeVelocitySamples)
-        .Field("SwipeVelocityThreshold", &PageStrip::SwipeVelocityThreshold)
-        .Field("JumpOnEnable", &PageStrip::JumpOnEnable)
-        .Field("RestartOnEnable", &PageStrip::RestartOnEnable);
+        .Field("_scrollRect", &ScrollSnapBase::_scrollRect)
+        .Field("PageSpacingTemplate", &ScrollSnapBase::PageSpacingTemplate)
+        .Field("ScrollBackgroundTemplate", &ScrollSnapBase::ScrollBackgroundTemplate)
+        .Field("PageSpacingAnchorTransform", &ScrollSnapBase::PageSpacingAnchorTransform)
+        .Field("NavigationButtonAnchor", &ScrollSnapBase::NavigationButtonAnchor)
+        .Field("MaskArea", &ScrollSnapBase::MaskArea)
+        .Field("StartingScreen", &ScrollSnapBase::StartingScreen)
+        .Field("PageSpacingWidth", &ScrollSnapBase::PageSpacingWidth)
+        .Field("pageTransitionDuration", &ScrollSnapBase::pageTransitionDuration)
+        .Field("PageChangeThreshold", &ScrollSnapBase::PageChangeThreshold)
+        .Field("SwipeVelocitySamples", &ScrollSnapBase::SwipeVelocitySamples)
+        .Field("SwipeVelocityThreshold", &ScrollSnapBase::SwipeVelocityThreshold)
+        .Field("JumpOnEnable", &ScrollSnapBase::JumpOnEnable)
+        .Field("RestartOnEnable", &ScrollSnapBase::RestartOnEnable);
 }
 
 } // namespace Vellgate::UI::Menu

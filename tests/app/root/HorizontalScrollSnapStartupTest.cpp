@@ -7,8 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "ui/menu/HorizontalScrollSnap.h"
 #include "ui/menu/Page.h"
-#include "ui/menu/PageStrip.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using Tests::StartupHarness;
 
 namespace {
 
-TEST(PageStripStartup, TheScrollViewFollowsTheGraphicsQualityAndWithoutItAPageChangeJumps) {
+TEST(HorizontalScrollSnapStartup, TheScrollViewFollowsTheGraphicsQualityAndWithoutItAPageChangeJumps) {
     StartupHarness game("page-strip");
     game.Start();
     ASSERT_GT(game.StepUntilMenu(600), 0);
@@ -28,7 +28,7 @@ TEST(PageStripStartup, TheScrollViewFollowsTheGraphicsQualityAndWithoutItAPageCh
     Engine::SceneObject* content = Engine::RectTransform::Create("Content", rect);
     auto* scroll = root->AddComponent<Engine::ScrollRect>();
     scroll->setContent(Engine::RectTransform::Of(content));
-    auto* strip = root->AddComponent<UI::Menu::PageStrip>();
+    auto* strip = root->AddComponent<UI::Menu::HorizontalScrollSnap>();
     for (const char* name : {"PageA", "PageB"})
         strip->AddChild(*Engine::RectTransform::Create(name)->AddComponent<UI::Menu::Page>(), nullptr);
     auto quality = Service::Get<App::Device::QualityService>();
