@@ -27,6 +27,7 @@
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
+#include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -210,6 +211,44 @@ TEST(MainScreenStartup, WithoutEnergyTheOfferShowsAndThePagerStaysWhileATutorial
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
     flow.Step(3);
     EXPECT_EQ(main.currentPage(), 2) << "back from the run on the start page";
+}
+
+// A press refused for want of energy leaves the menu to the offer: the
+// status bar switches to the offer's small bar with its energy, and back
+// to the main page's big bar when the offer closes. A press within the
+// block after that focus starts nothing and leaves the bar alone.
+TEST(MainScreenStartup, ARefusedPressHandsTheStatusBarToTheOfferAndBackToThePage) {
+    ViewsFlow flow("main-screen-refused-bar");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
+    UI::Menu::MainScreen& main = MainScreenOf(flow);
+    auto bars = Service::Get<UI::Menu::StatusBarManager>();
+    auto energy = Service::Get<Economy::IEnergyService>();
+    while (energy->TryConsumeEnergy()) {
+    }
+    auto offer = Service::Get<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>();
+    auto barIs = [&](UI::Menu::StatusBarMode mode, UI::Menu::StatusBar* bar) {
+        return bars->currentStatusBarMode() == mode && bars->currentStatusBar() == bar && !bars->isAnimating();
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        flow.Press(Engine::KeyCode::Return);
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.SettledWithItsBar(offer.get()); }, 300)) << attempt;
+        EXPECT_FALSE(flow.InRun()) << attempt;
+        EXPECT_TRUE(barIs(UI::Menu::StatusBarMode::PopupWithEnergy, bars->_statusBarSmall)) << attempt;
+        ASSERT_NE(bars->_statusBarSmall->energyContainer(), nullptr);
+        EXPECT_TRUE(bars->_statusBarSmall->energyContainer()->activeInHierarchy()) << attempt;
+        EXPECT_FALSE(bars->_statusBarBig->sceneObject()->activeSelf()) << attempt;
+        flow.Ui().CloseCurrentPopup();
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main.hasFocus() && main.GetPage<UI::Menu::MainPage>()->playButtonDisabled(); }, 120));
+        flow.Press(Engine::KeyCode::Return); // inside the block after the focus
+        EXPECT_EQ(flow.Ui().currentPopup(), nullptr) << attempt;
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.MainPageSettled() && !bars->isAnimating(); }, 300)) << attempt;
+        EXPECT_TRUE(barIs(UI::Menu::StatusBarMode::Default, bars->_statusBarBig)) << attempt;
+        EXPECT_FALSE(main.runStarting()) << attempt;
+    }
 }
 
 // The back key goes to the start page, then asks whether to quit: staying

@@ -36,6 +36,7 @@
 #include "ui/core/PopupResources.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/StatusBarManager.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
@@ -119,6 +120,13 @@ public:
     bool MainPageSettled() const {
         const auto* page = MainPage();
         return PlayButtonFree() && (!page || page->animatingButtons() == 0);
+    }
+    // A view in front with the status bar done switching to its mode: a
+    // switch slides the old bar out and the new one in, which outlasts a
+    // popup's own show.
+    bool SettledWithItsBar(UI::Core::View* view) const {
+        auto bars = App::Root::Service::Get<UI::Menu::StatusBarManager>();
+        return Settled(view) && (!bars || !bars->isAnimating());
     }
     // In front with its play button free (its buttons may still move).
     bool PlayButtonFree() const {

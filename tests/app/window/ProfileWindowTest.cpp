@@ -72,7 +72,7 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         bar->characterProfileButton()->GetComponent<Engine::Button>()->Click();
         auto popup = Service::Get<Vellgate::Debug::PlayerInfoPopup>();
         ASSERT_TRUE(flow.StepUntil(
-            [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+            [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
         flow.Step(10);
 
         std::vector<std::string> texts;
@@ -112,7 +112,7 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         outfits->GetComponentInChildren<Vellgate::Debug::OutfitStatsButton>()->GetComponent<Engine::Button>()->Click();
         auto stats = Service::Get<Vellgate::Debug::BonusEffectStatsPopup>();
         ASSERT_TRUE(flow.StepUntil(
-            [&] { return flow.Ui().currentPopup() == stats.get() && ViewsFlow::Settled(stats.get()); }, 120));
+            [&] { return flow.Ui().currentPopup() == stats.get() && flow.SettledWithItsBar(stats.get()); }, 120));
         flow.Step(10);
         texts.clear();
         for (const auto& label : Vellgate::Tests::DrawnLabels())

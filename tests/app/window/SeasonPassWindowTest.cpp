@@ -128,7 +128,7 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
 
         popup.Show(LiveOps::Views::SeasonPassPopup::Payload{});
         ASSERT_TRUE(
-            flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 300));
+            flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 300));
         flow.Step(10);
         std::vector<std::string> rows;
         for (const auto* cell : popup.tiers())
@@ -149,8 +149,8 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
             flow.Ui().popups().Get<LiveOps::Views::SeasonPassExpiredPayoutPopup>("seasonPassExpiredPayoutPopup");
         const auto freeTrack = pass->GetCurrentSeasonInfo()->seasonTracks().first;
         payout.Show(LiveOps::Views::SeasonPassExpiredPayoutPopup::Payload{{freeTrack[1], freeTrack[4]}});
-        ASSERT_TRUE(
-            flow.StepUntil([&] { return flow.Ui().currentPopup() == &payout && ViewsFlow::Settled(&payout); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return flow.Ui().currentPopup() == &payout && flow.SettledWithItsBar(&payout); }, 300));
         flow.Step(10);
         EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopupCell"), (std::vector<std::string>{"Coins", "600"}));
         EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopup(Clone)/Panel/Title"),

@@ -321,8 +321,8 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
             // Later, from the settings: the consent popup with the answers given.
             auto& popup = flow.Ui().popups().Get<Vellgate::Shop::ConsentPopup>("consentPopup");
             popup.Show();
-            ASSERT_TRUE(
-                flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+            ASSERT_TRUE(flow.StepUntil(
+                [&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 120));
             flow.Step(10);
             EXPECT_TRUE(Matches("consent_popup.png")) << "both consents on, over the blurred menu";
             EXPECT_EQ(DrawnTexts(), ConsentPopupTexts());
@@ -376,7 +376,7 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     flow.Press(Engine::KeyCode::Return);
     auto popup = Service::Get<Vellgate::UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>();
     ASSERT_TRUE(flow.StepUntil(
-        [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+        [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
     EXPECT_FALSE(flow.InRun());
     EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
     EXPECT_EQ(DrawnTexts(),
@@ -403,7 +403,7 @@ TEST_F(ViewsWindowTest, TheMenusSettingsButtonOpensTheFourSwitches) {
     flow.Tap(ViewsFlow::CentreOf(*settings->_button));
     auto popup = Service::Get<Vellgate::Debug::SettingsPopup>();
     ASSERT_TRUE(flow.StepUntil(
-        [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+        [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
     flow.Step(10);
     EXPECT_TRUE(Matches("settings_popup.png")) << "four switches over the blurred menu";
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Settings", "Sound effects", "Music", "High-quality graphics",
@@ -437,7 +437,7 @@ TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTh
     ASSERT_TRUE(flow.StepUntil(
         [&] {
             const auto& scroll = shop->_shopContent->scrollTween();
-            return flow.Ui().currentPopup() == shop.get() && ViewsFlow::Settled(shop.get()) && !bar->isSliding() &&
+            return flow.Ui().currentPopup() == shop.get() && flow.SettledWithItsBar(shop.get()) && !bar->isSliding() &&
                    scroll && scroll->isComplete();
         },
         120))
