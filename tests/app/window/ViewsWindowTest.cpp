@@ -221,8 +221,9 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
     EXPECT_EQ(headlessIcons, (std::vector<std::string>{"Icons/Crew", "Icons/Talents", "Icons/Play", "Icons/Hideout",
                                                        "Icons/Shop", "Icons/Energy"}));
     EXPECT_EQ(headless["menu"],
-              (std::vector<std::string>{"Tap to run", "Players' journey", "Rank", "Menu", "Score", "x1", "0", "0"}))
-        << "the play button, the selected page's label, the status bar's multiplier, coins and keys";
+              (std::vector<std::string>{"Tap to run", "Rank", "Players' journey", "Menu", "Score", "x1", "0", "0"}))
+        << "the play button, the right column's leaderboard, the centre column's journey, the selected page's label, "
+           "the status bar's multiplier, coins and keys";
     EXPECT_EQ(headless["pause"], (std::vector<std::string>{"Paused", "Tap to run", "0", "0"}))
         << "the pause popup's header and resume button over the blurred run, the status bar's coins and keys";
     EXPECT_EQ(headless["revive"],
