@@ -122,6 +122,7 @@
 #include "ui/menu/RobotAddedSlideIn.h"
 #include "ui/menu/RoomUpgradePopup.h"
 #include "ui/menu/SetTextTooltipText.h"
+#include "ui/menu/SettingsButton.h"
 #include "ui/menu/SideNotification.h"
 #include "ui/menu/SimpleBriefHelper.h"
 #include "ui/menu/SimpleToolTipText.h"
@@ -182,6 +183,7 @@
 #include "ui/presentation/UI3DImageWithEvent.h"
 #include "ui/presentation/UI3DRenderPass.h"
 #include "ui/presentation/UIRenderTextureObject.h"
+#include "ui/presentation/UnlockEffect.h"
 #include "ui/run/ActivePowerupCell.h"
 #include "ui/run/ChallengeIntroScreen.h"
 #include "ui/run/CoinBagUI.h"
@@ -559,6 +561,8 @@ void RegisterUITypes(Engine::TypeRegistry& registry) {
     registry.Register<Menu::StatusLabelScoreMultiplier>();
     registry.Register<Menu::StatusLabelScoreTokens>();
     registry.Register<Menu::StatusLabelTalentPoints>();
+    registry.Register<Presentation::UnlockEffect>();
+    registry.Register<Menu::SettingsButton>();
 }
 
 void RegisterUIComponents(Engine::ComponentFactory& components) {
@@ -702,6 +706,8 @@ void RegisterUIComponents(Engine::ComponentFactory& components) {
     components.Register<Presentation::RenderTextureCamera>();
     components.Register<Presentation::UI3DCamera>();
     components.Register<Core::FullscreenColorEffect>();
+    components.Register<Presentation::UnlockEffect>();
+    components.Register<Menu::SettingsButton>();
 }
 
 } // namespace Vellgate::UI

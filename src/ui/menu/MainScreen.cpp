@@ -113,8 +113,8 @@ void MainScreen::RunStartAbandoned() {
 }
 
 void MainScreen::HideMainPageButtons(bool hideMainPageButtons, bool instant) {
-    (void)instant;
     _mainPageButtonsHidden = hideMainPageButtons;
+    if (auto* mainPage = GetPage<MainPage>()) mainPage->HideAllButtons(hideMainPageButtons, instant);
 }
 
 std::optional<std::string> MainScreen::GetCurrentPageName() const {
@@ -178,6 +178,7 @@ void MainScreen::Loaded() {
     if (_playButton)
         _playClicked = _playButton->onClick().Subscribe([this] {
             if (_runStarting) return;
+            if (auto* mainPage = GetPage<MainPage>(); mainPage && mainPage->playButtonDisabled()) return;
             _runStarting = true;
             _playPressed.Publish();
         });

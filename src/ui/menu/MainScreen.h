@@ -26,8 +26,9 @@
 // hiding and its focus reach it.
 // Without a strip the navigation bar (_navigationBar, optional) is shown
 // or hidden by SetNavigationActive at once, then onComplete, and page
-// changes are immediate. HideMainPageButtons only records its request until
-// the page has its buttons.
+// changes are immediate. HideMainPageButtons records its request and hands
+// it to the main page (MainPage::HideAllButtons). A press of the play
+// button while the main page blocks it (playButtonDisabled) does nothing.
 //
 // Events: onCurrentPageChanged(page) whenever the current page changes and
 // when the screen is being shown (with the page it opens on); playPressed()

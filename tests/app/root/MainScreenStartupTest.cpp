@@ -27,6 +27,7 @@
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
+#include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/TalentsPage.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
@@ -55,8 +56,7 @@ TEST(MainScreenStartup, TheMenuIsFivePagesOnTheStripOpeningOnTheMainPageWithThei
     ViewsFlow flow("main-screen-pages");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
-    flow.Step(5);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     UI::Menu::MainScreen& main = MainScreenOf(flow);
     auto bars = Service::Get<UI::Menu::StatusBarManager>();
     struct Row {
@@ -213,6 +213,44 @@ TEST(MainScreenStartup, WithoutEnergyTheOfferShowsAndThePagerStaysWhileATutorial
     EXPECT_EQ(main.currentPage(), 2) << "back from the run on the start page";
 }
 
+// A press refused for want of energy leaves the menu to the offer: the
+// status bar switches to the offer's small bar with its energy, and back
+// to the main page's big bar when the offer closes. A press within the
+// block after that focus starts nothing and leaves the bar alone.
+TEST(MainScreenStartup, ARefusedPressHandsTheStatusBarToTheOfferAndBackToThePage) {
+    ViewsFlow flow("main-screen-refused-bar");
+    ASSERT_TRUE(flow.harness.PrepareReturningPlayer());
+    flow.Start();
+    ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
+    UI::Menu::MainScreen& main = MainScreenOf(flow);
+    auto bars = Service::Get<UI::Menu::StatusBarManager>();
+    auto energy = Service::Get<Economy::IEnergyService>();
+    while (energy->TryConsumeEnergy()) {
+    }
+    auto offer = Service::Get<UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>();
+    auto barIs = [&](UI::Menu::StatusBarMode mode, UI::Menu::StatusBar* bar) {
+        return bars->currentStatusBarMode() == mode && bars->currentStatusBar() == bar && !bars->isAnimating();
+    };
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        flow.Press(Engine::KeyCode::Return);
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.SettledWithItsBar(offer.get()); }, 300)) << attempt;
+        EXPECT_FALSE(flow.InRun()) << attempt;
+        EXPECT_TRUE(barIs(UI::Menu::StatusBarMode::PopupWithEnergy, bars->_statusBarSmall)) << attempt;
+        ASSERT_NE(bars->_statusBarSmall->energyContainer(), nullptr);
+        EXPECT_TRUE(bars->_statusBarSmall->energyContainer()->activeInHierarchy()) << attempt;
+        EXPECT_FALSE(bars->_statusBarBig->sceneObject()->activeSelf()) << attempt;
+        flow.Ui().CloseCurrentPopup();
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return main.hasFocus() && main.GetPage<UI::Menu::MainPage>()->playButtonDisabled(); }, 120));
+        flow.Press(Engine::KeyCode::Return); // inside the block after the focus
+        EXPECT_EQ(flow.Ui().currentPopup(), nullptr) << attempt;
+        ASSERT_TRUE(flow.StepUntil([&] { return flow.MainPageSettled() && !bars->isAnimating(); }, 300)) << attempt;
+        EXPECT_TRUE(barIs(UI::Menu::StatusBarMode::Default, bars->_statusBarBig)) << attempt;
+        EXPECT_FALSE(main.runStarting()) << attempt;
+    }
+}
+
 // The back key goes to the start page, then asks whether to quit: staying
 // (the back key again) keeps the game, leaving quits it.
 TEST(MainScreenStartup, TheBackKeyLeadsToTheStartPageThenAsksToQuitAndLeavingQuits) {
@@ -252,7 +290,7 @@ TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     ViewsFlow flow("play-latch");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    flow.Step(5);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     // The first run is the tutorial, which spends nothing; the next is not.
     flow.Press(Engine::KeyCode::Return);
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
@@ -278,7 +316,7 @@ TEST(MainScreenStartup, PressesBeforeTheRunStartsStartOneRunAndSpendOneEnergy) {
     EXPECT_EQ(energy->energyAmount(), full - 1) << "one run, one energy";
 
     Service::Get<Run::IGameController>()->StopRun();
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     EXPECT_FALSE(main.runStarting()) << "shown again, the button is free";
     main.playButton()->Click();
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
@@ -293,8 +331,7 @@ TEST(MainScreenStartup, ARunStoppedDuringTheBarsSlideLeavesThePlayButtonFree) {
     ViewsFlow flow("play-latch-slide");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
-    flow.Step(5);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     UI::Menu::MainScreen& main = MainScreenOf(flow);
     auto bars = Service::Get<UI::Menu::StatusBarManager>();
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -77,8 +77,8 @@ protected:
     SeasonPassMainScreenButton* Button() {
         auto* screen = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
         auto* page = screen ? screen->GetPage<UI::Menu::MainPage>() : nullptr;
-        if (!page || page->_featureButtons.empty()) return nullptr;
-        return dynamic_cast<SeasonPassMainScreenButton*>(page->_featureButtons.front());
+        if (!page || page->_centerButtons.empty()) return nullptr;
+        return dynamic_cast<SeasonPassMainScreenButton*>(page->_centerButtons.front());
     }
     void RefocusTheMainPage() { ASSERT_TRUE(flow.RefocusTheMainPage()); }
     SeasonPassPopup& Popup() { return flow.Ui().popups().Get<SeasonPassPopup>("seasonPassPopup"); }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/SettingsButton.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,13 @@ struct SettingsPopupFlow {
         popup = App::Root::Service::Get<Debug::SettingsPopup>();
     }
     void Open() {
+        ASSERT_TRUE(flow.StepUntil([this] { return flow.MainPageSettled(); }, 300));
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
         ASSERT_NE(main, nullptr);
         auto* page = main->GetPage<UI::Menu::MainPage>();
-        ASSERT_TRUE(page && page->_settingsButton);
-        flow.Tap(ViewsFlow::CentreOf(*page->_settingsButton));
+        auto* settings = page ? page->sceneObject()->GetComponentInChildren<UI::Menu::SettingsButton>() : nullptr;
+        ASSERT_TRUE(settings && settings->_button);
+        flow.Tap(ViewsFlow::CentreOf(*settings->_button));
         ASSERT_TRUE(flow.StepUntil(
             [this] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
     }

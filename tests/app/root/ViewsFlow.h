@@ -34,7 +34,9 @@
 #include "ui/core/IUISystem.h"
 #include "ui/core/Popup.h"
 #include "ui/core/PopupResources.h"
+#include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
+#include "ui/menu/StatusBarManager.h"
 #include "ui/run/GameOverScreen.h"
 #include "ui/run/PausePopup.h"
 #include "ui/run/RevivalPopup.h"
@@ -123,9 +125,31 @@ public:
     static bool Settled(UI::Core::View* view) {
         return view && view->hasFocus() && view->inForeground() && view->showed();
     }
-    bool MainScreenInFront() const {
+    // In front and settled: no popup, its main page's buttons in place and
+    // its play button free (the page blocks it for a moment after each
+    // focus).
+    bool MainScreenInFront() const { return PlayButtonFree() && MainPageSettled(); }
+    bool MainPageSettled() const {
+        const auto* page = MainPage();
+        return PlayButtonFree() && (!page || page->animatingButtons() == 0);
+    }
+    // A view in front with the status bar done switching to its mode: a
+    // switch slides the old bar out and the new one in, which outlasts a
+    // popup's own show.
+    bool SettledWithItsBar(UI::Core::View* view) const {
+        auto bars = App::Root::Service::Get<UI::Menu::StatusBarManager>();
+        return Settled(view) && (!bars || !bars->isAnimating());
+    }
+    // In front with its play button free (its buttons may still move).
+    bool PlayButtonFree() const {
         auto* main = dynamic_cast<UI::Menu::MainScreen*>(Ui().currentScreen());
-        return main && !Ui().IsPopupActive() && Settled(main);
+        if (!main || Ui().IsPopupActive() || !Settled(main)) return false;
+        const auto* page = main->GetPage<UI::Menu::MainPage>();
+        return !page || !page->playButtonDisabled();
+    }
+    const UI::Menu::MainPage* MainPage() const {
+        auto* main = dynamic_cast<UI::Menu::MainScreen*>(Ui().currentScreen());
+        return main ? main->GetPage<UI::Menu::MainPage>() : nullptr;
     }
     // The main page re-reads its feature buttons when the main screen
     // regains the focus: a popup (the settings popup) shown over it and
@@ -136,7 +160,9 @@ public:
         settings->Show();
         if (!StepUntil([&] { return Ui().currentPopup() == settings && Settled(settings); }, 300)) return false;
         Ui().CloseCurrentPopup();
-        return StepUntil([this] { return MainScreenInFront(); }, 300);
+        // The page blocks its play button whenever it gains the focus.
+        if (!StepUntil([this] { return MainPage() && MainPage()->playButtonDisabled(); }, 300)) return false;
+        return StepUntil([this] { return MainPageSettled(); }, 300);
     }
 
     void Play(const std::function<void(const std::string&)>& atStop) {
@@ -156,7 +182,7 @@ public:
         journey->AccumulateScore(
             static_cast<int>(journey->chapters().front().chapterRewards().front().totalRequiredScore()));
 
-        if (!StepUntil([this] { return MainScreenInFront(); }, 300)) return;
+        if (!StepUntil([this] { return MainPageSettled(); }, 300)) return;
         Stop("menu", atStop);
         Press(Engine::KeyCode::Return);
         if (!StepUntil([this] { return InNormalState(); }, 900)) return;

@@ -121,7 +121,7 @@ TEST(ViewsStartup, EveryDrawnTextIsItsKeysTextInTheMenuTheRunTheReviveAndTheGame
     };
     // The status bar's multiplier and balances follow each view's texts.
     EXPECT_EQ(texts("menu"),
-              (std::vector<std::string>{"Tap to run", "Players' journey", "Rank", "Menu", "Score", "x1", "0", "0"}));
+              (std::vector<std::string>{"Tap to run", "Rank", "Players' journey", "Menu", "Score", "x1", "0", "0"}));
     // The first key offer: no free revive, no ad; the best score is the goal.
     EXPECT_EQ(texts("revive"),
               (std::vector<std::string>{"Keep running?", "Highscore", "0 points to go", "5", "Score", "x1", "0", "0"}));
@@ -249,7 +249,7 @@ TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {
     ViewsFlow flow("energy");
     flow.Start();
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    flow.Step(5);
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     auto energy = Service::Get<Economy::IEnergyService>();
     const int full = energy->energyAmount();
     ASSERT_GT(full, 1);
@@ -260,14 +260,14 @@ TEST(ViewsStartup, ATutorialRunCostsNoEnergyTheNextRunOneAndNoEnergyIsTold) {
     EXPECT_EQ(energy->energyAmount(), full) << "the tutorial run spends nothing";
     ASSERT_TRUE(flow.harness.MarkPrimaryTutorialCompleted());
     Service::Get<Run::IGameController>()->StopRun();
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     flow.Press(Engine::KeyCode::Return);
     ASSERT_TRUE(flow.StepUntil([&flow] { return flow.RunUnderway(); }, 120));
     EXPECT_FALSE(flow.InTutorial());
     EXPECT_EQ(energy->energyAmount(), full - 1) << "the next run spends one";
 
     Service::Get<Run::IGameController>()->StopRun();
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.PlayButtonFree(); }, 300));
     while (energy->TryConsumeEnergy()) {
     }
     flow.Press(Engine::KeyCode::Return);

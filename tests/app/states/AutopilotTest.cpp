@@ -134,11 +134,11 @@ TEST(AutopilotTest, TheGamesOwnSessionEndsItsRunsByCollisionsAndIsPinned) {
     EXPECT_EQ(lines, (std::vector<std::string>{
                          "run: seed=3 distance=59 score=21 coins=15 chunks=6 peakLiveChunks=5 frames=1772 milestones=0 "
                          "hardest=Easy end=tutorial",
-                         "run: seed=3 distance=966 score=339 coins=268 chunks=60 peakLiveChunks=11 frames=11722 "
-                         "milestones=1 hardest=Normal end=died:StraightLowHigh",
+                         "run: seed=3 distance=1354 score=475 coins=833 chunks=91 peakLiveChunks=11 frames=15301 "
+                         "milestones=2 hardest=Hard end=died:StraightLowHigh",
                      }))
         << printed;
-    EXPECT_EQ(pilot->digest(), "fb2c89c65609c531");
+    EXPECT_EQ(pilot->digest(), "44cd0c0a8d9e0331");
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(BonusXpWeekendPopupWindowTest, ThePopupIsDrawnWithTheBonusAndItsCountdown
         auto popup = Service::Get<LiveOps::Views::BonusXpWeekendPopup>();
         popup->Show();
         ASSERT_TRUE(flow.StepUntil(
-            [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+            [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
         flow.Step(10);
 
         std::vector<std::string> texts;

@@ -194,8 +194,8 @@ TEST_F(ChallengeHudWindowTest, TheEventHubIsDrawnWithItsChallengesBonusEventsAnd
             ASSERT_NE(button, nullptr);
             button->_button->Click();
             auto& popup = flow.Ui().popups().Get<LiveOps::Views::EventHubPopup>("eventHubPopup");
-            ASSERT_TRUE(
-                flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+            ASSERT_TRUE(flow.StepUntil(
+                [&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 120));
             flow.Step(30);
 
             std::vector<std::string> texts;

@@ -74,7 +74,7 @@ TEST_P(DailiesPopupWindowTest, TheTabIsDrawnWithItsTextsAndCountdown) {
         auto popup = Service::Get<DailiesPopup>();
         popup->Show({c.tab});
         ASSERT_TRUE(flow.StepUntil(
-            [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+            [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
         ASSERT_EQ(popup->activeTabIndex(), c.tab);
         flow.Step(90); // the card-in animation and the layouts settle
         // The drone tab's first showing reveals its crates with input blocked.

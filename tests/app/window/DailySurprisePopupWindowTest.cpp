@@ -70,7 +70,7 @@ TEST(DailySurprisePopupWindowTest, ThePresentationPopupIsDrawnWithTheClaimedSurp
         auto popup = Service::Get<LiveOps::Views::Dailies::DailySurprisePresentationPopup>();
         popup->Show({claimed});
         ASSERT_TRUE(flow.StepUntil(
-            [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+            [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
         flow.Step(10);
 
         std::vector<std::string> texts;
@@ -115,7 +115,7 @@ TEST(DailySurprisePopupWindowTest, TheItemsRestoredPopupIsDrawnWithItsRewards) {
         auto popup = Service::Get<Online::ItemsRestoredPopup>();
         popup->Show(payload);
         ASSERT_TRUE(flow.StepUntil(
-            [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+            [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
         flow.Step(10);
 
         std::vector<std::string> texts;

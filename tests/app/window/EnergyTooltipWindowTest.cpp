@@ -50,7 +50,7 @@ TEST(EnergyTooltipWindowTest, AClickOnTheEnergyOpensItsTooltipAndTheNextClickClo
             EXPECT_FALSE(main.StartNewRun(false)) << "no run without energy";
             auto popup = Service::Get<Vellgate::UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>();
             ASSERT_TRUE(flow.StepUntil(
-                [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+                [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
 
             std::vector<Vellgate::UI::Menu::ToolTipSpeechBubble*> bubbles;
             Engine::SceneObject::FindObjectsOfType(bubbles, true);

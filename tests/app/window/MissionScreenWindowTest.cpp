@@ -107,7 +107,8 @@ TEST_F(MissionScreenWindowTest, TheMissionScreenAndTheInProgressPopupAreDrawnWit
 
     runningCard->OnClicked();
     auto& popup = flow.Ui().popups().Get<MissionInProgressDetailsPopup>("missionInProgressDetailsPopup");
-    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+    ASSERT_TRUE(
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 120));
     flow.Step(20);
     EXPECT_TRUE(Matches("mission_in_progress.png")) << "team, rewards, countdown and finish-now";
     const std::vector<std::string> popupTexts = DrawnTexts();

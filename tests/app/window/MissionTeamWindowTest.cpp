@@ -85,7 +85,7 @@ TEST_F(MissionTeamWindowTest, TheDetailsPopupAndTheChooserAreDrawnWithTheirTexts
     auto& details = flow.Ui().popups().Get<MissionDetailsPopup>("missionDetailsPopup");
     details.Show({missions->currentMissions()[0]});
     ASSERT_TRUE(
-        flow.StepUntil([&] { return flow.Ui().currentPopup() == &details && ViewsFlow::Settled(&details); }, 120));
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &details && flow.SettledWithItsBar(&details); }, 120));
     // Nilo in the first slot: a filled card, the power on the bar.
     details.teamCards()[0]->OnMemberSelected(&characters->Get("CharNilo"));
     details.UpdateUI(true);
@@ -99,7 +99,7 @@ TEST_F(MissionTeamWindowTest, TheDetailsPopupAndTheChooserAreDrawnWithTheirTexts
     details.teamCards()[0]->OnButtonPressed();
     auto& chooser = flow.Ui().popups().Get<MissionAssigneeSelectionPopup>("missionAssigneeSelectionPopup");
     ASSERT_TRUE(
-        flow.StepUntil([&] { return flow.Ui().currentPopup() == &chooser && ViewsFlow::Settled(&chooser); }, 120));
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &chooser && flow.SettledWithItsBar(&chooser); }, 120));
     flow.Step(20);
     EXPECT_TRUE(Matches("mission_chooser.png")) << "the chooser's cells, the slot's own one selected";
     EXPECT_GE(chooser.listedCount(), 2);

@@ -31,9 +31,11 @@
 #include "ui/core/TabPageCollection.h"
 #include "ui/menu/StatusBar.h"
 #include "ui/menu/StatusBarManager.h"
+#include "ui/presentation/celebration/LevelUpRewardContainer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -72,7 +74,16 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         bar->characterProfileButton()->GetComponent<Engine::Button>()->Click();
         auto popup = Service::Get<Vellgate::Debug::PlayerInfoPopup>();
         ASSERT_TRUE(flow.StepUntil(
-            [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+            [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
+        // The level boxes grow in a moment after the page is enabled.
+        ASSERT_TRUE(flow.StepUntil(
+            [&] {
+                auto* container = popup->GetComponentInChildren<Vellgate::UI::Presentation::LevelUpRewardContainer>();
+                return container &&
+                       std::all_of(container->_allBoxes.begin(), container->_allBoxes.end(),
+                                   [](const Engine::Transform* box) { return !box || box->localScale().x == 1.0f; });
+            },
+            180));
         flow.Step(10);
 
         std::vector<std::string> texts;
@@ -112,7 +123,7 @@ TEST(ProfileWindowTest, TheProfileButtonOpensTheStatisticsPageDrawnWithItsTexts)
         outfits->GetComponentInChildren<Vellgate::Debug::OutfitStatsButton>()->GetComponent<Engine::Button>()->Click();
         auto stats = Service::Get<Vellgate::Debug::BonusEffectStatsPopup>();
         ASSERT_TRUE(flow.StepUntil(
-            [&] { return flow.Ui().currentPopup() == stats.get() && ViewsFlow::Settled(stats.get()); }, 120));
+            [&] { return flow.Ui().currentPopup() == stats.get() && flow.SettledWithItsBar(stats.get()); }, 120));
         flow.Step(10);
         texts.clear();
         for (const auto& label : Vellgate::Tests::DrawnLabels())

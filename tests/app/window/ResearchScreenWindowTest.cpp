@@ -60,7 +60,8 @@ TEST_F(ResearchScreenWindowTest, TheSelectionPopupAndTheRunningAndFinishedResear
     ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentScreen() == screen && ViewsFlow::Settled(screen); }, 120));
     screen->_researchButton->Click();
     auto& popup = flow.Ui().popups().Get<ResearchSelectionPopup>("researchSelectionPopup");
-    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+    ASSERT_TRUE(
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 120));
     flow.Step(20);
     EXPECT_TRUE(Matches("research_selection_popup.png")) << "Vesna locked, Nilo and Aria ready, in that order";
     const std::vector<std::string> popupTexts = DrawnTexts();

@@ -104,14 +104,14 @@ TEST_F(RewardPopupsWindowTest, TheDroneLootPopupAndTheBonusEventPopupAreDrawnWit
         Service::Get<App::States::AppLoadingStatePayload>()->droneDeliveryData->requiredOnboarding->setCompleted(true);
         auto& dailies = flow.Ui().popups().Get<LiveOps::Views::Dailies::DailiesPopup>("dailiesPopup");
         dailies.Show({2});
-        ASSERT_TRUE(
-            flow.StepUntil([&] { return flow.Ui().currentPopup() == &dailies && ViewsFlow::Settled(&dailies); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return flow.Ui().currentPopup() == &dailies && flow.SettledWithItsBar(&dailies); }, 300));
         auto* tab = Engine::SceneObject::FindObjectOfType<LiveOps::Views::Dailies::DroneDeliveryTab>(false);
         ASSERT_NE(tab, nullptr);
         tab->_lootDetailsButton->Click();
         auto& loot = flow.Ui().popups().Get<LiveOps::Views::Dailies::DroneDeliveryLootPopup>("droneDeliveryLootPopup");
         ASSERT_TRUE(
-            flow.StepUntil([&] { return flow.Ui().currentPopup() == &loot && ViewsFlow::Settled(&loot); }, 300));
+            flow.StepUntil([&] { return flow.Ui().currentPopup() == &loot && flow.SettledWithItsBar(&loot); }, 300));
         flow.Step(10);
         const auto rows = TextsUnder("DroneDeliveryLootPopupCell");
         ASSERT_FALSE(rows.empty());
@@ -133,7 +133,7 @@ TEST_F(RewardPopupsWindowTest, TheDroneLootPopupAndTheBonusEventPopupAreDrawnWit
             UI::Menu::Challenges::BonusEventPopup::PopupProperty);
         popup.Show({hammers.get()});
         ASSERT_TRUE(
-            flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 300));
+            flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 300));
         flow.Step(10);
         EXPECT_EQ(TextsUnder("BonusEventPopup(Clone)/Panel/Timer/Text"), (std::vector<std::string>{"Ends in"}));
         ExpectPicture(*window, "bonus_event_popup.png");

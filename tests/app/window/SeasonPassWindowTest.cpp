@@ -127,7 +127,7 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
         flow.Step(60);
         auto* screen = dynamic_cast<UI::Menu::MainScreen*>(flow.Ui().currentScreen());
         auto* button = dynamic_cast<LiveOps::Views::SeasonPassMainScreenButton*>(
-            screen->GetPage<UI::Menu::MainPage>()->_featureButtons[0]);
+            screen->GetPage<UI::Menu::MainPage>()->_centerButtons[0]);
         ASSERT_TRUE(button->sceneObject()->activeInHierarchy());
         EXPECT_FALSE(button->claimFaceShown()) << "60 XP of 100: the progress face";
         EXPECT_EQ(TextsUnder("SeasonPassButton"), (std::vector<std::string>{"Season Pass", "Season ends in 22d"}));
@@ -135,7 +135,7 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
 
         popup.Show(LiveOps::Views::SeasonPassPopup::Payload{});
         ASSERT_TRUE(
-            flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 300));
+            flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 300));
         flow.Step(10);
         std::vector<std::string> rows;
         for (const auto* cell : popup.tiers())
@@ -168,8 +168,8 @@ TEST_F(SeasonPassWindowTest, TheButtonThePopupAndTheExpiredPayoutAreDrawnWithThe
             flow.Ui().popups().Get<LiveOps::Views::SeasonPassExpiredPayoutPopup>("seasonPassExpiredPayoutPopup");
         const auto freeTrack = pass->GetCurrentSeasonInfo()->seasonTracks().first;
         payout.Show(LiveOps::Views::SeasonPassExpiredPayoutPopup::Payload{{freeTrack[1], freeTrack[4]}});
-        ASSERT_TRUE(
-            flow.StepUntil([&] { return flow.Ui().currentPopup() == &payout && ViewsFlow::Settled(&payout); }, 300));
+        ASSERT_TRUE(flow.StepUntil(
+            [&] { return flow.Ui().currentPopup() == &payout && flow.SettledWithItsBar(&payout); }, 300));
         flow.Step(10);
         EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopupCell"), (std::vector<std::string>{"Coins", "600"}));
         EXPECT_EQ(TextsUnder("SeasonPassExpiredPayoutPopup(Clone)/Panel/Title"),

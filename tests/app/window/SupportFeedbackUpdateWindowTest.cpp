@@ -63,8 +63,8 @@ TEST(SupportFeedbackUpdateWindowTest, TheThreePopupsAreDrawnWithTheirTexts) {
         flow.Step(60);
 
         auto settle = [&](Vellgate::UI::Core::View* popup) {
-            ASSERT_TRUE(
-                flow.StepUntil([&] { return flow.Ui().currentPopup() == popup && ViewsFlow::Settled(popup); }, 120));
+            ASSERT_TRUE(flow.StepUntil(
+                [&] { return flow.Ui().currentPopup() == popup && flow.SettledWithItsBar(popup); }, 120));
             flow.Step(10);
         };
         auto compare = [&](const char* picture) {

@@ -156,7 +156,7 @@ TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2ReadyToOpenAndAt
     auto& chooser = flow.Ui().popups().Get<VaultAssigneeSelectionPopup>("vaultAssigneeSelectionPopup");
     cells.front()->_button->Click();
     ASSERT_TRUE(
-        flow.StepUntil([&] { return flow.Ui().currentPopup() == &chooser && ViewsFlow::Settled(&chooser); }, 120));
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &chooser && flow.SettledWithItsBar(&chooser); }, 120));
     flow.Step(20);
     EXPECT_TRUE(Matches("vault_assignee_selection_popup.png")) << "the robots by hacking power";
     EXPECT_TRUE(Drawn(DrawnTexts(), "Choose a robot"));
@@ -167,7 +167,7 @@ TEST_F(VaultScreenWindowTest, TheVaultScreenIsDrawnHackingATier2ReadyToOpenAndAt
     auto& unlock = flow.Ui().popups().Get<UnlockSlotPopup>("unlockSlotPopup");
     cells.back()->_button->Click();
     ASSERT_TRUE(
-        flow.StepUntil([&] { return flow.Ui().currentPopup() == &unlock && ViewsFlow::Settled(&unlock); }, 120));
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &unlock && flow.SettledWithItsBar(&unlock); }, 120));
     flow.Step(20);
     EXPECT_TRUE(Matches("vault_unlock_slot_popup.png")) << "the extra slot's header, description and price";
     const std::vector<std::string> offer = DrawnTexts();

@@ -54,6 +54,7 @@
 #include "ui/menu/MainPage.h"
 #include "ui/menu/MainScreen.h"
 #include "ui/menu/NavigationButton.h"
+#include "ui/menu/SettingsButton.h"
 #include "ui/menu/challenges/BuyEnergyOrChallengeAttemptPopup.h"
 
 #include <gtest/gtest.h>
@@ -220,8 +221,9 @@ TEST_F(ViewsWindowTest, TheMenuTheReviveOfferAndTheGameOverAreDrawnAndReadHeadle
     EXPECT_EQ(headlessIcons, (std::vector<std::string>{"Icons/Crew", "Icons/Talents", "Icons/Play", "Icons/Hideout",
                                                        "Icons/Shop", "Icons/Energy"}));
     EXPECT_EQ(headless["menu"],
-              (std::vector<std::string>{"Tap to run", "Players' journey", "Rank", "Menu", "Score", "x1", "0", "0"}))
-        << "the play button, the selected page's label, the status bar's multiplier, coins and keys";
+              (std::vector<std::string>{"Tap to run", "Rank", "Players' journey", "Menu", "Score", "x1", "0", "0"}))
+        << "the play button, the right column's leaderboard, the centre column's journey, the selected page's label, "
+           "the status bar's multiplier, coins and keys";
     EXPECT_EQ(headless["pause"], (std::vector<std::string>{"Paused", "Tap to run", "0", "0"}))
         << "the pause popup's header and resume button over the blurred run, the status bar's coins and keys";
     EXPECT_EQ(headless["revive"],
@@ -320,15 +322,15 @@ TEST_F(ViewsWindowTest, TheAgeAndConsentScreensAreAnsweredByKeysAndByClicks) {
             // Later, from the settings: the consent popup with the answers given.
             auto& popup = flow.Ui().popups().Get<Vellgate::Shop::ConsentPopup>("consentPopup");
             popup.Show();
-            ASSERT_TRUE(
-                flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+            ASSERT_TRUE(flow.StepUntil(
+                [&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 120));
             flow.Step(10);
             EXPECT_TRUE(Matches("consent_popup.png")) << "both consents on, over the blurred menu";
             EXPECT_EQ(DrawnTexts(), ConsentPopupTexts());
             EXPECT_TRUE(popup._consentToggles[0].toggle->value());
             EXPECT_TRUE(popup._consentToggles[1].toggle->value());
             flow.Tap(ViewsFlow::CentreOf(*popup._okButton));
-            ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 120));
+            ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 120));
         }
         flow.Press(Engine::KeyCode::Return);
         EXPECT_TRUE(flow.StepUntil([&flow] { return flow.InRun(); }, 30)) << "now Enter starts the run";
@@ -368,14 +370,14 @@ TEST_F(ViewsWindowTest, WithoutEnergyTheMenuTellsWhyNoRunStarts) {
     Engine::Random::ResetShared(7);
     Drive(flow);
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     auto energy = Service::Get<Vellgate::Economy::IEnergyService>();
     while (energy->TryConsumeEnergy()) {
     }
     flow.Press(Engine::KeyCode::Return);
     auto popup = Service::Get<Vellgate::UI::Menu::Challenges::BuyEnergyOrChallengeAttemptPopup>();
     ASSERT_TRUE(flow.StepUntil(
-        [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+        [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
     EXPECT_FALSE(flow.InRun());
     EXPECT_TRUE(Matches("energy_refused.png")) << "the reason over the blurred menu";
     EXPECT_EQ(DrawnTexts(),
@@ -392,13 +394,17 @@ TEST_F(ViewsWindowTest, TheMenusSettingsButtonOpensTheFourSwitches) {
     Engine::Random::ResetShared(7);
     Drive(flow);
     ASSERT_GT(flow.harness.StepUntilMenu(600), 0);
-    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainScreenInFront(); }, 300));
+    ASSERT_TRUE(flow.StepUntil([&flow] { return flow.MainPageSettled(); }, 300));
     auto* main = dynamic_cast<Vellgate::UI::Menu::MainScreen*>(flow.Ui().currentScreen());
     ASSERT_NE(main, nullptr);
-    flow.Tap(ViewsFlow::CentreOf(*main->GetPage<Vellgate::UI::Menu::MainPage>()->_settingsButton));
+    auto* settings = main->GetPage<Vellgate::UI::Menu::MainPage>()
+                         ->sceneObject()
+                         ->GetComponentInChildren<Vellgate::UI::Menu::SettingsButton>();
+    ASSERT_NE(settings, nullptr);
+    flow.Tap(ViewsFlow::CentreOf(*settings->_button));
     auto popup = Service::Get<Vellgate::Debug::SettingsPopup>();
     ASSERT_TRUE(flow.StepUntil(
-        [&] { return flow.Ui().currentPopup() == popup.get() && ViewsFlow::Settled(popup.get()); }, 120));
+        [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
     flow.Step(10);
     EXPECT_TRUE(Matches("settings_popup.png")) << "four switches over the blurred menu";
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Settings", "Sound effects", "Music", "High-quality graphics",
@@ -432,7 +438,7 @@ TEST_F(ViewsWindowTest, WithoutKeysAKeyPriceOpensTheShopOverTheBlurredMenuWithTh
     ASSERT_TRUE(flow.StepUntil(
         [&] {
             const auto& scroll = shop->_shopContent->scrollTween();
-            return flow.Ui().currentPopup() == shop.get() && ViewsFlow::Settled(shop.get()) && !bar->isSliding() &&
+            return flow.Ui().currentPopup() == shop.get() && flow.SettledWithItsBar(shop.get()) && !bar->isSliding() &&
                    scroll && scroll->isComplete();
         },
         120))

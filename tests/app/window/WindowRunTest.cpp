@@ -230,7 +230,8 @@ protected:
         // From the start to a normal run: the menu, then Enter.
         bool EnterNormalRun() {
             if (!StepUntilMenu(600)) return false;
-            Step(10);
+            // Past the main page's play block after its first focus.
+            Step(20);
             Key(SDLK_RETURN, true);
             Step(1);
             Key(SDLK_RETURN, false);
@@ -382,6 +383,7 @@ void Press(WindowRunTest* /*unused*/, std::function<void(int)> step, SDL_Keycode
 TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {
     Session session(*window);
     ASSERT_TRUE(session.StepUntilMenu(600));
+    session.Step(20); // past the main page's play block
     Key(SDLK_RETURN, true);
     session.Step(1);
     Key(SDLK_RETURN, false);

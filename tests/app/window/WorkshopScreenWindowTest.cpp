@@ -98,7 +98,8 @@ TEST_F(WorkshopScreenWindowTest, TheWorkshopAndTheInfinitePowerupPopupAreDrawnWi
     windows->ActivateInfiniteDuration("coinmagnetpowerup", Engine::TimeSpan::FromMinutes(30));
     auto& popup = flow.Ui().popups().Get<InfinitePowerupPopup>("infinitePowerupPopup");
     popup.Show();
-    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && ViewsFlow::Settled(&popup); }, 120));
+    ASSERT_TRUE(
+        flow.StepUntil([&] { return flow.Ui().currentPopup() == &popup && flow.SettledWithItsBar(&popup); }, 120));
     flow.Step(20);
     EXPECT_TRUE(Matches("infinite_powerup_popup.png")) << "two open windows and the play button";
     const std::vector<std::string> popupTexts = DrawnTexts();

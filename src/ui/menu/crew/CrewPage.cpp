@@ -59,11 +59,11 @@
 #include "ui/menu/StatusBarManager.h"
 #include "ui/menu/breadcrumbs/PurchasableOutfitBreadcrumb.h"
 #include "ui/menu/crew/CrewPageBackground.h"
+#include "ui/presentation/AssigneeTweens.h"
 #include "ui/presentation/ModelAnchor.h"
 #include "ui/presentation/RenderedImage.h"
 #include "ui/presentation/assignees/AssigneeSelectionCard.h"
 #include "ui/presentation/assignees/AssigneeSelectionCardsPanel.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
 #include "ui/presentation/assignees/CrewPageParts.h"
 #include "ui/presentation/assignees/SkinSelectionElement.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/tween/TweenManager.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
+#include "ui/presentation/AssigneeTweens.h"
 
 namespace Vellgate::UI::Menu::Missions {
 

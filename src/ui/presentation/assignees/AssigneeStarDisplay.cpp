@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/ColorAsset.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
+#include "ui/presentation/AssigneeTweens.h"
 
 namespace Vellgate::UI::Presentation {
 

@@ -6,8 +6,8 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Image.h"
 #include "ui/core/BaseLayout.h"
+#include "ui/presentation/AssigneeTweens.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
 
 namespace Vellgate::UI::Presentation {
 

@@ -50,7 +50,6 @@ void RegisterAssigneeTypes(Engine::TypeRegistry& registry) {
     registry.Register<LevelUpElementAssignee>();
     registry.Register<RoomUpgradeLevelUpElement>();
     registry.Register<DefaultUpgradeElement>();
-    registry.Register<UnlockEffect>();
     registry.Register<ScoreTokenCelebrationModule>();
     registry.Register<SkinsButtonElement>();
     registry.Register<SkinSelectionElement>();
@@ -83,7 +82,6 @@ void RegisterAssigneeComponents(Engine::ComponentFactory& components) {
     components.Register<LevelUpElementAssignee>();
     components.Register<RoomUpgradeLevelUpElement>();
     components.Register<DefaultUpgradeElement>();
-    components.Register<UnlockEffect>();
     components.Register<ScoreTokenCelebrationModule>();
     components.Register<SkinsButtonElement>();
     components.Register<SkinSelectionElement>();

@@ -16,32 +16,13 @@
 #include "localization/IStrings.h"
 #include "ui/core/ButtonEffect.h"
 #include "ui/menu/Breadcrumb.h"
+#include "ui/presentation/AssigneeTweens.h"
 #include "ui/presentation/assignees/AssigneeParts.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
 
 #include <cmath>
 #include <memory>
 
 namespace Vellgate::UI::Presentation {
-
-void UnlockEffect::Play() {
-    if (!_initialized) Initialize();
-    ++_playCount;
-    AssigneeTweens::PunchScale(transform(), _punchAmount, _duration);
-}
-
-void UnlockEffect::PlayOn(const Engine::Transform& target) {
-    transform()->setPosition(target.position());
-    Play();
-}
-
-void UnlockEffect::Reflect(Engine::TypeBuilder<UnlockEffect>& t) {
-    t.Name("UnlockEffect")
-        .Base<Engine::Behaviour>()
-        .Field("_punchAmount", &UnlockEffect::_punchAmount)
-        .Field("_duration", &UnlockEffect::_duration)
-        .Field("_apexTime", &UnlockEffect::_apexTime);
-}
 
 Engine::RoutineHandle ScoreTokenCelebrationModule::ShowCelebration(int tokensBefore, int tokensAfter, int tokenCap,
                                                                    bool gainedMultiplier) {

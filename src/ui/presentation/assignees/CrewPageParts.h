@@ -1,10 +1,6 @@
 #pragma once
 // The small parts of the crew page and the robot screen that the
 // presentation modules drive, in their least forms:
-// - UnlockEffect: the burst played on an element that has just unlocked
-//   (a punch of its own transform; counts its plays). Placed on another
-//   element (PlayOn), it moves there first; its apex time is when the
-//   burst is at its fullest (the crew page reveals a card then).
 // - ScoreTokenCelebrationModule: the score-token celebration after a
 //   character's level-up; ShowCelebration runs for _duration seconds of
 //   scaled time showing the tokens before, then the tokens after, and
@@ -26,6 +22,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Behaviour.h"
 #include "localization/StringIDKey.h"
+#include "ui/presentation/UnlockEffect.h"
 
 #include <optional>
 #include <string>
@@ -61,25 +58,6 @@ class BreadcrumbAsset;
 namespace Vellgate::UI::Presentation {
 
 class CharacterPresentationModule;
-
-class UnlockEffect : public Engine::Behaviour {
-public:
-    float _punchAmount = 0.3f;
-    float _duration = 0.3f;
-    float _apexTime = 0.25f;
-
-    void Initialize() { _initialized = true; }
-    void Play();
-    void PlayOn(const Engine::Transform& target);
-    float apexTime() const { return _apexTime; }
-    int playCount() const { return _playCount; }
-
-    static void Reflect(Engine::TypeBuilder<UnlockEffect>& t);
-
-private:
-    bool _initialized = false;
-    int _playCount = 0;
-};
 
 class ScoreTokenCelebrationModule : public Engine::Behaviour {
 public:

@@ -11,7 +11,7 @@
 #include "localization/StringID.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/LocalizedText.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
+#include "ui/presentation/AssigneeTweens.h"
 #include "ui/presentation/assignees/LevelUpElement.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "engine/tween/TweenManager.h"
 #include "ui/core/BaseLayout.h"
 #include "ui/core/LocalizedText.h"
-#include "ui/presentation/assignees/AssigneeTweens.h"
+#include "ui/presentation/AssigneeTweens.h"
 #include "ui/presentation/assignees/LevelUpElement.h"
 
 namespace Vellgate::UI::Presentation {

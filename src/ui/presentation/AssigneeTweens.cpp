@@ -1,4 +1,4 @@
-#include "ui/presentation/assignees/AssigneeTweens.h"
+#include "ui/presentation/AssigneeTweens.h"
 
 #include "engine/scene/Handle.h"
 #include "engine/scene/Transform.h"
