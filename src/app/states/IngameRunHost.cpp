@@ -260,6 +260,13 @@ std::string IngameRunHost::scoreBoostTierIcon(int tier) const {
     return data ? data->scoreBoost().tierIconData.GetData(tier) : std::string();
 }
 
+Engine::Subscription IngameRunHost::SubscribeVaultPickedUp(std::function<void(bool)> changed) {
+    Run::IRunData* data = runData();
+    if (!data) return {};
+    return data->vaultPickedUp().onChanged().Subscribe(
+        [changed = std::move(changed)](const bool& value) { changed(value); });
+}
+
 Engine::Subscription IngameRunHost::SubscribeAdditionalScore(std::function<void(int, bool)> gained) {
     Run::IRunData* data = runData();
     if (!data) return {};
