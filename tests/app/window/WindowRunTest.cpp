@@ -1,6 +1,7 @@
 // The game in the offscreen window through the real composition root, as a
 // person plays it: SDL key, mouse and window events under the GL back end.
-// A seeded run is drawn where the run camera puts it, under the HUD; a scripted session
+// A seeded run is drawn where the run camera puts it, under the HUD; a paused
+// run shows its micro mission on the pause popup, read headless alike; a scripted session
 // (Enter, a left arrow, a mouse drag, two finger drags, Escape twice, a
 // collision, the menu again, closing the window) plays as it should and, recorded, replays
 // headless to the same frames.
@@ -59,6 +60,7 @@
 #include "run/input/IInputSimulation.h"
 #include "run/level/Level.h"
 #include "ui/core/IUISystem.h"
+#include "ui/run/IngameScreen.h"
 #include "ui/run/PausePopup.h"
 #include "ui/run/PausePopupMicroMission.h"
 
@@ -373,13 +375,12 @@ void StartMicroMission(StartupHarness& harness) {
     ASSERT_NE(missions->current(), nullptr) << "a mission of the content's set started";
 }
 
-// The pause popup's texts with where each is drawn (its rectangle's
+// The texts drawn under a view with where each is drawn (its rectangle's
 // centre, to a tenth of a pixel), in drawing order.
-std::vector<std::string> PausePopupTexts() {
+std::vector<std::string> TextsUnder(const Engine::Component& view) {
     std::vector<std::string> out;
-    auto pause = Vellgate::App::Root::Service::Get<Vellgate::UI::Run::PausePopup>();
     std::vector<Engine::Label*> labels;
-    pause->sceneObject()->GetComponentsInChildren(labels);
+    view.sceneObject()->GetComponentsInChildren(labels);
     for (Engine::Label* label : labels) {
         if (!label->sceneObject()->activeInHierarchy() || label->text().empty()) continue;
         const Engine::Vector3 at = label->sceneObject()->transform()->position();
@@ -387,6 +388,12 @@ std::vector<std::string> PausePopupTexts() {
                       std::to_string(std::lround(at.y * 10)));
     }
     return out;
+}
+std::vector<std::string> PausePopupTexts() {
+    return TextsUnder(*Vellgate::App::Root::Service::Get<Vellgate::UI::Run::PausePopup>());
+}
+std::vector<std::string> HudTexts() {
+    return TextsUnder(*Vellgate::App::Root::Service::Get<Vellgate::UI::Run::IngameScreen>());
 }
 
 // A session's recording replayed headless on its own clock and input, from
@@ -424,7 +431,8 @@ TEST_F(WindowRunTest, APausedRunShowsItsMicroMissionOverTheBlurredRunAndReadsHea
     std::optional<Engine::SessionRecording> recorded;
     std::size_t missionFrame = 0;
     std::size_t pictureFrame = 0;
-    std::vector<std::string> inWindow;
+    std::size_t hudFrame = 0;
+    std::vector<std::string> inWindow, hudInWindow;
     {
         Session session(*window, true);
         ASSERT_TRUE(session.ready);
@@ -434,6 +442,8 @@ TEST_F(WindowRunTest, APausedRunShowsItsMicroMissionOverTheBlurredRunAndReadsHea
         StartMicroMission(session.harness);
         if (HasFatalFailure()) return;
         session.Step(60);
+        hudFrame = session.stepped;
+        hudInWindow = HudTexts();
         auto step = [&](int n) { session.Step(n); };
         Press(this, step, SDLK_ESCAPE);
         ASSERT_TRUE(InRunStateIs<Vellgate::Run::InRunStatePause>(session.harness)) << "Escape pauses";
@@ -459,11 +469,18 @@ TEST_F(WindowRunTest, APausedRunShowsItsMicroMissionOverTheBlurredRunAndReadsHea
     ASSERT_TRUE(recorded.has_value());
     HeadlessReplay replayed(*recorded, "window-pause-replay");
     ASSERT_TRUE(replayed.ready);
+    std::vector<std::string> hudHeadless;
     for (std::size_t i = 0; i < pictureFrame; ++i) {
         if (i == missionFrame) StartMicroMission(replayed.harness);
         if (HasFatalFailure()) return;
+        if (i == hudFrame) hudHeadless = HudTexts();
         replayed.harness.Step();
     }
+    EXPECT_EQ(hudHeadless, hudInWindow) << "the running HUD's score, coins and multiplier alike headless";
+    for (const char* shown : {"Score ", "Coins ", "x1 @"})
+        EXPECT_TRUE(std::any_of(hudInWindow.begin(), hudInWindow.end(),
+                                [&](const std::string& text) { return text.rfind(shown, 0) == 0; }))
+            << shown << " in " << testing::PrintToString(hudInWindow);
     EXPECT_EQ(PausePopupTexts(), inWindow) << "the same texts at the same places headless";
 }
 
