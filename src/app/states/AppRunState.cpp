@@ -269,20 +269,13 @@ void AppRunState::BindCoinBags(UI::Run::IngameScreenBase& screen) {
 }
 
 void AppRunState::BindSideCounters(UI::Run::IngameScreenBase& screen) {
-    _sideCounterChanges.clear();
     auto* hud = dynamic_cast<UI::Run::IngameScreen*>(&screen);
     Run::IRunData* data = _currentRun ? _currentRun->runData() : nullptr;
     if (!hud || !data) return;
-    // Each pickup reaches the HUD with the run's new total; the HUD moves
-    // the counter up its column and counts it up.
-    Engine::Handle<UI::Run::IngameScreen> shown(hud);
     auto currencies = TryGet<Economy::CurrencyData>();
     if (UI::Run::HammerCounter* hammers = hud->_hammerCounter;
         hammers && currencies && currencies->hammerParameters()) {
         hammers->RunStarted(data->GetEventVariableForCurrency(*currencies->hammerParameters()).value());
-        _sideCounterChanges.push_back(data->onHammerPickedUp().Subscribe([shown](int total) {
-            if (UI::Run::IngameScreen* held = shown.get()) held->OnHammerPickedUp(total);
-        }));
     }
     auto characters = TryGet<Crew::ICharacterDataService>();
     Economy::CurrencyLootParameters* tokenLoot = characters && !characters->GetCharacters().empty()
@@ -291,9 +284,6 @@ void AppRunState::BindSideCounters(UI::Run::IngameScreenBase& screen) {
     Economy::CurrencyParameters* tokens = tokenLoot ? tokenLoot->currencyType() : nullptr;
     if (UI::Run::TokenCounter* counter = hud->_tokenCounter; counter && tokens) {
         counter->Init(data->GetEventVariableForCurrency(*tokens).value(), tokens->icon());
-        _sideCounterChanges.push_back(data->onTokenPickedUp().Subscribe([shown](int total) {
-            if (UI::Run::IngameScreen* held = shown.get()) held->OnTokenCount(total);
-        }));
     }
 }
 

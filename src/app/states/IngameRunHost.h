@@ -62,6 +62,8 @@ public:
     int scoreBoostTier() const override;
     int speedSuitBoostTier() const override;
     std::string scoreBoostTierIcon(int tier) const override;
+    [[nodiscard]] Engine::Subscription SubscribeHammerPickedUp(std::function<void(int)> picked) override;
+    [[nodiscard]] Engine::Subscription SubscribeTokenPickedUp(std::function<void(int)> picked) override;
     [[nodiscard]] Engine::Subscription SubscribeVaultPickedUp(std::function<void(bool)> changed) override;
     [[nodiscard]] Engine::Subscription SubscribeAdditionalScore(std::function<void(int, bool)> gained) override;
     std::optional<Engine::Vector2> runnerScreenFraction(float yOffset) const override;

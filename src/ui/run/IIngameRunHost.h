@@ -97,6 +97,9 @@ public:
     // The score boost's icon for a tier (empty when none).
     virtual std::string scoreBoostTierIcon(int tier) const = 0;
 
+    // Hammer and token pickups (the run's new total of each).
+    [[nodiscard]] virtual Engine::Subscription SubscribeHammerPickedUp(std::function<void(int)> picked) = 0;
+    [[nodiscard]] virtual Engine::Subscription SubscribeTokenPickedUp(std::function<void(int)> picked) = 0;
     // The run's vault flag (a vault was picked up), its changes.
     [[nodiscard]] virtual Engine::Subscription SubscribeVaultPickedUp(std::function<void(bool)> changed) = 0;
 

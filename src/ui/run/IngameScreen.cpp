@@ -148,6 +148,10 @@ void IngameScreen::Showing() {
         _runSubscriptions.push_back(runHost->SubscribeAdditionalScore(
             [this](int gained, bool bonus) { OnAdditionalScoreGained(gained, bonus); }));
     }
+    if (runHost) {
+        _runSubscriptions.push_back(runHost->SubscribeHammerPickedUp([this](int count) { OnHammerPickedUp(count); }));
+        _runSubscriptions.push_back(runHost->SubscribeTokenPickedUp([this](int count) { OnTokenCount(count); }));
+    }
     if (_vaultDisplay) _vaultDisplay->Init();
     if (runHost)
         _runSubscriptions.push_back(runHost->SubscribeVaultPickedUp([this](bool value) { OnVaultPickedUp(value); }));

@@ -31,9 +31,8 @@
 // - A lost focus pauses as the base does, then saves the run's resume
 //   record in the normal and pause states (never in the death state).
 //
-// The coin-bag widget, the side counters' first totals and their pickups,
-// and the next-goal widget are bound by whoever shows the screen (the run
-// state).
+// The coin-bag widget, the side counters' first totals and the next-goal
+// widget are bound by whoever shows the screen (the run state).
 //
 // Fails: ShowTutorialHint with a hint other than Text or Arrow throws
 // ArgumentOutOfRangeError("hint").

@@ -88,6 +88,8 @@ public:
     int scoreBoostTier() const override { return 0; }
     int speedSuitBoostTier() const override { return 0; }
     std::string scoreBoostTierIcon(int) const override { return {}; }
+    Engine::Subscription SubscribeHammerPickedUp(std::function<void(int)>) override { return {}; }
+    Engine::Subscription SubscribeTokenPickedUp(std::function<void(int)>) override { return {}; }
     Engine::Subscription SubscribeVaultPickedUp(std::function<void(bool)> changed) override {
         return vaultChanged.Subscribe(std::move(changed));
     }
