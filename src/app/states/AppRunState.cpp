@@ -269,23 +269,13 @@ void AppRunState::BindCoinBags(UI::Run::IngameScreenBase& screen) {
 }
 
 void AppRunState::BindSideCounters(UI::Run::IngameScreenBase& screen) {
-    _sideCounterChanges.clear();
     auto* hud = dynamic_cast<UI::Run::IngameScreen*>(&screen);
     Run::IRunData* data = _currentRun ? _currentRun->runData() : nullptr;
     if (!hud || !data) return;
-    // Each counter counts up to the run's new total at every change.
-    const auto follow = [this](const Run::IRunData::IntValue& amount, auto* counter) {
-        Engine::Handle<std::remove_pointer_t<decltype(counter)>> widget(counter);
-        _sideCounterChanges.push_back(amount.onChanged().Subscribe([widget](const int& total) {
-            if (auto* shown = widget.get()) shown->Refresh(total);
-        }));
-    };
     auto currencies = TryGet<Economy::CurrencyData>();
     if (UI::Run::HammerCounter* hammers = hud->_hammerCounter;
         hammers && currencies && currencies->hammerParameters()) {
-        const Run::IRunData::IntValue& amount = data->GetEventVariableForCurrency(*currencies->hammerParameters());
-        hammers->RunStarted(amount.value());
-        follow(amount, hammers);
+        hammers->RunStarted(data->GetEventVariableForCurrency(*currencies->hammerParameters()).value());
     }
     auto characters = TryGet<Crew::ICharacterDataService>();
     Economy::CurrencyLootParameters* tokenLoot = characters && !characters->GetCharacters().empty()
@@ -293,9 +283,7 @@ void AppRunState::BindSideCounters(UI::Run::IngameScreenBase& screen) {
                                                      : nullptr;
     Economy::CurrencyParameters* tokens = tokenLoot ? tokenLoot->currencyType() : nullptr;
     if (UI::Run::TokenCounter* counter = hud->_tokenCounter; counter && tokens) {
-        const Run::IRunData::IntValue& amount = data->GetEventVariableForCurrency(*tokens);
-        counter->Init(amount.value(), tokens->icon());
-        follow(amount, counter);
+        counter->Init(data->GetEventVariableForCurrency(*tokens).value(), tokens->icon());
     }
 }
 

@@ -148,7 +148,8 @@ private:
     // The HUD's coin bag widget takes the current run's bag pickups and pays
     // their coins into that run (PayOutPendingCoinBagCoins) when they land.
     void BindCoinBags(UI::Run::IngameScreenBase& screen);
-    // The HUD's hammer and token counters follow the run's amounts.
+    // The HUD's hammer and token counters start from the run's amounts (the
+    // HUD follows the pickups while it is shown).
     void BindSideCounters(UI::Run::IngameScreenBase& screen);
     // The screen's notification banner hears of every chunk the runner
     // enters in the current run's level.
@@ -186,7 +187,6 @@ private:
 
     Engine::Subscription _dieSubscription;
     Engine::Subscription _coinBagPickups;
-    std::vector<Engine::Subscription> _sideCounterChanges;
     Engine::Subscription _newChunks;
     Engine::Subscription _unfocused;
     Engine::Subscription _saving;

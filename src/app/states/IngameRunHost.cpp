@@ -260,6 +260,25 @@ std::string IngameRunHost::scoreBoostTierIcon(int tier) const {
     return data ? data->scoreBoost().tierIconData.GetData(tier) : std::string();
 }
 
+Engine::Subscription IngameRunHost::SubscribeHammerPickedUp(std::function<void(int)> picked) {
+    Run::IRunData* data = runData();
+    if (!data) return {};
+    return data->onHammerPickedUp().Subscribe(std::move(picked));
+}
+
+Engine::Subscription IngameRunHost::SubscribeTokenPickedUp(std::function<void(int)> picked) {
+    Run::IRunData* data = runData();
+    if (!data) return {};
+    return data->onTokenPickedUp().Subscribe(std::move(picked));
+}
+
+Engine::Subscription IngameRunHost::SubscribeVaultPickedUp(std::function<void(bool)> changed) {
+    Run::IRunData* data = runData();
+    if (!data) return {};
+    return data->vaultPickedUp().onChanged().Subscribe(
+        [changed = std::move(changed)](const bool& value) { changed(value); });
+}
+
 Engine::Subscription IngameRunHost::SubscribeAdditionalScore(std::function<void(int, bool)> gained) {
     Run::IRunData* data = runData();
     if (!data) return {};

@@ -2,7 +2,8 @@
 // The in-run screens' view of the run (IIngameRunHost): the in-run state
 // of the application state machine's run state, the game controller's
 // pause, resume, give-up, resume-record save and micro missions, and the
-// current run's data (score, coins, distance, multiplier, extra score),
+// current run's data (score, coins, distance, multiplier, vault flag,
+// extra score),
 // the keycard service, the two score-raising powerups of the powerup
 // handler with their upgrade tiers and icons, the bonus effects and the
 // run camera. The controller and the services are looked up on each call
@@ -61,6 +62,9 @@ public:
     int scoreBoostTier() const override;
     int speedSuitBoostTier() const override;
     std::string scoreBoostTierIcon(int tier) const override;
+    [[nodiscard]] Engine::Subscription SubscribeHammerPickedUp(std::function<void(int)> picked) override;
+    [[nodiscard]] Engine::Subscription SubscribeTokenPickedUp(std::function<void(int)> picked) override;
+    [[nodiscard]] Engine::Subscription SubscribeVaultPickedUp(std::function<void(bool)> changed) override;
     [[nodiscard]] Engine::Subscription SubscribeAdditionalScore(std::function<void(int, bool)> gained) override;
     std::optional<Engine::Vector2> runnerScreenFraction(float yOffset) const override;
     [[nodiscard]] std::vector<Engine::Subscription> SubscribeMicroMissions(UI::Run::MicroMissionEvents events) override;

@@ -4,7 +4,8 @@
 // pause, resume, give-up and resume-record save, the run's current micro
 // mission and the run's completion; and, for the HUD, the shown run's
 // numbers with their change events (score, coins, distance, multiplier),
-// the keycard, the two score-raising powerups, extra score and the micro
+// the keycard, the two score-raising powerups, the vault flag, extra
+// score and the micro
 // missions' events. The HUD subscribes while it is shown and never polls.
 // The app root answers it over the application state machine, the game
 // controller and the run's services; without a run nothing is dead,
@@ -95,6 +96,12 @@ public:
     virtual int speedSuitBoostTier() const = 0;
     // The score boost's icon for a tier (empty when none).
     virtual std::string scoreBoostTierIcon(int tier) const = 0;
+
+    // Hammer and token pickups (the run's new total of each).
+    [[nodiscard]] virtual Engine::Subscription SubscribeHammerPickedUp(std::function<void(int)> picked) = 0;
+    [[nodiscard]] virtual Engine::Subscription SubscribeTokenPickedUp(std::function<void(int)> picked) = 0;
+    // The run's vault flag (a vault was picked up), its changes.
+    [[nodiscard]] virtual Engine::Subscription SubscribeVaultPickedUp(std::function<void(bool)> changed) = 0;
 
     // Extra score for a demolished obstacle (points, a bonus raised it).
     [[nodiscard]] virtual Engine::Subscription SubscribeAdditionalScore(std::function<void(int, bool)> gained) = 0;

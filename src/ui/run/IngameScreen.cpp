@@ -112,12 +112,13 @@ void IngameScreen::Showing() {
         _runSubscriptions.push_back(runHost->SubscribeCoins([this](int coins) { RefreshCollectedCoins(coins); }));
         _runSubscriptions.push_back(runHost->SubscribeScore([this](int score) { RefreshScore(score); }));
         _runSubscriptions.push_back(runHost->SubscribeDistance([this](int meters) { RefreshDistance(meters); }));
-        _runSubscriptions.push_back(runHost->SubscribeBaseScoreMultiplier([this](float) { RefreshMultiplier(); }));
+        _runSubscriptions.push_back(
+            runHost->SubscribeBaseScoreMultiplier([this](float value) { OnBaseMultiplier(value); }));
         ScoreBoostEvents boosts;
         boosts.stateChanged = [this](ScoreBoostKind kind, BoostState newState, BoostState oldState) {
             OnScoreBoostOrSpeedSuitPowerupStateChanged(kind, newState, oldState);
         };
-        boosts.scoreBoostRestarted = [this] { OnScoreBoost(); };
+        boosts.scoreBoostRestarted = [this] { OnScoreBoostPowerupRestarted(); };
         boosts.speedSuitScoreBoostIncreased = [this] { OnSpeedSuitScoreBoostIncreased(); };
         for (Engine::Subscription& subscription : runHost->SubscribeScoreBoosts(std::move(boosts)))
             _runSubscriptions.push_back(std::move(subscription));
@@ -147,7 +148,13 @@ void IngameScreen::Showing() {
         _runSubscriptions.push_back(runHost->SubscribeAdditionalScore(
             [this](int gained, bool bonus) { OnAdditionalScoreGained(gained, bonus); }));
     }
+    if (runHost) {
+        _runSubscriptions.push_back(runHost->SubscribeHammerPickedUp([this](int count) { OnHammerPickedUp(count); }));
+        _runSubscriptions.push_back(runHost->SubscribeTokenPickedUp([this](int count) { OnTokenCount(count); }));
+    }
     if (_vaultDisplay) _vaultDisplay->Init();
+    if (runHost)
+        _runSubscriptions.push_back(runHost->SubscribeVaultPickedUp([this](bool value) { OnVaultPickedUp(value); }));
     // The getaway finish takes the HUD away; the game-over screen follows.
     if (runHost) _runCompleted = runHost->SubscribeRunCompleted([this] { system().HideCurrentScreen(); });
     if (runHost) {
@@ -215,6 +222,31 @@ void IngameScreen::RefreshMultiplier() {
     // The bonus effects are asked only when there is a bonus colour to show.
     const int bonus = runHost && _multiplierBonusColor ? runHost->additiveScoreMultiplierBonus() : 0;
     _multiplierLabel->setColor(bonus < 1 ? _originalMultiplierColor : _multiplierBonusColor->value());
+}
+
+void IngameScreen::OnBaseMultiplier(float multiplier) {
+    (void)multiplier;
+    RefreshMultiplier();
+}
+
+void IngameScreen::OnHammerPickedUp(int count) { CountPickup(_hammerCounter, count); }
+
+void IngameScreen::OnTokenCount(int count) { CountPickup(_tokenCounter, count); }
+
+void IngameScreen::CountPickup(SideCounter* counter, int count) {
+    if (!counter) return;
+    // Only a counter that sits in the column changes its place.
+    Engine::Transform* place = counter->sceneObject()->transform();
+    if (!counter->isAnimating() && _counterLayout && place->parent() == _counterLayout->sceneObject()->transform())
+        place->SetAsFirstSibling();
+    counter->Refresh(count);
+    AlignCounters();
+}
+
+// Whatever the new value: the flag only ever turns on during a run.
+void IngameScreen::OnVaultPickedUp(bool pickedUp) {
+    (void)pickedUp;
+    if (_vaultDisplay) _vaultDisplay->AddVault();
 }
 
 void IngameScreen::OnKeycardAvailabilityChanged(bool state, bool immediate) {

@@ -25,11 +25,14 @@
 // - The multiplier's boost animations and the floating extra-score labels
 //   (IngameScreenAnimations.cpp).
 // - The micro-mission panel (MicroMissionUI, made at each showing).
+// - Side counters: a hammer or token pickup moves its counter to the top
+//   of the column (unless it is still counting) and counts it up; a
+//   picked-up vault counts the vault display up.
 // - A lost focus pauses as the base does, then saves the run's resume
 //   record in the normal and pause states (never in the death state).
 //
-// The coin-bag widget, the side counters and the next-goal widget are bound
-// by whoever shows the screen (the run state).
+// The coin-bag widget, the side counters' first totals and the next-goal
+// widget are bound by whoever shows the screen (the run state).
 //
 // Fails: ShowTutorialHint with a hint other than Text or Arrow throws
 // ArgumentOutOfRangeError("hint").
@@ -78,6 +81,7 @@ namespace Vellgate::UI::Run {
 
 class CoinBagUI;
 class HammerCounter;
+class SideCounter;
 class TokenCounter;
 
 class MicroMissionUI;
@@ -193,13 +197,22 @@ public:
     void RefreshScore(int newScore);
     void RefreshDistance(int distance);
     void RefreshMultiplier();
+    void OnBaseMultiplier(float multiplier);
     void OnKeycardAvailabilityChanged(bool state, bool immediate);
+    // A hammer or a token picked up (the run's new total): the counter
+    // moves to the top of the column unless it is still counting, counts
+    // up, and the column is re-aligned.
+    void OnHammerPickedUp(int count);
+    void OnTokenCount(int count);
+    // The run's vault flag changed: the vault display counts up.
+    void OnVaultPickedUp(bool pickedUp);
     void OnAdditionalScoreGained(int scoreGained, bool bonusWasApplied);
     void AlignCounters();
     Engine::RectTransform* currencyTargetRect() const { return _currencyTargetRect; }
 
     // The multiplier's boost animations.
     void OnScoreBoostOrSpeedSuitPowerupStateChanged(ScoreBoostKind kind, BoostState newState, BoostState oldState);
+    void OnScoreBoostPowerupRestarted();
     void OnScoreBoost();
     void OnSpeedSuitScoreBoostIncreased();
     void StartScoreBoostAnimation();
@@ -240,6 +253,7 @@ private:
     void StartGlow(bool refreshWhenFalling);
     Engine::Routine FloatLabel(Engine::Label* label, Engine::Vector3 start, Engine::Vector3 end);
     Engine::Routine LabelScaleAndAlpha(Engine::Label* label);
+    void CountPickup(SideCounter* counter, int count);
 
     int _lastShownScore = -1;
     int _shownCoins = -1;

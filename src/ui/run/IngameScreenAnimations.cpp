@@ -63,6 +63,8 @@ void IngameScreen::OnScoreBoostOrSpeedSuitPowerupStateChanged(ScoreBoostKind kin
     if (kind == ScoreBoostKind::ScoreBoost) OnScoreBoost();
 }
 
+void IngameScreen::OnScoreBoostPowerupRestarted() { OnScoreBoost(); }
+
 void IngameScreen::OnScoreBoost() {
     auto runHost = host();
     if (sceneObject() && sceneObject()->activeInHierarchy())

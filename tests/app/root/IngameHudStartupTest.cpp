@@ -1,16 +1,19 @@
 // The normal-run HUD through the real composition root: it follows the
 // running run's coins, score and multiplier through their change events,
 // and once another screen has replaced it mid-run the run's changes reach
-// it no more.
+// it no more (nor its hammers).
 
 #include "StartupHarness.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "economy/HammerParameters.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/text/Label.h"
 #include "run/IGameController.h"
 #include "run/IRunData.h"
 #include "ui/core/IUISystem.h"
 #include "ui/core/View.h"
+#include "ui/run/HammerCounter.h"
 #include "ui/run/IngameScreen.h"
 #include "ui/run/RunFigureTexts.h"
 
@@ -51,8 +54,12 @@ TEST(IngameHudStartup, TheHudFollowsTheRunsEventsUntilAScreenChangeHidesIt) {
     game.Step();
     const std::string shown = hud->_coinsCollectedLabel->text();
     data->AddCurrency(*coins, 5);
+    Economy::CurrencyParameters* hammers = Service::Get<Economy::CurrencyData>()->hammerParameters();
+    ASSERT_TRUE(hammers && hud->_hammerCounter);
+    data->AddCurrency(*hammers, 2);
     game.Step(3);
     EXPECT_EQ(hud->_coinsCollectedLabel->text(), shown) << "the hidden HUD no longer follows the run";
+    EXPECT_FALSE(hud->_hammerCounter->sceneObject()->activeSelf()) << "nor counts its hammers";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The game in the offscreen window through the real composition root, as a
 // person plays it: SDL key, mouse and window events under the GL back end.
-// A seeded run is drawn where the run camera puts it, under the HUD; a scripted session
+// A seeded run is drawn where the run camera puts it, under the HUD; a paused
+// run shows its micro mission on the pause popup, read headless alike; a scripted session
 // (Enter, a left arrow, a mouse drag, two finger drags, Escape twice, a
 // collision, the menu again, closing the window) plays as it should and, recorded, replays
 // headless to the same frames.
@@ -14,6 +15,10 @@
 #include "app/states/CameraMachineBehaviour.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
+#include "economy/IMicroMission.h"
+#include "economy/IMicroMissions.h"
+#include "economy/MicroMissions.h"
+#include "economy/records/IUnlockService.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/input/InputSystem.h"
@@ -32,6 +37,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
+#include "engine/text/Label.h"
 #include "engine/vfx/ParticleSystem.h"
 #include "engine/window/GlRenderBackend.h"
 #include "engine/window/ScreenshotComparison.h"
@@ -53,6 +59,10 @@
 #include "run/character/Character.h"
 #include "run/input/IInputSimulation.h"
 #include "run/level/Level.h"
+#include "ui/core/IUISystem.h"
+#include "ui/run/IngameScreen.h"
+#include "ui/run/PausePopup.h"
+#include "ui/run/PausePopupMicroMission.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +364,39 @@ void StartSpeedSuit() {
     powerups->speedSuitPowerup()->Start(Vellgate::Interactables::PowerupOrigin::Pickup);
 }
 
+// The run's micro missions unlocked and one started, as a touched pickup
+// starts it.
+void StartMicroMission(StartupHarness& harness) {
+    auto missions = Vellgate::App::Root::Service::Get<Vellgate::Economy::IMicroMissions>();
+    auto* controller = dynamic_cast<Vellgate::Economy::MicroMissions*>(missions.get());
+    AppRunState* state = RunState(harness);
+    ASSERT_TRUE(controller && state && state->currentRun());
+    Vellgate::App::Root::Service::Get<Vellgate::Economy::IUnlockService>()->Unlock(*controller);
+    missions->Start(*state->currentRun());
+    ASSERT_NE(missions->current(), nullptr) << "a mission of the content's set started";
+}
+
+// The texts drawn under a view with where each is drawn (its rectangle's
+// centre, to a tenth of a pixel), in drawing order.
+std::vector<std::string> TextsUnder(const Engine::Component& view) {
+    std::vector<std::string> out;
+    std::vector<Engine::Label*> labels;
+    view.sceneObject()->GetComponentsInChildren(labels);
+    for (Engine::Label* label : labels) {
+        if (!label->sceneObject()->activeInHierarchy() || label->text().empty()) continue;
+        const Engine::Vector3 at = label->sceneObject()->transform()->position();
+        out.push_back(label->text() + " @ " + std::to_string(std::lround(at.x * 10)) + "," +
+                      std::to_string(std::lround(at.y * 10)));
+    }
+    return out;
+}
+std::vector<std::string> PausePopupTexts() {
+    return TextsUnder(*Vellgate::App::Root::Service::Get<Vellgate::UI::Run::PausePopup>());
+}
+std::vector<std::string> HudTexts() {
+    return TextsUnder(*Vellgate::App::Root::Service::Get<Vellgate::UI::Run::IngameScreen>());
+}
+
 // A session's recording replayed headless on its own clock and input, from
 // a returning player's save and the session's seed.
 struct HeadlessReplay {
@@ -378,6 +421,68 @@ void Press(WindowRunTest* /*unused*/, std::function<void(int)> step, SDL_Keycode
     step(1);
     Key(key, false);
     step(1);
+}
+
+// A returning player's run with a micro mission running, paused with
+// Escape: the pause popup over the blurred run shows the mission's title,
+// objective, progress and goal; the frame is drawn against its reference,
+// and the recording replayed headless (the mission started at the same
+// frame) shows the same texts at the same places.
+TEST_F(WindowRunTest, APausedRunShowsItsMicroMissionOverTheBlurredRunAndReadsHeadlessAlike) {
+    std::optional<Engine::SessionRecording> recorded;
+    std::size_t missionFrame = 0;
+    std::size_t pictureFrame = 0;
+    std::size_t hudFrame = 0;
+    std::vector<std::string> inWindow, hudInWindow;
+    {
+        Session session(*window, true);
+        ASSERT_TRUE(session.ready);
+        ASSERT_TRUE(session.EnterNormalRun());
+        session.Step(20);
+        missionFrame = session.stepped;
+        StartMicroMission(session.harness);
+        if (HasFatalFailure()) return;
+        session.Step(60);
+        hudFrame = session.stepped;
+        hudInWindow = HudTexts();
+        auto step = [&](int n) { session.Step(n); };
+        Press(this, step, SDLK_ESCAPE);
+        ASSERT_TRUE(InRunStateIs<Vellgate::Run::InRunStatePause>(session.harness)) << "Escape pauses";
+        session.Step(60);
+        auto pause = Vellgate::App::Root::Service::Get<Vellgate::UI::Run::PausePopup>();
+        ASSERT_EQ(Vellgate::App::Root::Service::Get<Vellgate::UI::Core::IUISystem>()->currentPopup(), pause.get());
+        ASSERT_TRUE(pause->showed());
+        Vellgate::UI::Run::PausePopupInternal::MicroMission* cell = pause->_microMissionPauseUIHandler;
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->sceneObject()->activeInHierarchy()) << "the running mission's cell";
+        ASSERT_NE(cell->_objectiveLabel, nullptr);
+        EXPECT_EQ(cell->_objectiveLabel->text(),
+                  Vellgate::App::Root::Service::Get<Vellgate::Economy::IMicroMissions>()->current()->objective());
+        pictureFrame = session.stepped;
+        inWindow = PausePopupTexts();
+        const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+        const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
+            image, TestSupport::SourcePath("tests/app/window/reference/pause_micro_mission.png"),
+            TestSupport::TestOutputFolder(), 2, 0.005);
+        EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+        recorded = session.recorder.recording();
+    }
+    ASSERT_TRUE(recorded.has_value());
+    HeadlessReplay replayed(*recorded, "window-pause-replay");
+    ASSERT_TRUE(replayed.ready);
+    std::vector<std::string> hudHeadless;
+    for (std::size_t i = 0; i < pictureFrame; ++i) {
+        if (i == missionFrame) StartMicroMission(replayed.harness);
+        if (HasFatalFailure()) return;
+        if (i == hudFrame) hudHeadless = HudTexts();
+        replayed.harness.Step();
+    }
+    EXPECT_EQ(hudHeadless, hudInWindow) << "the running HUD's score, coins and multiplier alike headless";
+    for (const char* shown : {"Score ", "Coins ", "x1 @"})
+        EXPECT_TRUE(std::any_of(hudInWindow.begin(), hudInWindow.end(),
+                                [&](const std::string& text) { return text.rfind(shown, 0) == 0; }))
+            << shown << " in " << testing::PrintToString(hudInWindow);
+    EXPECT_EQ(PausePopupTexts(), inWindow) << "the same texts at the same places headless";
 }
 
 TEST_F(WindowRunTest, ASeededRunIsDrawnWhereTheRunCameraPutsIt) {

@@ -20,6 +20,7 @@
 #include "ui/menu/StatusBarManager.h"
 #include "ui/run/IIngameRunHost.h"
 #include "ui/run/RunFigureTexts.h"
+#include "ui/run/VaultDisplay.h"
 
 #include <memory>
 #include <string>
@@ -44,18 +45,19 @@ class FakeRunHost : public UI::Run::IIngameRunHost {
 public:
     int scoreValue = 0, coinsValue = 0;
     float baseMultiplier = 1.0f, boost = 0.0f, timeRemaining = 0.0f;
-    bool keycard = false, pausedOrDead = false, inactive = true;
+    bool keycard = false, pausedOrDead = false, inactive = true, dead = false, normalOrPause = true;
+    int pauses = 0, saves = 0;
     Engine::Event<int> scoreChanged, coinsChanged;
-    Engine::Event<bool> keycardChanged;
+    Engine::Event<bool> keycardChanged, vaultChanged;
     Engine::Event<int, bool> extraScore;
     UI::Run::ScoreBoostEvents boosts;
 
-    bool inDeathState() const override { return false; }
-    bool inNormalOrPauseState() const override { return true; }
-    void PauseRun() override {}
+    bool inDeathState() const override { return dead; }
+    bool inNormalOrPauseState() const override { return normalOrPause; }
+    void PauseRun() override { ++pauses; }
     void ResumeRun() override {}
     void StopRun() override {}
-    void SaveResumeRunData() override {}
+    void SaveResumeRunData() override { ++saves; }
     std::optional<UI::Run::MicroMissionState> currentMicroMission() const override { return std::nullopt; }
     Engine::Subscription SubscribeRunCompleted(std::function<void()>) override { return {}; }
     bool inPauseOrDeathState() const override { return pausedOrDead; }
@@ -86,6 +88,11 @@ public:
     int scoreBoostTier() const override { return 0; }
     int speedSuitBoostTier() const override { return 0; }
     std::string scoreBoostTierIcon(int) const override { return {}; }
+    Engine::Subscription SubscribeHammerPickedUp(std::function<void(int)>) override { return {}; }
+    Engine::Subscription SubscribeTokenPickedUp(std::function<void(int)>) override { return {}; }
+    Engine::Subscription SubscribeVaultPickedUp(std::function<void(bool)> changed) override {
+        return vaultChanged.Subscribe(std::move(changed));
+    }
     Engine::Subscription SubscribeAdditionalScore(std::function<void(int, bool)> gained) override {
         return extraScore.Subscribe(std::move(gained));
     }
@@ -133,6 +140,12 @@ protected:
         hud->_addScoreAnchor = &Element("AddScore", &root);
         hud->_addScoreTemplate = Label("AddScoreTemplate", root);
         hud->_additionalScoreBonusColor = &bonusColour;
+        hud->_tutorialLabel = Label("Tutorial", root);
+        auto& vault = Element("VaultDisplay", &root);
+        hud->_vaultDisplay = vault.sceneObject()->AddComponent<UI::Run::VaultDisplay>();
+        hud->_vaultDisplay->_rootTransform = &vault;
+        hud->_vaultDisplay->_label = Label("VaultCount", vault);
+        hud->_vaultDisplay->_vaultIcon = &Element("VaultIcon", &vault);
         bonusColour._value = Engine::Color(1.0f, 0.5f, 0.0f, 1.0f);
         hud->Loaded();
     }
@@ -186,6 +199,65 @@ TEST_F(IngameScreenTest, TheRunsNumbersReachTheirLabelsAndLayoutsOnlyAsTheyChang
     host->boost = 2.7f;
     hud->RefreshMultiplier();
     EXPECT_EQ(hud->_multiplierLabel->text(), "x5");
+}
+
+TEST_F(IngameScreenTest, ThePickedUpVaultCountsTheShownVaultDisplayUp) {
+    hud->Showing();
+    UI::Run::VaultDisplay& display = *hud->_vaultDisplay;
+    EXPECT_FALSE(display.sceneObject()->activeSelf()) << "initialised hidden at the showing";
+    display.SetVaultType(Hideout::Upgrades::VaultType::Tier1);
+    display.ShowDisplay();
+    RunFor(0.35f);
+    EXPECT_EQ(display._label->text(), "0");
+    host->vaultChanged.Publish(true);
+    ASSERT_TRUE(FramesUntil([&] { return display._label->text() == "1"; }, 64) < 64) << "counted up by the vault";
+}
+
+TEST_F(IngameScreenTest, TheTutorialTextFadesInOverAFifthHoldsTwoFifthsAndFadesOut) {
+    hud->Showing();
+    // 1.25 s of 1/64 s frames: 16 frames in, 32 held, 32 out.
+    hud->ShowTutorialText(1.25f, "Jump!");
+    EXPECT_EQ(hud->_tutorialLabel->text(), "Jump!");
+    EXPECT_FLOAT_EQ(hud->_tutorialLabel->color().a, 0.0f);
+    struct Row {
+        int frame;
+        float alpha;
+    };
+    int ran = 0;
+    for (const Row& row :
+         {Row{8, 0.5f}, Row{16, 1.0f}, Row{32, 1.0f}, Row{48, 1.0f}, Row{64, 0.5f}, Row{79, 1.0f / 32}}) {
+        runtime.RunFrames(row.frame - ran);
+        ran = row.frame;
+        ASSERT_TRUE(hud->tutorialTextShown()) << row.frame;
+        EXPECT_NEAR(hud->_tutorialLabel->color().a, row.alpha, 1e-4f) << row.frame;
+    }
+    runtime.RunFrames(1);
+    EXPECT_FALSE(hud->tutorialTextShown()) << "deactivated at the end";
+}
+
+// The pause itself needs the UI focus (the startup tests show it); here
+// the run's resume record.
+TEST_F(IngameScreenTest, ALostFocusSavesTheResumeRecordInTheNormalAndPauseStatesButNotInTheDeathState) {
+    struct Row {
+        const char* name;
+        bool dead;
+        bool normalOrPause;
+        int saves;
+    };
+    const Row rows[] = {
+        {"normal or pause state", false, true, 1},
+        {"death state", true, false, 0},
+    };
+    hud->Showing();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        host->dead = row.dead;
+        host->normalOrPause = row.normalOrPause;
+        host->saves = 0;
+        hud->ApplicationLostFocus();
+        EXPECT_EQ(host->saves, row.saves);
+        EXPECT_EQ(host->pauses, 0);
+    }
 }
 
 TEST_F(IngameScreenTest, AfterHidingTheOldRunsEventsChangeNothing) {

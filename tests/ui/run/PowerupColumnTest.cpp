@@ -155,6 +155,26 @@ TEST_F(PowerupColumnTest, CellsArePausedFirstThenActiveLongestTimeLeftFirstWithT
     EXPECT_EQ(order().front(), &jump) << "10 s left, the longest";
 }
 
+// The banner announces a powerup picked up for the first time ever; its
+// cell follows a second of real time later (a slowed run does not hold it
+// back). Another pickup's cell shows at once.
+TEST_F(PowerupColumnTest, AnAnnouncedFirstPickupsCellFollowsOneSecondOfRealTimeLater) {
+    UseSources(powerups.handler->powerups());
+    IngamePowerupUI column(payload, nullptr);
+    auto& announced = *powerups.set.coinMagnet;
+    auto& known = *powerups.set.doubleJump;
+    column.HookEvents([&](Interactables::Powerup& powerup, PowerupOrigin) { return &powerup == &announced; }, 1.0f);
+    Engine::Time::setTimeScale(0.5f);
+    announced.Start(PowerupOrigin::Pickup);
+    known.Start(PowerupOrigin::Pickup);
+    EXPECT_TRUE(column.CellOf(known)->sceneObject()->activeSelf()) << "not announced: at once";
+    runtime.RunFrames(FramesOf(0.98f));
+    EXPECT_FALSE(column.CellOf(announced)->sceneObject()->activeSelf()) << "still behind its banner";
+    runtime.RunFrames(FramesOf(0.04f));
+    EXPECT_TRUE(column.CellOf(announced)->sceneObject()->activeSelf()) << "after 1 s of real time";
+    column.UnhookEvents();
+}
+
 TEST_F(PowerupColumnTest, AShieldFromTheShieldButtonShowsNoCell) {
     auto column = Column();
     auto& shield = *powerups.set.shield;
