@@ -108,7 +108,8 @@ TEST(ToolkitPopupScreenshotTest, TabsProgressCellsAndCanvasParticlesInAPopup) {
     cells->_layout = layout;
     cells->_highlightNextCell = true;
     for (int i = 0; i < 5; ++i) {
-        RectTransform* cellRect = Rect("Cell" + std::to_string(i), row->transform(), {0, 0.5f}, {0, 0.5f}, {20, 30}, {0, 0});
+        RectTransform* cellRect =
+            Rect("Cell" + std::to_string(i), row->transform(), {0, 0.5f}, {0, 0.5f}, {20, 30}, {0, 0});
         auto* cell = cellRect->sceneObject()->AddComponent<Vellgate::UI::Presentation::ProgressCellSingle>();
         cell->_background = Stretched("Background", cellRect)->sceneObject();
         Fill(RectTransform::Of(cell->_background), Color(0.05f, 0.06f, 0.1f, 1));
