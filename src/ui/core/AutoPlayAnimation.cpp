@@ -7,7 +7,9 @@
 
 namespace Vellgate::UI::Core {
 
-void AutoPlayAnimation::Start() {
+void AutoPlayAnimation::Start() { PlayAnimation(); }
+
+void AutoPlayAnimation::PlayAnimation() {
     auto* rect = Engine::RectTransform::Of(sceneObject());
     if (!_transition || !rect || !_transition->Validate(*rect)) return;
     Play(_forward);

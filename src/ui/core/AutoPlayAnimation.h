@@ -1,7 +1,8 @@
 #pragma once
-// Plays a transition on its own element when it starts, in the direction
-// _forward, with only a finished report; Loop plays it again the same way,
-// PingPong the other way, each time it finishes. A transition that finishes
+// Plays a transition on its own element when it starts (PlayAnimation:
+// validated against the element, then animated in the direction _forward),
+// with only a finished report; Loop plays it again the same way, PingPong
+// the other way, each time it finishes. A transition that finishes
 // within its own call (an instant one) is replayed on the next frame, so a
 // loop never recurses.
 
@@ -26,6 +27,10 @@ public:
 
     // How many times the transition has been started.
     int plays() const { return _plays; }
+
+    // Validates the transition against the element and, when it fits,
+    // plays it in the direction _forward; what Start does.
+    void PlayAnimation();
 
     static void Reflect(Engine::TypeBuilder<AutoPlayAnimation>& t);
 

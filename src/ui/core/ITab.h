@@ -2,6 +2,8 @@
 // One tab of a tab collection: the object shown while it is active, the
 // button that selects it, whether it is offered, and its switch.
 
+#include "engine/base/Event.h"
+
 namespace Engine {
 class Button;
 class SceneObject;
@@ -17,5 +19,8 @@ public:
     virtual bool isAvailable() const = 0;
     virtual void SetTabActive(bool active) = 0;
 };
+
+// Raised by a tab collection with its newly active tab (null for none).
+using TabChangedEvent = Engine::Event<ITab*>;
 
 } // namespace Vellgate::UI::Core

@@ -25,6 +25,10 @@ struct SlideInPositions {
 // The sine ease-in-out between a and b at t (clamped to 0..1).
 float SineEaseInOut(float a, float b, float t);
 
+// An interpolation from a to b at fraction t; the routine-driven
+// transitions move their elements through one (SineEaseInOut by default).
+using LerpMethod = float (*)(float a, float b, float t);
+
 // The slide-ins move their element by its anchored y, x kept.
 void SetAnchoredY(Engine::RectTransform& rect, float y);
 // The size-delta height of the element's parent rectangle (0 without one).

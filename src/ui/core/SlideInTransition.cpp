@@ -43,11 +43,11 @@ Engine::Routine SlideInTransition::Slide(Engine::RectTransform* rect, bool rever
     const float to = reverse ? _outYValue : _inYValue;
     float t = 0.0f;
     while (t < _duration) {
-        rect->setAnchoredPosition(Engine::Vector2(x, SineEaseInOut(from, to, t / _duration)));
+        rect->setAnchoredPosition(Engine::Vector2(x, _lerp(from, to, t / _duration)));
         co_yield nullptr;
         t += Engine::Time::deltaTime();
     }
-    rect->setAnchoredPosition(Engine::Vector2(x, SineEaseInOut(from, to, 1.0f)));
+    rect->setAnchoredPosition(Engine::Vector2(x, _lerp(from, to, 1.0f)));
     co_yield Engine::WaitForSeconds(_waitTime);
     Call(finished);
     Call(readyForNext);

@@ -44,6 +44,7 @@ private:
     float _inYValue = 0.0f;
     Engine::RectTransform* _rectTransform = nullptr;
     Engine::RoutineHandle _routine;
+    LerpMethod _lerp = SineEaseInOut;
 };
 
 } // namespace Vellgate::UI::Core

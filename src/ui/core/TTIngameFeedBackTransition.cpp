@@ -22,7 +22,7 @@ void TTIngameFeedBackTransition::OutScaling(float p) {
     TTTransitionReferences* refs = _references.get();
     if (!refs || !refs->rectTransform) return;
     Engine::Vector3 scale = refs->rectTransform->localScale();
-    scale.y = SineEaseInOut(1.0f, 0.0f, p);
+    scale.y = _lerp(1.0f, 0.0f, p);
     refs->rectTransform->setLocalScale(scale);
 }
 
@@ -33,15 +33,15 @@ void TTIngameFeedBackTransition::InPositionAndAlpha(float p) {
     Engine::Transform* parent = body->parent();
     Engine::RectTransform* parentRect = parent ? Engine::RectTransform::Of(parent->sceneObject()) : nullptr;
     const float h = parentRect ? parentRect->rect().height : 0.0f;
-    body->setAnchoredPosition(Engine::Vector2(body->anchoredPosition().x, SineEaseInOut(0.0f, h * 0.5f * 0.6f, p)));
-    if (refs->canvasGroup) refs->canvasGroup->setAlpha(SineEaseInOut(0.0f, 1.0f, p));
+    body->setAnchoredPosition(Engine::Vector2(body->anchoredPosition().x, _lerp(0.0f, h * 0.5f * 0.6f, p)));
+    if (refs->canvasGroup) refs->canvasGroup->setAlpha(_lerp(0.0f, 1.0f, p));
 }
 
 void TTIngameFeedBackTransition::BackgroundFlash(float p) {
     TTTransitionReferences* refs = _references.get();
     if (!refs || !refs->flashBackground) return;
     Engine::Vector3 scale = refs->flashBackground->localScale();
-    scale.x = SineEaseInOut(0.0f, 1.0f, p);
+    scale.x = _lerp(0.0f, 1.0f, p);
     refs->flashBackground->setLocalScale(scale);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "engine/scene/Handle.h"
 #include "ui/core/BaseTransition.h"
+#include "ui/core/SlideInDirection.h"
 
 namespace Vellgate::UI::Core {
 
@@ -40,6 +41,7 @@ private:
 
     Engine::Handle<TTTransitionReferences> _references;
     Engine::RoutineHandle _routine;
+    LerpMethod _lerp = SineEaseInOut;
 };
 
 } // namespace Vellgate::UI::Core

@@ -95,7 +95,7 @@ private:
         if (Engine::SceneObject* shown = tab.activeTab()) shown->SetActive(active);
     }
 
-    Engine::Event<ITab*> _onTabChanged;
+    TabChangedEvent _onTabChanged;
     std::vector<Engine::Subscription> _clicks;
     std::unique_ptr<IUISound> _selectAudioInstance;
 };

@@ -5,6 +5,7 @@
 // items-restored popup, which presents the rewards and pays nothing more
 // however often it is shown.
 
+#include "PromoCodeBackend.h"
 #include "StartupHarness.h"
 #include "economy/CoinParameters.h"
 #include "economy/CurrencyData.h"
@@ -33,21 +34,10 @@ using Tools::TestBackend::ScriptedAnswer;
 TEST(PromoCodeStartup, ACodeIsRedeemedAgainstTheBackendAndItsLootReachesThePayload) {
     Tools::TestBackend::TestBackend backend;
     backend.Start();
-    ScriptedAnswer payload;
-    payload.contentType = "application/json";
-    payload.body =
-        R"({"result": "{\"appVersion\": \"1.0\", \"codeId\": \"launch\", \"content\": [\"coins:250\", \"keys:2\"]}"})";
-    backend.Script("/api/v1/code/payload", payload);
-    ScriptedAnswer confirmed;
-    confirmed.contentType = "application/json";
-    confirmed.body = R"({"result": true})";
-    backend.Script("/api/v1/code/confirm-payout", confirmed);
+    ServeLaunchCode(backend);
 
     StartupHarness game("promo");
-    game.settings.UseBackend(backend.httpsUrl("/"));
-    game.settings.backendCaFile = backend.caFile();
-    game.settings.offline = false;
-    game.settings.webConnectTimeoutSeconds = 2.0;
+    PointAtBackend(game, backend);
     game.Start();
     ASSERT_GT(game.StepUntilMenu(60 * 60), 0);
 
@@ -142,10 +132,7 @@ TEST(PromoCodeStartup, APayoutTheBackendDidNotConfirmIsConfirmedAtTheNextStartAn
     };
 
     StartupHarness game("promo-resend");
-    game.settings.UseBackend(backend.httpsUrl("/"));
-    game.settings.backendCaFile = backend.caFile();
-    game.settings.offline = false;
-    game.settings.webConnectTimeoutSeconds = 2.0;
+    PointAtBackend(game, backend);
     game.Start();
     ASSERT_GT(game.StepUntilMenu(60 * 60), 0);
     auto coins = [] {

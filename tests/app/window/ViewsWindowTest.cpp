@@ -6,6 +6,7 @@
 // age and consent screens answered by keys and by clicks (Enter before the
 // gate has ended starting nothing), and by the autopilot through the same
 // keys on a first start; a start refused for want of energy telling why;
+// the settings popup half way through its bounce-in and at rest;
 // and the executable's --screenshot writing what its window showed.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
@@ -403,8 +404,17 @@ TEST_F(ViewsWindowTest, TheMenusSettingsButtonOpensTheFourSwitches) {
     ASSERT_NE(settings, nullptr);
     flow.Tap(ViewsFlow::CentreOf(*settings->_button));
     auto popup = Service::Get<Vellgate::Debug::SettingsPopup>();
-    ASSERT_TRUE(flow.StepUntil(
-        [&] { return flow.Ui().currentPopup() == popup.get() && flow.SettledWithItsBar(popup.get()); }, 120));
+    // The registry's default popup transition: from half its size it
+    // bounces in; half way through (0.1 s of 0.2) it is fully faded in and
+    // past its own size.
+    auto scale = [&] { return popup->transform()->localScale().x; };
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == popup.get() && scale() > 0.5f; }, 120));
+    flow.Step(6); // 0.1 s into the bounce at 60 frames a second
+    EXPECT_GT(scale(), 1.0f) << "overshooting on its out-back ease";
+    EXPECT_FALSE(ViewsFlow::Settled(popup.get()));
+    EXPECT_TRUE(Matches("settings_popup_half_bounced.png")) << "the popup past its own size over the blurred menu";
+    ASSERT_TRUE(flow.StepUntil([&] { return flow.SettledWithItsBar(popup.get()); }, 120));
+    EXPECT_FLOAT_EQ(scale(), 1.0f);
     flow.Step(10);
     EXPECT_TRUE(Matches("settings_popup.png")) << "four switches over the blurred menu";
     EXPECT_EQ(DrawnTexts(), (std::vector<std::string>{"Settings", "Sound effects", "Music", "High-quality graphics",
