@@ -79,6 +79,8 @@ TEST(ProgressionPopupsWindowTest, TheJourneyRoadIsDrawnBetweenItsFirstTwoRewards
             ASSERT_GE(texts.size(), 2u);
             EXPECT_EQ(texts[0], "Players' journey");
             EXPECT_EQ(texts[1], std::to_string(total));
+            EXPECT_EQ(std::find(texts.begin(), texts.end(), "NO NAME FOUND"), texts.end())
+                << "every special reward shows its name";
             const float bar = popup->sliders().at(0)->value();
             EXPECT_GT(bar, 0.0f);
             EXPECT_LT(bar, 1.0f);
