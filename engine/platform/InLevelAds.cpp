@@ -41,7 +41,7 @@ bool InLevelAds::RegisterCamera(std::string_view camera) {
     return true;
 }
 
-std::string InLevelAds::DescriptionOf(AdImageRatio ratio) {
+std::string InLevelAds::GetImageRatioDescription(AdImageRatio ratio) {
     switch (ratio) {
     case AdImageRatio::Billboard6x1:
         return "6:1";

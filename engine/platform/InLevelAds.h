@@ -44,7 +44,7 @@ public:
     PlatformScript& script() const { return *_script; }
 
     // The text the SDK attaches to a ratio ("6:1"), else its name.
-    static std::string DescriptionOf(AdImageRatio ratio);
+    static std::string GetImageRatioDescription(AdImageRatio ratio);
 
 private:
     PlatformJournal* _journal;

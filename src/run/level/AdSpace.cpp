@@ -83,8 +83,8 @@ float AdSpace::timeSinceSpawned() const {
 
 void AdSpace::OnCreated() {
     _ads = inLevelAds();
-    _aspectRatio =
-        Engine::InLevelAds::DescriptionOf(_sdkAdSpace ? _sdkAdSpace->_imageRatio : Engine::AdImageRatio::Billboard6x1);
+    _aspectRatio = Engine::InLevelAds::GetImageRatioDescription(_sdkAdSpace ? _sdkAdSpace->_imageRatio
+                                                                            : Engine::AdImageRatio::Billboard6x1);
     Core::Pools::PooledSceneObject::OnCreated();
 }
 

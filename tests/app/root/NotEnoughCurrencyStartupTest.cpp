@@ -2,14 +2,17 @@
 // composition root: the missing kind's list kept to the open places,
 // sorted and cut to three, each showing replacing the cells of the last;
 // and the game's own answer for the players' journey, open while a
-// payable reward lies above the player's score.
+// payable reward lies above the player's score. Coins and keys belong to
+// the shop: the popup shown for them says so and stays unfilled.
 
 #include "DrawnLabels.h"
 #include "StartupHarness.h"
 #include "app/root/Service.h"
 #include "economy/CurrencyParameters.h"
 #include "economy/Wallet.h"
+#include "engine/loop/Console.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/text/Label.h"
 #include "liveops/progression/PlayersJourneyChapter.h"
 #include "liveops/services/progression/PlayersJourneyService.h"
 #include "shop/INotEnoughCurrencyPlaces.h"
@@ -18,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -125,6 +129,42 @@ TEST(NotEnoughCurrencyStartupTest, TheJourneyIsOfferedOnlyWhileAPayableRewardLie
     EXPECT_TRUE(places->IsOpen(CurrencyLocation::PlayersJourney)) << "one point before the last reward";
     journey->AccumulateScore(1);
     EXPECT_FALSE(places->IsOpen(CurrencyLocation::PlayersJourney)) << "exactly on the last reward";
+}
+
+TEST(NotEnoughCurrencyStartupTest, ACoinOrKeyShortageShownHereIsLoggedAndLeavesThePopupUnfilled) {
+    StartupHarness game("not-enough-coins");
+    game.Start();
+    ASSERT_GT(game.StepUntilMenu(600), 0);
+    auto popup = Service::Get<Shop::NotEnoughCurrencyPopup>();
+    auto ui = Service::Get<UI::Core::IUISystem>();
+    auto wallet = Service::Get<Economy::Wallet>();
+    std::vector<std::string> errors;
+    Engine::Subscription console = Engine::Console::messageReceived().Subscribe(
+        [&errors](const std::string& message, const std::string&, Engine::LogType type) {
+            if (type == Engine::LogType::Error) errors.push_back(message);
+        });
+    for (const char* name : {"Coins", "Keys"}) {
+        SCOPED_TRACE(name);
+        Economy::CurrencyParameters* kind = Currency(name);
+        ASSERT_NE(kind, nullptr);
+        wallet->SetCurrencyAmount({kind, 0});
+        errors.clear();
+        popup->ShowForCost({{kind, 500}});
+        game.Step(2);
+        ASSERT_EQ(ui->currentPopup(), popup.get());
+        const auto logged = [&errors](const std::string& line) {
+            return std::find_if(errors.begin(), errors.end(), [&line](const std::string& e) {
+                       return e.find(line) != std::string::npos;
+                   }) != errors.end();
+        };
+        EXPECT_TRUE(logged("A supported missing currency was not found (Blueprint, Research Token, Token)."));
+        EXPECT_TRUE(logged("Call HandleNotEnoughCurrency in IUISystem instead"));
+        EXPECT_EQ(popup->_currentAmountLabel->text(), "");
+        EXPECT_EQ(popup->_targetAmountLabel->text(), "");
+        EXPECT_TRUE(popup->locationCells().empty());
+        ui->CloseAllPopups();
+        game.Step(60);
+    }
 }
 
 } // namespace NotEnoughCurrencyStartup

@@ -58,6 +58,7 @@
 #include "run/InRunStatePause.h"
 #include "run/character/Character.h"
 #include "run/input/IInputSimulation.h"
+#include "run/level/AdSpace.h"
 #include "run/level/Level.h"
 #include "ui/core/IUISystem.h"
 #include "ui/run/IngameScreen.h"
@@ -619,6 +620,57 @@ TEST_F(WindowRunTest, TheStreetShowsTheReleasesVehiclesAndRoadArt) {
     // A stripe of the crossing, near white on the grey road.
     const Engine::Color stripe = pixel(crossing->GetChild(1)->position());
     EXPECT_GT(std::min({stripe.r, stripe.g, stripe.b}), 0.7f) << "a stripe of the crossing";
+}
+
+// A billboard of a returning player's normal run, with the built-in
+// settings (every billboard its placeholder, no ad session), drawn beside
+// the track in its placeholder's yellow where the run camera puts it,
+// against a reference picture.
+TEST_F(WindowRunTest, ABillboardShowsItsPlaceholderBesideTheTrack) {
+    Session session(*window, true);
+    ASSERT_TRUE(session.ready);
+    ASSERT_TRUE(session.EnterNormalRun());
+    auto* level = CurrentLevel(session.harness);
+    ASSERT_NE(level, nullptr);
+    // A billboard on the track between 10 and 18 ahead of the runner.
+    auto billboardAhead = [&]() -> const Vellgate::Run::Level::AdSpace* {
+        std::vector<Vellgate::Run::Level::AdSpace*> spaces;
+        Engine::SceneObject::FindObjectsOfType(spaces);
+        level = CurrentLevel(session.harness);
+        if (!level || !level->character()) return nullptr;
+        const float runner = level->character()->transform()->position().z;
+        for (const auto* space : spaces) {
+            const float ahead = space->transform()->position().z - runner;
+            if (space->transform()->parent() && ahead > 10.0f && ahead < 18.0f) return space;
+        }
+        return nullptr;
+    };
+    Vellgate::App::States::AutopilotSteering steering;
+    auto input = Vellgate::App::Root::Service::Get<Vellgate::Run::Input::IInputSimulation>();
+    ASSERT_NE(input, nullptr);
+    for (int i = 0; i < 3600 && !billboardAhead(); ++i) {
+        if (auto* runner = dynamic_cast<const Vellgate::Run::Character::Character*>(level->character()))
+            Vellgate::App::States::AutopilotSteering::Simulate(steering.Decide(*runner), *input);
+        session.Step(1);
+    }
+    const Vellgate::Run::Level::AdSpace* billboard = billboardAhead();
+    ASSERT_NE(billboard, nullptr) << "a billboard ahead";
+    EXPECT_FALSE(billboard->inGameAdSessionStarted());
+    EXPECT_TRUE(billboard->showPlaceholder());
+    ASSERT_NE(billboard->_placeholder, nullptr);
+    EXPECT_TRUE(billboard->_placeholder->activeInHierarchy());
+
+    const Engine::RgbaImage image{Width, Height, window->backend().ReadPixels()};
+    const Engine::ScreenshotResult result = Engine::ScreenshotComparison::Compare(
+        image, TestSupport::SourcePath("tests/app/window/reference/billboard_placeholder_run.png"),
+        TestSupport::TestOutputFolder(), 2, 0.005);
+    EXPECT_TRUE(result.matches) << result.message << " (" << window->renderer() << ")";
+    const Engine::Camera* camera = RunCamera();
+    ASSERT_NE(camera, nullptr);
+    // The placeholder's panel in its yellow (grading and fog soften it).
+    const Engine::Color drawn = PixelOf(image, *camera, billboard->_placeholder->transform()->position());
+    EXPECT_GT(drawn.r, drawn.b + 0.3f) << "the placeholder's yellow";
+    EXPECT_GT(drawn.g, drawn.b + 0.15f) << "the placeholder's yellow";
 }
 
 // The menu's camera wears the world camera's look: the menu's frame matches

@@ -68,7 +68,7 @@ TEST(InLevelAdsTest, EachRatioHasAStableText) {
                                                          {AdImageRatio::Portrait9x16, "9:16"},
                                                          {static_cast<AdImageRatio>(7), "AdImageRatio7"}};
     for (const auto& [ratio, text] : rows)
-        EXPECT_EQ(InLevelAds::DescriptionOf(ratio), text);
+        EXPECT_EQ(InLevelAds::GetImageRatioDescription(ratio), text);
 }
 
 } // namespace
