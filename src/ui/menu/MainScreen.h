@@ -93,7 +93,7 @@ class IPlayersJourneyService;
 namespace Vellgate::Online {
 template <class T>
 class IOnlineSettings;
-class SettingsData;
+struct SettingsData;
 } // namespace Vellgate::Online
 
 namespace Vellgate::UI::Menu {

@@ -41,7 +41,12 @@ TapToPlayHand::~TapToPlayHand() {
     // The global runner outlives the hand: its routines go with it.
     Vellgate::Core::App::RoutineUtil::StopRoutine(_animateRoutine);
     Vellgate::Core::App::RoutineUtil::StopRoutine(_waitRoutine);
-    KillTweens();
+    // The image's object may be gone already (a child is freed before its
+    // parent): its tweens are stopped by their keys, never through it.
+    if (Engine::TweenManager* tweens = Engine::TweenManager::active()) {
+        tweens->Kill(_tapToPlayImage);
+        if (_handTransform) tweens->Kill(_handTransform);
+    }
 }
 
 void TapToPlayHand::Awake() {
@@ -108,6 +113,7 @@ std::shared_ptr<Engine::Tween> TapToPlayHand::Fade(float alpha, float duration, 
 
 std::shared_ptr<Engine::Tween> TapToPlayHand::Scale(float scale, float duration, Engine::Ease ease) {
     Engine::Transform* hand = _tapToPlayImage->transform();
+    _handTransform = hand;
     Engine::TweenManager* tweens = Engine::TweenManager::active();
     if (!tweens) {
         hand->setLocalScale(Engine::Vector3(scale));
@@ -121,6 +127,7 @@ std::shared_ptr<Engine::Tween> TapToPlayHand::Scale(float scale, float duration,
 
 std::shared_ptr<Engine::Tween> TapToPlayHand::Rotate(float angle, float duration, Engine::Ease ease) {
     Engine::Transform* hand = _tapToPlayImage->transform();
+    _handTransform = hand;
     Engine::TweenManager* tweens = Engine::TweenManager::active();
     if (!tweens) {
         hand->setLocalEulerAngles({0.0f, 0.0f, angle});

@@ -30,6 +30,7 @@ class CloneMap;
 class Image;
 class ParticleSystem;
 class Routine;
+class Transform;
 class Tween;
 template <class T>
 class TypeBuilder;
@@ -102,6 +103,8 @@ private:
     bool _started = false;
     bool _startUp = false;
     int _numberOfRunsOnStartup = -1;
+    // The hand's transform its scale and turn tweens target (their key).
+    Engine::Transform* _handTransform = nullptr;
 };
 
 } // namespace Vellgate::UI::Menu
