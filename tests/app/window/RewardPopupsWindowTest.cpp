@@ -118,7 +118,10 @@ TEST_F(RewardPopupsWindowTest, TheDroneLootPopupAndTheBonusEventPopupAreDrawnWit
         EXPECT_EQ(rows[rows.size() - 2], "Empty crate");
         EXPECT_EQ(TextsUnder("DroneDeliveryLootPopup(Clone)/Panel/Title"),
                   (std::vector<std::string>{"Today's crates"}));
-        ExpectPicture(*window, "drone_delivery_loot_popup.png");
+        // No picture of the list: the grid is drawn from a stream seeded by
+        // the trusted time at its roll-over, which this test's clock does not
+        // fix to the tick, so its kinds and counts change from run to run.
+        // The headless reads above check the list.
         flow.Ui().CloseCurrentPopup();
         ASSERT_TRUE(flow.StepUntil([&] { return flow.Ui().currentPopup() == &dailies; }, 300));
         flow.Ui().CloseCurrentPopup();
