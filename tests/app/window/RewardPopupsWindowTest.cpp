@@ -1,9 +1,9 @@
 // The drone delivery's loot popup and the bonus event popup on the
 // offscreen GL context, on a Saturday of the test backend's sample settings
 // (every bonus event runs): the loot popup opened by the drone delivery
-// tab's details button, the hammer event's popup with its first tier
-// claimable, each matching its committed picture; the drawn texts read as
-// the headless game reads them.
+// tab's details button, its drawn texts read as the headless game reads
+// them, and the hammer event's popup with its first tier claimable,
+// matching its committed picture.
 #include "../../engine/window/WindowTestSupport.h"
 #include "../root/DrawnLabels.h"
 #include "../root/ViewsFlow.h"
